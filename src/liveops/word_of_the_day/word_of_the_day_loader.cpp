@@ -162,8 +162,9 @@ RelaynEntry WordOfTheDayParser::GetEventNotification() {
                 return displayer->Run(WordOfTheDayShownContext::Loading);
             },
         .Priority = RelaynPriority::WordOfTheDay,
-        .State = WhenWordOfTheDayIsReady(
-            Instance(), ExpiredFromTimeSpan(RelaynExpirationTimeSpan::WordOfTheDay, ReadyWhenHomepageOnTop())),
+        // The pages cover the view: they wait for the camera's glide into the airport to end, which the player sees.
+        .State = WhenCameraIsStill(WhenWordOfTheDayIsReady(
+            Instance(), ExpiredFromTimeSpan(RelaynExpirationTimeSpan::WordOfTheDay, ReadyWhenHomepageOnTop()))),
         .Method = "WordOfTheDayParser.GetEventNotification",
     };
 }

@@ -69,6 +69,13 @@ bool WordOfTheDayDisplayer::ShowsAt(WordOfTheDayParsingData& page, const std::st
     return IsAirportIdValid(entry == payload.end() ? std::string() : entry->second, airportId);
 }
 
+bool WordOfTheDayDisplayer::HasPagesFor(const std::string& airportId) const {
+    if (!_dataParsedData->Value()) return false;
+    return std::ranges::any_of(_dataList->Value(), [&airportId](const Ptr<WordOfTheDayParsingData>& page) {
+        return page && ShowsAt(*page, airportId);
+    });
+}
+
 void WordOfTheDayDisplayer::SetupViewList(const std::string& airportId) {
     WordOfTheDayList view;
     for (const Ptr<WordOfTheDayParsingData>& page : _dataList->Value()) {

@@ -44,6 +44,8 @@ public:
     static bool IsAirportIdValid(const std::string& pageAirportId, const std::string& gameAirportId);
     /// Whether the page is on view at that airport: its rules hold a payload whose airport, if any, is that one.
     static bool ShowsAt(WordOfTheDayParsingData& page, const std::string& airportId);
+    /// Whether pages are parsed that would be on view at that airport.
+    bool HasPagesFor(const std::string& airportId) const;
     void StartRunning() { _isRunning.OnNext(true); }
     void StopRunning() { _isRunning.OnNext(false); }
 

@@ -213,7 +213,7 @@ class ReconnectionPopupManager final : public Behaviour {
         using namespace RelaynStateFactory;
         RelaynScheduler::Instance().Register(
             {open, RelaynPriority::ReconnectionPopup,
-             ReadyWhenHomepageOnTop(ExpiredFromTimeSpan(RelaynExpirationTimeSpan::ReconnectionPopup)),
+             AfterTheNews(ReadyWhenHomepageOnTop(ExpiredFromTimeSpan(RelaynExpirationTimeSpan::ReconnectionPopup))),
              "ReconnectionPopupManager.OpenReconnectionPopupObservable"});
     }
 

@@ -33,9 +33,10 @@ namespace paxhaven {
 /// Where toasts hang from: below the HUD's top bar and the buttons under it; over a window, a popup or a scene, next to
 /// the control whose tap it answers, or below its header, its tabs and the first row of its content, or anywhere in
 /// its body where that covers nothing, or right below the header over that first row where the content leaves no other
-/// room; below a popup as small as a question, or as full as a licence's congratulations; or under the buttons of a
-/// popup that has no header. A toast never stands in a window's or a popup's header, nor covers the HUD's level,
-/// currencies and clock, nor over the airport's view the tutorial's speaker.
+/// room, or over a list's rows below the headings of its columns, which read as a part of the header; below a popup as
+/// small as a question, or as full as a licence's congratulations; or under the buttons of a popup that has no header.
+/// A toast never stands in a window's or a popup's header, nor covers the HUD's level, currencies and clock, nor over
+/// the airport's view the tutorial's speaker.
 class ToastPlace final : public UiBehaviour {
     REFLECTED(ToastPlace, UiBehaviour);
 
@@ -101,6 +102,16 @@ class ToastPlace final : public UiBehaviour {
 
     bool IsPartOfWindow(const Ref<ScreenElement>& popup) const {
         return popup && std::ranges::find(_partsOfWindows, popup) != _partsOfWindows.end();
+    }
+
+    /// Whether the frontmost window is a list under the headings of its columns.
+    bool IsHeadedList() const {
+        Ref<ScreenElement> top;
+        for (const ElementInformation& entry : _screenStack->Elements()) {
+            if (entry.Layer == BoxedEnum(ScreenLayer::Window) || entry.Layer == BoxedEnum(ScreenLayer::SubWindow))
+                top = entry.Screen;
+        }
+        return top && std::ranges::find(_headedLists, top) != _headedLists.end();
     }
 
     /// Below a popup's or a window's buttons the toasts fade where they stand: a notice of a building opened with the
@@ -418,11 +429,12 @@ class ToastPlace final : public UiBehaviour {
     /// Where the toasts go when no place near the one wanted covers none of the window's words and pictures: to the
     /// place in the body that covers the least, if it covers much less than the one wanted (`Least`); anywhere in the
     /// body that covers nothing, as the room under the planning's ramps, else right below the header over the first row
-    /// of the body, as a table's headings, as a window whose list fills its body leaves no other (`OverFirstRow`):
-    /// never into the header, whose title and close button the player reads and taps while a notice shows, nor over
-    /// the list's rows; or nowhere, the toasts staying where they were wanted (`Stay`). `BelowWindow`, for toasts above
-    /// a control at the window's foot, takes only a place that covers nothing, then the room just below the window,
-    /// under the control, and otherwise stays. `BelowPopup` takes the room below the popup, then stays.
+    /// of the body, as a window whose content fills its body leaves no other (`OverFirstRow`), or for a list under the
+    /// headings of its columns, which read as a part of the header, over its rows where wanted, off their buttons:
+    /// never into the header, whose title and close button the player reads and taps while a notice shows; or nowhere,
+    /// the toasts staying where they were wanted (`Stay`). `BelowWindow`, for toasts above a control at the window's
+    /// foot, takes only a place that covers nothing, then the room just below the window, under the control, and
+    /// otherwise stays. `BelowPopup` takes the room below the popup, then stays.
     enum class Otherwise { Least, OverFirstRow, Stay, BelowWindow, BelowPopup };
 
     /// Where the toasts hang from to cover none of the window's content, its texts, pictures and buttons, as the rows
@@ -662,6 +674,19 @@ class ToastPlace final : public UiBehaviour {
                     if (covered(at, content) <= 0 && covered(at, controls) <= 0) room = at;
                 }
             if (room) return _clearPoint = *room;
+            // The headings of a list's columns, as the contracts' list's, are read with the title: the notice keeps to
+            // the place wanted below them, over the list's first rows, as over a popup whose terms fill its body, and
+            // moves along those rows only to cover none of their buttons. The gaps between the headings' words there
+            // are narrower than the notice made as small as it may be.
+            if (IsHeadedList()) {
+                std::optional<Vector2> offButtons;
+                for (float x = left; x <= right; x += step) {
+                    const Vector2 at{x, wanted.y};
+                    if (covered(at, controls) > 0) continue;
+                    if (!offButtons || std::abs(x - wanted.x) < std::abs(offButtons->x - wanted.x)) offButtons = at;
+                }
+                return _clearPoint = offButtons.value_or(wanted);
+            }
             // Right below the header and its tabs, over the first row of the body, as a table's headings, made
             // smaller where the room down to what follows that row, as the list's first offer, is lower than them.
             const float from = top - _belowHeader * scale, first = BottomOfFirstRow(header, top, scale);
@@ -999,6 +1024,8 @@ class ToastPlace final : public UiBehaviour {
     std::vector<Ref<ScreenElement>> _barsAtTheBottom;
     /// Popups that open inside a window, over which the toast goes where it goes over that window.
     std::vector<Ref<ScreenElement>> _partsOfWindows;
+    /// Windows whose list fills the body under a row of headings of its columns, which read as a part of the header.
+    std::vector<Ref<ScreenElement>> _headedLists;
     /// From the top of the screen: below the HUD's top bar, its skip-time panel and its settings button.
     Vector2 _overHomepage{0, -212};
     /// From the middle of the screen: below where a window's or a scene's header ends, until that header is found.
@@ -1094,9 +1121,10 @@ class ToastPlace final : public UiBehaviour {
     std::vector<Rect> _lastContent, _lastControls;
     int _clearHolds = 0, _mostClearHolds = 3;
 };
-REFLECT(ToastPlace, _screenStack, OPTIONAL(_barsAtTheBottom), OPTIONAL(_partsOfWindows), _overHomepage, _overWindow,
-        _overSceneHeader, _belowHeader, _bottomMargin, _lowestToastHeight, OPTIONAL(_smallestUnderPopup), _headerMargin,
-        _smallestScale, OPTIONAL(_tabsRowReach), OPTIONAL(_firstRowReach), OPTIONAL(_tallestRow), OPTIONAL(_rowTouch),
-        OPTIONAL(_narrowestColumn), OPTIONAL(_answerFrames), OPTIONAL(_answerSeconds));
+REFLECT(ToastPlace, _screenStack, OPTIONAL(_barsAtTheBottom), OPTIONAL(_partsOfWindows), OPTIONAL(_headedLists),
+        _overHomepage, _overWindow, _overSceneHeader, _belowHeader, _bottomMargin, _lowestToastHeight,
+        OPTIONAL(_smallestUnderPopup), _headerMargin, _smallestScale, OPTIONAL(_tabsRowReach), OPTIONAL(_firstRowReach),
+        OPTIONAL(_tallestRow), OPTIONAL(_rowTouch), OPTIONAL(_narrowestColumn), OPTIONAL(_answerFrames),
+        OPTIONAL(_answerSeconds));
 
 }  // namespace paxhaven

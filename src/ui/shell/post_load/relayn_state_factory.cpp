@@ -1,10 +1,14 @@
 #include "ui/shell/post_load/relayn_state_factory.h"
 
+#include "airport/camera/player_camera.h"
+#include "app/config/airport_data.h"
+#include "app/startup/airport.h"
 #include "app/startup/game_ready_behaviour.h"
 #include "engine/core/date_time.h"
 #include "engine/reflect/reflect.h"
 #include "foundation/reactive/collection_streams.h"
 #include "liveops/word_of_the_day/word_of_the_day_loader.h"
+#include "liveops/word_of_the_day/word_of_the_day_screens.h"
 #include "simulation/core/light_simulation.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/framework/navigation/screen_stack.h"
@@ -22,6 +26,18 @@ bool IsOnTop(const Ref<ScreenElement>& element) {
     if (!element) return false;
     const auto& entries = element->Stack()->Elements().Items();
     return !entries.empty() && entries.back().Screen == element;
+}
+
+bool IsCameraGliding() {
+    const Ref<PlayerCamera>& camera = PlayerCamera::Instance();
+    return camera && camera->IsSwitchingView().Value();
+}
+
+/// The news have pages to show here.
+bool NewsToShow() {
+    const Ref<WordOfTheDayDisplayer>& displayer = WordOfTheDayDisplayer::Instance();
+    const Ref<AirportData> airport = Airport::Current();
+    return displayer && displayer->HasPagesFor(airport ? airport->Id() : std::string());
 }
 
 }  // namespace
@@ -52,9 +68,18 @@ RelaynState RelaynStateFactory::WhenWordOfTheDayIsReady(const Ref<WordOfTheDayPa
     return state.Add([parser] { return ReadyIf(parser && parser->IsWordOfTheDayReadyToBeProcessed()); });
 }
 
+RelaynState RelaynStateFactory::WhenCameraIsStill(RelaynState state) {
+    return state.Add([] { return ReadyIf(!IsCameraGliding()); });
+}
+
+RelaynState RelaynStateFactory::AfterTheNews(RelaynState state) {
+    return state.Add([] { return ReadyIf(!IsCameraGliding() || !NewsToShow()); });
+}
+
 /// Has the queue served at every change of the screen stack, once its target has been on top, and never while a replay
 /// of the time away runs: the start of one says so at once, so that a readiness seen just before it is not served
-/// during it. Of two with one target, the later destroys the object of the earlier.
+/// during it. The end of a glide of the camera serves it too, for what waits for the camera to be still. Of two with
+/// one target, the later destroys the object of the earlier.
 class RelaynTrigger final : public GameReadyBehaviour {
     REFLECTED(RelaynTrigger, GameReadyBehaviour);
 
@@ -65,9 +90,13 @@ class RelaynTrigger final : public GameReadyBehaviour {
     }
 
     Observable<bool> TriggerReady() const {
+        const Ref<PlayerCamera>& camera = PlayerCamera::Instance();
+        const auto cameraStill = camera ? Observable<bool>(camera->IsSwitchingView()).SkipFirst().WhereFalse().AsUnit()
+                                        : Observable<Unit>::Never();
         return ObserveCollectionChanges(_screenStack->Elements())
             .AsUnit()
             .Merge(LightSimulation::SimulationIsRunning().SkipFirst().AsUnit())
+            .Merge(cameraStill)
             .SkipWhile([target = _target] { return !IsOnTop(target); })
             .Select([] {
                 return !LightSimulation::SimulationIsRunning().Value() &&

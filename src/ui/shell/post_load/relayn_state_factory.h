@@ -40,6 +40,12 @@ RelaynState ReadyWhenScreenElementOnTop(const Ref<ScreenElement>& element, Relay
 RelaynState ReadyWhenHomepageOnTop(RelaynState state = {});
 /// Ready once the word of the day's pages are parsed and a scene can show them.
 RelaynState WhenWordOfTheDayIsReady(const Ref<WordOfTheDayParser>& parser, RelaynState state = {});
+/// Ready while the player's camera is not gliding from one view to another, as into the airport after its load: what
+/// opens then over the whole view hides where the camera goes, and the player finds it elsewhere at its close.
+RelaynState WhenCameraIsStill(RelaynState state = {});
+/// Not ready while news that wait for the camera to be still have pages to show here: what comes after them in the
+/// queue, by its priority, does not come first meanwhile.
+RelaynState AfterTheNews(RelaynState state = {});
 
 }  // namespace RelaynStateFactory
 
