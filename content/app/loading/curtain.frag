@@ -1,4 +1,5 @@
-// A slanted curtain that is drawn across the screen: closed when _Loading is 0.5, open at 0 and at 1.
+// A slanted curtain that is drawn across the screen: closed when _Loading is 0.5, open at 0 and at 1. SceneTransition
+// knows its edges as they are drawn here, for the words it shows and for what the cameras need not draw under it.
 #include "ui.glsl"
 
 uniform float _Loading;

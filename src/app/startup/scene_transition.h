@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
+#include "engine/core/math.h"
 #include "engine/reactive/reactive_property.h"
 #include "foundation/core/behaviour_singleton.h"
 
@@ -18,8 +21,20 @@ public:
     /// The progress at which the whole screen is hidden. At 0 and at 1 none of it is.
     static constexpr float kCovered = 0.5F;
 
-    /// Begins at once, in place of a transition under way, and blocks touches. Fires when it has stopped.
+    /// Begins at once, in place of a transition under way, and blocks touches. Fires when it has stopped. Each frame
+    /// after this one draws it as far on as the time that frame covers takes it.
     Observable<Unit> Play(float start, float end);
+
+    /// Whether the curtain at that progress hides the whole of a rectangle given as shares of the screen, from its
+    /// bottom left: its slanted edges, as its picture draws them, lie on either side.
+    static bool Hides(float progress, const Rect& shares);
+    /// The largest upright rectangle, as shares of the screen from its bottom left, that the curtain at that progress
+    /// hides wholly: the cameras need not draw what lies inside it. None when it hides none.
+    static std::optional<Rect> HiddenShares(float progress);
+
+    /// Whether it is drawn this frame, and how far on.
+    bool IsDrawn() const;
+    float Progress() const { return _progress; }
 
     /// What the closed curtain says is being opened behind it: the globe or an airport, by the key of its text. It
     /// holds for every curtain from then on, the next scene's too, until a journey names another.
@@ -30,16 +45,23 @@ private:
     void Advance();
     void Show(float progress);
 
+    /// Where the heading lies, as shares of the curtain's picture.
+    Rect HeadingShares() const;
+
     Ref<Image> _image;
-    /// Shown while the curtain is closed, as it may stay for a second or more on a busy machine while the next
-    /// scene loads: without them the player saw a bare gradient and wondered whether the game had stopped.
+    /// Shown while the curtain hides the whole of it, as the curtain may stay closed for a second or more on a busy
+    /// machine while the next scene loads, and each frame of its going may take as long: without them the player saw
+    /// a bare gradient and wondered whether the game had stopped.
     Ref<SceneObject> _heading;
+    /// Active only while the curtain is closed: the frames then draw no world, which none of the screen would show.
+    Ref<SceneObject> _cover;
     Ref<Text> _headingText;
     float _duration = 1;
 
     Subscription _disposable;
     ReactiveProperty<bool> _isPlaying;
-    float _elapsedTime = 0, _startPercent = 0, _endPercent = 0;
+    float _elapsedTime = 0, _startPercent = 0, _endPercent = 0, _progress = 0;
+    std::int64_t _startFrame = 0;
 };
 
 }  // namespace paxhaven

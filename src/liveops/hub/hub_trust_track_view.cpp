@@ -6,6 +6,7 @@
 #include "engine/art/sprite.h"
 #include "engine/reactive/timers.h"
 #include "engine/reflect/reflect.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/helpers/text/text_builders.h"
@@ -15,7 +16,8 @@
 namespace paxhaven {
 
 /// The trust track on the hub: the global relationship, how far it is from the last step reached to the next, how
-/// many steps wait to be collected, and the medal of the highest step reached.
+/// many steps wait to be collected, and the medal of the highest step reached. It shows from its first refresh on,
+/// when it turns on its canvas, off in the prefab: an empty pill with a bare gauge stood for a figure yet to come.
 class HubDurevAdUzudiView final : public Behaviour {
     REFLECTED(HubDurevAdUzudiView, Behaviour);
 
@@ -43,10 +45,11 @@ private:
     Ref<Image> _gaugeProgress;
     Ref<SceneObject> _notificationParent;
     Ref<Text> _notificationCount;
+    Ref<Canvas> _canvas;
     Subscription _load;
 };
 REFLECT(HubDurevAdUzudiView, _defaultEchelonImage, _imageEchelon, _textRelationship, _gaugeProgress,
-        _notificationParent, _notificationCount);
+        _notificationParent, _notificationCount, _canvas);
 
 void HubDurevAdUzudiView::OnUpdated(int g) {
     if (!UserSaveManager::UserSave() || !GameData::Get().DurevAdUzudi) return;
@@ -84,6 +87,7 @@ void HubDurevAdUzudiView::OnUpdated(int g) {
             medal = &step;
     }
     _load.Dispose();
+    _canvas->SetEnabled(true);
     if (!medal) return _imageEchelon->SetSprite(_defaultEchelonImage);
     _load = ImageLoader::Load(medal->MedalImageUrl()).Into(ToTextureContainer(_imageEchelon)).CatchIgnore().Subscribe();
 }

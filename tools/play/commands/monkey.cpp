@@ -4,10 +4,12 @@
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/controls/input_field.h"
 #include "play/command.h"
 #include "play/gestures.h"
 #include "play/target.h"
+#include "ui/equipmentpopups/management_list_toggle.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/framework/navigation/screen_stack.h"
 #include "ui/shell/ui_manager.h"
@@ -66,10 +68,17 @@ private:
 /// More than any chain of screens takes: a screen that needs more presses to leave traps the player.
 constexpr int kMostBackPresses = 12;
 
-/// Only the homepage is open, and no popup lies over it. The skip-time panel is part of it, open or not.
+/// The HUD's list of management buttons is slid open: the back key shuts it before it asks to quit.
+bool ManagementListOpen() {
+    const Ref<ManagementListToggle> list = FindObjectOfType<ManagementListToggle>();
+    return list && list->IsOpened().Value();
+}
+
+/// Only the homepage is open, and no popup lies over it, nor its list of management buttons. The skip-time panel is
+/// part of it, open or not.
 bool AtHomepage() {
     const Ref<UIManager> ui = UIManager::Instance();
-    if (!ui || !ui->OpenedPopups().IsEmpty()) return false;
+    if (!ui || !ui->OpenedPopups().IsEmpty() || ManagementListOpen()) return false;
     const auto& screens = ui->GetScreenStack()->Elements();
     return screens.Count() == 1 && screens[0].Screen == ui->HomePageElement() &&
            ui->GetScreenStack()->PendingAnimations().Count() == 0;
@@ -80,6 +89,7 @@ std::string TopScreen() {
     if (!ui) return "a game without its airport";
     const auto& popups = ui->OpenedPopups();
     if (!popups.IsEmpty()) return popups[popups.Count() - 1]->GetSceneObject().Name();
+    if (ManagementListOpen()) return "the HUD's management list";
     const auto& screens = ui->GetScreenStack()->Elements();
     return screens.Count() == 0 ? "no screen" : screens[screens.Count() - 1].Screen->Name();
 }
