@@ -5,6 +5,7 @@
 #include "airport/buildables/buildable_extensions.h"
 #include "airport/buildables/services/fuel.h"
 #include "airport/buildables/terminal/desks.h"
+#include "airport/buildables/views/buildable_view.h"
 #include "airport/builder/buildable_placer.h"
 #include "airport/builder/builder_engine.h"
 #include "airport/builder/catalog/builder_content_manager.h"
@@ -306,6 +307,43 @@ TEST_F(Builder, AMoveFreesTheOldPlaceAndACancelledOneKeepsIt) {
     Reboot();
     EXPECT_EQ(Find("seats")->GetTransform().Position(), Vector3(0, 0, 12));
     EXPECT_TRUE(Find("seats")->IsPerpendicular());
+}
+
+// Held up the line of sight, a building's shadow would fall on ground well away from its cells, a dark block of its
+// own: it casts none while it is held, and casts again once it is down, moved, put back or new; a part made to cast
+// none stays so.
+TEST_F(Builder, AHeldBuildingCastsNoShadowUntilItIsDown) {
+    const auto parts = [](const Buildable& building) {
+        return building.ViewController().View()->GetComponentsInChildren<MeshRenderer>(Inactive::Include);
+    };
+    const auto casting = [&parts](const Buildable& building) {
+        return std::ranges::count_if(parts(building),
+                                     [](const Ref<MeshRenderer>& part) { return part->CastsShadow(); });
+    };
+    const Ref<Buildable> depot = Find("vehicle_depot");
+    const Ref<SceneObject> mark = SceneObject::Create("Mark");
+    mark->SetParent(&depot->ViewController().View()->GetSceneObject());
+    const Ref<MeshRenderer> quiet = mark->AddComponent<MeshRenderer>();
+    quiet->SetCastsShadow(false);
+    const auto before = casting(*depot);
+    ASSERT_GT(before, 0);
+    for (const bool confirm : {false, true}) {
+        Placer().TriggerEditBuildableMode(depot);
+        RunFrames(10, 0.1);
+        EXPECT_EQ(casting(*depot), 0) << "held, confirmed next: " << confirm;
+        confirm ? Placer().TryToPlaceCurrentBuildable() : Placer().CancelPlacingBuildable();
+        RunFrames(10, 0.1);
+        EXPECT_EQ(casting(*depot), before) << "down, confirmed: " << confirm;
+        EXPECT_FALSE(quiet->CastsShadow());
+    }
+
+    const Ref<Buildable> held = Take("windsock");
+    const auto all = static_cast<std::ptrdiff_t>(parts(*held).size());
+    ASSERT_GT(all, 0);
+    EXPECT_EQ(casting(*held), 0);
+    Placer().TryToPlaceCurrentBuildable();
+    RunFrames(10, 0.1);
+    EXPECT_EQ(casting(*held), all) << "new, and put down";
 }
 
 TEST_F(Builder, AFingerHeldOnABuildingPicksItUpOnceTheDelayHasPassed) {

@@ -21,6 +21,7 @@ class EngineBuildable;
 class EquipmentStateManager;
 class GreyScaleRenderer;
 class Grid;
+class MeshRenderer;
 class NavMeshObstacle;
 class Sprite;
 struct BuildableRow;
@@ -237,7 +238,7 @@ private:
     friend class BuildableAnimations;
 
     /// Its view, its footprint's surface and the arrow that says it can be dragged stand that far from its point, in
-    /// its own axes, as while it is held.
+    /// its own axes, as while it is held. Held up, they cast no shadow.
     void HoldViewAt(Vector3 offset);
 
     void CheckContent(ContentCheck& check) const override;
@@ -268,6 +269,8 @@ private:
     std::vector<Ref<Buildable>> _outlinedDependents;
     Ptr<BuildableSurfaceVisual> _surfaceVisual;
     Ptr<BuildableGridVisual> _gridVisual;
+    /// The parts of its view that cast a shadow on the ground, and cast none while it is held up.
+    std::vector<Ref<MeshRenderer>> _shadowsHeldBack;
     Subject<> _placed, _rotated, _pickedUp, _placementCancelled;
     Subject<bool> _validated;
 };

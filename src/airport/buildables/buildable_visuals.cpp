@@ -187,6 +187,23 @@ void Buildable::HoldViewAt(Vector3 offset) {
     if (const Ref<SceneObject>& arrow = views.Arrow()) arrow->GetTransform().SetLocalPosition(offset);
     // The surface that says whether it may be put down there is seen where it is seen, over its cells.
     if (_surfaceVisual) _surfaceVisual->Shift(offset);
+    // Up the line of sight and in the sun, its shadow would fall on ground well away from its cells, a dark block of
+    // its own that belongs to nothing: it casts none until it is down. Parts that cast none stay so.
+    if (offset == Vector3(0)) {
+        for (const Ref<MeshRenderer>& part : std::exchange(_shadowsHeldBack, {}))
+            if (part) part->SetCastsShadow(true);
+        return;
+    }
+    // Each frame, for the parts of a view that is built or changed meanwhile.
+    for (const Ref<SceneObject>& held :
+         {views.View() ? Ref<SceneObject>(&views.View()->GetSceneObject()) : nullptr, views.Arrow()}) {
+        if (!held) continue;
+        for (const Ref<MeshRenderer>& part : held->GetComponentsInChildren<MeshRenderer>(Inactive::Include)) {
+            if (!part->CastsShadow()) continue;
+            part->SetCastsShadow(false);
+            _shadowsHeldBack.push_back(part);
+        }
+    }
 }
 
 void Buildable::HidePlacementSurfaceVisual() {

@@ -15,6 +15,7 @@ public:
     void SetMesh(Ref<Mesh> mesh) { _mesh = std::move(mesh); }
     /// A transparent material never casts one.
     void SetCastsShadow(bool casts) { _castsShadow = casts; }
+    bool CastsShadow() const { return _castsShadow; }
 
     Bounds GetBounds() const override;
 

@@ -9,7 +9,7 @@ namespace {
 class LicencePopup : public RunningGameTest {};
 
 // A licence of the first level that a new airport holds from its first minute brings no popup; one of the same level
-// earned later in the game (the winter event's gifts, for a gift factory and a Christmas cart) congratulates the
+// earned later in the game (the winter event's gifts, for a gift factory and a gift cart) congratulates the
 // player as a fuel licence does.
 TEST_F(LicencePopup, AFirstLevelLicenceEarnedLaterCongratulatesAndOneHeldFromTheStartDoesNot) {
     WriteContent("t/first_level.assets.yaml", R"(type: LicenceScreenLicenceData
