@@ -265,66 +265,168 @@ void FTUEDialogPanel::KeepClearOf(const std::optional<Rect>& hole, const std::ve
         }
         return true;
     };
-    const auto find = [&](std::size_t count, const bool alone) {
-        const float lowest = lowestOf(partsOf(false, alone));
-        const Stand home{usual.y, usual.scale, usual.x, false, alone};
-        std::optional<Stand> stand;
-        // Above the header of a window that leaves room over it, as the Build menu's sheet at the screen's foot: over
-        // the airport she covers nothing of the window, and stays there from one of its steps to the next.
-        if (!heads.empty()) {
-            float headsTop = 0;
-            for (const Rect& head : heads) headsTop = std::max(headsTop, head.Max().y);
-            for (float scale = 1; !stand && scale >= kSmallestStand - 0.001F; scale -= kScaleStep) {
-                const Stand top{size.y - tallest * scale, scale, 0, false, alone};
-                if (onScreen(top, {0, lowest, 1, 1}).y >= headsTop + margin && fits(top, count)) stand = top;
-            }
+    // How many of what she keeps clear of, from `from` to `to`, she covers where `fits` last placed her, counted no
+    // further than one past `limit`.
+    const auto covered = [&](std::size_t from, std::size_t to, int limit) {
+        int count = 0;
+        for (std::size_t i = from; i < to && count <= limit; ++i) {
+            const Rect& clear = keep[i];
+            for (const Rect& at : placed)
+                if (clear.x < at.x + at.width && at.x < clear.x + clear.width && clear.y < at.y + at.height &&
+                    at.y < clear.y + clear.height) {
+                    ++count;
+                    break;
+                }
         }
-        if (!stand && fits(home, count)) stand = home;
-        // Elsewhere, as between a window's header and the row she speaks of: as large as she fits, nearest to where
-        // she would have stood.
-        for (float scale = 1; !stand && scale >= kSmallestStand - 0.001F; scale -= kScaleStep) {
-            for (float y = -lowest * scale; y + tallest * scale <= size.y + 0.001F; y += kStandStep) {
-                const Stand at{y, scale, 0, false, alone};
-                if (fits(at, count) && (!stand || std::abs(y - usual.y) < std::abs(stand->y - usual.y))) stand = at;
-            }
-        }
-        return stand;
+        return count;
     };
-    // With her narrow card, at the screen's left or right edge, as beside the short rows of a window that leaves no
-    // room for her usual card: as large as she fits, nearest to where she would have stood.
-    const auto findNarrow = [&](std::size_t count, const bool alone) {
-        const std::vector<Rect>& shown = partsOf(true, alone);
+    // Above the header of a window that leaves room over it, as the Build menu's sheet at the screen's foot, where
+    // over the airport she covers nothing of the window and stays from one of its steps to the next: from her usual
+    // size down.
+    const auto aboveHeads = [&](const bool alone) {
+        std::vector<Stand> stands;
+        float headsTop = 0;
+        for (const Rect& head : heads) headsTop = std::max(headsTop, head.Max().y);
+        const float lowest = lowestOf(partsOf(false, alone));
+        for (float scale = 1; !heads.empty() && scale >= kSmallestStand - 0.001F; scale -= kScaleStep) {
+            const Stand top{size.y - tallest * scale, scale, 0, false, alone};
+            if (onScreen(top, {0, lowest, 1, 1}).y >= headsTop + margin) stands.push_back(top);
+        }
+        return stands;
+    };
+    // Where she is tried with her usual card or her narrow one, with her figure or without, in the order she would
+    // rather stand: above a header that leaves room; where she would have stood; else as large as she fits, nearest to
+    // where she would have stood, as between a window's header and the row she speaks of, and with her narrow card at
+    // the screen's left or right edge, as beside the short rows of a window that leaves no room for her usual card.
+    const auto standsOf = [&](const bool narrow, const bool alone) {
+        std::vector<Stand> stands = narrow ? std::vector<Stand>{} : aboveHeads(alone);
+        const std::vector<Rect>& shown = partsOf(narrow, alone);
         const float lowest = lowestOf(shown);
         float widest = 0;
         for (const Rect& part : shown) widest = std::max(widest, part.Max().x);
-        std::optional<Stand> stand;
-        for (float scale = 1; !stand && scale >= kSmallestStand - 0.001F; scale -= kScaleStep) {
-            for (const float x : {0.0F, size.x - widest * scale}) {
-                for (float y = -lowest * scale; y + tallest * scale <= size.y + 0.001F; y += kStandStep) {
-                    const Stand at{y, scale, x, true, alone};
-                    if (fits(at, count) && (!stand || std::abs(y - usual.y) < std::abs(stand->y - usual.y))) stand = at;
+        if (!narrow) stands.push_back({usual.y, usual.scale, usual.x, false, alone});
+        for (float scale = 1; scale >= kSmallestStand - 0.001F; scale -= kScaleStep) {
+            const std::size_t first = stands.size();
+            for (const float x : narrow ? std::vector{0.0F, size.x - widest * scale} : std::vector{0.0F})
+                for (float y = -lowest * scale; y + tallest * scale <= size.y + 0.001F; y += kStandStep)
+                    stands.push_back({y, scale, x, narrow, alone});
+            std::stable_sort(
+                stands.begin() + static_cast<std::ptrdiff_t>(first), stands.end(),
+                [&](const Stand& a, const Stand& b) { return std::abs(a.y - usual.y) < std::abs(b.y - usual.y); });
+        }
+        return stands;
+    };
+    const bool narrows = _cardWidth && *_cardWidth > kNarrowCard;
+    const bool leaves = !aloneParts.empty() && aloneParts.size() < parts.size();
+    // With her figure, her usual card and then her narrow one; then the same without her figure.
+    std::vector<std::pair<bool, std::vector<Stand>>> tried;
+    for (const bool alone : {false, true})
+        for (const bool narrow : {false, true})
+            if ((!narrow || narrows) && (!alone || leaves)) tried.emplace_back(alone, standsOf(narrow, alone));
+    const auto search = [&](std::size_t count, const bool alone) -> std::optional<Stand> {
+        for (const auto& [without, stands] : tried)
+            if (without == alone)
+                for (const Stand& stand : stands)
+                    if (fits(stand, count)) return stand;
+        return std::nullopt;
+    };
+    // With her narrow card anywhere across the screen, as in the empty middle of a window's rows, between their texts
+    // and their rewards: as large as she fits, nearest to where she would have stood, in the middle of the first room
+    // from the screen's left edge that holds her there.
+    const auto across = [&](std::size_t count, const bool alone) -> std::optional<Stand> {
+        if (!narrows || (alone && !leaves)) return std::nullopt;
+        const std::vector<Rect>& shown = partsOf(true, alone);
+        const float lowest = lowestOf(shown);
+        float left = shown.front().x, right = 0;
+        for (const Rect& part : shown) {
+            left = std::min(left, part.x);
+            right = std::max(right, part.Max().x);
+        }
+        std::vector<std::pair<float, float>> barred;
+        for (float scale = 1; scale >= kSmallestStand - 0.001F; scale -= kScaleStep) {
+            std::optional<Stand> stand;
+            for (float y = -lowest * scale; y + tallest * scale <= size.y + 0.001F; y += kStandStep) {
+                if (stand && std::abs(y - usual.y) >= std::abs(stand->y - usual.y)) continue;
+                // Where her frame's left edge may not stand, in the interface's units, for each of what she keeps
+                // clear of beside one of her parts.
+                barred.clear();
+                for (const Rect& part : shown) {
+                    const Rect at = onScreen({y, scale, 0, true, alone}, part);
+                    for (std::size_t i = 0; i < count; ++i) {
+                        const Rect& clear = keep[i];
+                        if (!(clear.y < at.y + at.height && at.y < clear.y + clear.height)) continue;
+                        barred.emplace_back((clear.x - at.Max().x) / unit, (clear.Max().x - at.x) / unit);
+                    }
+                }
+                std::ranges::sort(barred);
+                float from = -left * scale;
+                const float to = size.x - right * scale;
+                std::optional<float> x;
+                for (const auto& [low, high] : barred) {
+                    if (low >= to) break;
+                    if (low > from) {
+                        x = (from + low) / 2;
+                        break;
+                    }
+                    from = std::max(from, high);
+                }
+                if (!x && from <= to) x = (from + to) / 2;
+                if (x && fits({y, scale, *x, true, alone}, count)) stand = Stand{y, scale, *x, true, alone};
+            }
+            if (stand) return stand;
+        }
+        return std::nullopt;
+    };
+    // Clear of all that the window shows: with her figure, then, where only her card and nameplate fit so, as below a
+    // window that leaves a strip too low for her, without it; at the screen's edges, and else across it.
+    std::optional<Stand> stand;
+    if (keep.size() > marked) {
+        for (const bool alone : {false, true})
+            if (!stand) stand = search(keep.size(), alone);
+        for (const bool alone : {false, true})
+            if (!stand) stand = across(keep.size(), alone);
+    }
+    // Else clear of the window's buttons and its lists' headings, with her figure.
+    if (!stand && marked > kept) stand = search(marked, false);
+    // Else, as over a window whose rows fill the screen, above the header of a window that leaves room over it or at
+    // the edge of the screen where she would have stood, clear of the hole, the rows and the headers: as large as she
+    // may be while she covers as few of the window's buttons and headings as she can there, then as few of its texts
+    // and pictures, with her narrow card, or her card and nameplate alone, where that covers fewer; so over the
+    // window's foot rather than over its rows. Where she covers as many there however she stands, she stands where
+    // she would have stood.
+    if (!stand) {
+        std::vector<Stand> edge = aboveHeads(false);
+        edge.push_back(usual);
+        for (const bool alone : {false, true}) {
+            for (const bool narrow : {false, true}) {
+                if ((narrow && !narrows) || (alone && !leaves)) continue;
+                const std::vector<Rect>& shown = partsOf(narrow, alone);
+                const float lowest = lowestOf(shown);
+                float widest = 0;
+                for (const Rect& part : shown) widest = std::max(widest, part.Max().x);
+                for (float scale = 1; scale >= kSmallestStand - 0.001F; scale -= kScaleStep) {
+                    const float y = lowHole ? size.y - tallest * scale : -lowest * scale;
+                    for (const float x : narrow ? std::vector{0.0F, size.x - widest * scale} : std::vector{0.0F})
+                        edge.push_back({y, scale, x, narrow, alone});
                 }
             }
         }
-        return stand;
-    };
-    const bool narrows = _cardWidth && *_cardWidth > kNarrowCard;
-    const auto search = [&](std::size_t count, const bool alone) {
-        std::optional<Stand> stand = find(count, alone);
-        if (!stand && narrows) stand = findNarrow(count, alone);
-        return stand;
-    };
-    // Clear of all that the window shows, with her usual card or else her narrow one; where only her card and
-    // nameplate fit so, as below a window that leaves a strip too low for her, without her figure. Else clear of the
-    // window's buttons and its lists' headings; else of the hole, the rows and the headers alone. Where she fits
-    // nowhere, she stands where she would have stood.
-    std::optional<Stand> stand;
-    if (keep.size() > marked) {
-        stand = search(keep.size(), false);
-        if (!stand && !aloneParts.empty() && aloneParts.size() < parts.size()) stand = search(keep.size(), true);
+        constexpr int kNoLimit = std::numeric_limits<int>::max();
+        int leastMarks = kNoLimit, leastContent = kNoLimit;
+        for (const Stand& at : edge) {
+            if (!fits(at, kept)) continue;
+            const int marks = covered(kept, marked, leastMarks);
+            if (marks > leastMarks) continue;
+            const int shows = covered(marked, keep.size(), marks < leastMarks ? kNoLimit : leastContent);
+            if (marks == leastMarks && shows >= leastContent) continue;
+            leastMarks = marks;
+            leastContent = shows;
+            stand = at;
+        }
     }
-    if (!stand && marked > kept) stand = search(marked, false);
-    if (!stand) stand = find(kept, false);
+    // Else clear of the hole, the rows and the headers alone, anywhere. Where she fits nowhere, she stands where she
+    // would have stood.
+    if (!stand) stand = search(kept, false);
     _clearance = std::move(clearance);
     _clearedStand = stand.value_or(usual);
     StandAt(_clearedStand, size);

@@ -92,7 +92,9 @@ public:
     /// and the item, made smaller where the room is lower than she is. She keeps clear of the landmarks too, as the
     /// window's buttons and its lists' section headings, wherever she fits so at no less than her smallest size, and
     /// first of all clear of what else the window shows, its texts and pictures, with her figure or, where only her
-    /// card and nameplate fit so, without it.
+    /// card and nameplate fit so, without it. Where she fits clear of the buttons nowhere, as over rows that fill the
+    /// screen, she stays at her edge of the screen and covers as few of them, and then of the texts and pictures, as
+    /// she can.
     void KeepClearOf(const std::optional<Rect>& hole, const std::vector<Rect>& items = {},
                      const std::vector<Rect>& heads = {}, const std::vector<Rect>& landmarks = {},
                      const std::vector<Rect>& content = {});

@@ -369,5 +369,61 @@ TEST_F(FTUEControllerTest, TheSpeakerKeepsClearOfAllThatAWindowShowsWhereSheFits
     EXPECT_GT(buttons.speaker.height, 0);
 }
 
+TEST_F(FTUEControllerTest, TheSpeakerStandsInTheEmptyMiddleOfAWindowsRowsWhereOnlyThereSheFitsClearOfThem) {
+    const Ref<FTUEDialogPanel>& dialog = _overlay->Dialog();
+    const Ref<SceneObject> frame = dialog->GetSceneObject().Find("Frame");
+    const RectTransform& card = *RectTransform::Of(frame->Find("Card").Get());
+    const RectTransform& nameplate = *RectTransform::Of(frame->Find("Nameplate").Get());
+    const float width = static_cast<float>(Screen::Width()), height = static_cast<float>(Screen::Height());
+    // The rows' texts down their left side and their rewards down their right, as the missions' at 1920x1080: the
+    // room between them is the only room clear of them.
+    const Rect texts{0, 0, width * 0.45F, height}, rewards{width * 0.72F, 0, width * 0.28F, height};
+    dialog->KeepClearOf(std::nullopt, {}, {}, {}, {texts, rewards});
+    Canvas::ForceUpdate();
+    const Rect shown = card.WorldRect(), plate = nameplate.WorldRect();
+    ASSERT_GT(shown.height, 0);
+    for (const Rect& part : {shown, plate}) {
+        EXPECT_FALSE(part.Overlaps(texts));
+        EXPECT_FALSE(part.Overlaps(rewards));
+    }
+    // In the middle of that room.
+    EXPECT_NEAR(shown.x - texts.Max().x, rewards.x - shown.Max().x, 0.5F);
+}
+
+TEST_F(FTUEControllerTest, OverAWindowsRowsThatFillTheScreenTheSpeakerStaysAtHerEdgeOverAsFewAsSheCan) {
+    const Ref<FTUEDialogPanel>& dialog = _overlay->Dialog();
+    const Ref<SceneObject> frame = dialog->GetSceneObject().Find("Frame");
+    const RectTransform& card = *RectTransform::Of(frame->Find("Card").Get());
+    const RectTransform& nameplate = *RectTransform::Of(frame->Find("Nameplate").Get());
+    RectTransform& speaker = *RectTransform::Of(frame->Find("Speaker").Get());
+    speaker.SetAnchoredPosition(dialog->GetComponent<FTUEDialogPanelAnimation>()->AnchoredInPosition());
+    const float width = static_cast<float>(Screen::Width()), height = static_cast<float>(Screen::Height());
+    // A list whose rows, each a button with its texts, fill the screen from a foot of figures at the bottom up to the
+    // header, as the contracts' at 1920x1080; the offer on top pointed at. Nowhere is she clear of the rows.
+    std::vector<Rect> rows, texts;
+    for (float y = 100; y + 120 < height - 180; y += 120) {
+        rows.push_back({40, y, width - 80, 112});
+        texts.push_back({80, y + 30, 300, 50});
+    }
+    const Rect header{40, height - 180, width - 80, 120}, offer = rows.back();
+    for (const float x : {80.0F, 500.0F, 1200.0F}) texts.push_back({x, 30, 240, 50});
+    dialog->KeepClearOf(offer, {offer}, {header}, rows, texts);
+    Canvas::ForceUpdate();
+    const Rect shown = card.WorldRect(), plate = nameplate.WorldRect();
+    ASSERT_GT(shown.height, 0);
+    // She stays at the screen's foot, where she would have stood, her figure out of sight, and covers no row but a
+    // strip of the lowest: each other stays in sight whole.
+    EXPECT_LT(shown.y, 1);
+    EXPECT_EQ(speaker.WorldRect().width * speaker.WorldRect().height, 0) << "her figure steps out of sight";
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        EXPECT_FALSE(shown.Overlaps(rows[i])) << "row " << i;
+        EXPECT_FALSE(plate.Overlaps(rows[i])) << "row " << i;
+    }
+    for (const Rect& part : {shown, plate}) {
+        EXPECT_FALSE(part.Overlaps(offer));
+        EXPECT_FALSE(part.Overlaps(header));
+    }
+}
+
 }  // namespace
 }  // namespace paxhaven
