@@ -5,6 +5,8 @@
 #include "engine/locale/translations.h"
 #include "engine/reflect/reflect.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/theme.h"
 #include "foundation/helpers/numbers/numbers.h"
 #include "foundation/reactive/variables/reactive_event.h"
 #include "simulation/core/light_simulation.h"
@@ -25,6 +27,7 @@ void UICurrency::UpdateIcon(const Ref<Sprite>& sprite) {
 
 void UICurrency::OnCreate() {
     UpdateIcon(_currency->Icon());
+    _amountColor = _amountText->GetColor();
     DelaySubscription = true;
     ReactiveComponent::OnCreate();
 }
@@ -39,6 +42,8 @@ Observable<std::int64_t> UICurrency::PropertyToObserve() {
 void UICurrency::UpdateComponent(const std::int64_t& value) {
     if (LightSimulation::SimulationIsRunning().Value()) return;
     _amountText->SetText(Numbers::FormatNumberWithSeparator(value));
+    // A balance in debt is told apart from a healthy one at a glance.
+    _amountText->SetColor(value < 0 ? Theme::GetColor("bad") : _amountColor);
 }
 
 /// The counters below it. The homepage has one list, and the windows and popups share another.

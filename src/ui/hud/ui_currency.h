@@ -25,6 +25,8 @@ private:
     Ref<CurrencyInfo> _currency;
     Ref<Image> _currencyIcon;
     Ref<Text> _amountText;
+    /// Its own colour, for a balance that is not in debt.
+    Color _amountColor;
 };
 
 }  // namespace paxhaven

@@ -50,6 +50,14 @@ StockLevel AirportFuel(const FuelStation* station = nullptr) {
     return level;
 }
 
+/// Whether an open depot reaches the station.
+bool IsSupplied(const FuelStation& station) {
+    for (const Ref<FuelDepot>& depot : GameEngine::BuildableManager().All<FuelDepot>()) {
+        if (depot->SuppliesStation(station)) return true;
+    }
+    return false;
+}
+
 std::string FuelTag() {
     return IconTag(TextIconSheet::Fuel);
 }
@@ -187,6 +195,11 @@ class FuelStationPopupInfo final : public DetailPopupInfo<FuelStation, ServicePo
                             {{"#CURRENT", Whole(fuel.Amount)}, {"#TOTAL", Whole(fuel.Capacity)}});
         };
         _fuelAvailable->Bind(_bindings, [station] { return AirportFuel(station.Get()); }, describe);
+        // Out of every tank's reach, its empty gauge says what is to be done.
+        _bindings.Show(_fuelAvailableTitle, [station] {
+            return Localize(IsSupplied(*station) ? "Menus/PopupInfos/FuelStation/General/InRange"
+                                                 : "Menus/PopupInfos/FuelStation/General/NoTankInRange");
+        });
         _fuelRemaining->Bind(_bindings, [] { return AirportFuel(); }, describe);
         _bindings.Show(_flowCapacity, [station] { return Debit(FlowOf(station->Twin())); });
         _bindings.Show(_airportFlowCapacity, [] {
@@ -220,15 +233,16 @@ class FuelStationPopupInfo final : public DetailPopupInfo<FuelStation, ServicePo
     }
 
     Ref<StockDisplay> _fuelAvailable, _fuelRemaining;
-    Ref<Text> _flowCapacity, _airportFlowCapacity, _incomePerDrop, _truckFuelCapacity, _truckAircraftRefuelSpeed;
+    Ref<Text> _fuelAvailableTitle, _flowCapacity, _airportFlowCapacity, _incomePerDrop, _truckFuelCapacity,
+        _truckAircraftRefuelSpeed;
 };
 
 REFLECT(FuelAssignCounter);
 REFLECT(FuelDepotPopupInfo, _equipmentCostDisplay, _depotFuel, _airportFuel, _fuelStationsSupplied, _aoe,
         _airportFuelRequired, _fuelOrder, _delivery, _delivered, _fuelOrderAssign, _fuelOrderPrice, _priceDetails,
         _deliveryQuantity, _deliveredQuantity, _createOrder, _newOrderButton, _countdown);
-REFLECT(FuelStationPopupInfo, _fuelAvailable, _fuelRemaining, _flowCapacity, _airportFlowCapacity, _incomePerDrop,
-        _truckFuelCapacity, _truckAircraftRefuelSpeed);
+REFLECT(FuelStationPopupInfo, _fuelAvailable, _fuelAvailableTitle, _fuelRemaining, _flowCapacity, _airportFlowCapacity,
+        _incomePerDrop, _truckFuelCapacity, _truckAircraftRefuelSpeed);
 
 }  // namespace
 
