@@ -5,8 +5,12 @@
 #include "airport/camera/scene_object_focuser.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/graphic.h"
+#include "engine/ui/theme.h"
 #include "liveops/minigames/mini_game_manager.h"
 #include "liveops/observatory/observatory.h"
+#include "liveops/observatory/observatory_screen.h"
 #include "simulation/running_game_test.h"
 
 namespace paxhaven {
@@ -57,6 +61,17 @@ TEST_F(ObservatoryGame, TheTourStartsAfterTheChosenIdleTimeAndNeverWhenItIsOff) 
 
     ObservatoryPlayerPref::SetEnable(false);
     EXPECT_EQ(SecondsUntilTheTour(40), -1);
+}
+
+// "Back to the airport" ends nothing that the player would lose: it wears the green of the time away's report, whose
+// button says the same, and not the red of a destructive action.
+TEST_F(ObservatoryGame, ItsWayBackToTheAirportIsTheGreenOfAWayOn) {
+    ObservatoryPlayerPref::SetWaitingTime(ObservatoryPlayerPref::WaitingTimeShort);
+    ASSERT_NE(SecondsUntilTheTour(20), -1);
+    RunFrames(30);
+    const Ref<StopObservatoryButton> stop = FindObjectOfType<StopObservatoryButton>(Inactive::Include);
+    ASSERT_TRUE(stop);
+    EXPECT_EQ(stop->GetButton()->TargetGraphic()->GetColor(), Theme::GetColor("good"));
 }
 
 TEST_F(ObservatoryGame, AFingerOnTheScreenKeepsTheTourAway) {

@@ -25,6 +25,8 @@ public:
         _connectedIconImage->GetSceneObject().SetActive(connected);
         _connectedText->GetSceneObject().SetActive(connected);
         _signInText->GetSceneObject().SetActive(!connected);
+        // The account's icon goes with the offer to sign in: once signed in, the tick takes its place.
+        if (_signInIcon) _signInIcon->GetSceneObject().SetActive(!connected);
         GetComponent<Button>()->SetInteractable(!connected);
         if (!connected) return;
         _connectedIconImage->GetTransform().SetLocalScale(Vector3(0.9F));
@@ -33,9 +35,11 @@ public:
 
 private:
     Ref<Image> _contourImage, _connectedIconImage;
+    /// Beside the words that offer to sign in, the icon of the button's account; none on a button without one.
+    Ref<Image> _signInIcon;
     Ref<Text> _signInText, _connectedText;
 };
-REFLECT(SettingAuthButtonStates, _contourImage, _connectedIconImage, _signInText, _connectedText);
+REFLECT(SettingAuthButtonStates, _contourImage, _connectedIconImage, _signInIcon, _signInText, _connectedText);
 
 class AuthButton : public BaseButton {
     REFLECTED(AuthButton, BaseButton);
