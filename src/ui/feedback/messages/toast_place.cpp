@@ -736,6 +736,21 @@ class ToastPlace final : public UiBehaviour {
             _clearFit = std::clamp(fit, std::min(smallest, 1.0F), 1.0F);
             return _clearPoint = Vector2{x, from};
         }
+        // Further down the column than it looks near the control, the room under the last of its rows, as under a
+        // building's last upgrade, before a place that covers some of them: a notice under a ramp's surface button hid
+        // the figures of the upkeep's row below, which the player weighs next.
+        if (otherwise == Otherwise::Least && answered)
+            for (float y = wanted.y; y >= bottom + margin + height; y -= step) {
+                std::optional<Vector2> room;
+                for (float x = left; x <= right; x += step) {
+                    const Vector2 at{x, y};
+                    if (room && std::abs(x - wanted.x) >= std::abs(room->x - wanted.x)) continue;
+                    if (covered(at, content) <= 0 && covered(at, controls) <= 0) room = at;
+                }
+                // Apart from the row above as from a header, the rows' cards reaching a little below their words.
+                if (room)
+                    return _clearPoint = {room->x, std::max(room->y - _belowHeader * scale, bottom + margin + height)};
+            }
         const float before = covered(wanted, content) + covered(wanted, controls);
         Vector2 best = wanted;
         float least = before;
