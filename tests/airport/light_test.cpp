@@ -66,6 +66,23 @@ TEST_F(AirportLight, TheSunTakesItsColourOfTheHourGradually) {
     EXPECT_NE(turning, sun->GetColor());
 }
 
+// A white roof in the sun takes the sun's colour and the sky's. Until the lights come on the evening warms it gold, its
+// green well up with its red and above its blue: a pink one, green and blue alike well under red, read from 18:00 as a
+// highlight or a fault over the whole terminal and apron.
+TEST_F(AirportLight, TheEveningSunWarmsTheAirportGoldNotPink) {
+    const Ref<SunLight> sun = FindObjectOfType<SunLight>();
+    const struct {
+        int hour, minute;
+    } times[] = {{12, 0}, {16, 0}, {17, 30}, {18, 0}, {18, 20}, {18, 36}, {18, 42}};
+    for (const auto& [hour, minute] : times) {
+        EmissionAt(hour, minute, 0);
+        RunFor(TimeSpan::FromSeconds(2));
+        const Color roof = sun->GetColor() + sun->GetAtmosphere().ambient;
+        EXPECT_GE(roof.g, 0.78F * roof.r) << hour << ":" << minute << " " << roof.ToHex();
+        EXPECT_GE(roof.g, roof.b) << hour << ":" << minute << " " << roof.ToHex();
+    }
+}
+
 TEST_F(AirportLight, ShadowsAreFullByDayFaintByNightAndFadeAtDusk) {
     const Ref<SunLight> sun = FindObjectOfType<SunLight>();
     const auto strengthAt = [&](int hour, int minute) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/startup/in_game_loading.h"
@@ -330,7 +331,8 @@ class ToastPlace final : public UiBehaviour {
 
     /// Toasts over a list that the player scrolls stay where they stand, rather than follow the rows that move under
     /// them, unclipped by the list, or look for another place as they go by: a mission's reward climbed with the rows
-    /// as the list was wheeled. They stand there until the window, the toasts or the control they answer change.
+    /// as the list was wheeled. They stand there until the window, the toasts or the control they answer change, or
+    /// the lists stand again where they stood before they moved.
     std::optional<Vector2> HeldOverScroll(const Rect& header) {
         const RectTransform& place = GetRectTransform();
         const std::vector<Ref<RectTransform>> shown = ShownToasts();
@@ -343,21 +345,30 @@ class ToastPlace final : public UiBehaviour {
         const Vector2 at = place.WorldRect().Center();
         const float width = ShownToastWidth() * place.LocalScale().x;
         const float height = ShownToastHeight() * place.LocalScale().y;
-        auto lists = ScrolledUnder(Rect{at.x - width / 2, at.y - height, width, height});
-        const bool scrolled = std::ranges::any_of(lists, [&](const auto& list) {
-            const auto before = std::ranges::find(_lists, list.first, &std::pair<Ref<ScrollRect>, Vector2>::first);
-            return before != _lists.end() && glm::length(before->second - list.second) > 0.5F;
-        });
-        _lists = std::move(lists);
+        const auto moved = [](const std::vector<ListAt>& from, const std::vector<ListAt>& to) {
+            return std::ranges::any_of(to, [&](const ListAt& list) {
+                const auto before = std::ranges::find(from, list.first, &ListAt::first);
+                return before != from.end() && glm::length(before->second - list.second) > 0.5F;
+            });
+        };
+        std::vector<ListAt> before =
+            std::exchange(_lists, ScrolledUnder(Rect{at.x - width / 2, at.y - height, width, height}));
         HeldPlace key{header, _answered, shown, place.LocalScale().x};
         if (_held && _held->header == key.header && _held->answered == key.answered && _held->toasts == key.toasts &&
-            _held->scale == key.scale)
-            return _held->point;
+            _held->scale == key.scale) {
+            // Lists back where they stood before they moved were not scrolled, as the offers' list, whose rows move
+            // for the frame in which it binds a signed contract's row anew: the toasts go where they belong again,
+            // where they stayed over that signed row for as long as they showed.
+            if (moved(_held->lists, _lists)) return _held->point;
+            _held.reset();
+            return std::nullopt;
+        }
         _held.reset();
-        if (!scrolled) return std::nullopt;
+        if (!moved(before, _lists)) return std::nullopt;
         key.point = at;
-        _held = key;
-        return key.point;
+        key.lists = std::move(before);
+        _held = std::move(key);
+        return _held->point;
     }
 
     /// Below the header, its row of tabs and the first row of the window's content, its middle under the header's;
@@ -677,8 +688,26 @@ class ToastPlace final : public UiBehaviour {
             // The headings of a list's columns, as the contracts' list's, are read with the title: the notice keeps to
             // the place wanted below them, over the list's first rows, as over a popup whose terms fill its body, and
             // moves along those rows only to cover none of their buttons. The gaps between the headings' words there
-            // are narrower than the notice made as small as it may be.
+            // are narrower than the notice made as small as it may be. A row with buttons of its own, as a contract
+            // just signed with its Details and Plan its flights, is the one the player reads and taps next: the notice
+            // goes down over the rows below it, as the offers', where it hid the signed aircraft and its time of day.
             if (IsHeadedList()) {
+                std::vector<std::pair<float, float>> rowsWithButtons;
+                for (const Rect& control : controls) {
+                    float low = control.y, high = control.Max().y;
+                    for (const Rect& box : content)
+                        if (box.y < control.Max().y && box.Max().y > control.y) {
+                            low = std::min(low, box.y);
+                            high = std::max(high, box.Max().y);
+                        }
+                    rowsWithButtons.emplace_back(low, high);
+                }
+                for (float y = wanted.y; y >= bottom + margin + height; y -= step) {
+                    const float low = y - height - gap, high = y + gap;
+                    if (std::ranges::none_of(rowsWithButtons,
+                                             [&](const auto& row) { return row.first < high && row.second > low; }))
+                        return _clearPoint = Vector2{wanted.x, y};
+                }
                 std::optional<Vector2> offButtons;
                 for (float x = left; x <= right; x += step) {
                     const Vector2 at{x, wanted.y};
@@ -707,6 +736,21 @@ class ToastPlace final : public UiBehaviour {
             _clearFit = std::clamp(fit, std::min(smallest, 1.0F), 1.0F);
             return _clearPoint = Vector2{x, from};
         }
+        // Further down the column than it looks near the control, the room under the last of its rows, as under a
+        // building's last upgrade, before a place that covers some of them: a notice under a ramp's surface button hid
+        // the figures of the upkeep's row below, which the player weighs next.
+        if (otherwise == Otherwise::Least && answered)
+            for (float y = wanted.y; y >= bottom + margin + height; y -= step) {
+                std::optional<Vector2> room;
+                for (float x = left; x <= right; x += step) {
+                    const Vector2 at{x, y};
+                    if (room && std::abs(x - wanted.x) >= std::abs(room->x - wanted.x)) continue;
+                    if (covered(at, content) <= 0 && covered(at, controls) <= 0) room = at;
+                }
+                // Apart from the row above as from a header, the rows' cards reaching a little below their words.
+                if (room)
+                    return _clearPoint = {room->x, std::max(room->y - _belowHeader * scale, bottom + margin + height)};
+            }
         const float before = covered(wanted, content) + covered(wanted, controls);
         Vector2 best = wanted;
         float least = before;
@@ -1080,13 +1124,16 @@ class ToastPlace final : public UiBehaviour {
     std::vector<Ref<RectTransform>> _raisedToasts;
     /// The lists under the toasts, where each had scrolled to in the last frame; and where the toasts stand held
     /// since one scrolled, for which window, control, toasts and size.
-    std::vector<std::pair<Ref<ScrollRect>, Vector2>> _lists;
+    using ListAt = std::pair<Ref<ScrollRect>, Vector2>;
+    std::vector<ListAt> _lists;
     struct HeldPlace {
         Rect header;
         Ref<SceneObject> answered;
         std::vector<Ref<RectTransform>> toasts;
         float scale = 1;
         Vector2 point;
+        /// Where the lists under the toasts stood before one moved.
+        std::vector<ListAt> lists;
     };
     std::optional<HeldPlace> _held;
     /// The widest each of its toasts may be by its own layout, before it was fitted into a column.
