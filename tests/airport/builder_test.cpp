@@ -555,6 +555,16 @@ TEST_F(Builder, AFigureThatNoUpgradeChangesIsOneNumberAndADeskCountsEachOfItsAge
                 HasSubstr(fmt::format("The ones you have built serve {} ", perHour)));
 }
 
+// The back of a card notes what a range runs between only where a figure is one.
+TEST_F(Builder, OnlyAFigureThatUpgradesChangeIsMarkedAsARange) {
+    const auto ranged = [](const std::string& id) {
+        const std::vector<BuildableFigure> figures = GetBuildableFigures(*Kind(id)->GetBuildable());
+        return std::ranges::count_if(figures, [](const BuildableFigure& figure) { return figure.Ranged; });
+    };
+    EXPECT_EQ(ranged("toilets"), 0);
+    EXPECT_EQ(ranged("checkin_desk"), 1) << "its daily cost, 120 to 180";
+}
+
 // The shops' line sums what one passenger spends in each placed shop of the chosen kind: a coffee bar, a restaurant,
 // counts under restaurants and not under shops, which read 0 while it stood. The line says whose sum it is, so that a 0
 // with none of the kind built reads as a figure and not as one left unfilled.

@@ -1,8 +1,11 @@
+#include <map>
+
 #include "airport/buildables/equipment.h"
 #include "airport/building_test.h"
 #include "app/config/buildables/buildable_configuration.h"
 #include "economy/wallet/currency_info.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/helpers/numbers/numbers.h"
 #include "progression/pins/pin_model.h"
@@ -88,6 +91,32 @@ TEST_F(WorldItems, TheBuilderBubbleWritesThePriceInRedAndAnAmountInGreen) {
     UIWorldItemMicroInformationBuilderController::Instance()->Show({}, 1500);
     EXPECT_EQ(shownText(),
               TextIconSheet::GetDollarSpriteTag() + "<color=#3CFF2DFF>+</color> <color=#3CFF2DFF>1,500</color>");
+}
+
+TEST_F(WorldItems, AHygieneBubbleTellsDirtFromCleaningByItsGlyphAsWellAsItsColour) {
+    const Ref<Buildable> kiosk = Spawn("coffee_kiosk", {-4, 0, 12}), bins = Spawn("recycling_bins", {2, 0, 14});
+    ASSERT_LT(UIElementHygieneBubble::ValueOf(*kiosk), 0);
+    ASSERT_GT(UIElementHygieneBubble::ValueOf(*bins), 0);
+    // The glyph and the colour of each building's bubble, the first shown alone, so that the second may take its
+    // bubble back from the pool.
+    std::map<std::string, std::pair<std::string, Color>> looks;
+    auto& controller = *UIWorldItemHygieneBubbleController::Instance();
+    for (const auto& buildable : {bins, kiosk, bins}) {
+        controller.ShowHygieneBubble(true, buildable);
+        RunFrames(2);
+        for (const auto& bubble : UIElementDisplayer::Instance()->GetComponentsInChildren<UIElementHygieneBubble>()) {
+            if (!bubble->IsVisible()) continue;
+            for (const auto& image : bubble->GetComponentsInChildren<Image>())
+                if (!image->Icon().empty())
+                    looks[buildable->BuildableId()] = {image->Icon(),
+                                                       bubble->GetComponentInChildren<Text>()->GetColor()};
+        }
+        controller.ShowHygieneBubble(false, buildable);
+        RunFrames(2);
+    }
+    ASSERT_EQ(looks.size(), 2);
+    EXPECT_NE(looks["coffee_kiosk"].first, looks["recycling_bins"].first);
+    EXPECT_NE(looks["coffee_kiosk"].second, looks["recycling_bins"].second);
 }
 
 TEST_F(WorldItems, APinShowsOnItsOwnSideWhileItsModelAgrees) {

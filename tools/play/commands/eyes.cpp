@@ -78,13 +78,14 @@ bool IsInState(const Target& target, const std::string& state) {
     }
     // Drawn whole, not faded: a badge halfway through its fade reads as one that is missing.
     if (state == "opaque") return !target.Shown().empty() && GroupAlpha(*target.Object()) > 0.99F;
-    if (state == "whole") {
+    if (state == "whole" || state == "one-line") {
         const Ref<Text> text = target.Object()->GetComponent<Text>();
         if (!text) throw Failure(fmt::format("{} is no text", target.Name()));
-        return IsWhole(*text);
+        // On one line: no word or glyph of it wrapped onto a second, as a tile's name beside its neighbours'.
+        return state == "whole" ? IsWhole(*text) : text->Arranged().LineCount() == 1;
     }
-    throw Failure(
-        fmt::format("expected shown, hidden, enabled, disabled, on, off, whole, on-screen or opaque, not '{}'", state));
+    throw Failure(fmt::format(
+        "expected shown, hidden, enabled, disabled, on, off, whole, one-line, on-screen or opaque, not '{}'", state));
 }
 
 void Expect(Player&, Arguments& arguments) {
@@ -375,7 +376,8 @@ void Dump(Player&, Arguments& arguments) {
 const Command commands[] = {
     {"expect-text", "TEXT [in TARGET]", "A text on the screen contains this", ExpectText},
     {"expect-no-text", "TEXT [in TARGET]", "None does", ExpectNoText},
-    {"expect", "TARGET STATE", "It is shown, hidden, enabled, disabled, on, off, whole, on-screen or opaque", Expect},
+    {"expect", "TARGET STATE", "It is shown, hidden, enabled, disabled, on, off, whole, one-line, on-screen or opaque",
+     Expect},
     {"expect-uncut", "TARGET [for DURATION]",
      "No letter that a text of it shows lies past the edge of a mask that clips it, now or, with for, in any frame for "
      "that long",

@@ -1,6 +1,8 @@
 // What floats over the airport.
 
 #include <functional>
+#include <set>
+#include <string>
 
 #include "airport/buildables/buildable.h"
 #include "engine/render/screen.h"
@@ -260,6 +262,11 @@ void ExpectBubblesByTheirBuildings(Player&, Arguments&) {
 
 void ExpectClearOfBuildings(Player&, Arguments& arguments) {
     const Target target(arguments);
+    // With `of`, only the buildings of those kinds count, as the very ones that a panel speaks of.
+    std::set<std::string, std::less<>> kinds;
+    if (arguments.Accept("of")) do
+            kinds.insert(arguments.Text());
+        while (!arguments.Empty());
     const Ref<SceneObject> object = target.Object();
     const std::optional<Rect> drawn = UIElementDisplayer::DrawnRect(*object);
     if (!drawn) throw Failure(fmt::format("nothing of {} is drawn", target.Name()));
@@ -269,7 +276,7 @@ void ExpectClearOfBuildings(Player&, Arguments& arguments) {
         if (const Ref<BuildableElement> element = at->GetComponent<BuildableElement>())
             own = element->AssociatedBuildable();
     for (const Ref<Buildable>& building : FindObjectsOfType<Buildable>()) {
-        if (building == own) continue;
+        if (building == own || (!kinds.empty() && !kinds.contains(building->BuildableId()))) continue;
         for (const Vector2& span : UIElementDisplayer::ScreenSpansOf(*building, drawn->x, drawn->Max().x)) {
             const float over = std::min(span.y, drawn->Max().y) - std::max(span.x, drawn->y);
             if (over > 1)
@@ -381,8 +388,10 @@ const Command commands[] = {
      "That many aircraft's delays show, each over its aircraft, which lies in the view that the HUD leaves; with "
      "hidden, that many more are not drawn while their aircraft is under the HUD or off the screen",
      ExpectDelayLabels},
-    {"expect-clear-of-buildings", "TARGET",
-     "No model of a building is drawn under it, but that of the building it speaks for", ExpectClearOfBuildings},
+    {"expect-clear-of-buildings", "TARGET [of ID...]",
+     "No model of a building, or with of of one of those kinds, is drawn under it, but that of the building it "
+     "speaks for",
+     ExpectClearOfBuildings},
     {"expect-bubbles-by-their-buildings", "",
      "Each bubble of a building stands near it, its middle over no other building that has a bubble",
      ExpectBubblesByTheirBuildings},

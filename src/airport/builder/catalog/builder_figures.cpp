@@ -47,7 +47,8 @@ std::string Fill(const std::string& key, const Range& values, int sprite) {
 
 BuildableFigure Row(std::string icon, const std::string& name, const Range& values, int sprite = TextIconSheet::Pax) {
     const std::string key = "UI/BuilderUI/BuildableItem/Verso/AdditionalInformation/" + name + "/Builder1.5/";
-    return {std::move(icon), Fill(key + "Title", values, sprite), Fill(key + "Value", values, sprite)};
+    return {std::move(icon), Fill(key + "Title", values, sprite), Fill(key + "Value", values, sprite),
+            values.Minimum != values.Maximum};
 }
 
 BuildableFigure Row(std::string icon, const std::string& name, const std::string& value,

@@ -12,6 +12,8 @@ struct BuildableFigure {
     /// A sprite of the icon sheet.
     std::string Icon;
     std::string Title, Text;
+    /// Its text runs from the figure as built to the figure after every upgrade.
+    bool Ranged = false;
 };
 
 /// Of a prefab.

@@ -1,5 +1,8 @@
 #include "airport/builder/catalog/ui_builder_item.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "airlines/liveries/buildable_skin.h"
 #include "airlines/partnerships/airline_extensions.h"
 #include "airport/buildables/buildable_extensions.h"
@@ -71,7 +74,7 @@ REFLECT(UIBuilderItem, _availableState, _lockedState, _blueprintLockedState, _bl
         _description, _constructionCost, _constructionTime, _constructionWorkers, _constructionLimit, _unlockCondition,
         _hygiene, _infoToggle, _unlockButton, _paxSatisfactionIcons, _buildableInfo, _infoRowTemplate, _paxServiceIcons,
         _shopOfferRedirectionBigButton, _shopOfferRedirectionSmallButton, _skinSelectionState, _openSkinDetailsButton,
-        _closeSkinDetailsButton);
+        _closeSkinDetailsButton, OPTIONAL(_rangeNote), OPTIONAL(_rangeNoteRoom));
 REFLECT(UIBuilderAdapter);
 
 void UIBuilderItem::OnCreate() {
@@ -180,8 +183,11 @@ bool UIBuilderItem::ShowPaxSatisfaction() {
 }
 
 void UIBuilderItem::ShowFigures() {
-    for (SceneObject* row : std::vector(_buildableInfo->Children())) DestroyImmediate(row);
-    for (const BuildableFigure& figure : GetBuildableFigures(*_buildable)) {
+    // The note stays, under the rows that are made afresh.
+    for (SceneObject* row : std::vector(_buildableInfo->Children()))
+        if (row != _rangeNote.Get()) DestroyImmediate(row);
+    const std::vector<BuildableFigure> figures = GetBuildableFigures(*_buildable);
+    for (const BuildableFigure& figure : figures) {
         const Ref<SceneObject> row = Instantiate(_infoRowTemplate, _buildableInfo);
         row->GetComponentInChildren<Image>()->SetSprite(
             SpriteLoader::LoadFromSheet(figure.Icon, SpriteLoader::SheetNames::Icons));
@@ -189,6 +195,11 @@ void UIBuilderItem::ShowFigures() {
         texts.front()->SetText(figure.Title);
         texts.back()->SetText(figure.Text);
     }
+    // A range says what makes it vary, once for all the figures that have one, where the rows leave it room.
+    if (!_rangeNote) return;
+    _rangeNote->SetActive(std::cmp_less_equal(figures.size(), _rangeNoteRoom) &&
+                          std::ranges::any_of(figures, [](const BuildableFigure& figure) { return figure.Ranged; }));
+    _rangeNote->SetAsLastSibling();
 }
 
 const UIBuilderItemState& UIBuilderItem::GetBuildableState() const {
@@ -219,6 +230,7 @@ void UIBuilderItem::RefreshLayout() {
     ShowWithPlate(_constructionLimit, state.ShowConstructionLimit && !kind.GetBuildableLeveling()->Unlimited);
     ShowWithPlate(_unlockCondition, state.ShowUnlockCondition);
     Show(_buildableInfo, state.ShowBuildableInfo);
+    if (_rangeNote) _rangeNote->SetActive(false);
     if (state.ShowBuildableInfo) ShowFigures();
     // The small way to the shop stands beside the time; without the time, the large one takes its place.
     const bool small = state.ShowIAPRedirectionAvailable;

@@ -67,6 +67,10 @@ private:
     Ref<Button> _openSkinDetailsButton, _closeSkinDetailsButton;
     Ref<BuildableShopOfferRedirectionButton> _shopOfferRedirectionBigButton, _shopOfferRedirectionSmallButton;
     Ref<SceneObject> _unlockButton, _paxSatisfactionIcons, _buildableInfo, _infoRowTemplate;
+    /// Under the figures on the back of the card, where one of them is a range: what the range runs between. The back
+    /// has room for it under so many rows at most.
+    Ref<SceneObject> _rangeNote;
+    int _rangeNoteRoom = 0;
     std::vector<Ref<Image>> _paxServiceIcons;
 
     Ref<Buildable> _buildable;

@@ -27,7 +27,7 @@ constexpr Color kClean{0, 1, 1, 1};
 }  // namespace
 
 REFLECT(UIElementGreyModeBubbleInfo, info);
-REFLECT(UIElementHygieneBubble, info);
+REFLECT(UIElementHygieneBubble, info, _icon, _cleaningIcon, _soilingIcon);
 REFLECT(BuildableButtonElement, imageButton);
 REFLECT(UIElementInaccessibleEquipment);
 REFLECT(UIElementShopTapToCollect);
@@ -61,6 +61,7 @@ bool UIElementHygieneBubble::RefreshContent() {
     const int value = ValueOf(*AssociatedBuildable());
     info->SetText(std::to_string(std::abs(value)));
     info->SetColor(value > 0 ? kClean : kLacking);
+    _icon->SetIcon(value > 0 ? _cleaningIcon : _soilingIcon);
     return true;
 }
 

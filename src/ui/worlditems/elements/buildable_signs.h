@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "ui/worlditems/elements/floating_element.h"
 
 namespace paxhaven {
@@ -25,7 +27,8 @@ private:
     float _currentTimer = 0;
 };
 
-/// How much a building cleans or soils the floor around it.
+/// How much a building cleans or soils the floor around it. The figure is the same size either way, so the glyph
+/// beside it, as well as its colour, tells a bin's cleaning from a kiosk's dirt.
 class UIElementHygieneBubble final : public BuildableElement {
     REFLECTED(UIElementHygieneBubble, BuildableElement);
 
@@ -37,6 +40,8 @@ private:
     bool RefreshContent() override;
 
     Ref<Text> info;
+    Ref<Image> _icon;
+    std::string _cleaningIcon, _soilingIcon;
 };
 
 /// A bouncing button, seen only from its building's side of the airport.
