@@ -10,6 +10,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/theme.h"
 #include "foundation/constants/colors.h"
 #include "foundation/helpers/numbers/numbers.h"
 #include "foundation/helpers/time/times.h"
@@ -170,6 +171,9 @@ private:
         _globalReturn->SetColor(share == 0  ? Color::White()
                                 : share > 0 ? Colors::PositiveValue
                                             : Colors::NegativeValue);
+        // With no return to show, the dark capsule around a lone dash read as a button to take something away: it
+        // greys, as the lines above it do with nothing to count.
+        _globalReturnPill->SetColor(Theme::GetColor(share == 0 ? "disabled" : "ink"));
     }
 
     Ref<ReconnectionPopupAnimation> _animation;
@@ -178,13 +182,15 @@ private:
     Ref<Text> _contractsInProgress, _contractsSucceded, _contractsBroken, _income, _loss, _globalReturn, _level,
         _totalTime;
     Ref<SceneObject> _timeLeftLabel, _informationPopup, _simulationStoppedEarly;
+    /// The capsule that holds the return.
+    Ref<Image> _globalReturnPill;
     Ptr<SimulationResult> _result;
     Subscription _infoCloseRoutine;
 };
 REFLECT(ReconnectionPopup, _animation, _showCutoffFactor, _stoppedSimulationText, _totalSimulationTime, _timeLeft,
         _commercialFlights, _generalAviationFlights, _contractsInProgress, _contractsSucceded, _contractsBroken,
         _income, _loss, _globalReturn, _level, _totalTime, _timeLeftLabel, _informationPopup, _simulationStoppedEarly,
-        METHOD(SwitchInformationPopup));
+        _globalReturnPill, METHOD(SwitchInformationPopup));
 
 /// Queues the summary after each replay that is worth one.
 class ReconnectionPopupManager final : public Behaviour {

@@ -35,6 +35,8 @@ public:
     /// Clamped to 0..1; NaN is 0.
     void SetFillAmount(float amount) { ChangeLook(_fillAmount, Clamp01(amount)); }
     void SetFillMethod(FillMethod method) { ChangeLook(_fillMethod, method); }
+    /// Whether it fills clockwise, as a ring or a dial does.
+    bool FillsRadially() const { return _fillMethod == FillMethod::Radial; }
     void SetFillReversed(bool reversed) { ChangeLook(_fillReversed, reversed); }
 
     /// Half the shorter side is the most that counts.

@@ -15,6 +15,7 @@
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/graphics/graphic.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/layout/layout_element.h"
 #include "engine/ui/rect_transform.h"
@@ -469,7 +470,9 @@ class ToastPlace final : public UiBehaviour {
             return wanted;
         }
         // What a toast should not cover: texts with words and pictures of the body, not the backgrounds of rows, cards
-        // and columns, wider than half the window or taller than two rows; and its controls, as a row's button.
+        // and columns, wider than half the window or taller than two rows; and its controls, as a row's button. A ring
+        // that fills round, as the summary of a time away's gauge of the time left, is a picture however tall: a
+        // notice of a perfect contract stood across the top of it.
         std::vector<Rect> content, controls;
         const auto shown = [&](const SceneObject& object) {
             return !object.IsChildOf(&header.GetSceneObject()) && Canvas::Shows(&object) && !IsFadedOut(object);
@@ -495,7 +498,9 @@ class ToastPlace final : public UiBehaviour {
             if ((text && text->GetText().empty()) || !shown(object)) continue;
             if (text && std::ranges::find(said, text->GetText()) != said.end()) continue;
             const Rect box = CoveredBy(*RectTransform::Of(&object), text.Get());
-            if (small(box)) content.push_back(box);
+            const Ref<Image> image = text ? nullptr : object.GetComponent<Image>();
+            if (small(box) || (image && image->FillsRadially() && box.width < area.width / 2 && box.height > 0))
+                content.push_back(box);
         }
         for (const Ref<Selectable>& control : body->GetComponentsInChildren<Selectable>()) {
             const SceneObject& object = control->GetSceneObject();
@@ -671,8 +676,12 @@ class ToastPlace final : public UiBehaviour {
             return _clearPoint = under.value_or(wanted);
         }
         if (free) return _clearPoint = *free;
-        if (otherwise == Otherwise::BelowPopup)
-            return _clearPoint = BelowPopup(header, wanted.x, height).value_or(wanted);
+        if (otherwise == Otherwise::BelowPopup) {
+            const std::optional<std::pair<Vector2, float>> below = BelowPopup(header, wanted.x, height);
+            if (!below) return _clearPoint = wanted;
+            _clearFit = below->second;
+            return _clearPoint = below->first;
+        }
         if (otherwise == Otherwise::Stay) return _clearPoint = wanted;
         if (otherwise == Otherwise::OverFirstRow) {
             // Anywhere in the body first, as the room under the planning's ramps, far as it may be from the place
@@ -818,8 +827,10 @@ class ToastPlace final : public UiBehaviour {
     }
 
     /// Where the toasts, `height` high on the screen, hang from to stand just below the popup whose header that is,
-    /// apart from it as from a header, above the screen's bottom edge. None where that room is lower than they are.
-    std::optional<Vector2> BelowPopup(const RectTransform& header, float x, float height) const {
+    /// apart from it as from a header, above the screen's bottom edge, and how much smaller they stand there to fit in
+    /// that room, as below the summary of a time away on a wide screen, which leaves a strip lower than a notice. None
+    /// where that room is lower than they are at their smallest.
+    std::optional<std::pair<Vector2, float>> BelowPopup(const RectTransform& header, float x, float height) const {
         const SceneObject* frame = header.GetSceneObject().Parent();
         const SceneObject* parent = GetSceneObject().Parent();
         const Ref<RectTransform> screenPlace = parent ? RectTransform::Of(parent) : nullptr;
@@ -827,8 +838,11 @@ class ToastPlace final : public UiBehaviour {
         const Rect screen = screenPlace->WorldRect();
         const float unit = screen.height / screenPlace->Size().y;
         const float top = RectTransform::Of(frame)->WorldRect().y - _belowHeader * unit;
-        if (top - height < screen.y + _bottomMargin * unit) return std::nullopt;
-        return Vector2{x, top};
+        const float room = top - (screen.y + _bottomMargin * unit);
+        if (height <= 0 || room <= 0) return std::nullopt;
+        const float fit = std::min(room / height, 1.0F);
+        if (fit * _fit < _smallestScale) return std::nullopt;
+        return std::pair{Vector2{x, top}, fit};
     }
 
     /// Where the toasts hang from to stand just below the control they answer, or just above it where the window ends

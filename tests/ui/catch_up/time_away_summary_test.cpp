@@ -1,0 +1,85 @@
+#include <gmock/gmock.h>
+
+#include "engine/assets/assets.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/theme.h"
+#include "simulation/catch_up/simulation_result.h"
+#include "simulation/core/light_simulation.h"
+#include "simulation/running_game_test.h"
+#include "ui/framework/navigation/screen_element.h"
+#include "ui/shell/ui_manager.h"
+
+namespace paxhaven {
+namespace {
+
+/// The summary of a time away, opened after a replay that stopped early with the given income and costs.
+class TimeAwaySummary : public RunningGameTest {
+protected:
+    void SetUp() override {
+        Boot();
+        SeeTheDaysCalendars();
+    }
+
+    static Ref<ScreenElement> Summary() { return Assets::Load<ScreenElement>("ReconnectionScreen"); }
+
+    static void OpenAfterAReplay(std::int64_t income, std::int64_t loss) {
+        auto result = Make<SimulationResult>(0);
+        result->SimulationStoppedEarly = true;
+        result->Income = income;
+        result->Loss = loss;
+        LightSimulation::SetResult(result);
+        LightSimulation::SimulationIsRunning().SetValue(true);
+        RunFrames(2);
+        LightSimulation::SimulationIsRunning().SetValue(false);
+        for (int frame = 0; frame < 600 && !Summary()->IsVisible().Value(); ++frame) RunFrames();
+        ASSERT_TRUE(Summary()->IsVisible().Value());
+        RunFrames(30);
+    }
+
+    template <class Component>
+    static Ref<Component> Named(std::string_view name) {
+        for (const Ref<Component>& each :
+             UIManager::Instance()->GetComponentsInChildren<Component>(Inactive::Include)) {
+            if (each->GetSceneObject().Name() != name) continue;
+            for (const SceneObject* at = &each->GetSceneObject(); at; at = at->Parent())
+                if (at->Name() == "Summary") return each;
+        }
+        return nullptr;
+    }
+};
+
+// A return of nothing, with nothing earned nor spent, is a dash whose capsule greys, as wide as that of a percentage: a
+// dark round capsule around a lone dash read as a button to take something away.
+TEST_F(TimeAwaySummary, ANilReturnGreysItsCapsuleWhichStaysAsWideAsAPercentage) {
+    const struct {
+        std::int64_t income, loss;
+        const char* shown;
+        const char* capsule;
+    } cases[] = {
+        {0, 0, "-", "disabled"},
+        {5200, 0, "100 %", "ink"},
+        {17223, 6310, "173 %", "ink"},
+        {3000, 3000, "-", "disabled"},
+    };
+    std::vector<float> widths;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.income << " earned, " << each.loss << " spent");
+        OpenAfterAReplay(each.income, each.loss);
+        const Ref<Text> figure = Named<Text>("return");
+        ASSERT_TRUE(figure && figure->GetSceneObject().Parent());
+        const Ref<Image> capsule = figure->GetSceneObject().Parent()->GetComponent<Image>();
+        ASSERT_TRUE(capsule);
+        EXPECT_EQ(figure->GetText(), each.shown);
+        EXPECT_EQ(capsule->GetColor(), Theme::GetColor(each.capsule));
+        widths.push_back(capsule->GetRectTransform().Size().x);
+        Summary()->Close();
+        RunFrames(30);
+    }
+    EXPECT_EQ(widths.front(), widths[1]) << "the dash's capsule is as wide as 100 %'s";
+}
+
+}  // namespace
+}  // namespace paxhaven
