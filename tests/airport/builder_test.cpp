@@ -597,16 +597,22 @@ TEST_F(Builder, NoShopMeetsTheNeedOfTheTerminalsFacilities) {
             EXPECT_NE(need->Id(), "facilities_pax_service") << shop->Id();
 }
 
-// The need that toilets meet is signed as the tab where they are built, in the passengers' bubbles and panel as on the
-// cards of what meets it: a man and a woman beside an "i" read as an information desk.
-TEST_F(Builder, TheNeedThatToiletsMeetShowsTheSignOfTheTabWhereTheyAreBuilt) {
-    const Ref<Sprite> tab = BuildableHelpers::GetIcon(BuildableSubCategory::Facilities);
+// The toilets, the information desk, the departures board and the cash machine all meet the passengers' need of the
+// terminal's facilities, so its sign, in the passengers' bubbles and panel as on the cards of what meets it, is none of
+// the signs of the tabs where those are built (two drawings of one sign share more than nine tenths of their shape):
+// the departures board's card wore the toilets' sign.
+TEST_F(Builder, TheFacilitiesNeedHasASignApartFromEachTabOfWhatMeetsIt) {
     const Ref<Sprite> thought = PaxThoughtTargetExtensions::GetIcon(PaxThoughtTarget::Facilities);
     const Ref<PaxServiceConfig> need = Assets::Load<PaxServiceConfig>("facilities_pax_service");
-    ASSERT_TRUE(tab && thought && need);
-    EXPECT_GT(ShapeOverlap(*thought, *tab), 0.9F);
+    ASSERT_TRUE(thought && need);
     EXPECT_EQ(need->GetServiceIcon(), thought);
     EXPECT_EQ(need->GetServiceBuildableIcon(), thought);
+    using enum BuildableSubCategory;
+    for (const BuildableSubCategory holder : {Facilities, Information, PaxService}) {
+        const Ref<Sprite> tab = BuildableHelpers::GetIcon(holder);
+        ASSERT_TRUE(tab) << ToString(holder);
+        EXPECT_LT(ShapeOverlap(*thought, *tab), 0.9F) << ToString(holder);
+    }
 }
 
 TEST_F(Builder, TheCatalogueFollowsTheLevelAndTheStash) {

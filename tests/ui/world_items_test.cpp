@@ -1,3 +1,7 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "airport/buildables/equipment.h"
@@ -162,6 +166,40 @@ TEST_F(WorldItems, ACounterTellsOnlyTheValuesThatItAccepts) {
     counter.SetCanDecreaseCallback([] { return false; });
     counter.Decrease(1);
     EXPECT_EQ(told, (std::vector<float>{5, 1, 2}));
+}
+
+// A shop's coin to collect its takings and a finished works' tick stand side by side in the hall, both round buttons
+// over the airport: the coins are gold, as money is, with their sign dark enough on it to read, and the tick keeps the
+// green of a thing done, so that neither is taken for the other at a glance.
+TEST_F(WorldItems, ACoinToCollectIsGoldAndAWorksTickGreen) {
+    const auto hue = [](const Color& c) {
+        const float top = std::max({c.r, c.g, c.b}), span = top - std::min({c.r, c.g, c.b});
+        if (span <= 0) return -1.0F;
+        const float sector = top == c.r   ? std::fmod((c.g - c.b) / span + 6, 6.0F)
+                             : top == c.g ? (c.b - c.r) / span + 2
+                                          : (c.r - c.g) / span + 4;
+        return sector * 60;
+    };
+    const auto luminance = [](const Color& c) {
+        const auto linear = [](float v) { return v <= 0.04045F ? v / 12.92F : std::pow((v + 0.055F) / 1.055F, 2.4F); };
+        return 0.2126F * linear(c.r) + 0.7152F * linear(c.g) + 0.0722F * linear(c.b);
+    };
+    struct Case {
+        const char* prefab;
+        const char* button;
+        float leastHue, mostHue;
+    };
+    for (const Case& test : {Case{"ui/worlditems/items/shop_earnings", "button", 35, 55},
+                             Case{"ui/worlditems/items/tap_to_leave", "Collect", 35, 55},
+                             Case{"ui/worlditems/items/construction_timer", "Open", 100, 170}}) {
+        const Ref<SceneObject> button = Add(test.prefab)->Find(test.button);
+        ASSERT_TRUE(button) << test.prefab;
+        const Color face = button->GetComponent<Button>()->TargetGraphic()->GetColor();
+        const Color sign = button->Find("face/icon")->GetComponent<Image>()->GetColor();
+        EXPECT_THAT(hue(face), testing::AllOf(testing::Ge(test.leastHue), testing::Le(test.mostHue))) << test.prefab;
+        const float one = luminance(face), other = luminance(sign);
+        EXPECT_GE((std::max(one, other) + 0.05F) / (std::min(one, other) + 0.05F), 3.0F) << test.prefab;
+    }
 }
 
 TEST_F(WorldItems, TheGateUsesTheDaysWholeClockAndTheBestGradeSmiles) {
