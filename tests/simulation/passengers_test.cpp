@@ -55,6 +55,7 @@
 #include "ui/worlditems/controllers/buildable_controllers.h"
 #include "ui/worlditems/elements/actor_bubbles.h"
 #include "ui/worlditems/elements/construction_timer.h"
+#include "ui/worlditems/elements/money_bubbles.h"
 #include "ui/worlditems/ui_element_displayer.h"
 
 namespace paxhaven {
@@ -951,6 +952,71 @@ TEST_F(Passengers, TheThoughtsOfAQueueKeepOffTheWayOfTheTakingsThatRiseBesideThe
     standInLine();
     RunFrames(2);
     EXPECT_EQ(thoughts(), before);
+}
+
+TEST_F(Passengers, TakingsThatWouldRiseThroughAFinishedBuildingsTickFindTheirOwnWayAndTheTickStaysOverItsBuilding) {
+    UIManager::Instance()->SwitchGameView();
+    RunFrames(60);
+    const Ref<UIElementDisplayer>& displayer = UIElementDisplayer::Instance();
+    const auto shownAmount = [&] {
+        Ref<MicroInformationBuilderBubble> shown;
+        for (const auto& bubble : displayer->GetComponentsInChildren<MicroInformationBuilderBubble>())
+            if (bubble->IsVisible()) shown = bubble;
+        return shown;
+    };
+    // How far over its point an amount fades in, with nothing in its way.
+    const Vector3 open(-20, 0, 40);
+    UIWorldItemMicroInformationBuilderController::Instance()->Show(open, 500);
+    ASSERT_TRUE(shownAmount());
+    const Vector2 fadesIn = Vector2(shownAmount()->GetTransform().Position()) -
+                            UIElementDisplayer::WorldSpaceCoordinatesToScreenPosition(open);
+    for (int frame = 0; frame < 300 && shownAmount(); ++frame) RunFrames(1);
+    ASSERT_FALSE(shownAmount());
+
+    const Ref<Buildable> bench = Spawn("bench", open);
+    // Built, and waiting for its tick to be tapped.
+    bench->SetBuilderStatus(BuilderStatus::ReadyToActivate, false);
+    UIWorldItemConstructionTimerController::Instance()->SetBuildableConstructionElement(bench,
+                                                                                        BuilderStatus::ReadyToActivate);
+    RunFrames(2);
+    Ref<UIElementBuildableConstructionTimer> tick;
+    for (const auto& timer : displayer->GetComponentsInChildren<UIElementBuildableConstructionTimer>())
+        if (timer->IsVisible() && timer->AssociatedBuildable() == bench) tick = timer;
+    ASSERT_TRUE(tick);
+    const Vector2 stands(tick->GetTransform().Position());
+    const std::optional<Rect> drawn = UIElementDisplayer::DrawnRect(tick->GetSceneObject());
+    ASSERT_TRUE(drawn);
+    // Takings that come in in front of the bench, where the amount would fade in over the middle of its tick.
+    Vector3 where = open;
+    float nearest = std::numeric_limits<float>::max();
+    for (float x = -30; x <= -10; x += 0.25F) {
+        for (float z = 25; z <= 45; z += 0.25F) {
+            const Vector2 at = UIElementDisplayer::WorldSpaceCoordinatesToScreenPosition({x, 0, z}) + fadesIn;
+            if (const float away = glm::length(at - drawn->Center()); away < nearest) {
+                nearest = away;
+                where = {x, 0, z};
+            }
+        }
+    }
+    ASSERT_LT(nearest, 8);
+    UIWorldItemMicroInformationBuilderController::Instance()->Show(where, 500);
+    const Ref<MicroInformationBuilderBubble> amount = shownAmount();
+    ASSERT_TRUE(amount && amount->Way());
+    const Rect way = *amount->Way();
+    // From its first frame to its last the tick stands where it stood, over its bench, and the amount's way keeps clear
+    // of it, its bounce and all.
+    int frames = 0, moved = 0, covered = 0;
+    for (; frames < 300 && amount->IsVisible(); ++frames) {
+        RunFrames(1);
+        moved += glm::length(Vector2(tick->GetTransform().Position()) - stands) > 0.5F ? 1 : 0;
+        const std::optional<Rect> now = UIElementDisplayer::DrawnRect(tick->GetSceneObject());
+        ASSERT_TRUE(now);
+        covered += now->Overlaps(way) ? 1 : 0;
+    }
+    EXPECT_EQ(moved, 0);
+    EXPECT_EQ(covered, 0);
+    EXPECT_GT(frames, 60);
+    EXPECT_FALSE(amount->IsVisible());
 }
 
 TEST_F(Passengers, LookingInsideWeighsTheLatestThoughtAgain) {

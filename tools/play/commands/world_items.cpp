@@ -13,6 +13,7 @@
 #include "play/target.h"
 #include "ui/worlditems/elements/aircraft_elements.h"
 #include "ui/worlditems/elements/builder_elements.h"
+#include "ui/worlditems/elements/floating_element.h"
 #include "ui/worlditems/elements/money_bubbles.h"
 #include "ui/worlditems/pools/ui_world_item_pooler.h"
 #include "ui/worlditems/ui_element_displayer.h"
@@ -260,6 +261,69 @@ void ExpectBubblesByTheirBuildings(Player&, Arguments&) {
     }
 }
 
+/// A bubble of a building as it stood when marked: how far from its building's point on the screen, in pixels.
+struct MarkedBubble {
+    Ref<Buildable> building;
+    std::string path;
+    Vector2 fromPoint;
+};
+
+std::vector<MarkedBubble>& MarkedBubbles() {
+    static std::vector<MarkedBubble> marked;
+    return marked;
+}
+
+/// Each bubble of a building that shows, with where it stands from its building's point; its bounce is left out.
+std::vector<MarkedBubble> BubblesFromTheirPoints() {
+    std::vector<MarkedBubble> found;
+    for (const Bubble& bubble : ShownBubbles()) {
+        const Ref<FloatingElement> element = bubble.element->GetComponent<FloatingElement>();
+        const std::optional<Vector2> point = element ? element->Anchor() : std::nullopt;
+        if (bubble.building && point)
+            found.push_back(
+                {bubble.building, bubble.path, Vector2(bubble.element->GetTransform().Position()) - *point});
+    }
+    return found;
+}
+
+void MarkBubbles(Player&, Arguments&) {
+    MarkedBubbles() = BubblesFromTheirPoints();
+    if (MarkedBubbles().empty()) throw Failure("no bubble of a building shows");
+}
+
+/// The first marked bubble that stands elsewhere from its building now, as a message; one that has gone is not looked
+/// for, as a shop's button once its takings are collected, but one of them at least must show.
+std::optional<std::string> BubbleMoved() {
+    const std::vector<MarkedBubble> now = BubblesFromTheirPoints();
+    bool found = false;
+    for (const MarkedBubble& then : MarkedBubbles()) {
+        const auto same = std::ranges::find_if(now, [&](const MarkedBubble& bubble) {
+            return bubble.building == then.building && bubble.path == then.path;
+        });
+        if (same == now.end()) continue;
+        found = true;
+        if (const Vector2 moved = same->fromPoint - then.fromPoint; glm::length(moved) > 1)
+            return fmt::format("{} of a {} moved by {:.0f},{:.0f} pixels, right and down, from where it stood",
+                               then.path, then.building->GetSceneObject().Name(), moved.x, -moved.y);
+    }
+    if (!found) return "none of the marked bubbles shows";
+    return std::nullopt;
+}
+
+void ExpectBubblesUnmoved(Player& player, Arguments& arguments) {
+    const TimeSpan span = arguments.Accept("for") ? arguments.Duration() : TimeSpan::Zero();
+    std::optional<std::string> moved = BubbleMoved();
+    if (!moved && span > TimeSpan::Zero()) {
+        (void)player.RunUntil(
+            [&] {
+                moved = BubbleMoved();
+                return moved.has_value();
+            },
+            span);
+    }
+    if (moved) throw Failure(*moved);
+}
+
 void ExpectClearOfBuildings(Player&, Arguments& arguments) {
     const Target target(arguments);
     // With `of`, only the buildings of those kinds count, as the very ones that a panel speaks of.
@@ -395,6 +459,12 @@ const Command commands[] = {
     {"expect-bubbles-by-their-buildings", "",
      "Each bubble of a building stands near it, its middle over no other building that has a bubble",
      ExpectBubblesByTheirBuildings},
+    {"mark-bubbles", "", "Notes where each bubble of a building stands from its building's point on the screen",
+     MarkBubbles},
+    {"expect-bubbles-unmoved", "[for DURATION]",
+     "Each marked bubble of a building that still shows stands where it did from its building's point, within a "
+     "pixel and leaving out its bounce, now or, with for, in any frame for that long; one of them at least shows",
+     ExpectBubblesUnmoved},
     {"expect-placement-controls-near", "[PIXELS]",
      "The buttons of a placement stand above what is placed, each clear of what of its model is drawn under it and "
      "the nearest at most that far above it (32), or as far under it where the HUD's top bar leaves them no room over "

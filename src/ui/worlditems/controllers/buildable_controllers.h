@@ -24,8 +24,8 @@ public:
 private:
     /// Buildings finished side by side would have their bubbles over each other, a shop's button beside them over
     /// their ticks, a shop's button over its own hygiene, a passenger beside a shop its thought over the shop's bubble,
-    /// a fuel station's pin over its label of the tanks in range, and any of them a price that rises from a building
-    /// beside it.
+    /// a fuel station's pin over its label of the tanks in range, and a passenger's thought a price that rises from a
+    /// building beside it.
     void LateUpdate() override;
 };
 
@@ -120,7 +120,8 @@ public:
     void Show(const Ref<Buildable>& buildable);
     /// Dollars that came in there.
     void Show(Vector3 worldPosition, std::int64_t amountToDisplay);
-    /// Where the prices and amounts that show pass on the screen, in pixels, for the bubbles that keep clear of them.
+    /// Where the prices and amounts that show pass on the screen, in pixels: a passing thought is not drawn there
+    /// until they have gone, and they find their ways clear of the bubbles that stand.
     static std::vector<Rect> Ways();
 };
 

@@ -115,13 +115,32 @@ void FloatingElement::KeepApart(const std::vector<FloatingElement*>& elements, c
                     moved |= riseAbove(below->Whole(), 0, kGap);
                 }
             }
-            for (const Rect& part : taken) moved |= riseAbove(part, 0, kGap);
         }
-        // Pinned back under the top bar it would lie on those below it: one that may, waits unseen for room.
-        bubble->crowdedOut = bubble->givesWay && bubble->placed.y > inView.y && bubble->placed.Max().y > top;
+        // Pinned back under the top bar it would lie on those below it: one that may, waits unseen for room, and so it
+        // does under a price that passes. Lifted clear of that price, a bubble would leap far from its point for a
+        // moment, as the ticks beside a shop whose takings are collected, and be looked for there.
+        const auto underPassing = [&](const Rect& part) { return part.Overlaps(bubble->Whole()); };
+        bubble->crowdedOut = bubble->givesWay && ((bubble->placed.y > inView.y && bubble->placed.Max().y > top) ||
+                                                  std::ranges::any_of(taken, underPassing));
         bubble->element->SetCrowdedOut(bubble->crowdedOut);
         bubble->element->SetShift(bubble->crowdedOut ? Vector2(0) : bubble->placed.Min() - bubble->onAnchor.Min());
     }
+}
+
+std::vector<Rect> FloatingElement::Standing() {
+    std::vector<Rect> standing;
+    const Ref<UIElementDisplayer>& displayer = UIElementDisplayer::Instance();
+    if (!displayer) return standing;
+    for (const Ref<FloatingElement>& element : displayer->GetComponentsInChildren<FloatingElement>()) {
+        const bool drawn = element->CanvasUIElement::IsVisible() && !element->_steppedAside && !element->_crowdedOut &&
+                           !element->_outOfSight && !element->_underWindow;
+        if (!drawn || element->GivesWay()) continue;
+        const std::optional<Rect> at = element->DrawnOnScreen();
+        if (!at) continue;
+        const Vector2 bounce = element->BounceReach();
+        standing.push_back(Rect::FromMinMax(at->Min() - Vector2(0, bounce.x), at->Max() + Vector2(0, bounce.y)));
+    }
+    return standing;
 }
 
 void FloatingElement::SetVisible(bool visible) {

@@ -25,10 +25,15 @@ public:
     /// as a column over a queue. A building's bubble that would stand over another building that has one, as the tick
     /// of a bench in front of another, comes down onto its own building first, so that each is read as the bubble of
     /// the building under it. Two drawn as the buttons of a placement, as two ticks, keep those buttons' air between
-    /// them even where they would not touch. Each also rises above the parts of the screen that stay taken where they
-    /// are, in pixels, such as the way of a price that floats up from a building. Those that give way rise above all
-    /// the others, and one that the room under the HUD's top bar leaves no place for is not drawn until there is.
+    /// them even where they would not touch. Those that give way rise above all the others, and one that the room
+    /// under the HUD's top bar leaves no place for is not drawn until there is. The parts of the screen that are
+    /// `taken` for a moment, in pixels, as by a price that floats up from a building, move none of them: one that
+    /// gives way is not drawn while it would meet one, and the others stand where they are, as such a price keeps
+    /// clear of them on its own (`Standing`).
     static void KeepApart(const std::vector<FloatingElement*>& elements, const std::vector<Rect>& taken = {});
+    /// Where the bubbles over the airport that do not give way are drawn now, each with the whole reach of its bounce,
+    /// in pixels: what a price that floats up from the airport keeps clear of.
+    static std::vector<Rect> Standing();
     /// How close to the buttons of a placement it may come, in pixels, before it steps aside for them.
     virtual float PlacementControlsMargin() const;
 
