@@ -50,6 +50,10 @@ add_test(NAME run-help COMMAND bash -c
     "diff <(\"$0\" --help | sed -n '/^Positionals:/,$p') <(\"$1\" --help | sed -n '/^Positionals:/,$p')"
     ${CMAKE_SOURCE_DIR}/scripts/run $<TARGET_FILE:paxhaven>)
 
+# A second start on the folder of a game that runs stops and says why, at once where no display shows its box.
+add_test(NAME start-twice COMMAND ${CMAKE_SOURCE_DIR}/tests/launcher/start_twice.sh $<TARGET_FILE:paxhaven>)
+set_tests_properties(start-twice PROPERTIES LABELS unit TIMEOUT 60)
+
 # Scripts named long_*.play take several game days and are left out under the sanitizers.
 # A fresh build has no timings of an earlier run, and ctest would start the scripted games after the thousand unit
 # tests defined before them, the longest last: each scripted game is costed above any unit test so that they start

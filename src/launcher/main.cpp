@@ -45,5 +45,7 @@ int main(int argc, char** argv) try {
     return 0;
 } catch (const std::exception& error) {
     fmt::print(stderr, "paxhaven: {}\n", error.what());
+    // Started from the desktop, as a second time while the game runs, the player has no terminal to read it in.
+    paxhaven::Window::ShowMessageBox("Paxhaven", error.what());
     return 1;
 }

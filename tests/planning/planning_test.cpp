@@ -107,6 +107,37 @@ TEST(RampRow, AVeiledRowGivesItsReasonInTheWidestStretchThatFlightsTheClockAndTh
     }
 }
 
+// A card let go over a flight that holds the ramp: the reason stands right beside them, its lines against them, after
+// them where the later hours leave it room, before them otherwise, in the whole stretch on the roomier side when
+// neither has its room, and in the middle of the widest stretch of the day when neither side has enough for its words,
+// or the card is out of sight.
+TEST(RampRow, ARefusedCardGivesItsReasonRightBesideItAndTheFlightsItLiesOver) {
+    const std::vector<FlightModel> afternoon = {Stay("afternoon", "a", 14, 3)};
+    const std::vector<FlightModel> firstHours = {Stay("night", "a", 0, 3)};
+    const std::vector<FlightModel> lastHours = {Stay("late", "a", 21, 3)};
+    const std::vector<FlightModel> busy = {Stay("morning", "a", 8, 3), Stay("noon", "a", 12, 3),
+                                           Stay("evening", "a", 19, 3)};
+    const struct {
+        const std::vector<FlightModel>& flights;
+        double landing, now;
+        float from, to, alignment;
+        float inSight = 1, room = 0.25F;
+    } cases[] = {
+        {afternoon, 13, -24, 17, 23, 0},          {afternoon, 15.5, -24, 8, 14, 1},
+        {lastHours, 20.25, -24, 14.25, 20.25, 1}, {firstHours, 0.25, -24, 3.25, 9.25, 0},
+        {afternoon, 13, -24, 7, 13, 1, 0.75F},    {afternoon, 13, 18, 7, 13, 1},
+        {busy, 12.5, -24, 15.5, 19, 0, 1, 0.2F},  {busy, 12.5, -24, 0, 8, 0.5F},
+        {afternoon, 13, -24, 0, 12, 0.5F, 0.5F},  {{}, 13, -24, 16, 22, 0},
+    };
+    for (const auto& [flights, landing, now, from, to, alignment, inSight, room] : cases) {
+        const ReasonPlace reason =
+            ReasonBesideCard(flights, Stay("card", "b", landing, 3), At(13), At(now), inSight, room);
+        EXPECT_NEAR(reason.Span.x * 24, from, 1e-3) << landing << " in sight until " << inSight;
+        EXPECT_NEAR(reason.Span.y * 24, to, 1e-3) << landing << " in sight until " << inSight;
+        EXPECT_EQ(reason.Alignment, alignment) << landing << " in sight until " << inSight;
+    }
+}
+
 TEST(PlanningTimes, RoundToSteps) {
     EXPECT_EQ(Stay("", "", 7 + 569.0 / 3600, 1).GetLandingTimeMinutesRounded(5), 425);
     EXPECT_EQ(Stay("", "", 7 + 570.0 / 3600, 1).GetLandingTimeMinutesRounded(5), 430);

@@ -92,6 +92,10 @@ Window* Window::Current() {
     return current;
 }
 
+bool Window::ShowMessageBox(const std::string& title, const std::string& message) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
+}
+
 void Window::EnsureContext() {
     // `current` holds it from here on. It is never closed: the driver may be gone before the destructors at exit run.
     if (!current) new Window({.offscreen = true});

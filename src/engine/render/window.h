@@ -39,6 +39,10 @@ public:
     static void EnsureContext();
     /// Differs for every context that the process has had; 0 while there is none.
     static std::uint32_t ContextId();
+    /// Tells the player in a small box of its own, with no window of the game needed, and waits for its OK. False, at
+    /// once, where the desktop cannot show one: no display, or neither its dialog tool nor the fonts that SDL's own box
+    /// draws with.
+    static bool ShowMessageBox(const std::string& title, const std::string& message);
 
     bool IsOffscreen() const { return _offscreen; }
     /// Copies the window's size and density to Screen. Call it once the frame's events have been read.

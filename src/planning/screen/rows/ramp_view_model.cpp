@@ -8,6 +8,7 @@
 #include "engine/core/time_span.h"
 #include "engine/locale/format.h"
 #include "engine/locale/translations.h"
+#include "engine/ui/graphics/text.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/constants/colors.h"
 #include "planning/screen/holders/planning_binder.h"
@@ -25,6 +26,7 @@ REFLECT(RampViewModelFactory, _unavailableColorRamp, _inThePastColorRamp, _reaso
 SELECTOR(Selector<Vector2>, RampViewModel, ReasonSpan);
 SELECTOR(Selector<Vector2>, RampViewModel, VeilSpan);
 SELECTOR(ColorSelector, RampViewModel, ReasonColor);
+SELECTOR(Selector<float>, RampViewModel, ReasonAlignment);
 
 /// Stretches its element across a part of its parent's width, given as fractions.
 class HorizontalSpanApplier final : public Applier<Vector2> {
@@ -41,10 +43,23 @@ class HorizontalSpanApplier final : public Applier<Vector2> {
 };
 REFLECT(HorizontalSpanApplier, _selector);
 
-Vector2 WidestFreeSpanOfDay(const std::vector<FlightModel>& flights, DateTime day, DateTime now, float inSightUntil) {
-    constexpr double kMinutesInADay = 24 * 60;
+/// Sets where across the text's width its lines stand, from 0 at the left to 1 at the right, at the same height.
+class TextAlignmentAcrossApplier final : public SelectorApplier<float, Text> {
+    REFLECTED(TextAlignmentAcrossApplier, SelectorApplier);
+
+    void ApplyDataOnView(const float& across) override { View()->SetAlignment({across, View()->Alignment().y}); }
+};
+REFLECT(TextAlignmentAcrossApplier);
+
+namespace {
+
+constexpr double kMinutesInADay = 24 * 60;
+
+/// The stays of the flights on the day that starts at `day`, and the clock's line as a stay of no length, in minutes
+/// of the day up to `end`, in order.
+std::vector<std::pair<double, double>> StaysOfDay(const std::vector<FlightModel>& flights, DateTime day, DateTime now,
+                                                  double end) {
     const DateTime start = day.Date();
-    const double end = kMinutesInADay * std::clamp(static_cast<double>(inSightUntil), 0.0, 1.0);
     const auto minuteOf = [&](DateTime time) { return std::clamp((time - start).TotalMinutes(), 0.0, end); };
     std::vector<std::pair<double, double>> taken;
     for (const FlightModel& flight : flights) {
@@ -53,18 +68,72 @@ Vector2 WidestFreeSpanOfDay(const std::vector<FlightModel>& flights, DateTime da
     }
     if (now > start && now < start.AddDays(1)) taken.emplace_back(minuteOf(now), minuteOf(now));
     std::ranges::sort(taken);
+    return taken;
+}
 
+double InSightMinutes(float inSightUntil) {
+    return kMinutesInADay * std::clamp(static_cast<double>(inSightUntil), 0.0, 1.0);
+}
+
+Vector2 FractionsOfDay(double from, double to) {
+    return {static_cast<float>(from / kMinutesInADay), static_cast<float>(to / kMinutesInADay)};
+}
+
+}  // namespace
+
+Vector2 WidestFreeSpanOfDay(const std::vector<FlightModel>& flights, DateTime day, DateTime now, float inSightUntil) {
+    const double end = InSightMinutes(inSightUntil);
     std::pair<double, double> widest{0, 0};
     double free = 0;
     const auto consider = [&](double end) {
         if (end - free > widest.second - widest.first) widest = {free, end};
     };
-    for (const auto& [from, to] : taken) {
+    for (const auto& [from, to] : StaysOfDay(flights, day, now, end)) {
         consider(from);
         free = std::max(free, to);
     }
     consider(end);
-    return {static_cast<float>(widest.first / kMinutesInADay), static_cast<float>(widest.second / kMinutesInADay)};
+    return FractionsOfDay(widest.first, widest.second);
+}
+
+ReasonPlace ReasonBesideCard(const std::vector<FlightModel>& flights, const FlightModel& card, DateTime day,
+                             DateTime now, float inSightUntil, float room) {
+    const double end = InSightMinutes(inSightUntil);
+    const double roomMinutes = kMinutesInADay * std::max(static_cast<double>(room), 0.0);
+    const std::vector<std::pair<double, double>> taken = StaysOfDay(flights, day, now, end);
+    const std::vector<std::pair<double, double>> cardStay = StaysOfDay({card}, day, {}, end);
+    std::vector<FlightModel> withCard = flights;
+    withCard.push_back(card);
+    const ReasonPlace widest{WidestFreeSpanOfDay(withCard, day, now, inSightUntil), 0.5F};
+    if (cardStay.empty() || cardStay.front().first >= end) return widest;
+
+    // The card, with the flights that it lies over: the reason goes on one side of them all.
+    auto [from, to] = cardStay.front();
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const auto& [landing, takeOff] : taken) {
+            if (landing < to && takeOff > from && (landing < from || takeOff > to)) {
+                from = std::min(from, landing);
+                to = std::max(to, takeOff);
+                grown = true;
+            }
+        }
+    }
+    double freeBefore = 0, freeAfter = end;
+    for (const auto& [landing, takeOff] : taken) {
+        if (takeOff <= from) freeBefore = std::max(freeBefore, takeOff);
+        if (landing >= to) freeAfter = std::min(freeAfter, landing);
+    }
+    // After the card as one reads, before it where the later hours are taken or out of sight; with less room on both
+    // sides, on the roomier one, in more lines, as long as the words still fit.
+    const double after = freeAfter - to, before = from - freeBefore;
+    const ReasonPlace afterCard{FractionsOfDay(to, std::min(freeAfter, to + roomMinutes)), 0};
+    const ReasonPlace beforeCard{FractionsOfDay(std::max(freeBefore, from - roomMinutes), from), 1};
+    if (after >= roomMinutes) return afterCard;
+    if (before >= roomMinutes) return beforeCard;
+    constexpr double kNarrowest = 0.6;
+    if (std::max(after, before) >= kNarrowest * roomMinutes) return after >= before ? afterCard : beforeCard;
+    return widest;
 }
 
 namespace {
@@ -89,7 +158,7 @@ bool IsHeldByAnother(const RampModel& ramp, const FlightModel& dragged) {
 
 RampViewModel RampViewModelFactory::GetViewModel(const RampModel& ramp, TimeModel now, DateTime shownDay,
                                                  const OptionalFlight& dragged, bool isDraggedOver, bool isFolded,
-                                                 Action toggleFolded, float inSightUntil) const {
+                                                 Action toggleFolded, float inSightUntil, float reasonRoom) const {
     RampViewModel row;
     row.Uid = ramp.RampUid;
     row.Name = ramp.Name;
@@ -134,6 +203,10 @@ RampViewModel RampViewModelFactory::GetViewModel(const RampModel& ramp, TimeMode
         row.Color = refused ? _inThePastColorRamp : Color{0, 0, 0, 0};
         if (refused) {
             row.VeilSpan = SpanOfDay(*dragged, shownDay);
+            const ReasonPlace reason =
+                ReasonBesideCard(ramp.Flights, *dragged, shownDay, now.Value, inSightUntil, reasonRoom);
+            row.ReasonSpan = reason.Span;
+            row.ReasonAlignment = reason.Alignment;
             row.ReasonColor = _reasonBesideCard;
         }
         if (inThePast) row.Label = LocalizedString::FromKey("Prefabs/PlanningRamp/Past");

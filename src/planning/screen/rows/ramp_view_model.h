@@ -37,14 +37,17 @@ struct RampViewModel final : ViewModel,
 
     RampViewType Type{};
     bool DropEnabled = false;
-    /// Where the veil's reason stands, as fractions of the shown day: the widest stretch of it that the ramp's
-    /// flights leave free, the clock's line does not cross and the open side panel does not cover.
+    /// Where the veil's reason stands, as fractions of the shown day: beside a card refused where it stands, else the
+    /// widest stretch of it that the ramp's flights leave free, the clock's line does not cross and the open side panel
+    /// does not cover.
     Vector2 ReasonSpan{0, 1};
     /// What the veil covers, in the same fractions: the whole day for a ramp that takes no such flight, only the
     /// card's stay for a card refused where it stands, as the rest of the day may take it.
     Vector2 VeilSpan{0, 1};
     /// Of the reason: on the veil, or on the row beside a veiled card.
     struct Color ReasonColor = Color::White();
+    /// Where the reason's lines stand across its span, from 0 at the left to 1 at the right: against a card beside it.
+    float ReasonAlignment = 0.5F;
 };
 
 /// The widest stretch of the day that starts at `day` which no flight covers and `now` does not lie inside, as
@@ -53,14 +56,30 @@ struct RampViewModel final : ViewModel,
 Vector2 WidestFreeSpanOfDay(const std::vector<FlightModel>& flights, DateTime day, DateTime now,
                             float inSightUntil = 1);
 
+struct ReasonPlace {
+    /// As fractions of the day.
+    Vector2 Span;
+    /// Where its lines stand across the span: against the card beside it, or in the middle.
+    float Alignment = 0.5F;
+};
+
+/// Where the reason that a row refuses `card` stands, in the day that starts at `day`: `room` of it, a fraction of the
+/// day, right beside the card and the flights that it lies over, after them or else before them, in hours that no
+/// flight covers, `now` does not cross and that are in sight up to `inSightUntil`, its lines against the card. Where
+/// neither side has that much room, the whole free stretch on the roomier side if it has 60 % of it; else, or with the
+/// card out of sight, in the middle of the widest free stretch of the day.
+ReasonPlace ReasonBesideCard(const std::vector<FlightModel>& flights, const FlightModel& card, DateTime day,
+                             DateTime now, float inSightUntil = 1, float room = 0.25F);
+
 class RampViewModelFactory final : public Behaviour {
     REFLECTED(RampViewModelFactory, Behaviour);
 
 public:
     /// `shownDay` is the day that the row shows, at any time of it; the row is in sight up to `inSightUntil`, a
-    /// fraction of that day.
+    /// fraction of that day, and a reason beside a card takes `reasonRoom` of it.
     RampViewModel GetViewModel(const RampModel& ramp, TimeModel now, DateTime shownDay, const OptionalFlight& dragged,
-                               bool isDraggedOver, bool isFolded, Action toggleFolded, float inSightUntil = 1) const;
+                               bool isDraggedOver, bool isFolded, Action toggleFolded, float inSightUntil = 1,
+                               float reasonRoom = 0.25F) const;
 
 private:
     Color _unavailableColorRamp{0, 0, 0, 0.5F}, _inThePastColorRamp{1, 0, 0, 0.5F};

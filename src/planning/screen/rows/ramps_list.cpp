@@ -39,6 +39,9 @@ std::string UidOf(const Ptr<RampModel>& ramp) {
 /// Long enough to be read once the card has gone back.
 constexpr double kRefusalStandsSeconds = 2.5;
 
+/// Of the row, for a reason beside a card: short lines of it, with the label's margins.
+constexpr float kReasonWidth = 280;
+
 }  // namespace
 
 REFLECT(RampsAdapter, _ramp, _inactiveRamp);
@@ -55,9 +58,11 @@ void RampsAdapter::OnDisable() {
 }
 
 void RampsAdapter::RefreshFromModels(std::vector<Ptr<RampModel>> ramps, TimeModel now, DateTime shownDay,
-                                     OptionalFlight dragged, std::string hoveredRampUid, float inSightUntil) {
+                                     OptionalFlight dragged, std::string hoveredRampUid, float inSightUntil,
+                                     float reasonRoom) {
     _ramps = std::move(ramps);
     _inSightUntil = inSightUntil;
+    _reasonRoom = reasonRoom;
     _now = now;
     _shownDay = shownDay;
     _dragged = std::move(dragged);
@@ -83,7 +88,7 @@ void RampsAdapter::Refresh() {
         const bool refusedHere = !_dragged && _refused && uid == _refusedOverUid;
         rows.emplace_back(factory.GetViewModel(*ramp, _now, _shownDay, refusedHere ? _refused : _dragged,
                                                refusedHere || uid == _hoveredRampUid, _folded[uid], _toggles[uid],
-                                               _inSightUntil));
+                                               _inSightUntil, _reasonRoom));
         _allRampsHeight += _folded[uid] ? FoldedRampHeight : UnfoldedRampHeight;
     }
     ReplaceImmediate(std::move(rows));
@@ -143,14 +148,15 @@ void RampsBinder::OnEnable() {
     if (_timeModelVariable->Value() && _timelineModelVariable->Value()) {
         _adapter->RefreshFromModels(PlanningBinder::Models().Ramps().RampModels(), Now(),
                                     _timelineModelVariable->Value()->CurrentDay.Value.Date(),
-                                    drag.FlightDragged().Value(), UidOf(drag.RampModelHover().Value()), InSightUntil());
+                                    drag.FlightDragged().Value(), UidOf(drag.RampModelHover().Value()), InSightUntil(),
+                                    ReasonRoom());
     }
     CombineLatest(Merge(PlanningBinder::Models().Ramps().RampUpdated(), hourly.SkipFirst(), panel), shownDay, dragged,
                   drag.RampModelHover().Select(&UidOf).DistinctUntilChanged())
         .ThrottleFrame(0)
         .Subscribe([this](Unit, DateTime day, const OptionalFlight& flight, const std::string& hovered) {
             _adapter->RefreshFromModels(PlanningBinder::Models().Ramps().RampModels(), Now(), day, flight, hovered,
-                                        InSightUntil());
+                                        InSightUntil(), ReasonRoom());
         })
         .AddToOnDisable(this);
 }
@@ -160,6 +166,11 @@ float RampsBinder::InSightUntil() const {
     const Rect timeline = _timeline->WorldRect(), beside = _besidePanel->WorldRect();
     if (timeline.width <= 0) return 1;
     return std::clamp((beside.Max().x - timeline.x) / timeline.width, 0.0F, 1.0F);
+}
+
+float RampsBinder::ReasonRoom() const {
+    const float day = _timeline->GetRect().width;
+    return day > 0 ? std::min(kReasonWidth / day, 1.0F) : 1;
 }
 
 std::vector<Ref<FlightsBinder>> RampsBinder::FlightsBinders() const {

@@ -25,9 +25,10 @@ public:
     static constexpr float UnfoldedRampHeight = 168;
     static constexpr float FoldedRampHeight = 90;
 
-    /// The rows are in sight up to `inSightUntil`, a fraction of the day.
+    /// The rows are in sight up to `inSightUntil`, a fraction of the day; a refused card's reason takes `reasonRoom`
+    /// of it beside the card.
     void RefreshFromModels(std::vector<Ptr<RampModel>> ramps, TimeModel now, DateTime shownDay, OptionalFlight dragged,
-                           std::string hoveredRampUid, float inSightUntil = 1);
+                           std::string hoveredRampUid, float inSightUntil = 1, float reasonRoom = 0.25F);
     /// A refused drop's reason stands on the row it was let go over, until called again with no flight.
     void ShowRefusal(OptionalFlight flight, std::string rampUid);
     float AllRampsHeight() const { return _allRampsHeight; }
@@ -53,6 +54,7 @@ private:
     OptionalFlight _refused;
     std::string _refusedOverUid;
     float _inSightUntil = 1;
+    float _reasonRoom = 0.25F;
     PlanningPlayerPrefUtils::FoldedRamps _folded;
     /// Kept, so that a row which has not changed compares equal.
     std::map<std::string, Action> _toggles;
@@ -75,6 +77,8 @@ private:
     TimeModel Now() const { return _timeModelVariable->Value().value(); }
     /// How much of the day the rows show beside the side panel, as a fraction of it.
     float InSightUntil() const;
+    /// What a reason beside a card takes of the day.
+    float ReasonRoom() const;
 
     Ref<RampsAdapter> _adapter;
     Ref<TimeModelReactiveVariable> _timeModelVariable;
