@@ -13,7 +13,7 @@
 
 namespace paxhaven {
 
-REFLECT(RewardUI, OPTIONAL(_cornerNotification), _description, _buildableImage, _currencyImage,
+REFLECT(RewardUI, OPTIONAL(_cornerNotification), _description, OPTIONAL(_name), _buildableImage, _currencyImage,
         _displayTextEmbeddedIcon);
 REFLECT(BuildableRewardUI);
 REFLECT(CurrencyRewardUI);
@@ -21,6 +21,12 @@ REFLECT(WorkerRewardUI);
 
 void RewardUI::SetText(const std::string& text) {
     _description->SetText(text);
+}
+
+void RewardUI::SetName(const std::string& name) {
+    if (!_name) return;
+    _name->SetText(name);
+    _name->GetSceneObject().SetActive(!name.empty());
 }
 
 void RewardUI::ShowPicture(const Ref<Image>& image, const Ref<Sprite>& sprite) {
@@ -31,6 +37,7 @@ void RewardUI::ShowPicture(const Ref<Image>& image, const Ref<Sprite>& sprite) {
 void RewardUI::HandOverTo(RewardUI& successor) {
     successor._cornerNotification = _cornerNotification;
     successor._description = _description;
+    successor._name = _name;
     successor._buildableImage = _buildableImage;
     successor._currencyImage = _currencyImage;
     successor._displayTextEmbeddedIcon = _displayTextEmbeddedIcon;
@@ -40,6 +47,8 @@ void RewardUI::HandOverTo(RewardUI& successor) {
 void BuildableRewardUI::Refresh(const Ref<BuildableConfiguration>& buildable, int increment) {
     SetText(increment == 0 ? Translations::Translate("UI/LevelUp/Rewards/Unlocked") : Format("+{0}", increment));
     ShowPicture(_buildableImage, BuildableReward(1, buildable).GetRewardSprite());
+    // A picture alone does not say what the player may now build, or build more of.
+    SetName(buildable ? buildable->BuildableName() : std::string());
     if (_cornerNotification) _cornerNotification->SetActive(increment == 0);
 }
 

@@ -23,12 +23,16 @@ public:
         return widget;
     }
     void SetText(const std::string& text);
+    /// None hides it.
+    void SetName(const std::string& name);
 
 protected:
     void ShowPicture(const Ref<Image>& image, const Ref<Sprite>& sprite);
 
     Ref<SceneObject> _cornerNotification;
     Ref<Text> _description;
+    /// Where there is one, the name of what the picture shows, under it; only a buildable has one.
+    Ref<Text> _name;
     Ref<Image> _buildableImage, _currencyImage;
     bool _displayTextEmbeddedIcon = false;
 

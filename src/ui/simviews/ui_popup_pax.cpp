@@ -66,7 +66,7 @@ std::optional<float> ServiceSatisfaction(const EnginePassenger& passenger, const
 
 }  // namespace
 
-REFLECT(UIPaxServiceExpectedItem, _paxServiceIcon, _paxServiceFill, _satisfactionSmiley);
+REFLECT(UIPaxServiceExpectedItem, _paxServiceIcon, _paxServiceName, _paxServiceFill, _satisfactionSmiley);
 REFLECT(UIPopupPax, _paxSatisfactionConfig, surnameText, nameText, genderText, birthPlaceText, birthDateText,
         nationalityText, bottomText, departureHourText, fromText, destinationText, flightNumberText, gateText, seatText,
         airlineTopBackground, airlineBackground, airlineLogo, globalSmiley, signQualityImage,
@@ -76,6 +76,7 @@ void UIPaxServiceExpectedItem::Show(const PAXSatisfactionServiceExpectation& exp
                                     const PaxSatisfactionConfig& config, std::optional<float> satisfaction) {
     GetSceneObject().SetActive(true);
     _paxServiceIcon->SetSprite(expectation.PaxService->GetServiceIcon());
+    _paxServiceName->SetText(expectation.PaxService->GetServiceName());
     _paxServiceFill->SetFillAmount(expectation.Ratio);
     ShowFace(*_satisfactionSmiley, config, satisfaction);
 }

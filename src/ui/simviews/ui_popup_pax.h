@@ -24,6 +24,8 @@ public:
 
 private:
     Ref<Image> _paxServiceIcon, _paxServiceFill, _satisfactionSmiley;
+    /// Names the need while the mouse rests on its sign.
+    Ref<Text> _paxServiceName;
 };
 
 /// The passport, the boarding pass and the mood of the selected passenger.

@@ -73,8 +73,8 @@ REFLECT(UIBuilderItem, _availableState, _lockedState, _blueprintLockedState, _bl
         _iapLockedState, _iapAvailableState, _backgroundImage, _miniatureImage, _associatedAirlineImage, _name,
         _description, _constructionCost, _constructionTime, _constructionWorkers, _constructionLimit, _unlockCondition,
         _hygiene, _infoToggle, _unlockButton, _paxSatisfactionIcons, _buildableInfo, _infoRowTemplate, _paxServiceIcons,
-        _shopOfferRedirectionBigButton, _shopOfferRedirectionSmallButton, _skinSelectionState, _openSkinDetailsButton,
-        _closeSkinDetailsButton, OPTIONAL(_rangeNote), OPTIONAL(_rangeNoteRoom));
+        _paxServiceNames, _shopOfferRedirectionBigButton, _shopOfferRedirectionSmallButton, _skinSelectionState,
+        _openSkinDetailsButton, _closeSkinDetailsButton, OPTIONAL(_rangeNote), OPTIONAL(_rangeNoteRoom));
 REFLECT(UIBuilderAdapter);
 
 void UIBuilderItem::OnCreate() {
@@ -174,7 +174,9 @@ bool UIBuilderItem::ShowPaxSatisfaction() {
                   [](const Ref<PaxServiceConfig>& each) { return each->Id() == ServiceIds::HygienePaxServiceId; });
     for (std::size_t slot = 0; slot < _paxServiceIcons.size(); ++slot) {
         Show(_paxServiceIcons[slot], slot < offered.size());
-        if (slot < offered.size()) _paxServiceIcons[slot]->SetSprite(offered[slot]->GetServiceBuildableIcon());
+        if (slot >= offered.size()) continue;
+        _paxServiceIcons[slot]->SetSprite(offered[slot]->GetServiceBuildableIcon());
+        if (slot < _paxServiceNames.size()) _paxServiceNames[slot]->SetText(offered[slot]->GetServiceName());
     }
     ShowWithPlate(_hygiene, info->HygieneValue() != 0);
     _hygiene->SetText(fmt::format("{:+}", info->HygieneValue()));

@@ -72,6 +72,8 @@ private:
     Ref<SceneObject> _rangeNote;
     int _rangeNoteRoom = 0;
     std::vector<Ref<Image>> _paxServiceIcons;
+    /// The labels that name each slot's need while the mouse rests on it, one to a slot.
+    std::vector<Ref<Text>> _paxServiceNames;
 
     Ref<Buildable> _buildable;
     Ref<BuildableSkin> _selectedSkin;
