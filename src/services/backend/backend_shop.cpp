@@ -324,7 +324,7 @@ void TryCouponRedeem(const std::string& code) {
                 InGameLoading::Hide(InGameLoadingIds::Coupon);
                 const BackendError error = BackendUtils::ErrorOf(failure);
                 const std::string reason = CouponFailure::ReasonOf(error.Message);
-                UIManager::Instance()->OpenGenericFeedbackPopup(
+                UIManager::Instance()->OpenGenericFeedbackAnswer(
                     Translations::Translate(CouponFailure::TextKeyOf(reason)));
                 VelkorAnalytics::LogEvent(CouponCodeFailedEvent(code, reason));
                 Log::Info("Error calling the coupon function: " + error.Message);

@@ -5,12 +5,12 @@
 #include "engine/core/strings.h"
 #include "engine/input/desktop.h"
 #include "engine/locale/translations.h"
+#include "engine/reactive/timers.h"
 #include "engine/scene/engine.h"
 #include "foundation/constants/application_info.h"
 #include "foundation/core/velkor_player_prefs.h"
 #include "platform/service_settings.h"
 #include "save/gateway/user_save_manager.h"
-#include "services/service_popups.h"
 #include "ui/feedback/popups/generic_popup_models.h"
 
 namespace paxhaven {
@@ -35,9 +35,21 @@ void ApplicationUtils::OpenRateMyApp() {
 void ApplicationUtils::NavigateToDiscordServer() {
     const std::string& address = ServiceSettings::Get().CommunityInviteUrl;
     Browser::OpenUrl(address);
-    // Nothing tells whether a browser answered the link: the player gets the address either way.
+    // Nothing tells whether a browser answered the link: the player gets the address either way, in a popup that
+    // stays until it is closed; a toast went by unread. It opens at the end of the frame: the popup that asked closes
+    // after this call, and a screen that closes takes the popups above it away.
     Clipboard::SetText(address);
-    ServicePopups::ShowFeedback(ReplaceAll(Translations::Translate("Community/AddressCopied"), "#ADDRESS", address));
+    const std::string answer = ReplaceAll(Translations::Translate("Community/AddressCopied"), "#ADDRESS", address);
+    EndOfFrame()
+        .Subscribe([answer] {
+            const auto& popups = GenericPopupScriptablesCollection::Instance();
+            if (!popups) return;
+            const auto popup = popups->InformationPopup();
+            popup->SetValue(Make<GenericInformationPopupModel>(Translations::Translate("Community/Title"), answer,
+                                                               Translations::Translate("BaseTranslation/Ok"),
+                                                               popup->CloseAction(), popup->CloseAction()));
+        })
+        .Detach();
 }
 
 void ApplicationUtils::DisplayForceUpdatePopup(Ref<Sprite> popupIcon) {

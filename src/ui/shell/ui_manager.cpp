@@ -1,5 +1,7 @@
 #include "ui/shell/ui_manager.h"
 
+#include <utility>
+
 #include "airlines/trackrecord/ui_track_record.h"
 #include "airlines/unlock/ui_airline_unlock_list.h"
 #include "airport/builder/buildable_placer.h"
@@ -122,14 +124,28 @@ void UIManager::OpenScreen(const Ref<ScreenElement>& screenElement, bool openInN
 
 void UIManager::OpenGenericFeedbackPopup(const std::string& feedbackText, const Ref<Sprite>& feedbackIcon,
                                          Action buttonAction) {
+    _feedbackIsAnswer = false;
     Get<GenericFeedbackPopup>()->SetContent(feedbackText, feedbackIcon, buttonAction);
     Get<GenericFeedbackPopup>()->Open();
 }
 
 void UIManager::OpenGenericFeedbackPopup(const std::string& feedbackText, const std::string& feedbackIconUrl,
                                          Action buttonAction) {
+    _feedbackIsAnswer = false;
     Get<GenericFeedbackPopup>()->SetContent(feedbackText, feedbackIconUrl, buttonAction);
     Get<GenericFeedbackPopup>()->Open();
+}
+
+void UIManager::OpenGenericFeedbackAnswer(const std::string& feedbackText) {
+    // Seconds between its fades. A notice's moment went by before a player who looked back from the keyboard saw it.
+    constexpr float kAnswerHold = 5;
+    _feedbackIsAnswer = true;
+    Get<GenericFeedbackPopup>()->SetContent(feedbackText, Ref<Sprite>(), {});
+    Get<GenericFeedbackPopup>()->Open(kAnswerHold);
+}
+
+void UIManager::PutAwayGenericFeedbackAnswer() {
+    if (std::exchange(_feedbackIsAnswer, false)) Get<GenericFeedbackPopup>()->Hide();
 }
 
 void UIManager::OpenBuilderScreen() {

@@ -69,6 +69,11 @@ public:
                                   Action buttonAction = {});
     void OpenGenericFeedbackPopup(const std::string& feedbackText, const std::string& feedbackIconUrl,
                                   Action buttonAction = {});
+    /// The same message, with no icon and no button, for an answer that the player reads against what they have just
+    /// typed, as a refused code: it holds long enough for a sentence to be read, not the moment of a notice.
+    void OpenGenericFeedbackAnswer(const std::string& feedbackText);
+    /// Puts that answer away at once, if it still shows: the field it answers is edited, or its page has gone.
+    void PutAwayGenericFeedbackAnswer();
     void OpenBuilderScreen();
     /// With an id, the catalogue also scrolls to that buildable.
     void OpenBuilderScreen(BuildableCategory category, BuildableSubCategory subCategory,
@@ -166,6 +171,8 @@ private:
     ScreenLayer _homepageLayer = ScreenLayer::Background;
     Ref<UIWindowContainer> _uiWindowContainer;
     Ref<UIPopupContainer> _uiPopupContainer;
+    /// Whether the feedback popup holds an answer, not a notice.
+    bool _feedbackIsAnswer = false;
     Ref<UISkipTime> _skipTime;
     Ref<UIDailyMissionRewardPopup> _dailyMissionRewardPopup;
     Ref<EventAircraftRewardPopup> _santaSleighRewardPopup;

@@ -10,6 +10,7 @@
 #include "platform/service_settings.h"
 #include "shop/shop_manager.h"
 #include "simulation/running_game_test.h"
+#include "ui/feedback/popups/generic_popup_models.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/framework/navigation/screen_stack.h"
 #include "ui/shell/screen_layer.h"
@@ -124,8 +125,9 @@ TEST_F(AppRatingTest, ANoInvitesToTheCommunityAndAsksNothingOfTheStore) {
     EXPECT_EQ(results.back(), UIAppRating::Result::Later);
 }
 
-// Nothing tells whether a browser opened the chat's address: it is copied and shown all the same.
-TEST_F(AppRatingTest, JoiningTheChatCopiesItsAddressAndSaysWhereItIs) {
+// Nothing tells whether a browser opened the chat's address: it is copied and shown all the same, and the answer
+// stays until the player closes it, long after the rating popup that asked is gone.
+TEST_F(AppRatingTest, JoiningTheChatCopiesItsAddressAndSaysWhereItIsUntilClosed) {
     Boot();
     SeeTheDaysCalendars();
     Purchase();
@@ -134,15 +136,25 @@ TEST_F(AppRatingTest, JoiningTheChatCopiesItsAddressAndSaysWhereItIs) {
     Tap("Cancel");
     RunFrames(5);
     Tap("Confirm");
-    RunFrames(10);
+    RunFor(TimeSpan::FromSeconds(10));
     EXPECT_FALSE(Popup()->IsInStack().Value());
     const std::string& address = ServiceSettings::Get().CommunityInviteUrl;
     EXPECT_EQ(Browser::LastUrl(), address);
     EXPECT_EQ(Clipboard::Text(), address);
-    const auto texts = FindObjectsOfType<Text>();
-    EXPECT_TRUE(std::ranges::any_of(texts, [&address](const Ref<Text>& text) {
-        return text->GetText() == "The chat is at " + address + ": the address is copied, ready to paste.";
-    }));
+    const std::string answer = "The players' chat is a web page, outside the game: " + address +
+                               ". The address is copied, ready to paste into your browser.";
+    const auto shown = [&answer] {
+        return std::ranges::any_of(FindObjectsOfType<Text>(), [&answer](const Ref<Text>& text) {
+            return text->GetText() == answer && text->GetSceneObject().ActiveInHierarchy();
+        });
+    };
+    EXPECT_TRUE(shown()) << "the answer was gone before it could be read";
+    const auto& information = GenericPopupScriptablesCollection::Instance()->InformationPopup();
+    ASSERT_NE(information->Value(), nullptr);
+    information->CloseAction()();
+    RunFor(TimeSpan::FromSeconds(1));
+    EXPECT_EQ(information->Value(), nullptr);
+    EXPECT_FALSE(shown());
 }
 
 TEST_F(AppRatingTest, APlayerWhoRatedIsNeverAskedAgain) {

@@ -89,7 +89,7 @@ void PutAwayToast(const Ref<RectTransform>& toast) {
 REFLECT(FadingToast, _fadeDuration, _intervalDurationWithoutButton, _intervalDurationWithButton);
 REFLECT(GenericFeedbackPopup, _feedbackIcon, _feedbackText, _button);
 
-void FadingToast::Play(bool withButton, float rise, Action onEnd) {
+void FadingToast::Play(bool withButton, float rise, Action onEnd, float leastHold) {
     // A replay of the time away shows nothing as it goes: the summary that follows it tells what happened.
     if (LightSimulation::SimulationIsRunning().Value()) {
         Hide();
@@ -110,7 +110,8 @@ void FadingToast::Play(bool withButton, float rise, Action onEnd) {
     // passes over. A retry of a look's Buy went to the fading notice's Get more.
     _fadeSequence = Sequence::Create(this)
                         .Append(TweenAlpha(group, 1, _fadeDuration))
-                        .AppendInterval(withButton ? _intervalDurationWithButton : _intervalDurationWithoutButton)
+                        .AppendInterval(std::max(
+                            leastHold, withButton ? _intervalDurationWithButton : _intervalDurationWithoutButton))
                         .AppendCallback([group] {
                             if (group) CanvasGroupExtensions::SetInteractable(*group, false);
                         })
@@ -151,9 +152,9 @@ void GenericFeedbackPopup::SetButton(Action buttonAction) {
     });
 }
 
-void GenericFeedbackPopup::Open() {
+void GenericFeedbackPopup::Open(float leastHold) {
     UiLayout::RebuildNow(GetRectTransform());
-    Play(_button->GetSceneObject().ActiveSelf(), GetRectTransform().Size().y);
+    Play(_button->GetSceneObject().ActiveSelf(), GetRectTransform().Size().y, {}, leastHold);
 }
 
 }  // namespace paxhaven

@@ -37,8 +37,8 @@ class FadingToast : public UiBehaviour {
 
 public:
     /// Starts over from its present opacity. `onEnd` runs only if it is left to finish. During a replay of the time
-    /// away it shows nothing, and ends at once.
-    void Play(bool withButton, float rise, Action onEnd = {});
+    /// away it shows nothing, and ends at once. It holds at least `leastHold` seconds between its fades.
+    void Play(bool withButton, float rise, Action onEnd = {}, float leastHold = 0);
     void Hide();
 
 private:
@@ -55,7 +55,8 @@ class GenericFeedbackPopup final : public FadingToast {
 public:
     void SetContent(const std::string& text, const Ref<Sprite>& iconSprite, Action buttonAction);
     void SetContent(const std::string& text, const std::string& iconUrl, Action buttonAction);
-    void Open();
+    /// It holds at least `leastHold` seconds between its fades.
+    void Open(float leastHold = 0);
 
 private:
     void OnCreate() override { Hide(); }

@@ -113,13 +113,22 @@ class PlayerProfile final : public Behaviour {
         _couponInput->SetText("");
         // With no code there is nothing to send.
         _couponButton->SetInteractable(false);
+        // A refused code's answer stands beside the field until the code is edited.
         _couponInput->OnValueChanged()
-            .Subscribe([this](const std::string& code) { _couponButton->SetInteractable(!code.empty()); })
+            .Subscribe([this](const std::string& code) {
+                _couponButton->SetInteractable(!code.empty());
+                if (const auto& ui = UIManager::Instance()) ui->PutAwayGenericFeedbackAnswer();
+            })
             .AddTo(this);
         _playerInfoNameInput->OnValueChanged()
             .Subscribe([](const std::string& name) { PlayerData::SetUserName(name); })
             .AddTo(this);
         if (const auto feature = Player::Data().GetFeatureRow(FeatureIds::PlayerProfileWindowId)) feature->SetUsed();
+    }
+
+    /// An answer to a code left standing would hang over the next screen's own notices.
+    void OnDisable() override {
+        if (const auto& ui = UIManager::Instance()) ui->PutAwayGenericFeedbackAnswer();
     }
 
     void RefreshPlayerInfo() {
