@@ -996,27 +996,32 @@ class ToastPlace final : public UiBehaviour {
     /// The bottom edge of the first row of the window's content, the headings of its columns, its day tabs, the
     /// titles of its sections or its first cards, where that row starts right below `top`; otherwise `top`. A row is
     /// made of what is drawn or tapped beside the topmost such thing, and what touches those, each lower than a row
-    /// may be: a list or a whole column is no row.
-    float BottomOfFirstRow(const RectTransform& header, float top, float scale) const {
+    /// may be: a list or a whole column is no row. The title of a section alone in its row, as the missions' "Main
+    /// missions" over the first mission's card, reads as a part of the header: the first row is the one under it. A
+    /// mission's reward stood below the title, over the top of the first card.
+    float BottomOfFirstRow(const RectTransform& header, float top, float scale, bool belowTitle = true) const {
         const SceneObject* frame = header.GetSceneObject().Parent();
         const SceneObject* window = frame ? frame->Parent() : nullptr;
         if (!window) return top;
         const Rect area = header.WorldRect();
         std::vector<Rect> items;
-        const auto consider = [&](const SceneObject& object) {
+        // Whether each of them is a text.
+        std::vector<bool> words;
+        const auto consider = [&](const SceneObject& object, bool text) {
             if (object.IsChildOf(&header.GetSceneObject()) || !Canvas::Shows(&object) || IsFadedOut(object)) return;
             const Rect box = RectTransform::Of(&object)->WorldRect();
             if (box.width <= 0 || box.height <= 0 || box.height > _tallestRow * scale) return;
             if (box.Max().y > top + 1 || box.Max().y < top - _firstRowReach * scale) return;
             if (box.Max().x <= area.x || box.x >= area.Max().x) return;
             items.push_back(box);
+            words.push_back(text);
         };
         for (const Ref<Graphic>& graphic : window->GetComponentsInChildren<Graphic>()) {
             const Ref<Text> text = graphic->GetSceneObject().GetComponent<Text>();
-            if (!text || !text->GetText().empty()) consider(graphic->GetSceneObject());
+            if (!text || !text->GetText().empty()) consider(graphic->GetSceneObject(), text != nullptr);
         }
         for (const Ref<Selectable>& control : window->GetComponentsInChildren<Selectable>())
-            consider(control->GetSceneObject());
+            consider(control->GetSceneObject(), false);
         if (items.empty()) return top;
         float bottom = std::ranges::max_element(items, {}, [](const Rect& box) { return box.Max().y; })->y;
         // What starts above the row's bottom edge, or touches it, belongs to the row, and may lower it.
@@ -1029,6 +1034,14 @@ class ToastPlace final : public UiBehaviour {
                 }
             }
         }
+        std::size_t inRow = 0;
+        bool title = true;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (items[i].y < bottom - 0.5F) continue;
+            ++inRow;
+            title = title && words[i];
+        }
+        if (belowTitle && title && inRow == 1) return BottomOfFirstRow(header, bottom, scale, false);
         return bottom;
     }
 
