@@ -108,18 +108,25 @@ class ToastPlace final : public UiBehaviour {
 
     /// Whether the frontmost window is a list under the headings of its columns.
     bool IsHeadedList() const {
+        const Ref<ScreenElement> top = FrontmostWindow();
+        return top && std::ranges::find(_headedLists, top) != _headedLists.end();
+    }
+
+    /// The window or sub-window in front of the others, under any popup; none over the airport's view.
+    Ref<ScreenElement> FrontmostWindow() const {
         Ref<ScreenElement> top;
         for (const ElementInformation& entry : _screenStack->Elements()) {
             if (entry.Layer == BoxedEnum(ScreenLayer::Window) || entry.Layer == BoxedEnum(ScreenLayer::SubWindow))
                 top = entry.Screen;
         }
-        return top && std::ranges::find(_headedLists, top) != _headedLists.end();
+        return top;
     }
 
     /// Below a popup's or a window's buttons the toasts fade where they stand: a notice of a building opened with the
     /// level it brought rose, as it faded, across the level-up's Collect, and neither could be read.
     void LateUpdate() override {
         NoteAnsweredControl();
+        PutAwayUnderTappedPopup();
         PutAwayWithItsWindow();
         _belowFrame = false;
         Arrange();
@@ -260,16 +267,20 @@ class ToastPlace final : public UiBehaviour {
         if (click != _seenClick) {
             _seenClick = click;
             _seenClickTime = Time::UnscaledNow();
+            _shownBeforeClick = _shownBefore;
         }
-        const bool withinAMoment =
-            click >= 0 && (click >= Time::FrameCount() - _answerFrames ||
-                           Time::UnscaledNow() - _seenClickTime <= static_cast<double>(_answerSeconds));
+        const bool withinAMoment = JustClicked();
         // A tap whose work puts up the loading overlay, as a sign-in that links an account and sends the save, is
         // answered when that work ends, however long it took on this machine.
         const bool working = InGameLoading::InProgress().Value();
         if (working && !_wasWorking) _workingClick = withinAMoment ? click : -1;
         if (!working && _wasWorking) _workEnded = Time::UnscaledNow();
         _wasWorking = working;
+        std::erase_if(_arrivedOver,
+                      [&](const ArrivedOver& entry) { return std::ranges::find(shown, entry.first) == shown.end(); });
+        for (const Ref<RectTransform>& toast : shown)
+            if (std::ranges::find(_shownBefore, toast) == _shownBefore.end())
+                _arrivedOver.emplace_back(toast, FrontmostWindow());
         if (arrived) {
             const bool afterItsWork =
                 click >= 0 && click == _workingClick &&
@@ -288,7 +299,7 @@ class ToastPlace final : public UiBehaviour {
     /// The toasts that a tap on a control in a window brought, and that window, as one tab of the missions: they go
     /// with it, put away as soon as another window takes its place or covers it, as the next tab does. A notice
     /// of the main missions' reward lay across the daily gift of the next tab. A window closed to the airport's view,
-    /// or a popup that opens over it, leaves them to their time.
+    /// or a popup that opens over it by itself, leaves them to their time.
     void NoteRaisedIn(const SceneObject& control, const std::vector<Ref<RectTransform>>& shown) {
         _raisedIn = nullptr;
         _raisedToasts.clear();
@@ -302,6 +313,31 @@ class ToastPlace final : public UiBehaviour {
         if (!_raisedIn) return;
         for (const Ref<RectTransform>& toast : shown)
             if (std::ranges::find(_shownBefore, toast) == _shownBefore.end()) _raisedToasts.push_back(toast);
+    }
+
+    /// Whether the last click came within a few frames, or within a moment.
+    bool JustClicked() const {
+        const std::int64_t click = EventSystem::LastClickFrame();
+        return click >= 0 && (click >= Time::FrameCount() - _answerFrames ||
+                              Time::UnscaledNow() - _seenClickTime <= static_cast<double>(_answerSeconds));
+    }
+
+    /// The toasts that came over a window and showed before a tap that opens a popup over that window, as the next
+    /// contract's from the list of offers, are put away as it opens: they spoke of what lies under it. A notice of a
+    /// contract just signed stood over the next one's terms, beside its button to sign, as if that one were signed.
+    /// What the tap itself brings, toasts of another window, and a popup that opens by itself, as a level-up's, are
+    /// left to their time.
+    void PutAwayUnderTappedPopup() {
+        const Ref<ScreenElement> top = TopPopup();
+        const bool opened = top && top != _popupBefore && !IsBarAtTheBottom(top) && !IsPartOfWindow(top);
+        _popupBefore = top;
+        const Ref<ScreenElement> window = FrontmostWindow();
+        if (!opened || !window || !JustClicked()) return;
+        for (const Ref<RectTransform>& toast : std::exchange(_shownBeforeClick, {})) {
+            const auto over = std::ranges::find(_arrivedOver, toast, &ArrivedOver::first);
+            if (toast && over != _arrivedOver.end() && over->second == window && IsToastShown(toast->GetSceneObject()))
+                PutAwayToast(toast);
+        }
     }
 
     void PutAwayWithItsWindow() {
@@ -960,27 +996,32 @@ class ToastPlace final : public UiBehaviour {
     /// The bottom edge of the first row of the window's content, the headings of its columns, its day tabs, the
     /// titles of its sections or its first cards, where that row starts right below `top`; otherwise `top`. A row is
     /// made of what is drawn or tapped beside the topmost such thing, and what touches those, each lower than a row
-    /// may be: a list or a whole column is no row.
-    float BottomOfFirstRow(const RectTransform& header, float top, float scale) const {
+    /// may be: a list or a whole column is no row. The title of a section alone in its row, as the missions' "Main
+    /// missions" over the first mission's card, reads as a part of the header: the first row is the one under it. A
+    /// mission's reward stood below the title, over the top of the first card.
+    float BottomOfFirstRow(const RectTransform& header, float top, float scale, bool belowTitle = true) const {
         const SceneObject* frame = header.GetSceneObject().Parent();
         const SceneObject* window = frame ? frame->Parent() : nullptr;
         if (!window) return top;
         const Rect area = header.WorldRect();
         std::vector<Rect> items;
-        const auto consider = [&](const SceneObject& object) {
+        // Whether each of them is a text.
+        std::vector<bool> words;
+        const auto consider = [&](const SceneObject& object, bool text) {
             if (object.IsChildOf(&header.GetSceneObject()) || !Canvas::Shows(&object) || IsFadedOut(object)) return;
             const Rect box = RectTransform::Of(&object)->WorldRect();
             if (box.width <= 0 || box.height <= 0 || box.height > _tallestRow * scale) return;
             if (box.Max().y > top + 1 || box.Max().y < top - _firstRowReach * scale) return;
             if (box.Max().x <= area.x || box.x >= area.Max().x) return;
             items.push_back(box);
+            words.push_back(text);
         };
         for (const Ref<Graphic>& graphic : window->GetComponentsInChildren<Graphic>()) {
             const Ref<Text> text = graphic->GetSceneObject().GetComponent<Text>();
-            if (!text || !text->GetText().empty()) consider(graphic->GetSceneObject());
+            if (!text || !text->GetText().empty()) consider(graphic->GetSceneObject(), text != nullptr);
         }
         for (const Ref<Selectable>& control : window->GetComponentsInChildren<Selectable>())
-            consider(control->GetSceneObject());
+            consider(control->GetSceneObject(), false);
         if (items.empty()) return top;
         float bottom = std::ranges::max_element(items, {}, [](const Rect& box) { return box.Max().y; })->y;
         // What starts above the row's bottom edge, or touches it, belongs to the row, and may lower it.
@@ -993,6 +1034,14 @@ class ToastPlace final : public UiBehaviour {
                 }
             }
         }
+        std::size_t inRow = 0;
+        bool title = true;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (items[i].y < bottom - 0.5F) continue;
+            ++inRow;
+            title = title && words[i];
+        }
+        if (belowTitle && title && inRow == 1) return BottomOfFirstRow(header, bottom, scale, false);
         return bottom;
     }
 
@@ -1128,6 +1177,12 @@ class ToastPlace final : public UiBehaviour {
     /// The last click seen, and when it was first seen.
     std::int64_t _seenClick = -1;
     double _seenClickTime = 0;
+    /// The toasts that showed before the last click, the frontmost window over which each shown toast came, and the
+    /// popup on top in the last frame.
+    std::vector<Ref<RectTransform>> _shownBeforeClick;
+    using ArrivedOver = std::pair<Ref<RectTransform>, Ref<ScreenElement>>;
+    std::vector<ArrivedOver> _arrivedOver;
+    Ref<ScreenElement> _popupBefore;
     /// The click whose work showed the loading overlay, whether it shows, and when it last went.
     std::int64_t _workingClick = -1;
     bool _wasWorking = false;
