@@ -27,16 +27,15 @@ class ShopTakings : public BuildingTest {
 protected:
     void SetUp() override {
         BuildingTest::SetUp();
-        for (const auto& [id, kind] : {std::pair{"test_shop_sales", "ShopMoneyMissionData"},
-                                       std::pair{"test_shop_gains", "TapOnShopGainsMissionData"}}) {
-            WriteContent(fmt::format("t/{}.asset.yaml", id),
-                         fmt::format("type: {}\nid: {}\ntitleKey: Missions/MainShopSales/Title\n"
-                                     "descriptionKey: Missions/MainShopSales/Description\nvariable: 1000000\n",
-                                     kind, id));
-            const Ref<MissionData> data = Assets::Load<MissionData>(id);
-            GameData::Get().AllMissions.push_back(data);
-            MissionManager::StartMission(data);
-        }
+        // The main line's Shopkeeper, and a mission of test content that adds what the taps collect.
+        MissionManager::StartMission(Assets::Load<MissionData>("main_shop_sales"));
+        WriteContent("t/test_shop_gains.asset.yaml",
+                     "type: TapOnShopGainsMissionData\nid: test_shop_gains\n"
+                     "titleKey: Missions/SecondaryShopGains/Title\n"
+                     "descriptionKey: Missions/SecondaryShopGains/Description\nvariable: 1000000\n");
+        const Ref<MissionData> gains = Assets::Load<MissionData>("test_shop_gains");
+        GameData::Get().AllMissions.push_back(gains);
+        MissionManager::StartMission(gains);
         _shop = Spawn<Shop>("coffee_kiosk", {-4, 0, 12});
         RunFrames(2);
     }
@@ -66,13 +65,16 @@ protected:
 };
 
 TEST_F(ShopTakings, ATappedCoinPaysTheTillWithItsExtraAndTheDaysSalesAndTheMissionsAgree) {
+    // The Shopkeeper counts what the customers spend, as they buy; its text says so.
+    EXPECT_EQ(Assets::Load<MissionData>("main_shop_sales")->Description(),
+              "Sell 2,000 more dollars' worth in the shops.");
     Sell(20);
     // Sold, not yet paid: the till holds it, the shop missions count it, the wallet and the day's sales wait.
     EXPECT_EQ(Till().UncollectedEarnings.Value(), 20 * kCoffee);
     EXPECT_EQ(Till().DailyCustomers.Value(), 20);
     EXPECT_EQ(Till().DailyCashEarned.Value(), 0);
     EXPECT_EQ(Spent(), 0);
-    EXPECT_EQ(Progress("test_shop_sales"), 20 * kCoffee);
+    EXPECT_EQ(Progress("main_shop_sales"), 20 * kCoffee);
     EXPECT_FALSE(_shop->ReadyToCollectGains()) << "the coin shows once the shop's cooldown is over";
 
     RunTo(GameDate::Now() + 2 * kHour);
@@ -83,7 +85,7 @@ TEST_F(ShopTakings, ATappedCoinPaysTheTillWithItsExtraAndTheDaysSalesAndTheMissi
     EXPECT_EQ(Booked(), kPaid);
     EXPECT_EQ(Till().DailyCashEarned.Value(), kPaid);
     EXPECT_EQ(Till().UncollectedEarnings.Value(), 0);
-    EXPECT_EQ(Progress("test_shop_sales"), 20 * kCoffee) << "the tap's extra is no sale";
+    EXPECT_EQ(Progress("main_shop_sales"), 20 * kCoffee) << "the tap's extra is no sale";
     EXPECT_EQ(Progress("test_shop_gains"), kPaid);
     EXPECT_FALSE(_shop->ReadyToCollectGains());
 
@@ -109,7 +111,7 @@ TEST_F(ShopTakings, ATillCollectedAfterMidnightIsPaidInTodayForYesterdaysCustome
     EXPECT_EQ(Booked(), kPaid);
     EXPECT_EQ(Till().DailyCashEarned.Value(), kPaid);
     EXPECT_EQ(Till().DailyCustomers.Value(), 4);
-    EXPECT_EQ(Progress("test_shop_sales"), 10 * kCoffee);
+    EXPECT_EQ(Progress("main_shop_sales"), 10 * kCoffee);
 }
 
 // What the shop sells in skipped time is paid at once, without a coin: the day's sales, its customers and the shop
@@ -132,7 +134,7 @@ TEST_F(ShopTakings, WhatASkipSellsIsPaidAtOnceAndCountedOnceEverywhere) {
     EXPECT_EQ(Booked() - booked, sold * kCoffee);
     EXPECT_EQ(Till().DailyCashEarned.Value(), sold * kCoffee);
     EXPECT_EQ(Till().UncollectedEarnings.Value(), 3 * kCoffee);
-    EXPECT_EQ(Progress("test_shop_sales"), (sold + 3) * kCoffee);
+    EXPECT_EQ(Progress("main_shop_sales"), (sold + 3) * kCoffee);
 }
 
 }  // namespace
