@@ -6,6 +6,7 @@
 #include "airport/building_test.h"
 #include "app/content/game_data.h"
 #include "economy/wallet/financial_operation_id.h"
+#include "economy/wallet/micro_info.h"
 #include "engine/core/time.h"
 #include "progression/missions/mission_manager.h"
 #include "save/tables/financial_operation_table.h"
@@ -112,6 +113,21 @@ TEST_F(ShopTakings, ATillCollectedAfterMidnightIsPaidInTodayForYesterdaysCustome
     EXPECT_EQ(Till().DailyCashEarned.Value(), kPaid);
     EXPECT_EQ(Till().DailyCustomers.Value(), 4);
     EXPECT_EQ(Progress("main_shop_sales"), 10 * kCoffee);
+}
+
+// At the end of the day the shops pay their rent, and the amounts that float under the money say what was paid, each
+// dollar once: the rent is no sale of the day.
+TEST_F(ShopTakings, TheNoticesOfADaysEndAddUpToTheRentThatItPaid) {
+    Spawn<Shop>("newsstand", {0, 0, 14});
+    RunTo(GameDate::Now() / kDay * kDay + 23 * kHour);
+    std::int64_t shown = 0;
+    const Subscription listening = MicroInfoManager::OnFinancialOperation().Subscribe(
+        [&](const CurrencyMicroInfo& notice) { shown += notice.Amount; });
+    const std::int64_t spent = Spent();
+
+    RunTo(GameDate::Now() + 2 * kHour);
+    EXPECT_EQ(spent - Spent(), 300 + 200) << "the coffee bar's rent and the newsstand's";
+    EXPECT_EQ(shown, spent - Spent());
 }
 
 // What the shop sells in skipped time is paid at once, without a coin: the day's sales, its customers and the shop
