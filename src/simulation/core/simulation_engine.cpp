@@ -73,9 +73,10 @@ void SimulationEngine::PayEquipmentsDailyCostsAndGetRentEarnings(std::int64_t ti
     }
     if (!notify) return;
     const Ref<CurrencyInfo> dollar = CurrencyManager::GetInfo(CurrencyType::Dollar);
+    // The shops' sales float under the money as each coin pays them, not here: the day's end pays only the rents, and
+    // one notice of them beside the shops' till read as sales that were never paid.
     MicroInfoManager::Notify(dollar, costs, "SP_Icon_DailyCost");
     MicroInfoManager::Notify(dollar, rents, "SP_Icon_IncomeRent");
-    MicroInfoManager::Notify(dollar, rents, "SP_Icon_IncomePAX");
 }
 
 void SimulationEngine::PayDailyCostsBetween(std::int64_t from, std::int64_t to, bool notify) {

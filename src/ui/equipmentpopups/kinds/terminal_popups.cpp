@@ -95,7 +95,8 @@ class ShopPopupInfo final : public DetailPopupInfo<Shop, QueuePopupInfo> {
         _bindings.Watch(
             [shop] {
                 const EngineShop& twin = shop->Twin();
-                return std::tuple(twin.DailyCustomers.Value(), twin.DailyCashEarned.Value(), twin.DailyCost());
+                return std::tuple(twin.DailyCustomers.Value(), twin.DailyCashEarned.Value(),
+                                  twin.UncollectedEarnings.Value(), twin.DailyCost());
             },
             [this, shop] { Show(shop->Twin()); });
     }
@@ -110,8 +111,12 @@ class ShopPopupInfo final : public DetailPopupInfo<Shop, QueuePopupInfo> {
         _totalRevenue->SetText(DisplayDollarValue(shop.TotalCashEarned.Value() + shop.TotalRentEarned.Value()));
         _attractiveness->SetText(Format("{0:F2} %", info.Attractiveness() * 100));
 
+        // The day's takings are what reached the wallet today: the coins tapped, each with its extra and perhaps for
+        // some of yesterday's customers, and what a skip sold. Today's customers whose money waits in the till are not
+        // in them yet.
         _customers->SetText(std::to_string(shop.DailyCustomers.Value()));
         _income->SetText(BuildableStatExtensions::GetIncomeByPax(info));
+        _till->SetText(DisplayDollarValue(shop.UncollectedEarnings.Value()));
         _staff->SetText(std::to_string(info.StaffCount()));
         _sales->SetText(DisplayDollarValue(sales));
         _rent->SetText(DisplayDollarValue(shop.RentEarnings()));
@@ -122,7 +127,7 @@ class ShopPopupInfo final : public DetailPopupInfo<Shop, QueuePopupInfo> {
     }
 
     Ref<Text> _shopDailyCashEarned, _shopIncomeByPax, _paxLimit, _totalRevenue, _attractiveness;
-    Ref<Text> _customers, _income, _staff, _sales, _rent, _charge, _upkeep, _dailyRevenue;
+    Ref<Text> _customers, _income, _till, _staff, _sales, _rent, _charge, _upkeep, _dailyRevenue;
 };
 
 REFLECT(DecorationPopupInfo);
@@ -132,7 +137,7 @@ REFLECT(PoliceControlPopupInfo);
 REFLECT(SecurityGatePopupInfo);
 REFLECT(CheckInDeskPopupInfo, _generalSpeedWithLuggage, _totalAirportSpeed, _totalAirportSpeedWithLuggage);
 REFLECT(ShopPopupInfo, _shopDailyCashEarned, _shopIncomeByPax, _paxLimit, _totalRevenue, _attractiveness, _customers,
-        _income, _staff, _sales, _rent, _charge, _upkeep, _dailyRevenue);
+        _income, _till, _staff, _sales, _rent, _charge, _upkeep, _dailyRevenue);
 
 }  // namespace
 
