@@ -427,6 +427,53 @@ TEST_F(Planning, ARefusedCardVeilsOnlyItsOwnStay) {
     EXPECT_EQ(fine.Color.a, 0);
 }
 
+// Once a refused card has gone back, the row where it was let go keeps its reason a moment and names the card: the
+// flights that lie there, such as one long past under a card let go in the past, are not veiled as if refused. A ramp
+// out of use keeps its own veil and words.
+TEST_F(Planning, ARefusalThatOutlastsItsCardNamesItAndVeilsNoFlight) {
+    const RampViewModelFactory& factory =
+        *UIManager::Instance()->Get<UIPlanning>()->GetSceneObject().GetComponentInChildren<RampViewModelFactory>();
+    const DateTime now = GameDate::Current().Date().Value();
+    const FlightModel charter = Flights().GetFromContract(Sign("c", ContractType::Charter));
+    ASSERT_FALSE(charter.GameId.empty());
+    FlightModel gone = charter.LandingAt(now.AddHours(-2)), holder = charter.LandingAt(now.AddHours(3));
+    gone.Id = "gone";
+    holder.Id = "another";
+    FlightModel medium = charter.LandingAt(now.AddHours(2));
+    medium.HaulTypeInfo = Assets::Load<HaulTypeInfo>("medium_haul");
+    const RampModel free{.RampUid = "s", .BoardDeskAmount = 1, .Haul = HaulType::ShortHaul};
+    RampModel past = free, taken = free, closed = free;
+    past.Flights = {gone};
+    taken.Flights = {holder};
+    closed.Closed = true;
+    const struct {
+        const RampModel& ramp;
+        FlightModel card;
+        std::string reason;
+        bool outOfUse;
+    } cases[] = {
+        {past, charter.LandingAt(now.AddHours(-2)), "That time has passed", false},
+        {taken, charter.LandingAt(now.AddHours(2)), "Another flight holds the ramp then", false},
+        {free, medium, "Medium haul aircraft are too large for this ramp (Short haul)", false},
+        {closed, charter.LandingAt(now.AddHours(2)), "This ramp is closed", true},
+    };
+    for (const auto& [ramp, card, reason, outOfUse] : cases) {
+        const RampViewModel held = factory.GetViewModel(ramp, {now}, now, card, true, false, {});
+        const RampViewModel row = factory.GetViewModelOfRefusal(ramp, {now}, now, card, false, {});
+        ASSERT_EQ(held.Label, reason);
+        EXPECT_GT(held.Color.a, 0) << reason;
+        if (outOfUse) {
+            EXPECT_EQ(row.Label, reason);
+            EXPECT_EQ(row.Color, held.Color) << reason;
+            continue;
+        }
+        EXPECT_EQ(row.Label, charter.GameId + ": " + reason);
+        EXPECT_EQ(row.Color.a, 0) << reason;
+        EXPECT_NE(row.ReasonColor, Color::White()) << reason << ": white words on the bare row";
+        EXPECT_EQ(row.ReasonSpan, held.ReasonSpan) << reason << ": where the card was let go";
+    }
+}
+
 TEST_F(Planning, AFlightCardCountsItsFlightsAndPassengersInPlainGlyphs) {
     const FlightViewModelFactory& factory =
         *UIManager::Instance()->Get<UIPlanning>()->GetSceneObject().GetComponentInChildren<FlightViewModelFactory>();

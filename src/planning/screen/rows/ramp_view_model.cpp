@@ -224,4 +224,19 @@ RampViewModel RampViewModelFactory::GetViewModel(const RampModel& ramp, TimeMode
     return row;
 }
 
+RampViewModel RampViewModelFactory::GetViewModelOfRefusal(const RampModel& ramp, TimeModel now, DateTime shownDay,
+                                                          const FlightModel& card, bool isFolded, Action toggleFolded,
+                                                          float inSightUntil, float reasonRoom) const {
+    RampViewModel row =
+        GetViewModel(ramp, now, shownDay, card, true, isFolded, std::move(toggleFolded), inSightUntil, reasonRoom);
+    // A ramp out of use keeps its own veil and words, whatever was let go over it.
+    if (row.Type != RampViewType::Normal || row.Label.empty()) return row;
+    row.Color = Color{0, 0, 0, 0};
+    row.ReasonColor = _reasonBesideCard;
+    row.Label = LocalizedString::FromKey("Prefabs/PlanningRamp/RefusedCard")
+                    .Replace("#FLIGHT", card.GameId)
+                    .Replace("#REASON", row.Label);
+    return row;
+}
+
 }  // namespace paxhaven
