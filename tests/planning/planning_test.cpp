@@ -14,6 +14,7 @@
 #include "engine/io/content_folders.h"
 #include "engine/io/file.h"
 #include "engine/io/preferences.h"
+#include "engine/locale/format.h"
 #include "engine/reflect/codec.h"
 #include "engine/ui/controls/scroll_rect.h"
 #include "foundation/constants/colors.h"
@@ -239,9 +240,14 @@ protected:
     static IContractModelHolder& Contracts() { return PlanningBinder::Models().Contracts(); }
     static Ptr<RampModel> RampAt(int index) { return PlanningBinder::Models().Ramps().RampModels().at(index); }
     static DateTime Tomorrow(double hours) { return GameDate::Current().Date().Value().Date().AddHours(24 + hours); }
+    /// What a row says of a flight that holds it on the card's day.
+    static std::string Holds(const FlightModel& holder) {
+        return fmt::format("{} holds it {}–{}", holder.GameId, ToText(holder.LandingTime, "HH:mm"),
+                           ToText(holder.TakeOffTime, "HH:mm"));
+    }
 
-    /// Of three morning flights at 200, without a signing bonus.
-    ContractModel Sign(const std::string& id, ContractType type) {
+    /// Of three morning flights at 200, without a signing bonus; a regular one of a flight a day for that many days.
+    ContractModel Sign(const std::string& id, ContractType type, int regularDays = 3) {
         const auto offers = ContractManager::Instance()->GetAvailableContracts();
         const auto& like = **std::ranges::find(offers, HaulType::ShortHaul, &ContractInfo::GetHaulType);
         ContractInfoRow terms{.ContractId = id,
@@ -250,7 +256,7 @@ protected:
                               .AircraftModelName = like.Save().AircraftModelName,
                               .SlotTime = SlotTime::AM};
         terms.FlightCount = type == ContractType::Regular ? 1 : 3;
-        terms.RegularContractDurationInWeeks = type == ContractType::Regular ? 3 : 1;
+        terms.RegularContractDurationInWeeks = type == ContractType::Regular ? regularDays : 1;
         terms.PaymentPerTakeOff = 200;
         const auto contract =
             ContractGeneration::Instance()->GenerateContract(*ContractInfo::LoadFromSerializer(terms));
@@ -307,6 +313,7 @@ TEST_F(Planning, ARowThatRefusesTheDraggedFlightSaysWhy) {
     mediumRamp.Haul = HaulType::MediumHaul;
     FlightModel other = morning.LandingAt(Tomorrow(7));
     other.Id = "another";
+    other.GameId = "CRW-7686";
     RampModel taken = shortRamp;
     taken.Flights = {other};
 
@@ -329,7 +336,7 @@ TEST_F(Planning, ARowThatRefusesTheDraggedFlightSaysWhy) {
         {shortRamp, soon, RampViewType::Normal, true,
          fmt::format("Too soon: it can land {} min from now at the earliest",
                      RoundToInt(soon.MinimumDelayPlacementBeforeLanding.TotalMinutes()))},
-        {taken, morning, RampViewType::Normal, true, "Another flight holds the ramp then"},
+        {taken, morning, RampViewType::Normal, true, Holds(other)},
         {shortRamp, evening, RampViewType::Normal, true, "Outside its time of day (Morning)"},
     };
     for (const auto& [ramp, dragged, type, dropEnabled, label] : cases) {
@@ -358,13 +365,14 @@ TEST_F(Planning, ARowGivesItsReasonBesideTheCardOverIt) {
     // Both in the contract's morning.
     FlightModel holder = charter.LandingAt(now.AddHours(3));
     holder.Id = "another";
+    holder.GameId = "CRW-7686";
     const struct {
         FlightModel card;
         std::vector<FlightModel> planned;
         std::string label;
     } cases[] = {
         {charter.LandingAt(now.AddSeconds(-3600)), {}, "That time has passed"},
-        {charter.LandingAt(now.AddHours(2)), {holder}, "Another flight holds the ramp then"},
+        {charter.LandingAt(now.AddHours(2)), {holder}, Holds(holder)},
     };
     for (const auto& [card, planned, label] : cases) {
         const RampModel ramp{.RampUid = "s", .BoardDeskAmount = 1, .Haul = HaulType::ShortHaul, .Flights = planned};
@@ -407,7 +415,7 @@ TEST_F(Planning, ARefusedCardVeilsOnlyItsOwnStay) {
     } cases[] = {
         {free, charter.LandingAt(now.AddHours(-2)), "That time has passed", false},
         {free, charter.LandingAt(now.AddSeconds(60)), "Too soon", false},
-        {taken, charter.LandingAt(now.AddHours(2)), "Another flight holds the ramp then", false},
+        {taken, charter.LandingAt(now.AddHours(2)), Holds(holder), false},
         {free, medium, "Medium haul aircraft are too large", true},
     };
     ASSERT_EQ(day, now.AddHours(-2).Date()) << "the cards must stand on the day shown";
@@ -425,6 +433,99 @@ TEST_F(Planning, ARefusedCardVeilsOnlyItsOwnStay) {
     const RampViewModel fine =
         factory.GetViewModel(free, {now}, now, charter.LandingAt(now.AddHours(2)), true, false, {});
     EXPECT_EQ(fine.Color.a, 0);
+}
+
+// Once a refused card has gone back, the row where it was let go keeps its reason a moment and names the card: the
+// flights that lie there, such as one long past under a card let go in the past, are not veiled as if refused. A ramp
+// out of use keeps its own veil and words.
+TEST_F(Planning, ARefusalThatOutlastsItsCardNamesItAndVeilsNoFlight) {
+    const RampViewModelFactory& factory =
+        *UIManager::Instance()->Get<UIPlanning>()->GetSceneObject().GetComponentInChildren<RampViewModelFactory>();
+    const DateTime now = GameDate::Current().Date().Value();
+    const FlightModel charter = Flights().GetFromContract(Sign("c", ContractType::Charter));
+    ASSERT_FALSE(charter.GameId.empty());
+    FlightModel gone = charter.LandingAt(now.AddHours(-2)), holder = charter.LandingAt(now.AddHours(3));
+    gone.Id = "gone";
+    holder.Id = "another";
+    holder.GameId = "CRW-7686";
+    FlightModel medium = charter.LandingAt(now.AddHours(2));
+    medium.HaulTypeInfo = Assets::Load<HaulTypeInfo>("medium_haul");
+    const RampModel free{.RampUid = "s", .BoardDeskAmount = 1, .Haul = HaulType::ShortHaul};
+    RampModel past = free, taken = free, closed = free;
+    past.Flights = {gone};
+    taken.Flights = {holder};
+    closed.Closed = true;
+    const struct {
+        const RampModel& ramp;
+        FlightModel card;
+        std::string reason;
+        bool outOfUse;
+    } cases[] = {
+        {past, charter.LandingAt(now.AddHours(-2)), "That time has passed", false},
+        {taken, charter.LandingAt(now.AddHours(2)), Holds(holder), false},
+        {free, medium, "Medium haul aircraft are too large for this ramp (Short haul)", false},
+        {closed, charter.LandingAt(now.AddHours(2)), "This ramp is closed", true},
+    };
+    for (const auto& [ramp, card, reason, outOfUse] : cases) {
+        const RampViewModel held = factory.GetViewModel(ramp, {now}, now, card, true, false, {});
+        const RampViewModel row = factory.GetViewModelOfRefusal(ramp, {now}, now, card, false, {});
+        ASSERT_EQ(held.Label, reason);
+        EXPECT_GT(held.Color.a, 0) << reason;
+        if (outOfUse) {
+            EXPECT_EQ(row.Label, reason);
+            EXPECT_EQ(row.Color, held.Color) << reason;
+            continue;
+        }
+        EXPECT_EQ(row.Label, charter.GameId + ": " + reason);
+        EXPECT_EQ(row.Color.a, 0) << reason;
+        EXPECT_NE(row.ReasonColor, Color::White()) << reason << ": white words on the bare row";
+        EXPECT_EQ(row.ReasonSpan, held.ReasonSpan) << reason << ": where the card was let go";
+    }
+}
+
+// A row that another flight holds when the card would land says which flight, and when: its hours on the card's day;
+// for a regular contract that meets it on a later day, that day too, with its date from a week on. Of two, the first.
+TEST_F(Planning, ARowThatAnotherFlightHoldsNamesItAndWhen) {
+    const RampViewModelFactory& factory =
+        *UIManager::Instance()->Get<UIPlanning>()->GetSceneObject().GetComponentInChildren<RampViewModelFactory>();
+    const DateTime now = GameDate::Current().Date().Value();
+    const FlightModel charter = Flights().GetFromContract(Sign("c", ContractType::Charter)).LandingAt(Tomorrow(7));
+    const FlightModel regular = Flights().GetFromContract(Sign("r", ContractType::Regular, 10)).LandingAt(Tomorrow(7));
+    ASSERT_EQ(Contracts().GetModel(regular.ContractId).value().FlightCount, 10);
+    const auto other = [&](const std::string& code, DateTime landing) {
+        FlightModel flight = charter.LandingAt(landing);
+        flight.Id = code;
+        flight.GameId = code;
+        flight.ContractId = "other " + code;
+        return flight;
+    };
+    // Each half an hour into the card's stay, on its day or on a later one.
+    const FlightModel sameDay = other("CRW-7686", Tomorrow(7.5)), nextDay = other("SWK-1143", Tomorrow(24 + 7.5));
+    const FlightModel later = other("FRN-5379", Tomorrow(4 * 24 + 7.5));
+    const FlightModel nextWeek = other("FRN-8170", Tomorrow(9 * 24 + 7.5));
+    const auto hours = [](const FlightModel& flight) {
+        return fmt::format("{}–{}", ToText(flight.LandingTime, "HH:mm"), ToText(flight.TakeOffTime, "HH:mm"));
+    };
+    const struct {
+        FlightModel card;
+        std::vector<FlightModel> planned;
+        std::string reason;
+    } cases[] = {
+        {charter, {sameDay}, "CRW-7686 holds it " + hours(sameDay)},
+        // A charter takes its one day only.
+        {charter, {nextDay}, ""},
+        {regular,
+         {later, nextDay},
+         fmt::format("SWK-1143 holds it {} {}", ToText(nextDay.LandingTime, "dddd"), hours(nextDay))},
+        {regular,
+         {nextWeek},
+         fmt::format("FRN-8170 holds it {} {} {}", ToText(nextWeek.LandingTime, "dddd"),
+                     ToText(nextWeek.LandingTime, "d MMMM"), hours(nextWeek))},
+    };
+    for (const auto& [card, planned, reason] : cases) {
+        const RampModel ramp{.RampUid = "s", .BoardDeskAmount = 1, .Haul = HaulType::ShortHaul, .Flights = planned};
+        EXPECT_EQ(factory.GetViewModel(ramp, {now}, Tomorrow(0), card, true, false, {}).Label, reason);
+    }
 }
 
 TEST_F(Planning, AFlightCardCountsItsFlightsAndPassengersInPlainGlyphs) {

@@ -290,10 +290,12 @@ Ref<FuelDepot> BuildablePlacer::TankNearest(Vector3 point) const {
 }
 
 bool BuildablePlacer::ReachesAFuelTank(Vector3 position) const {
-    if (!TankNearest(position)) return true;
-    for (const Ref<FuelDepot>& tank : GameEngine::BuildableManager().All<FuelDepot>())
-        if (tank->WouldSupply(Held(), position)) return true;
-    return false;
+    return !TankNearest(position) || DrawsOnAFuelTank(position);
+}
+
+bool BuildablePlacer::DrawsOnAFuelTank(Vector3 position) const {
+    return std::ranges::any_of(GameEngine::BuildableManager().All<FuelDepot>(),
+                               [&](const Ref<FuelDepot>& tank) { return tank->WouldSupply(Held(), position); });
 }
 
 bool BuildablePlacer::WaitsForAGate() const {

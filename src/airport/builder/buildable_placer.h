@@ -33,6 +33,9 @@ public:
     const ReadOnlyReactiveProperty<PlacementRefusal>& Refusal() const { return _refusal; }
     /// The name of the building in the way, while one is; empty when what blocks it is no building.
     const ReadOnlyReactiveProperty<std::string>& ObstacleName() const { return _obstacleName; }
+    /// While a fuel station that may be put down stands where no open fuel tank would supply it: it would pump no
+    /// fuel there, and the player is told so before paying for it.
+    const ReadOnlyReactiveProperty<bool>& OutOfFuelTankRange() const { return _outOfFuelTankRange; }
 
     /// Starts to place a copy of that prefab, or one out of the stash. An empty skin means the default.
     void InstantiateEquipmentOnGrid(const Ref<Buildable>& model, const Ref<BuildableSkin>& skin);
@@ -100,6 +103,8 @@ private:
     /// Whether, standing there, the held one draws on a fuel tank if it needs one: a fuel station does, while one is
     /// open.
     bool ReachesAFuelTank(Vector3 position) const;
+    /// Whether an open fuel tank would supply the held one, standing there.
+    bool DrawsOnAFuelTank(Vector3 position) const;
     /// Those ways, as passengers find them across the floor while nothing new stands on it.
     static std::vector<std::vector<Vector3>> PassengerWalks();
     bool StandsAnywhere() const { return Held().EquipmentAreaTag() == "AllAreas"; }
@@ -132,7 +137,7 @@ private:
     LayerMask _layerSelectable, _alwaysOnTopLayer;
 
     ReactiveProperty<Ref<Buildable>> _beingMoved, _selected;
-    ReactiveProperty<bool> _editModeOn, _canPlace;
+    ReactiveProperty<bool> _editModeOn, _canPlace, _outOfFuelTankRange;
     ReactiveProperty<PlacementRefusal> _refusal{PlacementRefusal::None};
     ReactiveProperty<std::string> _obstacleName;
     ReactiveProperty<Vector3> _position;

@@ -1,6 +1,7 @@
 // How the placer moves what it holds, and judges where it is.
 #include "airport/buildables/airside/general_aviation_ramp.h"
 #include "airport/buildables/airside/ramp.h"
+#include "airport/buildables/services/fuel.h"
 #include "airport/buildables/terminal/desks.h"
 #include "airport/buildables/views/grey_scale_renderer.h"
 #include "airport/builder/buildable_placer.h"
@@ -132,6 +133,10 @@ void BuildablePlacer::UpdateCanPlace() {
     const bool canPlace = refusal == PlacementRefusal::None;
     _areaObject = canPlace ? area : nullptr;
     ShowVerdict(canPlace);
+    // A fuel station may stand out of every tank's range: it is put down there if the player wants, who is told
+    // first that it would pump no fuel.
+    _outOfFuelTankRange.SetValue(canPlace && _beingMoved.Value().Is<FuelStation>() &&
+                                 !DrawsOnAFuelTank(held.GetTransform().Position()));
     // The name first, so that a refusal that comes with it reads it.
     _obstacleName.SetValue(obstacle ? obstacle->BuildableName() : std::string());
     _refusal.SetValue(refusal);

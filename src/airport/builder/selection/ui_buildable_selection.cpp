@@ -134,6 +134,7 @@ class UIBuilderEditMode final : public UIWindow {
         placer.Refusal().Subscribe([this](PlacementRefusal) { ShowRefusal(); }).AddTo(this);
         // From one building in the way to the next, the refusal stays the same and the name changes.
         placer.ObstacleName().Subscribe([this](const std::string&) { ShowRefusal(); }).AddTo(this);
+        placer.OutOfFuelTankRange().Subscribe([this](bool) { ShowRefusal(); }).AddTo(this);
         if (_showRampButton) _showRampButton->OnClick().Subscribe([] { ShowRampToOpen(); }).AddTo(this);
     }
 
@@ -142,12 +143,15 @@ class UIBuilderEditMode final : public UIWindow {
         const PlacementRefusal refusal = placer.Refusal().Value();
         const std::string& obstacle = placer.ObstacleName().Value();
         const bool refused = refusal != PlacementRefusal::None;
+        // What may be put down but would not work there says so as well, before it is paid for.
+        const bool warned = !refused && placer.OutOfFuelTankRange().Value();
         // A building in the way is named, where the player may not see which one it is.
-        _hint->SetText(!refused ? Translations::Translate("UI/BuilderUI/DragHint")
+        _hint->SetText(warned     ? Translations::Translate("UI/BuilderUI/Warning/OutOfFuelTankRange")
+                       : !refused ? Translations::Translate("UI/BuilderUI/DragHint")
                        : refusal == PlacementRefusal::Blocked && !obstacle.empty()
                            ? ReplaceAll(Translations::Translate("UI/BuilderUI/Refusal/BlockedBy"), "#NAME", obstacle)
                            : Translations::Translate("UI/BuilderUI/Refusal/" + std::string(ToString(refusal))));
-        _hint->SetColor(Theme::GetColor(refused ? "warningBright" : "primaryBright"));
+        _hint->SetColor(Theme::GetColor(refused || warned ? "warningBright" : "primaryBright"));
         if (_showRampButton) _showRampButton->GetSceneObject().SetActive(refusal == PlacementRefusal::RampToOpen);
     }
 

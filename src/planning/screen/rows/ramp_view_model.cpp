@@ -154,6 +154,42 @@ bool IsHeldByAnother(const RampModel& ramp, const FlightModel& dragged) {
             ramp.IsRegularFlightOverlapping(dragged.LandingTime, dragged.TakeOffTime, *contract));
 }
 
+/// The first flight of another on the ramp that the card would meet, on any of the days it would take: those of each
+/// flight of a regular contract.
+std::optional<FlightModel> HolderOf(const RampModel& ramp, const FlightModel& dragged) {
+    const std::optional<ContractModel> contract = PlanningBinder::Models().Contracts().GetModel(dragged.ContractId);
+    const bool regular = contract && contract->IsRegular();
+    const int days = regular ? std::max(contract->FlightCount, 1) : 1;
+    std::optional<FlightModel> first;
+    for (const FlightModel& other : ramp.Flights) {
+        if (regular ? other.ContractId == contract->Id : other.Id == dragged.Id) continue;
+        for (int day = 0; day < days; ++day) {
+            if (!other.IsOverlapping(dragged.LandingTime.AddDays(day), dragged.TakeOffTime.AddDays(day))) continue;
+            if (!first || other.LandingTime < first->LandingTime) first = other;
+            break;
+        }
+    }
+    return first;
+}
+
+/// Which flight holds the ramp, and when: only its hours on the card's day, else its day too, with the date from a
+/// week on, where the name of the day alone would be taken for this week's.
+std::string TakenReason(const RampModel& ramp, const FlightModel& dragged) {
+    const std::optional<FlightModel> holder = HolderOf(ramp, dragged);
+    if (!holder) return LocalizedString::FromKey("Prefabs/PlanningRamp/Taken");
+    const DateTime day = holder->LandingTime.Date(), cardDay = dragged.LandingTime.Date();
+    const bool sameDay = day == cardDay;
+    LocalizedString reason =
+        LocalizedString::FromKey(sameDay ? "Prefabs/PlanningRamp/TakenBy" : "Prefabs/PlanningRamp/TakenByOn")
+            .Replace("#FLIGHT", holder->GameId)
+            .Replace("#FROM", ToText(holder->LandingTime, "HH:mm"))
+            .Replace("#TO", ToText(holder->TakeOffTime, "HH:mm"));
+    if (sameDay) return reason;
+    std::string weekday = Translations::Translate("WeekDays/" + ToString(day.GetDayOfWeek()));
+    if ((day - cardDay).TotalDays() >= 7) weekday += " " + ToText(day, "d MMMM");
+    return reason.Replace("#DAY", weekday);
+}
+
 }  // namespace
 
 RampViewModel RampViewModelFactory::GetViewModel(const RampModel& ramp, TimeModel now, DateTime shownDay,
@@ -214,13 +250,28 @@ RampViewModel RampViewModelFactory::GetViewModel(const RampModel& ramp, TimeMode
             row.Label = LocalizedString::FromKey("Prefabs/PlanningRamp/WrongTimeOfDay")
                             .Replace("#SLOT", Translations::Translate("Time/" + ToString(dragged->SlotTime)));
         }
-        if (taken) row.Label = LocalizedString::FromKey("Prefabs/PlanningRamp/Taken");
+        if (taken) row.Label = TakenReason(ramp, *dragged);
         if (tooSoon) {
             row.Label = LocalizedString::FromKey("Prefabs/PlanningRamp/TooSoon")
                             .Replace("#MINUTES",
                                      ToText(RoundToInt(dragged->MinimumDelayPlacementBeforeLanding.TotalMinutes())));
         }
     }
+    return row;
+}
+
+RampViewModel RampViewModelFactory::GetViewModelOfRefusal(const RampModel& ramp, TimeModel now, DateTime shownDay,
+                                                          const FlightModel& card, bool isFolded, Action toggleFolded,
+                                                          float inSightUntil, float reasonRoom) const {
+    RampViewModel row =
+        GetViewModel(ramp, now, shownDay, card, true, isFolded, std::move(toggleFolded), inSightUntil, reasonRoom);
+    // A ramp out of use keeps its own veil and words, whatever was let go over it.
+    if (row.Type != RampViewType::Normal || row.Label.empty()) return row;
+    row.Color = Color{0, 0, 0, 0};
+    row.ReasonColor = _reasonBesideCard;
+    row.Label = LocalizedString::FromKey("Prefabs/PlanningRamp/RefusedCard")
+                    .Replace("#FLIGHT", card.GameId)
+                    .Replace("#REASON", row.Label);
     return row;
 }
 

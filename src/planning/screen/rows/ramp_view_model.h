@@ -81,6 +81,12 @@ public:
                                bool isDraggedOver, bool isFolded, Action toggleFolded, float inSightUntil = 1,
                                float reasonRoom = 0.25F) const;
 
+    /// The row that refused `card` once the card has gone back, a moment longer: its reason stands where the card was
+    /// let go and names the card, with no veil, as the flights that lie there were not refused.
+    RampViewModel GetViewModelOfRefusal(const RampModel& ramp, TimeModel now, DateTime shownDay,
+                                        const FlightModel& card, bool isFolded, Action toggleFolded,
+                                        float inSightUntil = 1, float reasonRoom = 0.25F) const;
+
 private:
     Color _unavailableColorRamp{0, 0, 0, 0.5F}, _inThePastColorRamp{1, 0, 0, 0.5F};
     Color _reasonBesideCard{0.82F, 0.23F, 0.25F, 1};

@@ -85,10 +85,13 @@ void RampsAdapter::Refresh() {
         _dirty |= _folded.try_emplace(uid, ramp->IsInactive()).second;
         if (!_toggles[uid]) _toggles[uid] = [this, uid] { ToggleRampFoldedStatus(uid); };
         // While nothing is held, the row that refused the last drop says why, where the card was let go.
-        const bool refusedHere = !_dragged && _refused && uid == _refusedOverUid;
-        rows.emplace_back(factory.GetViewModel(*ramp, _now, _shownDay, refusedHere ? _refused : _dragged,
-                                               refusedHere || uid == _hoveredRampUid, _folded[uid], _toggles[uid],
-                                               _inSightUntil, _reasonRoom));
+        if (!_dragged && _refused && uid == _refusedOverUid) {
+            rows.emplace_back(factory.GetViewModelOfRefusal(*ramp, _now, _shownDay, *_refused, _folded[uid],
+                                                            _toggles[uid], _inSightUntil, _reasonRoom));
+        } else {
+            rows.emplace_back(factory.GetViewModel(*ramp, _now, _shownDay, _dragged, uid == _hoveredRampUid,
+                                                   _folded[uid], _toggles[uid], _inSightUntil, _reasonRoom));
+        }
         _allRampsHeight += _folded[uid] ? FoldedRampHeight : UnfoldedRampHeight;
     }
     ReplaceImmediate(std::move(rows));
