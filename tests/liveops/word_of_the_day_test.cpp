@@ -7,10 +7,13 @@
 #include "datastores/images/textures_storage.h"
 #include "engine/assets/assets.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/io/content_folders.h"
 #include "engine/io/preferences.h"
 #include "engine/io/version.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/events/event_system.h"
+#include "engine/ui/rect_transform.h"
 #include "liveops/word_of_the_day/word_of_the_day_loader.h"
 #include "liveops/word_of_the_day/word_of_the_day_screens.h"
 #include "liveops/word_of_the_day/word_of_the_day_tracking.h"
@@ -241,6 +244,57 @@ TEST_F(WordOfTheDay, BackAsAPageTurnsGoesBackFromThePageItLeft) {
     RunFrames(1);
     EXPECT_EQ(popup->CurrentTabIndex().Value(), 0);
     EXPECT_THAT(shown(), ElementsAre(0));
+}
+
+// The mouse that rests on the page holds it as a finger that presses it does, also on the page a click on its right
+// brought; a finger that lifts holds it no longer, nor does the mouse once it leaves the page for the dimmed screen.
+TEST_F(WordOfTheDay, AMouseRestingOnThePageHoldsIt) {
+    StartServices();
+    const auto page = [](const std::string& id) {
+        return Make<WordOfTheDayParsingData>(PageJson(R"({"Payload": {}})"), id);
+    };
+    Assets::Load<WordOfTheDayPages>("WordOfTheDayParsedPages")
+        ->SetValue({page("first"), page("second"), page("third"), page("fourth")});
+    Assets::Load<WordOfTheDayDataParsedData>("WordOfTheDayParsed")->SetValue(true);
+    WordOfTheDayDisplayer::Instance()->Run(WordOfTheDayShownContext::Loading).Subscribe().AddTo(_loader);
+    RunFrames(2);
+    const Ref<WordOfTheDayController> popup = FindObjectOfType<WordOfTheDayController>();
+    ASSERT_TRUE(popup);
+    const Ref<SceneObject> frame = popup->GetSceneObject().Find("Frame");
+    ASSERT_TRUE(frame);
+    const Rect area = frame->GetComponent<RectTransform>()->WorldRect();
+    const Vector2 middle = area.Center(), right(area.x + area.width * 0.85F, area.Center().y),
+                  outside(area.x - 40, area.y + 20);
+    ASSERT_TRUE(EventSystem::Raycast(outside)) << "the dimmed screen around the page";
+    ASSERT_FALSE(EventSystem::Raycast(outside)->IsChildOf(*frame));
+
+    // The page's own time is 5 s.
+    Input::Push(MouseMoved{middle});
+    RunFor(TimeSpan::FromSeconds(12));
+    EXPECT_EQ(popup->CurrentTabIndex().Value(), 0) << "the mouse rests on it";
+
+    Input::Push(MouseMoved{right});
+    RunFrames(1);
+    Input::Push(MouseButtonChanged{MouseButton::Left, true});
+    RunFrames(2);
+    Input::Push(MouseButtonChanged{MouseButton::Left, false});
+    RunFrames(2);
+    ASSERT_EQ(popup->CurrentTabIndex().Value(), 1) << "a click on the right moves on";
+    RunFor(TimeSpan::FromSeconds(8));
+    EXPECT_EQ(popup->CurrentTabIndex().Value(), 1) << "the mouse still rests on the page it brought";
+
+    Input::Push(MouseMoved{outside});
+    RunFor(TimeSpan::FromSeconds(6));
+    EXPECT_EQ(popup->CurrentTabIndex().Value(), 2) << "off the page, its time runs";
+
+    using Change = FingerChanged::Change;
+    Input::Push(FingerChanged{1, Change::Down, middle});
+    RunFor(TimeSpan::FromSeconds(2));
+    Input::Push(FingerChanged{1, Change::Up, middle});
+    RunFrames(2);
+    EXPECT_EQ(popup->CurrentTabIndex().Value(), 2) << "a long press only holds it";
+    RunFor(TimeSpan::FromSeconds(6));
+    EXPECT_EQ(popup->CurrentTabIndex().Value(), 3) << "the finger lifted";
 }
 
 TEST_F(WordOfTheDay, TheStartFilterLeavesOutSeenPagesAndTheButtonsDoesNot) {

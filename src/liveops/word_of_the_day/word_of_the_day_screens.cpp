@@ -30,6 +30,7 @@ REFLECT(GaugeView, _gauge);
 REFLECT(GaugeGrid, _model);
 REFLECT(WordOfTheDayGaugeController, _gaugeGrid, _data);
 REFLECT(WordOfTheDayPauseEventTrigger, OPTIONAL(MaxShortReleaseDuration));
+REFLECT(WordOfTheDayPointerRestTrigger, _gaugeController);
 REFLECT(WordOfTheDayPauseNextTabEventTrigger);
 REFLECT(WordOfTheDayPausePreviousTabEventTrigger);
 REFLECT(WordOfTheDayNextTabButton, OPTIONAL(_closeAtTheEnd));
@@ -284,6 +285,14 @@ void WordOfTheDayPauseEventTrigger::OnPointerDown(PointerEvent&) {
 void WordOfTheDayPauseEventTrigger::OnPointerUp(PointerEvent&) {
     if (_gaugeController) _gaugeController->ResumeTimer();
     if (Time::UnscaledNow() - _pressedTime < MaxShortReleaseDuration) OnShortRelease();
+}
+
+void WordOfTheDayPointerRestTrigger::OnPointerEnter(PointerEvent&) {
+    _gaugeController->PointerRests(true);
+}
+
+void WordOfTheDayPointerRestTrigger::OnPointerExit(PointerEvent&) {
+    _gaugeController->PointerRests(false);
 }
 
 void WordOfTheDayPauseNextTabEventTrigger::OnCreate() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -106,13 +107,17 @@ public:
     void Pause() { _paused = true; }
     void Resume() { _paused = false; }
     bool Paused() const { return _paused; }
+    /// A pointer that rests on the page holds it as a press does. A new page's timer keeps the hold: the pointer is
+    /// still there.
+    void PointerRests(bool rests) { _pointersResting = std::max(0, _pointersResting + (rests ? 1 : -1)); }
     /// Frames add nothing while `waiting` says so, paused or not; none holds it when empty.
     void HoldWhile(std::function<bool()> waiting) { _holding = std::move(waiting); }
 
 private:
-    bool Counts() const { return !_paused && !(_holding && _holding()); }
+    bool Counts() const { return !_paused && _pointersResting == 0 && !(_holding && _holding()); }
 
     bool _paused = false;
+    int _pointersResting = 0;
     std::function<bool()> _holding;
 };
 
@@ -154,6 +159,7 @@ public:
     static void SetSeen(WordOfTheDayParsingData& page);
     void PauseTimer() { _normalizedTimer.Pause(); }
     void ResumeTimer() { _normalizedTimer.Resume(); }
+    void PointerRests(bool rests) { _normalizedTimer.PointerRests(rests); }
     const std::vector<Ref<GaugeView>>& Gauges() const { return _gaugeViewList; }
 
 private:
@@ -183,6 +189,19 @@ protected:
     Ref<WordOfTheDayGaugeController> _gaugeController;
     float MaxShortReleaseDuration = 0.5F;
     double _pressedTime = 0;
+};
+
+/// The mouse that rests on the page holds it, as a finger that holds it down: on a desktop the pages would otherwise
+/// turn under a player who reads them.
+class WordOfTheDayPointerRestTrigger final : public Behaviour, public IPointerEnterHandler, public IPointerExitHandler {
+    REFLECTED(WordOfTheDayPointerRestTrigger, Behaviour);
+
+public:
+    void OnPointerEnter(PointerEvent& event) override;
+    void OnPointerExit(PointerEvent& event) override;
+
+private:
+    Ref<WordOfTheDayGaugeController> _gaugeController;
 };
 
 class WordOfTheDayPauseNextTabEventTrigger final : public WordOfTheDayPauseEventTrigger {
