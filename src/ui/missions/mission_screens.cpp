@@ -230,6 +230,8 @@ void UIMission::SetButtons() {
 void UIMission::OnCollectReward() {
     // The panel may replace this mission at once: hold it until the collection is done.
     const Ptr<Mission> mission = _mission;
+    // Before the collect, whose next mission refreshes the panel as it starts.
+    if (_panel) _panel->HoldCollected(mission);
     MissionManager::CollectMission(mission);
     if (_panel) _panel->Refresh();
 }
@@ -237,18 +239,22 @@ void UIMission::OnCollectReward() {
 namespace {
 
 // The missions of `sorted`, each of those in `shown` where it stood there, a mission that came meanwhile in the place
-// of one that went, and the rest after them in their sorted order.
-std::vector<Ptr<Mission>> KeepPlaces(const std::vector<Ptr<Mission>>& shown, std::vector<Ptr<Mission>> sorted) {
+// of one that went, and the rest after them in their sorted order. While some are held, those of them in `shown` stay
+// where they stood, and the missions that came meanwhile wait: they would take the held ones' rows.
+std::vector<Ptr<Mission>> KeepPlaces(const std::vector<Ptr<Mission>>& shown, std::vector<Ptr<Mission>> sorted,
+                                     const std::vector<Ptr<Mission>>& held) {
     const auto listed = [](const std::vector<Ptr<Mission>>& missions, const Ptr<Mission>& mission) {
         return std::ranges::find(missions, mission) != missions.end();
     };
     std::vector<Ptr<Mission>> newcomers;
-    std::ranges::copy_if(sorted, std::back_inserter(newcomers),
-                         [&](const Ptr<Mission>& each) { return !listed(shown, each); });
+    if (held.empty()) {
+        std::ranges::copy_if(sorted, std::back_inserter(newcomers),
+                             [&](const Ptr<Mission>& each) { return !listed(shown, each); });
+    }
     auto next = newcomers.begin();
     std::vector<Ptr<Mission>> placed;
     for (const Ptr<Mission>& each : shown) {
-        if (listed(sorted, each))
+        if (listed(sorted, each) || listed(held, each))
             placed.push_back(each);
         else if (next != newcomers.end())
             placed.push_back(*next++);
@@ -267,26 +273,24 @@ void UIMissionPanel::Refresh() {
                              [](const Ptr<Mission>& each) { return each->IsCompleted().Value(); });
     const auto capacity = static_cast<std::size_t>(std::max(MissionManager::GetCapacity(_missionType), 0));
     if (active.size() > capacity) active.resize(capacity);
-    if (active.empty()) {
-        Slot(0)->Initialize(nullptr, *this);
-    } else {
-        if (_enableSorting && _missionType == MissionType::Event) {
-            std::ranges::stable_sort(active, [](const Ptr<Mission>& a, const Ptr<Mission>& b) {
-                const auto key = [](const Mission& each) {
-                    const bool waiting = each.IsCompleted().Value() && !each.IsCollected.Value();
-                    return std::tuple(each.IsCollected.Value(), !waiting, each.Data().Id());
-                };
-                return key(*a) < key(*b);
-            });
-        } else if (_enableSorting) {
-            std::ranges::stable_sort(active, {}, [](const Ptr<Mission>& each) { return each->GetWeight(); });
-        }
-        if (!_shown.empty()) active = KeepPlaces(_shown, std::move(active));
-        for (int i = 0; i < static_cast<int>(active.size()); ++i) {
-            const Ref<UIMission> slot = Slot(i);
-            slot->Initialize(active[i], *this);
-            UserInterfaceUtils::InitializeFunnelInfoIfNeeded(*slot, i, active[i]->Data().Id());
-        }
+    if (_enableSorting && _missionType == MissionType::Event) {
+        std::ranges::stable_sort(active, [](const Ptr<Mission>& a, const Ptr<Mission>& b) {
+            const auto key = [](const Mission& each) {
+                const bool waiting = each.IsCompleted().Value() && !each.IsCollected.Value();
+                return std::tuple(each.IsCollected.Value(), !waiting, each.Data().Id());
+            };
+            return key(*a) < key(*b);
+        });
+    } else if (_enableSorting) {
+        std::ranges::stable_sort(active, {}, [](const Ptr<Mission>& each) { return each->GetWeight(); });
+    }
+    // Before the empty state: the last mission of a pool, just collected, keeps its row too.
+    if (!_shown.empty()) active = KeepPlaces(_shown, std::move(active), _held);
+    if (active.empty()) Slot(0)->Initialize(nullptr, *this);
+    for (int i = 0; i < static_cast<int>(active.size()); ++i) {
+        const Ref<UIMission> slot = Slot(i);
+        slot->Initialize(active[i], *this);
+        UserInterfaceUtils::InitializeFunnelInfoIfNeeded(*slot, i, active[i]->Data().Id());
     }
     for (std::size_t i = std::max<std::size_t>(active.size(), 1); i < _missions.size(); ++i) _missions[i]->Hide();
     _shown = std::move(active);
@@ -294,6 +298,17 @@ void UIMissionPanel::Refresh() {
 
 void UIMissionPanel::ForgetPlaces() {
     _shown.clear();
+    _held.clear();
+    _release.Dispose();
+}
+
+void UIMissionPanel::HoldCollected(const Ptr<Mission>& mission) {
+    _held.push_back(mission);
+    // Each collect holds the rows anew: they change once the player's clicks have paused.
+    _release = Timer(TimeSpan::FromSeconds(CollectedHoldSeconds), TimeBase::Unscaled).Subscribe([this] {
+        _held.clear();
+        Refresh();
+    });
 }
 
 Ref<UIMission> UIMissionPanel::Slot(int index) {
