@@ -87,7 +87,7 @@ auto SortKey(const Kind& kind) {
 }  // namespace
 
 REFLECT(UIBuilder, _categoryButtonTemplate, _subCategoryButtonTemplate, _categoryButtonHolder, _subCategoryButtonHolder,
-        _emptyHint, _subCategoryText, _subCategoryDetailsText, _totalCurrentWorkersCount, _workersImage,
+        _emptyHint, _subCategoryText, _subCategoryDetailsText, _totalCurrentWorkersCount, _workersImage, _workersName,
         _uiBuilderAnimations, _blueprintFilter, _adapter, _badges, _skinSelection);
 
 void UIBuilder::OnStart() {
@@ -326,6 +326,8 @@ void UIBuilder::UpdateWorkersCount() {
     _workersImage->SetSprite(SpriteLoader::LoadFromSheet(outside ? "SP_BigIcon_Worker" : "SP_BigIcon_Delivery",
                                                          SpriteLoader::SheetNames::BigIcons));
     _totalCurrentWorkersCount->SetText(fmt::format("{}/{}", std::max(0, total - busy), total));
+    _workersName->SetText(
+        Translations::Translate(outside ? "UI/BuilderUI/Staff/Outside" : "UI/BuilderUI/Staff/Inside"));
 }
 
 }  // namespace paxhaven

@@ -60,6 +60,8 @@ private:
     Ref<SceneObject> _categoryButtonHolder, _subCategoryButtonHolder, _emptyHint;
     Ref<Text> _subCategoryText, _subCategoryDetailsText, _totalCurrentWorkersCount;
     Ref<Image> _workersImage;
+    /// Names the builders that the counter counts while the mouse rests on it: the airfield's or the terminal's.
+    Ref<Text> _workersName;
     Ref<UIBuilderAnimations> _uiBuilderAnimations;
     Ref<Toggle> _blueprintFilter;
     Ref<UIBuilderAdapter> _adapter;
