@@ -2,6 +2,7 @@
 #include "airport/builder/buildable_placer.h"
 #include "airport/camera/scene_object_focuser.h"
 #include "airport/grid/grid_manager.h"
+#include "airport/passengers/passenger.h"
 #include "app/config/airport_data.h"
 #include "app/config/buildables/buildable_configuration.h"
 #include "app/config/buildables/builder_config.h"
@@ -14,6 +15,7 @@
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
 #include "ui/shell/ui_manager.h"
+#include "ui/worlditems/controllers/actor_controllers.h"
 #include "ui/worlditems/ui_element_displayer.h"
 
 namespace paxhaven {
@@ -38,11 +40,22 @@ Ref<Buildable> BuildableUnder(const Ray& ray) {
     return met && met->IsOnGrid() && met->IsInterior() == IsInteriorView() ? met : nullptr;
 }
 
+/// A passenger's thought that ended just before the tap, where a loaded machine's picture still showed it, is still
+/// tapped: as while it shows, its passenger comes before the building under it, as the seats that it sits on.
+bool CheckForThoughtJustEnded(Vector2 point) {
+    const auto& thoughts = UIWorldItemPaxThoughtController::Instance();
+    const Ref<Passenger> passenger = thoughts ? thoughts->PassengerOfThoughtEndedAt(point) : nullptr;
+    if (!passenger || !passenger->Selectable()->IsSelectable().Value()) return false;
+    SceneObjectFocuser::SetObjectSelected(passenger->Selectable());
+    return true;
+}
+
 }  // namespace
 
 void BuildablePlacer::PlayerTouchTap(const Ray& ray, Vector2 point) {
     if (BuildableBeingPlaced() || IsInHygieneMode() || CheckForAlwaysOnTop(ray)) return;
-    const bool consumed = IsInteriorView() ? CheckForBuildableSelected(ray) || CheckForObjectSelected(ray, point)
+    const bool consumed = IsInteriorView() ? CheckForThoughtJustEnded(point) || CheckForBuildableSelected(ray) ||
+                                                 CheckForObjectSelected(ray, point)
                                            : CheckForObjectSelected(ray, point) || CheckForBuildableSelected(ray);
     if (consumed || !GameInteractions::EquipmentDeselectionAuthorized()) return;
     UIManager::Instance()->CloseAllUiPopups();

@@ -7,8 +7,10 @@
 #include "economy/wallet/currency_manager.h"
 #include "engine/core/time.h"
 #include "engine/reflect/reflect.h"
+#include "engine/ui/controls/button.h"
 #include "liveops/event_passengers/event_passenger_manager.h"
 #include "play/command.h"
+#include "play/target.h"
 #include "save/tables/flight_performance_queries.h"
 #include "simulation/core/game_date.h"
 #include "simulation/core/simulation_engine.h"
@@ -16,6 +18,7 @@
 #include "simulation/equipment/engine_pavements.h"
 #include "simulation/equipment/engine_pax_services.h"
 #include "simulation/passengers/engine_passenger.h"
+#include "ui/worlditems/elements/actor_bubbles.h"
 
 namespace paxhaven::play {
 namespace {
@@ -85,6 +88,26 @@ void WaitForEventPassenger(Player& player, Arguments& arguments) {
     player.RunFor(TimeSpan::FromSeconds(1));
 }
 
+/// Plays until thoughts show on the screen, each of them over a passenger who sits on a seat: the first that a
+/// target names is then one of theirs.
+void WaitForSeatedThoughts(Player& player, Arguments& arguments) {
+    const auto onlySeated = [] {
+        int seated = 0;
+        for (const Ref<SceneObject>& object : ActiveObjects()) {
+            const Ref<UIElementPaxThought> thought = object->GetComponent<UIElementPaxThought>();
+            const Ref<Button> button = thought ? thought->GetComponentInChildren<Button>() : nullptr;
+            if (!button || !ShownAt(button->GetSceneObject())) continue;
+            const Ref<Passenger>& passenger = thought->AssociatedPassenger();
+            const Ptr<EnginePassenger> twin = passenger ? passenger->GetEngineObject() : nullptr;
+            if (!twin || twin->State != PassengerState::Sit) return false;
+            ++seated;
+        }
+        return seated > 0;
+    };
+    const TimeSpan most = arguments.Empty() ? TimeSpan::FromMinutes(1) : arguments.Duration();
+    if (!player.RunUntil(onlySeated, most)) throw Failure("no thought showed over seated passengers alone");
+}
+
 void ExpectFullFlight(Player&, Arguments& arguments) {
     const std::vector<FlightPerformanceRow> records = SavedRecords();
     if (records.empty()) throw Failure("no flight is on record");
@@ -122,6 +145,9 @@ const Command commands[] = {
     {"wait-event-passenger", "[DURATION]",
      "Lets time pass until an event passenger is in the terminal, and lets the camera glide to it",
      WaitForEventPassenger},
+    {"wait-seated-thoughts", "[DURATION]",
+     "Plays until thoughts show, each over a passenger who sits on a seat, by default for at most a minute",
+     WaitForSeatedThoughts},
     {"expect-full-flight", "DOLLARS",
      "All of the last flight's passengers flew; it was scored, and paid on top of that balance", ExpectFullFlight},
     {"restart-and-compare", "", "Restarts; the money and the flights' records must be the same", RestartAndCompare},

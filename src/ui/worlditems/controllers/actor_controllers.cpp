@@ -1,13 +1,18 @@
 #include "ui/worlditems/controllers/actor_controllers.h"
 
+#include <ranges>
+
 #include "airport/aircraft/aircraft.h"
+#include "airport/camera/scene_object_focuser.h"
 #include "airport/passengers/passenger.h"
 #include "airport/vehicles/vehicle.h"
+#include "engine/core/time.h"
 #include "engine/reflect/reflect.h"
 #include "engine/ui/events/event_system.h"
 #include "progression/pins/pin_model.h"
 #include "simulation/aircraft/commercial_engine_aircraft.h"
 #include "simulation/core/light_simulation.h"
+#include "simulation/passengers/engine_passenger.h"
 #include "simulation/passengers/passenger_thought_scheduler.h"
 #include "ui/worlditems/controllers/buildable_controllers.h"
 #include "ui/worlditems/elements/actor_bubbles.h"
@@ -53,8 +58,13 @@ void UIWorldItemPaxThoughtController::ShowThought(const PassengerThoughtViewInfo
 }
 
 void UIWorldItemPaxThoughtController::HideThought(const Ref<Passenger>& passenger) {
-    const Ref<UIElement> bubble = Find<UIElement>(passenger);
-    if (!bubble || !EventSystem::IsPressed(bubble->GetSceneObject())) return Remove(passenger);
+    const Ref<UIElementPaxThought> bubble = Find<UIElementPaxThought>(passenger);
+    if (!bubble || !EventSystem::IsPressed(bubble->GetSceneObject())) {
+        const Ptr<EnginePassenger> twin = passenger ? passenger->GetEngineObject() : nullptr;
+        if (const std::optional<Rect> drawn = bubble ? bubble->TappableOnScreen() : std::nullopt; drawn && twin)
+            _ended.push_back({passenger, twin->UniqueId, *drawn, Time::RealtimeSinceStartup()});
+        return Remove(passenger);
+    }
     _items.erase(passenger);
     bubble->SetVisible(false);
     _pressedAtTheirEnd.push_back(bubble);
@@ -68,7 +78,24 @@ void UIWorldItemPaxThoughtController::KeepBubblesApart() const {
     FloatingElement::KeepApart(Bubbles(), UIWorldItemMicroInformationBuilderController::Ways());
 }
 
+Ref<Passenger> UIWorldItemPaxThoughtController::PassengerOfThoughtEndedAt(Vector2 point) const {
+    const double now = Time::RealtimeSinceStartup();
+    for (const EndedThought& thought : std::views::reverse(_ended)) {
+        if (now - thought.Realtime > FocusableSceneObject::PictureLagSeconds || !thought.Drawn.Contains(point))
+            continue;
+        const Ptr<EnginePassenger> twin = thought.Passenger ? thought.Passenger->GetEngineObject() : nullptr;
+        if (!twin || twin->UniqueId != thought.PassengerId || !thought.Passenger->GetSceneObject().ActiveInHierarchy())
+            continue;
+        return thought.Passenger;
+    }
+    return nullptr;
+}
+
 void UIWorldItemPaxThoughtController::LateUpdate() {
+    const double now = Time::RealtimeSinceStartup();
+    std::erase_if(_ended, [now](const EndedThought& thought) {
+        return now - thought.Realtime > FocusableSceneObject::PictureLagSeconds;
+    });
     std::erase_if(_pressedAtTheirEnd, [](const Ref<UIElement>& bubble) {
         if (bubble && EventSystem::IsPressed(bubble->GetSceneObject())) return false;
         WorldItemLoans::GiveBack(bubble);

@@ -58,11 +58,26 @@ public:
     void HideThought(const Ref<Passenger>& passenger);
     /// Those of the passengers, to keep apart from each other and from the buildings' bubbles.
     std::vector<FloatingElement*> Bubbles() const;
+    /// The passenger whose thought was drawn at `point` as it ended, within a loaded machine's picture lag: the
+    /// player still saw it there, and taps it, not what lies under it. The last to end there; none once the passenger
+    /// has gone.
+    Ref<Passenger> PassengerOfThoughtEndedAt(Vector2 point) const;
 
 private:
+    /// Where a thought that has ended was drawn last, in pixels, and when, in real seconds.
+    struct EndedThought {
+        Ref<Passenger> Passenger;
+        /// A pooled passenger may be another by then.
+        int PassengerId = 0;
+        Rect Drawn;
+        double Realtime = 0;
+    };
+
     void LateUpdate() override;
     /// Hidden, and waiting for their press to end.
     std::vector<Ref<UIElement>> _pressedAtTheirEnd;
+    /// Oldest first, for as long as a picture may lag.
+    std::vector<EndedThought> _ended;
     /// Two passengers side by side, at a desk, would have their bubbles over each other.
     void KeepBubblesApart() const;
 };

@@ -7,6 +7,7 @@
 #include "engine/reactive/combine.h"
 #include "engine/reflect/reflect.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/reactive/models/model_holder.h"
@@ -36,6 +37,20 @@ void UIElementPaxThought::SetContent(const Ref<Passenger>& passenger, const Pass
     _stateIcon->GetSceneObject().SetActive(static_cast<bool>(info.IconState));
     _stateIcon->SetSprite(info.IconState);
     _stateIcon->SetColor(info.IconStateColor);
+}
+
+std::optional<Rect> UIElementPaxThought::TappableOnScreen() const {
+    const Ref<Button> button = GetComponentInChildren<Button>();
+    const Ref<Graphic>& face = button ? button->TargetGraphic() : nullptr;
+    if (!face || !face->RaycastTarget() || !Canvas::Shows(face->GetSceneObject())) return std::nullopt;
+    const RectTransform& rect = face->GetRectTransform();
+    const Rect local = rect.GetRect(), drawn = rect.WorldRect();
+    if (local.width <= 0 || local.height <= 0) return std::nullopt;
+    // The face's reach runs past its edges as far as its raycast padding, in the canvas's units.
+    const Vector2 scale = drawn.Size() / local.Size();
+    const Rect reach = face->RaycastRect();
+    return Rect::FromMinMax(drawn.Min() + (reach.Min() - local.Min()) * scale,
+                            drawn.Max() + (reach.Max() - local.Max()) * scale);
 }
 
 bool UIElementPaxThought::RefreshContent() {

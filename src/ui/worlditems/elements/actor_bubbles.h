@@ -32,6 +32,8 @@ class UIElementPaxThought final : public PassengerElement {
 
 public:
     void SetContent(const Ref<Passenger>& passenger, const PassengerThoughtViewInfo& info);
+    /// Where a tap reaches its button on the screen, in pixels; empty while it is not drawn.
+    std::optional<Rect> TappableOnScreen() const;
 
 private:
     bool GivesWay() const override { return true; }
