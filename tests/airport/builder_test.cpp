@@ -5,6 +5,7 @@
 #include "airport/buildables/buildable_extensions.h"
 #include "airport/buildables/services/fuel.h"
 #include "airport/buildables/terminal/desks.h"
+#include "airport/buildables/terminal/equipment_with_queue.h"
 #include "airport/buildables/views/buildable_view.h"
 #include "airport/builder/buildable_placer.h"
 #include "airport/builder/builder_engine.h"
@@ -32,6 +33,7 @@
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
 #include "simulation/equipment/engine_desks.h"
+#include "simulation/equipment/engine_equipment_with_queue.h"
 #include "simulation/utils/pathfinding.h"
 #include "support/sprite_shape.h"
 #include "ui/equipmentpopups/buildable_speed_up_popup.h"
@@ -666,6 +668,71 @@ TEST_F(Builder, EachNewLevelShowsEveryBuildingThatItUnlocks) {
         EXPECT_EQ(unlocksShown, table.GetBuildableUnlocked(level, true).size()) << "level " << level;
         popup->Close();
     }
+}
+
+// Passengers queue in a desk's lanes and walk up to them and past them on the floor beside: toilets, a departures
+// board or bins bought with the view there are offered two tiles of the floor away, still near the middle of the view,
+// in the passport hall as by the security gate and the check-in desk. A desk is offered beside those of its kind.
+TEST_F(Builder, ANewBuildingOfTheHallKeepsOffTheDesksLanesAndTheFloorBesideThem) {
+    // Two of the floor's tiles.
+    constexpr float kBeside = 4;
+    UIManager::Instance()->SwitchGameView();
+    RunFrames(20, 0.1);
+    const auto isDesk = [](const Buildable& building) {
+        return dynamic_cast<const CheckInDesk*>(&building) || dynamic_cast<const SecurityGate*>(&building) ||
+               dynamic_cast<const PoliceControl*>(&building) || dynamic_cast<const BoardingDesk*>(&building);
+    };
+    // How far its ground lies from the lanes of the nearest desk: the floor that the desk stands on, out to the entry
+    // and the heads of its lines.
+    const auto offTheLanes = [&](const Buildable& held) {
+        const Rect ground = held.Footprint();
+        float nearest = std::numeric_limits<float>::max();
+        for (const Ref<Buildable>& other : Manager().Buildables()) {
+            if (!other->IsInterior() || !isDesk(*other)) continue;
+            const EngineEquipmentWithQueue& twin = other.As<EquipmentWithQueue>()->Twin();
+            Vector2 low = other->Footprint().Min(), high = other->Footprint().Max();
+            std::vector<Vector3> line{twin.EntryPoint()->Position()};
+            for (const auto& head : twin.WaitingPoints()) line.push_back(head.Position());
+            for (const Vector3& point : line) {
+                low = glm::min(low, Vector2(point.x, point.z));
+                high = glm::max(high, Vector2(point.x, point.z));
+            }
+            const Vector2 apart = glm::max(low - ground.Max(), ground.Min() - high);
+            nearest = std::min(nearest, std::max(apart.x, apart.y));
+        }
+        return nearest;
+    };
+    struct Case {
+        const char* id;
+        Vector3 view;
+        const char* where;
+    };
+    for (const Case& test : std::initializer_list<Case>{
+             {"toilets", {30, 0, 30}, "in the passport hall, beside the booth"},
+             {"flight_board", {20, 0, 30}, "in the passport hall, on its other side"},
+             {"recycling_bins", {-10, 0, 30}, "beside the security gate"},
+             {"toilets", {-30, 0, 50}, "beside the check-in desk"},
+         }) {
+        PlayerCamera::Instance()->MoveCameraToTarget(test.view);
+        RunFrames(20, 0.1);
+        const Vector3 seen = PlayerCamera::Instance()->Rig().GroundPointAt(CameraRig::kViewportCenter);
+        const Ref<Buildable> held = Take(test.id);
+        ASSERT_TRUE(held) << test.id;
+        EXPECT_TRUE(Placer().CanPlace().Value()) << test.id << " " << test.where;
+        EXPECT_GE(offTheLanes(*held), kBeside) << test.id << " " << test.where;
+        EXPECT_LT(Pathfinding::FlatDistanceTo(held->GetTransform().Position(), seen), 12.0F)
+            << test.id << " " << test.where << " stays near the middle of the view";
+        Placer().CancelPlacingBuildable();
+        RunFrames(4, 0.1);
+    }
+
+    PlayerCamera::Instance()->MoveCameraToTarget({-10, 0, 30});
+    RunFrames(20, 0.1);
+    const Ref<Buildable> gate = Take("security_gate");
+    ASSERT_TRUE(gate);
+    EXPECT_TRUE(Placer().CanPlace().Value());
+    EXPECT_LT(offTheLanes(*gate), kBeside) << "a gate stands in a row with the other";
+    Placer().CancelPlacingBuildable();
 }
 
 }  // namespace

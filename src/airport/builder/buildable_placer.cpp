@@ -72,6 +72,64 @@ void LogInventory(const std::string& event, const BuildableConfiguration& kind) 
                                {"buildable_blueprint_possessed", BuildableExtensions::IsBlueprintUnlocked(kind)}});
 }
 
+/// The floor right beside a desk's lanes, where those who come to them and those who pass them walk: two of its tiles.
+constexpr float kBesideALane = 4;
+
+/// A desk that every passenger of a journey passes: check-in, security, passport control or boarding.
+bool IsDesk(const Buildable& buildable) {
+    return dynamic_cast<const CheckInDesk*>(&buildable) || dynamic_cast<const SecurityGate*>(&buildable) ||
+           dynamic_cast<const PoliceControl*>(&buildable) || dynamic_cast<const BoardingDesk*>(&buildable);
+}
+
+/// A line of a queue on the floor: from its start, which lies at its desk, along that way for that long.
+struct QueueLine {
+    Vector3 From, Away;
+    float Length = 0;
+    /// Passengers wait in it, rather than walk on from their desk along it.
+    bool Waiting = false;
+};
+
+/// A line goes back from each head, away from its desk, as far as the queue's passengers stand; the served walk on
+/// from each exit, away from it, before they turn to where they go next. A head or an exit on its desk has none.
+std::vector<QueueLine> LinesOf(const EngineEquipmentWithQueue& twin) {
+    // Passengers need about this much of a line in front of a desk before the path bends away.
+    constexpr float kShortestLine = 2, kLongestLine = 12, kOnTheDesk = 0.5F;
+    const auto actions = twin.ActionPoints();
+    if (actions.empty()) return {};
+    const float length = std::clamp(static_cast<float>(twin.Queue().QueueCapacity()) *
+                                        twin.Queue().MinimumDistanceBetweenPassengersAtWaitingPoint(),
+                                    kShortestLine, kLongestLine);
+    std::vector<QueueLine> lines;
+    const auto add = [&](Vector3 from, std::size_t index, float reach, bool waiting) {
+        Vector3 away = from - actions[std::min(index, actions.size() - 1)].Position();
+        away.y = 0;
+        if (glm::length(away) < kOnTheDesk) return;
+        lines.push_back({from, glm::normalize(away), reach, waiting});
+    };
+    for (std::size_t i = 0; i < twin.WaitingPoints().size(); ++i)
+        add(twin.WaitingPoints()[i].Position(), i, length, true);
+    for (std::size_t i = 0; i < twin.ExitPoints().size(); ++i)
+        add(twin.ExitPoints()[i].Position(), i, kShortestLine * 2, false);
+    return lines;
+}
+
+/// Where the passengers of a desk queue: the floor that it stands on and its lines, out to where the last of them
+/// stands.
+Rect LanesOf(const Buildable& desk, const EngineEquipmentWithQueue& twin) {
+    Vector2 low = desk.Footprint().Min(), high = desk.Footprint().Max();
+    const auto take = [&](Vector3 point) {
+        low = glm::min(low, Vector2(point.x, point.z));
+        high = glm::max(high, Vector2(point.x, point.z));
+    };
+    if (twin.EntryPoint()) take(twin.EntryPoint()->Position());
+    for (const QueueLine& line : LinesOf(twin)) {
+        if (!line.Waiting) continue;
+        take(line.From);
+        take(line.From + line.Away * line.Length);
+    }
+    return Rect::FromMinMax(low, high);
+}
+
 /// Whether the straight way from a to b passes over any part of the rectangle.
 bool CrossesRect(const Rect& rect, Vector2 a, Vector2 b) {
     // What is left of the way once it is cut to each pair of sides in turn lies inside.
@@ -238,8 +296,9 @@ void BuildablePlacer::SettleOnNearestFreeSpot(Vector3 centre) {
     const bool waiting = WaitsForAGate();
     const bool seeksClear = SeeksClearSpot() || waiting;
     // Two of its own sizes away: far enough to clear a neighbour as big, near enough to stay in view. A walk around
-    // it may take a little further.
+    // it, and in the terminal the floor beside a desk's lanes, may take a little further.
     int rings = std::max(seeksClear ? 8 : 4, 2 * std::max(held.BuildableWidth(), held.BuildableDepth()) / step);
+    if (seeksClear && held.IsInterior()) rings += static_cast<int>(kBesideALane) / step;
     // A fuel station is of use only in a tank's range: it is looked for around the open tank nearest to the point, as
     // far as that range reaches.
     const Vector3 point = centre;
@@ -251,6 +310,8 @@ void BuildablePlacer::SettleOnNearestFreeSpot(Vector3 centre) {
     }
     std::optional<Vector3> nearestPlaceable;
     std::optional<Vector3> nearestInReach;
+    // Where the floor by the desks' lanes leaves no room, a spot that only keeps off the lanes themselves.
+    std::optional<Vector3> nearestByTheLanes;
     for (int ring = seeksClear ? 0 : 1; ring <= rings; ++ring) {
         std::vector<Vector3> candidates;
         for (int dx = -ring; dx <= ring; ++dx) {
@@ -272,9 +333,11 @@ void BuildablePlacer::SettleOnNearestFreeSpot(Vector3 centre) {
             if (reaches && (!seeksClear || KeepsClear(held.GetTransform().Position()))) return;
             if (!nearestPlaceable) nearestPlaceable = candidate;
             if (reaches && !nearestInReach) nearestInReach = candidate;
+            if (reaches && !nearestByTheLanes && KeepsClear(held.GetTransform().Position(), false))
+                nearestByTheLanes = candidate;
         }
     }
-    Settle(nearestInReach.value_or(nearestPlaceable.value_or(point)));
+    Settle(nearestByTheLanes.value_or(nearestInReach.value_or(nearestPlaceable.value_or(point))));
 }
 
 Ref<FuelDepot> BuildablePlacer::TankNearest(Vector3 point) const {
@@ -335,17 +398,15 @@ std::vector<std::vector<Vector3>> BuildablePlacer::PassengerWalks() {
     return walks;
 }
 
-bool BuildablePlacer::KeepsClear(Vector3 position) const {
-    // Passengers need about this much of a line in front of a desk before the path bends away.
-    constexpr float kShortestLine = 2, kLongestLine = 12, kLineStep = 0.5F;
+bool BuildablePlacer::KeepsClear(Vector3 position, bool besideTheLanes) const {
+    constexpr float kLineStep = 0.5F;
     const Buildable& held = Held();
     const Grid& grid = *held.AssociatedGrid();
     const auto cell = static_cast<float>(grid.GetEngineGrid().CellSize());
-    const Vector2 half =
-        Vector2(FootprintSize(held.IsPerpendicular(), held.BuildableWidth(), held.BuildableDepth())) / 2.0F +
-        Vector2(cell);
-    const Rect around =
-        Rect::FromMinMax({position.x - half.x, position.z - half.y}, {position.x + half.x, position.z + half.y});
+    const Vector2 size(FootprintSize(held.IsPerpendicular(), held.BuildableWidth(), held.BuildableDepth()));
+    const Vector2 spot(position.x, position.z);
+    const Rect ground = Rect::FromMinMax(spot - size / 2.0F, spot + size / 2.0F);
+    const Rect around = Rect::FromMinMax(ground.Min() - Vector2(cell), ground.Max() + Vector2(cell));
     for (float x = around.x + cell / 2; x < around.Max().x; x += cell) {
         for (float z = around.y + cell / 2; z < around.Max().y; z += cell) {
             const Vector3 point(x, position.y, z);
@@ -360,33 +421,24 @@ bool BuildablePlacer::KeepsClear(Vector3 position) const {
         const auto* equipment = dynamic_cast<const EquipmentWithQueue*>(other.Get());
         if (!equipment || other == _beingMoved.Value() || !other->IsInterior() || !equipment->GetEngineBuildable())
             return false;
-        const EngineEquipmentWithQueue& twin = equipment->Twin();
-        const float length = std::clamp(static_cast<float>(twin.Queue().QueueCapacity()) *
-                                            twin.Queue().MinimumDistanceBetweenPassengersAtWaitingPoint(),
-                                        kShortestLine, kLongestLine);
-        const auto actions = twin.ActionPoints();
-        if (actions.empty()) return false;
-        // A line goes back from its head, away from the desk; the served walk on, away from it, out of its exit.
-        const auto crosses = [&](Vector3 from, Vector3 away, float reach) {
-            away.y = 0;
-            if (glm::length(away) < kLineStep) return false;
-            away = glm::normalize(away);
-            for (float along = 0; along <= reach; along += kLineStep) {
-                const Vector3 place = from + away * along;
+        return std::ranges::any_of(LinesOf(equipment->Twin()), [&](const QueueLine& line) {
+            for (float along = 0; along <= line.Length; along += kLineStep) {
+                const Vector3 place = line.From + line.Away * along;
                 if (around.Contains({place.x, place.z})) return true;
             }
             return false;
-        };
-        for (std::size_t i = 0; i < twin.WaitingPoints().size(); ++i) {
-            const Vector3 head = twin.WaitingPoints()[i].Position();
-            if (crosses(head, head - actions[std::min(i, actions.size() - 1)].Position(), length)) return true;
-        }
-        for (std::size_t i = 0; i < twin.ExitPoints().size(); ++i) {
-            const Vector3 exit = twin.ExitPoints()[i].Position();
-            if (crosses(exit, exit - actions[std::min(i, actions.size() - 1)].Position(), kShortestLine * 2))
-                return true;
-        }
-        return false;
+        });
+    };
+    // Nothing but another desk, in a row with it, stands on a desk's lanes or right beside them: a shop, a bench or
+    // toilets there would stand amid its queue.
+    const auto besideALane = [&](const Ref<Buildable>& other) {
+        const auto* desk = dynamic_cast<const EquipmentWithQueue*>(other.Get());
+        if (!desk || other == _beingMoved.Value() || !other->IsInterior() || !IsDesk(*other) ||
+            !desk->GetEngineBuildable())
+            return false;
+        const Rect lanes = LanesOf(*other, desk->Twin());
+        return ground.Overlaps(
+            Rect::FromMinMax(lanes.Min() - Vector2(kBesideALane), lanes.Max() + Vector2(kBesideALane)));
     };
     // Works and the buildings that stand: none within a cell of it.
     const auto standsThere = [&](const Ref<Buildable>& other) {
@@ -414,6 +466,9 @@ bool BuildablePlacer::KeepsClear(Vector3 position) const {
            std::ranges::none_of(manager.InactiveBuildables(), takesTheGate) &&
            std::ranges::none_of(manager.Buildables(), crossesALine) &&
            std::ranges::none_of(manager.InactiveBuildables(), crossesALine) &&
+           (!besideTheLanes || !held.IsInterior() || IsDesk(held) ||
+            (std::ranges::none_of(manager.Buildables(), besideALane) &&
+             std::ranges::none_of(manager.InactiveBuildables(), besideALane))) &&
            std::ranges::none_of(manager.Buildables(), standsThere) &&
            std::ranges::none_of(manager.InactiveBuildables(), standsThere);
 }

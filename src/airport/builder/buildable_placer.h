@@ -88,16 +88,18 @@ private:
     Ref<Buildable> CreateBuildable(const Buildable& model) const;
     void SpawnEquipmentAnimation(Vector3 spawnPosition);
     /// Where the point is taken, the free spot of its grid and area nearest to it, searched ring by ring of drag
-    /// steps; the point itself when none is near. It prefers a spot that keeps clear, where the held one seeks one. A
-    /// fuel station is searched for around the open tank nearest to the point, in the reach of a tank before all.
+    /// steps; the point itself when none is near. It prefers a spot that keeps clear, where the held one seeks one,
+    /// and then one that is clear but for the floor beside the desks' lanes. A fuel station is searched for around the
+    /// open tank nearest to the point, in the reach of a tank before all.
     void SettleOnNearestFreeSpot(Vector3 centre);
     /// All but those whose places are set: a desk's gate, a ramp's stand.
     bool SeeksClearSpot() const;
     /// A boarding desk while no gate is free for it, or only one whose new ramp is still to be opened.
     bool WaitsForAGate() const;
     /// Whether, standing there, the held one leaves a walk around itself and stands in no line of passengers, nor on
-    /// their way from the street doors to check-in, on to security and on to the gates.
-    bool KeepsClear(Vector3 position) const;
+    /// their way from the street doors to check-in, on to security and on to the gates; in the terminal, unless it is
+    /// a desk itself, also off the desks' lanes and, unless told otherwise, the floor right beside them.
+    bool KeepsClear(Vector3 position, bool besideTheLanes = true) const;
     /// For a fuel station, the open fuel tank nearest to the point; none for anything else, or while no tank works.
     Ref<FuelDepot> TankNearest(Vector3 point) const;
     /// Whether, standing there, the held one draws on a fuel tank if it needs one: a fuel station does, while one is

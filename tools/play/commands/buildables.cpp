@@ -158,6 +158,40 @@ void ExpectPlacedClear(Player&, Arguments&) {
     }
 }
 
+void ExpectPlacedOffTheLanes(Player&, Arguments&) {
+    // The floor right beside a lane, where those who come to it and those who pass it walk: two of its tiles.
+    constexpr float kBeside = 4;
+    const Ref<BuildablePlacer> placer = BuildablePlacer::Instance();
+    const Ref<Buildable> held = placer ? placer->CurrentBuildableBeingMoved().Value() : nullptr;
+    if (!held) throw Failure("nothing is being placed");
+    const Rect ground = held->Footprint();
+    const GameEngineBuildableManager& manager = GameEngine::BuildableManager();
+    for (const auto* list : {&manager.Buildables(), &manager.InactiveBuildables()}) {
+        for (const Ref<Buildable>& other : *list) {
+            const auto* desk = dynamic_cast<const EquipmentWithQueue*>(other.Get());
+            if (other == held || !other->IsInterior() || !desk || !desk->GetEngineBuildable() ||
+                !dynamic_cast<const EngineDesk*>(&desk->Twin()))
+                continue;
+            // Its lanes: the floor that it stands on, as far out as the line's entry and heads reach.
+            Vector2 low = other->Footprint().Min(), high = other->Footprint().Max();
+            const EngineEquipmentWithQueue& twin = desk->Twin();
+            std::vector<Vector3> line;
+            if (twin.EntryPoint()) line.push_back(twin.EntryPoint()->Position());
+            for (const auto& point : twin.WaitingPoints()) line.push_back(point.Position());
+            for (const Vector3& point : line) {
+                low = glm::min(low, Vector2(point.x, point.z));
+                high = glm::max(high, Vector2(point.x, point.z));
+            }
+            if (Overlap(ground, Rect::FromMinMax(low - Vector2(kBeside), high + Vector2(kBeside))))
+                throw Failure(fmt::format(
+                    "it stands on or beside the lanes of {} at {:.0f},{:.0f}, from {:.0f},{:.0f} "
+                    "to {:.0f},{:.0f}",
+                    other->BuildableId(), other->GetTransform().Position().x, other->GetTransform().Position().z,
+                    ground.x, ground.y, ground.Max().x, ground.Max().y));
+        }
+    }
+}
+
 void ExpectPlacedIn(Player&, Arguments& arguments) {
     const std::string tag = arguments.Text();
     const Ref<BuildablePlacer> placer = BuildablePlacer::Instance();
@@ -242,6 +276,10 @@ const Command commands[] = {
      "What is being placed keeps a walk clear of the others, their lines, the gates, the passengers' ways and, "
      "outside, the edge of its ground",
      ExpectPlacedClear},
+    {"expect-placed-off-the-lanes", "",
+     "What is being placed keeps off the lanes of every desk of the terminal, where passengers queue, and off the two "
+     "tiles of the floor beside them",
+     ExpectPlacedOffTheLanes},
     {"expect-placed-in", "AREA", "The whole ground of what is being placed lies in that area, as BoardingArea",
      ExpectPlacedIn},
     {"expect-placed-in-view", "", "The whole of what is being placed shows, clear of the edges of the view",
