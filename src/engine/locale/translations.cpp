@@ -93,6 +93,20 @@ std::vector<Language> Translations::EnabledLanguages() {
     return languages;
 }
 
+std::vector<Language> Translations::CompleteLanguages() {
+    std::vector<Language> languages = EnabledLanguages();
+    if (languages.empty()) return languages;
+    const TranslationTable& table = state->table;
+    const std::string& fallback = languages.front().name;
+    std::vector<std::string> keys = table.Keys();
+    std::erase_if(keys, [&](const std::string& key) { return table.Find(key, fallback).empty(); });
+    std::erase_if(languages, [&](const Language& language) {
+        return std::ranges::any_of(keys,
+                                   [&](const std::string& key) { return table.Find(key, language.name).empty(); });
+    });
+    return languages;
+}
+
 std::string Translations::DefaultLanguage() {
     const Language* language = FirstEnabledLanguage();
     return language ? language->name : "";

@@ -19,6 +19,9 @@ public:
     static std::optional<std::string> ImportCsv(std::string_view csv, ImportMode mode, char separator = ';');
 
     static std::vector<Language> EnabledLanguages();
+    /// The enabled languages that give a text for every key that the default language gives one: those a player may
+    /// choose. A language that only a few texts speak would leave the game in the default language.
+    static std::vector<Language> CompleteLanguages();
     /// The name of the first enabled language; empty when there is none.
     static std::string DefaultLanguage();
     /// The default language until another is set.

@@ -35,14 +35,14 @@ private:
 };
 REFLECT(UILanguageToggle, _label);
 
-/// The row that names the language, and unfolds into those that have a translation table.
+/// The row that names the language, and unfolds into those that the game's texts are written in.
 class SettingLanguageDetails final : public Behaviour {
     REFLECTED(SettingLanguageDetails, Behaviour);
 
     static constexpr float kOpeningSeconds = 0.25F, kClosingSeconds = 0.15F;
 
     void OnStart() override {
-        for (const Language& language : Translations::EnabledLanguages())
+        for (const Language& language : Translations::CompleteLanguages())
             Instantiate(_toggleTemplate, _list)->GetComponent<UILanguageToggle>()->SetLanguage(language.name);
         Translations::Changed()
             .StartWith({})

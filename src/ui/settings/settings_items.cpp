@@ -218,16 +218,25 @@ class SettingsMailtoButton final : public BaseButton {
         const Ref<SceneObject> found = GetSceneObject().Find(path);
         return found ? found->GetComponent<Text>() : Ref<Text>();
     }
-    /// The notice of the copy is gone in a moment, which a slow machine may not even draw: the row itself keeps saying
-    /// so while the settings stay open.
+    /// The notice of the copy is gone in a moment, which a slow machine may not even draw: the row itself says so for
+    /// a while longer, then takes its own title back, as it does when the settings are left.
     void OnClick() override {
         MailToSupport::ReportIssue("General Issue");
         _copied = true;
         ShowAddress();
+        _forgetCopy = Timer(TimeSpan::FromSeconds(CopiedSeconds), TimeBase::Unscaled).Subscribe([this] {
+            _copied = false;
+            ShowAddress();
+        });
     }
-    void OnDisable() override { _copied = false; }
+    void OnDisable() override {
+        _forgetCopy.Dispose();
+        _copied = false;
+    }
 
+    static constexpr double CopiedSeconds = 8;
     bool _copied = false;
+    Subscription _forgetCopy;
 };
 REFLECT(SettingsMailtoButton);
 

@@ -31,6 +31,26 @@ TEST_F(TranslationsTest, AChosenLanguageTakesEffectWhenAnImportBringsIt) {
     EXPECT_EQ(Translations::Find("BaseTranslation/Or"), "neu");
 }
 
+/// A language that a few texts bring, as a sample or an unfinished update, would change nothing else when chosen.
+TEST_F(TranslationsTest, OnlyALanguageThatSpeaksEveryTextIsComplete) {
+    std::string german = "Key;German [de]\n";
+    for (const std::string& key : Translations::Table().Keys()) {
+        if (!Translations::Table().Find(key, "English").empty()) german += key + ";Text\n";
+    }
+    ASSERT_EQ(Translations::ImportCsv(german, ImportMode::Merge), std::nullopt);
+    ASSERT_EQ(Translations::ImportCsv("Key;Welsh [cy]\nBaseTranslation/Or;neu\n", ImportMode::Merge), std::nullopt);
+    const auto names = [] {
+        std::vector<std::string> names;
+        for (const Language& language : Translations::CompleteLanguages()) names.push_back(language.name);
+        return names;
+    };
+    EXPECT_EQ(names(), (std::vector<std::string>{"English", "German"}));
+    EXPECT_EQ(Translations::EnabledLanguages().size(), 3);
+
+    ASSERT_EQ(Translations::ImportCsv("Key;German\nBaseTranslation/Or;-\n", ImportMode::Merge), std::nullopt);
+    EXPECT_EQ(names(), std::vector<std::string>{"English"});
+}
+
 TEST_F(TranslationsTest, TheCheckFindsAKeyThatTwoFilesGive) {
     const std::size_t before = Translations::CheckContent().size();
     WriteContent("locale/test.csv", "Key;English [en]\nBaseTranslation/Or;else\n");
