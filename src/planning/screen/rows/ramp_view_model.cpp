@@ -54,6 +54,8 @@ REFLECT(TextAlignmentAcrossApplier);
 namespace {
 
 constexpr double kMinutesInADay = 24 * 60;
+/// How much wider than its words' room a reason beside a card may spread where the hours beside it are free.
+constexpr double kReasonSpread = 1.25;
 
 /// The stays of the flights on the day that starts at `day`, and the clock's line as a stay of no length, in minutes
 /// of the day up to `end`, in order.
@@ -124,11 +126,13 @@ ReasonPlace ReasonBesideCard(const std::vector<FlightModel>& flights, const Flig
         if (takeOff <= from) freeBefore = std::max(freeBefore, takeOff);
         if (landing >= to) freeAfter = std::min(freeAfter, landing);
     }
-    // After the card as one reads, before it where the later hours are taken or out of sight; with less room on both
-    // sides, on the roomier one, in more lines, as long as the words still fit.
+    // After the card as one reads, before it where the later hours are taken or out of sight, with a little more than
+    // the words' room where the hours are free, so that they take few lines and keep their times whole; with less room
+    // on both sides, on the roomier one, in more lines, as long as the words still fit.
     const double after = freeAfter - to, before = from - freeBefore;
-    const ReasonPlace afterCard{FractionsOfDay(to, std::min(freeAfter, to + roomMinutes)), 0};
-    const ReasonPlace beforeCard{FractionsOfDay(std::max(freeBefore, from - roomMinutes), from), 1};
+    const double span = kReasonSpread * roomMinutes;
+    const ReasonPlace afterCard{FractionsOfDay(to, std::min(freeAfter, to + span)), 0};
+    const ReasonPlace beforeCard{FractionsOfDay(std::max(freeBefore, from - span), from), 1};
     if (after >= roomMinutes) return afterCard;
     if (before >= roomMinutes) return beforeCard;
     constexpr double kNarrowest = 0.6;
