@@ -110,8 +110,8 @@ TEST(RampRow, AVeiledRowGivesItsReasonInTheWidestStretchThatFlightsTheClockAndTh
 
 // A card let go over a flight that holds the ramp: the reason stands right beside them, its lines against them, a
 // quarter wider than its words where the hours are free, after them where the later hours leave it room, before them
-// otherwise, in the whole stretch on the roomier side when neither has its room, and in the middle of the widest
-// stretch of the day when neither side has enough for its words, or the card is out of sight.
+// otherwise, clear of the clock's bar, in the whole stretch on the roomier side when neither has its room, and in the
+// middle of the widest stretch of the day when neither side has enough for its words, or the card is out of sight.
 TEST(RampRow, ARefusedCardGivesItsReasonRightBesideItAndTheFlightsItLiesOver) {
     const std::vector<FlightModel> afternoon = {Stay("afternoon", "a", 14, 3)};
     const std::vector<FlightModel> firstHours = {Stay("night", "a", 0, 3)};
@@ -123,17 +123,30 @@ TEST(RampRow, ARefusedCardGivesItsReasonRightBesideItAndTheFlightsItLiesOver) {
         double landing, now;
         float from, to, alignment;
         float inSight = 1, room = 0.25F;
+        /// Hours too soon for the card to land in, over which the clock's bar spans while it is held.
+        double tooSoon = 0;
     } cases[] = {
-        {afternoon, 13, -24, 17, 24, 0},          {afternoon, 15.5, -24, 6.5, 14, 1},
-        {lastHours, 20.25, -24, 12.75, 20.25, 1}, {firstHours, 0.25, -24, 3.25, 10.75, 0},
-        {afternoon, 13, -24, 5.5, 13, 1, 0.75F},  {afternoon, 13, 18, 5.5, 13, 1},
-        {afternoon, 13, 9, 9, 13, 1, 0.75F},      {busy, 12.5, -24, 15.5, 18.5, 0, 1, 0.1F},
-        {busy, 12.5, -24, 15.5, 19, 0, 1, 0.2F},  {busy, 12.5, -24, 0, 8, 0.5F},
-        {afternoon, 13, -24, 0, 12, 0.5F, 0.5F},  {{}, 13, -24, 16, 23.5, 0},
+        {afternoon, 13, -24, 17, 24, 0},
+        {afternoon, 15.5, -24, 6.5, 14, 1},
+        {lastHours, 20.25, -24, 12.75, 20.25, 1},
+        {firstHours, 0.25, -24, 3.25, 10.75, 0},
+        {afternoon, 13, -24, 5.5, 13, 1, 0.75F},
+        {afternoon, 13, 18, 5.5, 13, 1},
+        {afternoon, 13, 9, 9.3F, 13, 1, 0.75F},
+        {busy, 12.5, -24, 15.5, 18.5, 0, 1, 0.1F},
+        {busy, 12.5, -24, 15.5, 19, 0, 1, 0.2F},
+        {busy, 12.5, -24, 0, 8, 0.5F},
+        {afternoon, 13, -24, 0, 12, 0.5F, 0.5F},
+        {{}, 13, -24, 16, 23.5, 0},
+        // Clear of the clock's bar by a twentieth of the words' room, or, with too little left beside the card, in the
+        // middle of the widest stretch.
+        {afternoon, 13, 8, 8.8F, 13, 1, 0.75F, 0.25F, 0.5},
+        {afternoon, 13, 9, 0, 8.7F, 0.5F, 0.75F, 0.25F, 0.5},
     };
-    for (const auto& [flights, landing, now, from, to, alignment, inSight, room] : cases) {
-        const ReasonPlace reason =
-            ReasonBesideCard(flights, Stay("card", "b", landing, 3), At(13), At(now), inSight, room);
+    for (const auto& [flights, landing, now, from, to, alignment, inSight, room, tooSoon] : cases) {
+        FlightModel card = Stay("card", "b", landing, 3);
+        card.MinimumDelayPlacementBeforeLanding = TimeSpan::FromHours(tooSoon);
+        const ReasonPlace reason = ReasonBesideCard(flights, card, At(13), At(now), inSight, room);
         EXPECT_NEAR(reason.Span.x * 24, from, 1e-3) << landing << " in sight until " << inSight;
         EXPECT_NEAR(reason.Span.y * 24, to, 1e-3) << landing << " in sight until " << inSight;
         EXPECT_EQ(reason.Alignment, alignment) << landing << " in sight until " << inSight;
