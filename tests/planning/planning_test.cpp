@@ -108,10 +108,10 @@ TEST(RampRow, AVeiledRowGivesItsReasonInTheWidestStretchThatFlightsTheClockAndTh
     }
 }
 
-// A card let go over a flight that holds the ramp: the reason stands right beside them, its lines against them, after
-// them where the later hours leave it room, before them otherwise, in the whole stretch on the roomier side when
-// neither has its room, and in the middle of the widest stretch of the day when neither side has enough for its words,
-// or the card is out of sight.
+// A card let go over a flight that holds the ramp: the reason stands right beside them, its lines against them, a
+// quarter wider than its words where the hours are free, after them where the later hours leave it room, before them
+// otherwise, clear of the clock's bar, in the whole stretch on the roomier side when neither has its room, and in the
+// middle of the widest stretch of the day when neither side has enough for its words, or the card is out of sight.
 TEST(RampRow, ARefusedCardGivesItsReasonRightBesideItAndTheFlightsItLiesOver) {
     const std::vector<FlightModel> afternoon = {Stay("afternoon", "a", 14, 3)};
     const std::vector<FlightModel> firstHours = {Stay("night", "a", 0, 3)};
@@ -123,16 +123,30 @@ TEST(RampRow, ARefusedCardGivesItsReasonRightBesideItAndTheFlightsItLiesOver) {
         double landing, now;
         float from, to, alignment;
         float inSight = 1, room = 0.25F;
+        /// Hours too soon for the card to land in, over which the clock's bar spans while it is held.
+        double tooSoon = 0;
     } cases[] = {
-        {afternoon, 13, -24, 17, 23, 0},          {afternoon, 15.5, -24, 8, 14, 1},
-        {lastHours, 20.25, -24, 14.25, 20.25, 1}, {firstHours, 0.25, -24, 3.25, 9.25, 0},
-        {afternoon, 13, -24, 7, 13, 1, 0.75F},    {afternoon, 13, 18, 7, 13, 1},
-        {busy, 12.5, -24, 15.5, 19, 0, 1, 0.2F},  {busy, 12.5, -24, 0, 8, 0.5F},
-        {afternoon, 13, -24, 0, 12, 0.5F, 0.5F},  {{}, 13, -24, 16, 22, 0},
+        {afternoon, 13, -24, 17, 24, 0},
+        {afternoon, 15.5, -24, 6.5, 14, 1},
+        {lastHours, 20.25, -24, 12.75, 20.25, 1},
+        {firstHours, 0.25, -24, 3.25, 10.75, 0},
+        {afternoon, 13, -24, 5.5, 13, 1, 0.75F},
+        {afternoon, 13, 18, 5.5, 13, 1},
+        {afternoon, 13, 9, 9.3F, 13, 1, 0.75F},
+        {busy, 12.5, -24, 15.5, 18.5, 0, 1, 0.1F},
+        {busy, 12.5, -24, 15.5, 19, 0, 1, 0.2F},
+        {busy, 12.5, -24, 0, 8, 0.5F},
+        {afternoon, 13, -24, 0, 12, 0.5F, 0.5F},
+        {{}, 13, -24, 16, 23.5, 0},
+        // Clear of the clock's bar by a twentieth of the words' room, or, with too little left beside the card, in the
+        // middle of the widest stretch.
+        {afternoon, 13, 8, 8.8F, 13, 1, 0.75F, 0.25F, 0.5},
+        {afternoon, 13, 9, 0, 8.7F, 0.5F, 0.75F, 0.25F, 0.5},
     };
-    for (const auto& [flights, landing, now, from, to, alignment, inSight, room] : cases) {
-        const ReasonPlace reason =
-            ReasonBesideCard(flights, Stay("card", "b", landing, 3), At(13), At(now), inSight, room);
+    for (const auto& [flights, landing, now, from, to, alignment, inSight, room, tooSoon] : cases) {
+        FlightModel card = Stay("card", "b", landing, 3);
+        card.MinimumDelayPlacementBeforeLanding = TimeSpan::FromHours(tooSoon);
+        const ReasonPlace reason = ReasonBesideCard(flights, card, At(13), At(now), inSight, room);
         EXPECT_NEAR(reason.Span.x * 24, from, 1e-3) << landing << " in sight until " << inSight;
         EXPECT_NEAR(reason.Span.y * 24, to, 1e-3) << landing << " in sight until " << inSight;
         EXPECT_EQ(reason.Alignment, alignment) << landing << " in sight until " << inSight;
@@ -242,7 +256,7 @@ protected:
     static DateTime Tomorrow(double hours) { return GameDate::Current().Date().Value().Date().AddHours(24 + hours); }
     /// What a row says of a flight that holds it on the card's day.
     static std::string Holds(const FlightModel& holder) {
-        return fmt::format("{} holds it {}–{}", holder.GameId, ToText(holder.LandingTime, "HH:mm"),
+        return fmt::format("{} holds the ramp <nobr>{}–{}</nobr>", holder.GameId, ToText(holder.LandingTime, "HH:mm"),
                            ToText(holder.TakeOffTime, "HH:mm"));
     }
 
@@ -476,7 +490,7 @@ TEST_F(Planning, ARefusalThatOutlastsItsCardNamesItAndVeilsNoFlight) {
             EXPECT_EQ(row.Color, held.Color) << reason;
             continue;
         }
-        EXPECT_EQ(row.Label, charter.GameId + ": " + reason);
+        EXPECT_EQ(row.Label, charter.GameId + " not moved: " + reason);
         EXPECT_EQ(row.Color.a, 0) << reason;
         EXPECT_NE(row.ReasonColor, Color::White()) << reason << ": white words on the bare row";
         EXPECT_EQ(row.ReasonSpan, held.ReasonSpan) << reason << ": where the card was let go";
@@ -504,22 +518,23 @@ TEST_F(Planning, ARowThatAnotherFlightHoldsNamesItAndWhen) {
     const FlightModel later = other("FRN-5379", Tomorrow(4 * 24 + 7.5));
     const FlightModel nextWeek = other("FRN-8170", Tomorrow(9 * 24 + 7.5));
     const auto hours = [](const FlightModel& flight) {
-        return fmt::format("{}–{}", ToText(flight.LandingTime, "HH:mm"), ToText(flight.TakeOffTime, "HH:mm"));
+        return fmt::format("<nobr>{}–{}</nobr>", ToText(flight.LandingTime, "HH:mm"),
+                           ToText(flight.TakeOffTime, "HH:mm"));
     };
     const struct {
         FlightModel card;
         std::vector<FlightModel> planned;
         std::string reason;
     } cases[] = {
-        {charter, {sameDay}, "CRW-7686 holds it " + hours(sameDay)},
+        {charter, {sameDay}, "CRW-7686 holds the ramp " + hours(sameDay)},
         // A charter takes its one day only.
         {charter, {nextDay}, ""},
         {regular,
          {later, nextDay},
-         fmt::format("SWK-1143 holds it {} {}", ToText(nextDay.LandingTime, "dddd"), hours(nextDay))},
+         fmt::format("SWK-1143 holds the ramp on {} {}", ToText(nextDay.LandingTime, "dddd"), hours(nextDay))},
         {regular,
          {nextWeek},
-         fmt::format("FRN-8170 holds it {} {} {}", ToText(nextWeek.LandingTime, "dddd"),
+         fmt::format("FRN-8170 holds the ramp on {} {} {}", ToText(nextWeek.LandingTime, "dddd"),
                      ToText(nextWeek.LandingTime, "d MMMM"), hours(nextWeek))},
     };
     for (const auto& [card, planned, reason] : cases) {

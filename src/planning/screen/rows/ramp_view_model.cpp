@@ -54,11 +54,15 @@ REFLECT(TextAlignmentAcrossApplier);
 namespace {
 
 constexpr double kMinutesInADay = 24 * 60;
+/// How much wider than its words' room a reason beside a card may spread where the hours beside it are free.
+constexpr double kReasonSpread = 1.25;
+/// How far such a reason keeps from the clock's bar, as a part of its words' room.
+constexpr double kClearOfClock = 0.05;
 
-/// The stays of the flights on the day that starts at `day`, and the clock's line as a stay of no length, in minutes
-/// of the day up to `end`, in order.
+/// The stays of the flights on the day that starts at `day`, and the clock's line as a stay of `clock` and `air`
+/// minutes on either side of it, in minutes of the day up to `end`, in order.
 std::vector<std::pair<double, double>> StaysOfDay(const std::vector<FlightModel>& flights, DateTime day, DateTime now,
-                                                  double end) {
+                                                  double end, double clock = 0, double air = 0) {
     const DateTime start = day.Date();
     const auto minuteOf = [&](DateTime time) { return std::clamp((time - start).TotalMinutes(), 0.0, end); };
     std::vector<std::pair<double, double>> taken;
@@ -66,7 +70,10 @@ std::vector<std::pair<double, double>> StaysOfDay(const std::vector<FlightModel>
         if (flight.LandingTime < start.AddDays(1) && flight.TakeOffTime > start)
             taken.emplace_back(minuteOf(flight.LandingTime), minuteOf(flight.TakeOffTime));
     }
-    if (now > start && now < start.AddDays(1)) taken.emplace_back(minuteOf(now), minuteOf(now));
+    if (now > start && now < start.AddDays(1)) {
+        const double at = (now - start).TotalMinutes();
+        taken.emplace_back(std::clamp(at - air, 0.0, end), std::clamp(at + clock + air, 0.0, end));
+    }
     std::ranges::sort(taken);
     return taken;
 }
@@ -81,30 +88,42 @@ Vector2 FractionsOfDay(double from, double to) {
 
 }  // namespace
 
-Vector2 WidestFreeSpanOfDay(const std::vector<FlightModel>& flights, DateTime day, DateTime now, float inSightUntil) {
-    const double end = InSightMinutes(inSightUntil);
+namespace {
+
+std::pair<double, double> WidestFreeStretch(const std::vector<std::pair<double, double>>& taken, double end) {
     std::pair<double, double> widest{0, 0};
     double free = 0;
     const auto consider = [&](double end) {
         if (end - free > widest.second - widest.first) widest = {free, end};
     };
-    for (const auto& [from, to] : StaysOfDay(flights, day, now, end)) {
+    for (const auto& [from, to] : taken) {
         consider(from);
         free = std::max(free, to);
     }
     consider(end);
-    return FractionsOfDay(widest.first, widest.second);
+    return widest;
+}
+
+}  // namespace
+
+Vector2 WidestFreeSpanOfDay(const std::vector<FlightModel>& flights, DateTime day, DateTime now, float inSightUntil) {
+    const double end = InSightMinutes(inSightUntil);
+    const auto [from, to] = WidestFreeStretch(StaysOfDay(flights, day, now, end), end);
+    return FractionsOfDay(from, to);
 }
 
 ReasonPlace ReasonBesideCard(const std::vector<FlightModel>& flights, const FlightModel& card, DateTime day,
                              DateTime now, float inSightUntil, float room) {
     const double end = InSightMinutes(inSightUntil);
     const double roomMinutes = kMinutesInADay * std::max(static_cast<double>(room), 0.0);
-    const std::vector<std::pair<double, double>> taken = StaysOfDay(flights, day, now, end);
+    // While a card is held the clock's bar spans the minutes too soon for it to land in: the words keep clear of it.
+    const double clock = card.MinimumDelayPlacementBeforeLanding.TotalMinutes(), air = kClearOfClock * roomMinutes;
+    const std::vector<std::pair<double, double>> taken = StaysOfDay(flights, day, now, end, clock, air);
     const std::vector<std::pair<double, double>> cardStay = StaysOfDay({card}, day, {}, end);
     std::vector<FlightModel> withCard = flights;
     withCard.push_back(card);
-    const ReasonPlace widest{WidestFreeSpanOfDay(withCard, day, now, inSightUntil), 0.5F};
+    const auto [widestFrom, widestTo] = WidestFreeStretch(StaysOfDay(withCard, day, now, end, clock, air), end);
+    const ReasonPlace widest{FractionsOfDay(widestFrom, widestTo), 0.5F};
     if (cardStay.empty() || cardStay.front().first >= end) return widest;
 
     // The card, with the flights that it lies over: the reason goes on one side of them all.
@@ -124,11 +143,13 @@ ReasonPlace ReasonBesideCard(const std::vector<FlightModel>& flights, const Flig
         if (takeOff <= from) freeBefore = std::max(freeBefore, takeOff);
         if (landing >= to) freeAfter = std::min(freeAfter, landing);
     }
-    // After the card as one reads, before it where the later hours are taken or out of sight; with less room on both
-    // sides, on the roomier one, in more lines, as long as the words still fit.
+    // After the card as one reads, before it where the later hours are taken or out of sight, with a little more than
+    // the words' room where the hours are free, so that they take few lines and keep their times whole; with less room
+    // on both sides, on the roomier one, in more lines, as long as the words still fit.
     const double after = freeAfter - to, before = from - freeBefore;
-    const ReasonPlace afterCard{FractionsOfDay(to, std::min(freeAfter, to + roomMinutes)), 0};
-    const ReasonPlace beforeCard{FractionsOfDay(std::max(freeBefore, from - roomMinutes), from), 1};
+    const double span = kReasonSpread * roomMinutes;
+    const ReasonPlace afterCard{FractionsOfDay(to, std::min(freeAfter, to + span)), 0};
+    const ReasonPlace beforeCard{FractionsOfDay(std::max(freeBefore, from - span), from), 1};
     if (after >= roomMinutes) return afterCard;
     if (before >= roomMinutes) return beforeCard;
     constexpr double kNarrowest = 0.6;

@@ -63,11 +63,12 @@ struct ReasonPlace {
     float Alignment = 0.5F;
 };
 
-/// Where the reason that a row refuses `card` stands, in the day that starts at `day`: `room` of it, a fraction of the
-/// day, right beside the card and the flights that it lies over, after them or else before them, in hours that no
-/// flight covers, `now` does not cross and that are in sight up to `inSightUntil`, its lines against the card. Where
-/// neither side has that much room, the whole free stretch on the roomier side if it has 60 % of it; else, or with the
-/// card out of sight, in the middle of the widest free stretch of the day.
+/// Where the reason that a row refuses `card` stands, in the day that starts at `day`: `room` of the day, or a quarter
+/// more where those hours are free, right beside the card and the flights that it lies over, after them or else before
+/// them, in hours that no flight covers, clear of the clock's bar over the minutes too soon for the card, and that are
+/// in sight up to `inSightUntil`, its lines against the card. Where neither side has that much room, the whole free
+/// stretch on the roomier side if it has 60 % of it; else, or with the card out of sight, in the middle of the widest
+/// free stretch of the day.
 ReasonPlace ReasonBesideCard(const std::vector<FlightModel>& flights, const FlightModel& card, DateTime day,
                              DateTime now, float inSightUntil = 1, float room = 0.25F);
 
