@@ -1,6 +1,7 @@
 // Putting buildings into the airport without the builder, counting them, and the looks they wear.
 
 #include "airlines/liveries/buildable_skin.h"
+#include "airport/buildables/airside/buildings.h"
 #include "airport/buildables/airside/general_aviation_ramp.h"
 #include "airport/buildables/airside/ramp.h"
 #include "airport/buildables/buildable.h"
@@ -43,6 +44,8 @@ void GrantBuildable(Player&, Arguments& arguments) {
     const float heading = arguments.Accept("turn") ? static_cast<float>(arguments.Number()) : 0;
     const Ref<Buildable> built = GameEngine::BuildableManager().SpawnBuildable(id, position, {0, heading, 0});
     if (const auto ramp = built.As<GeneralAviationRamp>()) ramp->Twin().ScheduleFlightIfNeeded(GameDate::Now(), false);
+    // It comes working, as a finished construction does: the contract side follows the office's levels.
+    if (const auto office = built.As<AdministrativeBuilding>()) office->ApplyToContracts();
 }
 
 void GrantLand(Player&, Arguments& arguments) {

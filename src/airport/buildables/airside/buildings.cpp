@@ -38,6 +38,10 @@ void AdministrativeBuilding::UpdateModel() {
 
 void AdministrativeBuilding::Activate() {
     Equipment::Activate();
+    ApplyToContracts();
+}
+
+void AdministrativeBuilding::ApplyToContracts() const {
     UpdateOffers();
     ChangeRefreshTimer(ContractGeneration::Config().ContractsGenerationTimerInMinutes(),
                        Twin().EngineContractRefreshUpgrade()->GetContractRefreshTimer());

@@ -29,6 +29,8 @@ class AdministrativeBuilding final
 public:
     Ref<Sprite> GetCurrentMiniature() const override;
     void Activate() override;
+    /// Hands the contract side this office's levels: its extra offers, its refresh timer and its sign limit.
+    void ApplyToContracts() const;
     void AddToGameEngine() override;
     void Dismantle() override;
 
