@@ -177,7 +177,7 @@ void FTUEDialogPanel::Initialize() {
 
 void FTUEDialogPanel::KeepClearOf(const std::optional<Rect>& hole, const std::vector<Rect>& items,
                                   const std::vector<Rect>& heads, const std::vector<Rect>& landmarks,
-                                  const std::vector<Rect>& content) {
+                                  const std::vector<Rect>& content, const std::vector<Rect>& rows) {
     const SceneObject* layer = _frame->GetSceneObject().Parent();
     const RectTransform* parent = layer ? RectTransform::Of(layer) : nullptr;
     if (!parent) return;
@@ -232,8 +232,10 @@ void FTUEDialogPanel::KeepClearOf(const std::optional<Rect>& hole, const std::ve
     for (const Rect& rect : landmarks) keep.push_back(grown(rect));
     const std::size_t marked = keep.size();
     for (const Rect& rect : content) keep.push_back(grown(rect));
+    const std::size_t withContent = keep.size();
+    for (const Rect& rect : rows) keep.push_back(grown(rect));
     // The same frame as the last one, as while she speaks over a window that stands still: the same stand.
-    Clearance clearance{keep, parts, kept, marked, screen, size, usual};
+    Clearance clearance{keep, parts, kept, marked, withContent, screen, size, usual};
     if (_clearance && *_clearance == clearance) return StandAt(_clearedStand, size);
     const auto onScreen = [&](const Stand stand, const Rect& part) {
         return Rect{screen.x + (stand.x + part.x * stand.scale) * unit,
@@ -378,13 +380,18 @@ void FTUEDialogPanel::KeepClearOf(const std::optional<Rect>& hole, const std::ve
         return std::nullopt;
     };
     // Clear of all that the window shows: with her figure, then, where only her card and nameplate fit so, as below a
-    // window that leaves a strip too low for her, without it; at the screen's edges, and else across it.
+    // window that leaves a strip too low for her, without it; at the screen's edges, and else across it. First clear
+    // of its lists' rows too, whole, as beside a window that leaves room at the screen's edge: the empty end of a row
+    // is still the row, which the player reads.
     std::optional<Stand> stand;
-    if (keep.size() > marked) {
+    const std::vector<std::size_t> clearOf =
+        keep.size() > withContent ? std::vector{keep.size(), withContent} : std::vector{withContent};
+    for (const std::size_t count : clearOf) {
+        if (stand || count <= marked) continue;
         for (const bool alone : {false, true})
-            if (!stand) stand = search(keep.size(), alone);
+            if (!stand) stand = search(count, alone);
         for (const bool alone : {false, true})
-            if (!stand) stand = across(keep.size(), alone);
+            if (!stand) stand = across(count, alone);
     }
     // Else clear of the window's buttons and its lists' headings, with her figure.
     if (!stand && marked > kept) stand = search(marked, false);
@@ -417,7 +424,7 @@ void FTUEDialogPanel::KeepClearOf(const std::optional<Rect>& hole, const std::ve
             if (!fits(at, kept)) continue;
             const int marks = covered(kept, marked, leastMarks);
             if (marks > leastMarks) continue;
-            const int shows = covered(marked, keep.size(), marks < leastMarks ? kNoLimit : leastContent);
+            const int shows = covered(marked, withContent, marks < leastMarks ? kNoLimit : leastContent);
             if (marks == leastMarks && shows >= leastContent) continue;
             leastMarks = marks;
             leastContent = shows;

@@ -92,12 +92,13 @@ public:
     /// and the item, made smaller where the room is lower than she is. She keeps clear of the landmarks too, as the
     /// window's buttons and its lists' section headings, wherever she fits so at no less than her smallest size, and
     /// first of all clear of what else the window shows, its texts and pictures, with her figure or, where only her
-    /// card and nameplate fit so, without it. Where she fits clear of the buttons nowhere, as over rows that fill the
-    /// screen, she stays at her edge of the screen and covers as few of them, and then of the texts and pictures, as
-    /// she can.
+    /// card and nameplate fit so, without it; before that, clear of the `rows` of the window's lists as well, as
+    /// beside a window that leaves room at the screen's edge, rather than in the empty part of a row that the player
+    /// reads all the same. Where she fits clear of the buttons nowhere, as over rows that fill the screen, she stays at
+    /// her edge of the screen and covers as few of them, and then of the texts and pictures, as she can.
     void KeepClearOf(const std::optional<Rect>& hole, const std::vector<Rect>& items = {},
                      const std::vector<Rect>& heads = {}, const std::vector<Rect>& landmarks = {},
-                     const std::vector<Rect>& content = {});
+                     const std::vector<Rect>& content = {}, const std::vector<Rect>& rows = {});
     /// Where the speaker, her card and her nameplate stand on the screen, in screen pixels, while the panel shows.
     std::vector<Rect> ShownParts() const;
     /// At each page passed, the last one included.
@@ -116,11 +117,12 @@ private:
         bool operator==(const Stand&) const = default;
     };
     /// What a stand was found for: what she keeps clear of, the first `kept` of them always, the first `marked` where
-    /// she fits so and all of them before that, in screen pixels with her margin; her parts in the frame; the screen,
-    /// in pixels and in the interface's units; and where she stands when nothing is in her way.
+    /// she fits so and the first `withContent` before that, and all of them, with the lists' rows, first of all, in
+    /// screen pixels with her margin; her parts in the frame; the screen, in pixels and in the interface's units; and
+    /// where she stands when nothing is in her way.
     struct Clearance {
         std::vector<Rect> keep, parts;
-        std::size_t kept = 0, marked = 0;
+        std::size_t kept = 0, marked = 0, withContent = 0;
         Rect screen;
         Vector2 size;
         Stand usual;

@@ -98,6 +98,8 @@ Rect ShownAcross(const SceneObject& control, Rect rect, const SceneObject* overl
 
 /// How much taller than a highlighted control the row it stands in may be, in the interface's units.
 constexpr float kRowRoom = 160;
+/// A part of a list at least this share of its width wide stands across it, as a row does.
+constexpr float kAcross = 0.8F;
 
 /// The row that a highlighted control stands in, in screen pixels, as a mission's row around its Collect button: the
 /// outermost of the control's containers no taller than its hole and a row's room; or the hole.
@@ -114,10 +116,11 @@ Rect RowOf(const RectTransform& target, const Rect& hole, float unit) {
     return row;
 }
 
-/// What a window shows below its header, in screen pixels, as far as the masks above it let it show: the landmarks,
-/// each button and tab and the headings of its lists' sections, and the rest of its content, each text and picture.
+/// What a window shows below its header, in screen pixels, as far as the masks above it let it show: its lists' rows,
+/// whole; the landmarks, each button and tab and the headings of its lists' sections; and the rest of its content,
+/// each text and picture.
 struct WindowMarks {
-    std::vector<Rect> landmarks, content;
+    std::vector<Rect> rows, landmarks, content;
 };
 
 /// Where a text's letters are drawn, from the lowest descender to the highest ascender, in screen pixels; none for a
@@ -144,6 +147,36 @@ std::optional<Rect> InkOf(const Text& text) {
 /// a panel, a card or a line behind or between them.
 bool IsPicture(const Image& image) {
     return image.Enabled() && image.GetColor().a > 0 && (image.ShownSprite() || !image.Icon().empty());
+}
+
+/// The parts of a list's content that stand one above another across it, as its rows or its sections.
+std::vector<const RectTransform*> Stacked(const SceneObject& content) {
+    std::vector<const RectTransform*> stacked;
+    const RectTransform* box = RectTransform::Of(&content);
+    if (!box) return stacked;
+    const float width = box->WorldRect().width;
+    for (const SceneObject* child : content.Children()) {
+        const RectTransform* part = RectTransform::Of(child);
+        if (!child->ActiveSelf() || !part || child->GetComponent<Text>()) continue;
+        if (const Rect area = part->WorldRect(); area.height > 0 && area.width >= kAcross * width)
+            stacked.push_back(part);
+    }
+    return stacked;
+}
+
+/// The rows of a list's content, as far as its view shows them, in screen pixels: the parts that stand across it,
+/// or across one of its sections, the innermost of them, whose own parts stand side by side, as a mission's icon,
+/// texts, rewards and button.
+void FindRows(const SceneObject& content, const Rect& view, std::vector<Rect>& rows) {
+    for (const RectTransform* part : Stacked(content)) {
+        if (!Stacked(part->GetSceneObject()).empty()) {
+            FindRows(part->GetSceneObject(), view, rows);
+            continue;
+        }
+        const Rect whole = part->WorldRect();
+        const Vector2 low = glm::max(whole.Min(), view.Min()), high = glm::max(glm::min(whole.Max(), view.Max()), low);
+        if (high.x > low.x && high.y > low.y) rows.push_back(Rect::FromMinMax(low, high));
+    }
 }
 
 void FindLandmarks(const SceneObject& at, const SceneObject& header, std::optional<Rect> clip, bool inList,
@@ -174,6 +207,12 @@ void FindLandmarks(const SceneObject& at, const SceneObject& header, std::option
     if (const Ref<Image> image = at.GetComponent<Image>(); image && IsPicture(*image)) add(found.content, area);
     if (at.GetComponent<Mask>()) clip = shown(area);
     if (clip && (clip->width <= 0 || clip->height <= 0)) return;
+    // Each row of a list, whole: one stood on between its texts and its rewards is hidden all the same, and the player
+    // reads and taps each of them.
+    if (const Ref<ScrollRect> list = at.GetComponent<ScrollRect>(); list && list->Content()) {
+        const Ref<RectTransform> viewport = list->Viewport();
+        FindRows(list->Content()->GetSceneObject(), viewport ? viewport->WorldRect() : area, found.rows);
+    }
     inList = inList || at.GetComponent<ScrollRect>();
     for (const SceneObject* child : at.Children()) FindLandmarks(*child, header, clip, inList, found);
 }
@@ -683,7 +722,7 @@ void FTUEController::RefreshVeil() {
     const Ref<RectTransform> header = running || speaking ? FrontmostWindowHeader() : nullptr;
     const WindowMarks marks = speaking ? WindowLandmarks(header.Get()) : WindowMarks{};
     dialog->KeepClearOf(hole, rows, running || speaking ? WindowHeads(header.Get()) : std::vector<Rect>{},
-                        marks.landmarks, marks.content);
+                        marks.landmarks, marks.content, marks.rows);
     const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
     const Rect open = hole.value_or(Rect{screen.width / 2, screen.height / 2, 0, 0});
     const Vector2 low = glm::clamp(open.Min(), Vector2(0), screen.Max());

@@ -425,5 +425,29 @@ TEST_F(FTUEControllerTest, OverAWindowsRowsThatFillTheScreenTheSpeakerStaysAtHer
     }
 }
 
+TEST_F(FTUEControllerTest, BesideAWindowThatLeavesRoomTheSpeakerStandsOffItsListsRowsNotInTheirEmptyEnds) {
+    const Ref<FTUEDialogPanel>& dialog = _overlay->Dialog();
+    const Ref<SceneObject> frame = dialog->GetSceneObject().Find("Frame");
+    const RectTransform& card = *RectTransform::Of(frame->Find("Card").Get());
+    const RectTransform& nameplate = *RectTransform::Of(frame->Find("Nameplate").Get());
+    const float width = static_cast<float>(Screen::Width()), height = static_cast<float>(Screen::Height());
+    // A window's list down the left of a wide screen, as the licences' at 2520x1080: each row's emblem, name and boxes
+    // at its left, its right end empty; the screen's right edge left free.
+    std::vector<Rect> rows, texts;
+    for (float y = 40; y + 140 < height - 180; y += 140) {
+        rows.push_back({40, y, width * 0.7F, 132});
+        texts.push_back({60, y + 10, width * 0.3F, 112});
+    }
+    const Rect header{40, height - 180, width * 0.7F, 120};
+    dialog->KeepClearOf(std::nullopt, {}, {header}, {}, texts, rows);
+    Canvas::ForceUpdate();
+    const Rect shown = card.WorldRect(), plate = nameplate.WorldRect();
+    ASSERT_GT(shown.height, 0);
+    for (const Rect& part : {shown, plate}) {
+        EXPECT_FALSE(part.Overlaps(header));
+        for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_FALSE(part.Overlaps(rows[i])) << "row " << i;
+    }
+}
+
 }  // namespace
 }  // namespace paxhaven
