@@ -28,10 +28,14 @@ namespace paxhaven {
 REFLECT(EventAircraftTriggerSpawn, _library, _data);
 REFLECT(CallEventButton, _timer, _panelTimer, OPTIONAL(_panelOffer), OPTIONAL(_iconImage));
 REFLECT(CallNewEventAircraftButton, _config);
+REFLECT(GoToEventAircraftRedirectionAction);
 
 namespace {
 
 constexpr char kDateFormat[] = "MM/dd/yyyy HH:mm:ss";
+
+/// How many times a player was sent to the jet's call button.
+int jetPointOuts = 0;
 
 std::string AirportIdOrNone() {
     const Ref<AirportData> airport = Airport::Current();
@@ -162,12 +166,30 @@ void CallEventButton::RefreshButtonState(bool isActive) {
     // What the ad brings is said as the button becomes ready, then folds away: standing out over the view for as long
     // as the button waits, it covered the bubbles beneath it. The mark on its corner stays.
     constexpr float kOfferSeconds = 8;
-    if (isActive && !_wasActive) _offerSecondsLeft = kOfferSeconds;
+    // A player sent to it is told again; while it waits, the time it waits for already stands beside it.
+    if (isActive && (!_wasActive || _pointOutsAnswered != PointOuts())) _offerSecondsLeft = kOfferSeconds;
     _wasActive = isActive;
+    _pointOutsAnswered = PointOuts();
     if (_panelOffer) _panelOffer->SetActive(isActive && _offerSecondsLeft > 0 && OfferHolds());
     GetButton()->SetInteractable(isActive);
     if (isActive && _ad && _timer)
         _timer->SetText(Utils::ToSmartTimeDisplay(_ad->NextRefreshTime() - WallClock::UtcNow()));
+}
+
+void CallNewEventAircraftButton::PointOut() {
+    ++jetPointOuts;
+}
+
+int CallNewEventAircraftButton::PointOuts() const {
+    return jetPointOuts;
+}
+
+void GoToEventAircraftRedirectionAction::Execute() {
+    const Ref<UIManager> manager = UIManager::Instance();
+    manager->QuitScreenToHomepage();
+    CallNewEventAircraftButton::PointOut();
+    if (UIManager::GetCameraView() == CameraView::Exterior) return;
+    NextFrame().Subscribe([manager] { manager->SwitchGameView(); }).AddTo(manager);
 }
 
 std::optional<TimeSpan> CallEventButton::GetCooldownTimeSpanEllapsed() const {

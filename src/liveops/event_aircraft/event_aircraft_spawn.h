@@ -6,6 +6,7 @@
 #include "engine/core/date_time.h"
 #include "services/ads/ad_buttons.h"
 #include "services/analytics/analytics_event.h"
+#include "ui/feedback/redirections/redirection_action.h"
 
 namespace paxhaven {
 
@@ -80,6 +81,8 @@ protected:
     virtual std::optional<DateTime> LastDateTimeAd() const { return std::nullopt; }
     /// Whether the ad would bring what the offer beside the button says, now.
     virtual bool OfferHolds() const { return true; }
+    /// How many times a player was sent to it: each time, it says again what it brings.
+    virtual int PointOuts() const { return 0; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -94,6 +97,8 @@ protected:
     Ref<SceneObject> _panelOffer;
     float _offerSecondsLeft = 0;
     bool _wasActive = false;
+    /// Those it has answered.
+    int _pointOutsAnswered = 0;
     Ref<Image> _iconImage;
     Ptr<Ad> _ad;
     Subscription _cooldownDisposable, _removeBlockingProcessDisposable;
@@ -105,11 +110,14 @@ class CallNewEventAircraftButton final : public CallEventButton {
 
 public:
     void Spawn();
+    /// Has it say again beside it what it brings, or how long it still waits: for a player sent to it.
+    static void PointOut();
 
 protected:
     int BaseCooldown() const override;
     std::string BlockingProcessKey() const override { return "event_aircraft_ad"; }
     std::optional<DateTime> LastDateTimeAd() const override;
+    int PointOuts() const override;
     void Initialize() override;
     bool OnClick() override;
 
@@ -122,6 +130,13 @@ private:
     Ref<EventAircraftAirportBundleConfig> _airportBundleConfig;
     Ref<EventAircraftThematicBundleConfig> _thematicBundleConfig;
     Subscription _seen, _spawning;
+};
+
+/// To the airfield's homepage, where the event's jet flies over, with its call button pointed out.
+class GoToEventAircraftRedirectionAction final : public RedirectionAction {
+    REFLECTED(GoToEventAircraftRedirectionAction, RedirectionAction);
+
+    void Execute() override;
 };
 
 class CallNewEventAircraftTrackingEvent final : public ListedEvent {
