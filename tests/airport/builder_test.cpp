@@ -554,7 +554,41 @@ TEST_F(Builder, AFigureThatNoUpgradeChangesIsOneNumberAndADeskCountsEachOfItsAge
     }
     ASSERT_GT(agents, desks);
     EXPECT_THAT(UIBuilder::ComputeSubCategoryDetails(BuildableSubCategory::CheckIn),
-                HasSubstr(fmt::format("The ones you have built serve {} ", perHour)));
+                HasSubstr(fmt::format("The ones you have opened serve {} ", perHour)));
+}
+
+// A desk just bought, under construction or built and waiting for its tick, serves nobody: the desks' line counts it
+// once it is opened, and says so, so that a figure unchanged by the purchase does not read as a fault.
+TEST_F(Builder, TheDesksLineCountsADeskOnceItIsOpened) {
+    using testing::HasSubstr;
+    const auto line = [] { return UIBuilder::ComputeSubCategoryDetails(BuildableSubCategory::CheckIn); };
+    const auto serving = [](double perHour) {
+        return HasSubstr(fmt::format("The ones you have opened serve {} ", perHour));
+    };
+    double before = 0;
+    for (const Ref<CheckInDesk>& desk : GameEngine::BuildableManager().All<CheckInDesk>())
+        before +=
+            60.0 * static_cast<double>(desk->Twin().ActionPoints().size()) * desk->PAXSpeed(GameEngine::GetTime());
+    ASSERT_GT(before, 0);
+    EXPECT_THAT(line(), serving(before));
+
+    UIManager::Instance()->SwitchGameView();
+    RunFrames(20, 0.1);
+    const Ref<CheckInDesk> bought = Buy<CheckInDesk>("checkin_desk", -32, 46);
+    ASSERT_TRUE(bought);
+    ASSERT_EQ(bought->CurrentBuilderStatus().Value(), BuilderStatus::BeingConstructed);
+    EXPECT_THAT(line(), serving(before));
+    Wait(bought->ConstructionTime() + 5);
+    ASSERT_EQ(bought->CurrentBuilderStatus().Value(), BuilderStatus::ReadyToActivate);
+    EXPECT_THAT(line(), serving(before));
+
+    bought->Select();
+    Wait(0);
+    ASSERT_EQ(bought->CurrentBuilderStatus().Value(), BuilderStatus::Active);
+    const double own =
+        60.0 * static_cast<double>(bought->Twin().ActionPoints().size()) * bought->PAXSpeed(GameEngine::GetTime());
+    ASSERT_GT(own, 0);
+    EXPECT_THAT(line(), serving(before + own));
 }
 
 // The back of a card notes what a range runs between only where a figure is one.
@@ -574,8 +608,8 @@ TEST_F(Builder, AShopsLineSumsThePlacedShopsOfItsOwnKindOnly) {
     using enum BuildableSubCategory;
     const auto earns = [](BuildableSubCategory kind) {
         const std::string line = UIBuilder::ComputeSubCategoryDetails(kind);
-        // "The ones you have built earn <money sprite>N for each <passenger sprite>"
-        const std::size_t money = line.find("The ones you have built earn <sprite=0 ");
+        // "The ones you have opened earn <money sprite>N for each <passenger sprite>"
+        const std::size_t money = line.find("The ones you have opened earn <sprite=0 ");
         EXPECT_NE(money, std::string::npos) << line;
         return std::stoi(line.substr(line.find('>', money) + 1));
     };
