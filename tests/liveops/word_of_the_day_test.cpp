@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <map>
 
 #include "app/startup/game_initialization_status.h"
 #include "datastores/images/image_storage.h"
@@ -348,6 +349,47 @@ TEST(WordOfTheDayLinks, TargetsAreReadByTheirExactNameOrANumber) {
     EXPECT_EQ(WordOfTheDayRedirectionButtonTracking::GetButtonId({}), "close");
     EXPECT_TRUE(WordOfTheDayDisplayer::IsAirportIdValid("", "faro_airport"));
     EXPECT_FALSE(WordOfTheDayDisplayer::IsAirportIdValid("madeira_airport", "faro_airport"));
+}
+
+// Every published page's button leads where its words say: a link that named no target, or the wrong one, would send
+// the player to the game's other links or to another window than the one the page promises.
+TEST_F(WordOfTheDay, EachPublishedPageLinksToThePlaceItSpeaksOf) {
+    const std::map<std::string, DeepLinkTarget> expected = {
+        {"wotd_winter_lights", DeepLinkTarget::AirlineUnlock}, {"wotd_liveries", DeepLinkTarget::ShopV2Liveries},
+        {"wotd_fuel", DeepLinkTarget::ShopV2Services},         {"wotd_hangar", DeepLinkTarget::Hangar},
+        {"wotd_airlines", DeepLinkTarget::AirlineUnlock},      {"wotd_settings", DeepLinkTarget::Settings},
+    };
+    std::ifstream published(*ContentFolders::Find("remote/title.yaml"));
+    std::map<std::string, std::vector<std::string>> links;
+    std::string id;
+    for (std::string line; std::getline(published, line);) {
+        if (const std::size_t at = line.find("- id: "); at != std::string::npos) id = line.substr(at + 6);
+        const std::size_t body = line.find("body: '");
+        if (body == std::string::npos) continue;
+        std::string json = line.substr(body + 7, line.rfind('\'') - body - 7);
+        for (std::size_t quote = json.find("''"); quote != std::string::npos; quote = json.find("''", quote + 1))
+            json.erase(quote, 1);
+        WordOfTheDayParsingData page(json, id);
+        ASSERT_TRUE(page.Root()) << id;
+        std::vector<Ptr<lumeo::UIItemJsonField>> items = {page.Root()};
+        links[id];
+        while (!items.empty()) {
+            const Ptr<lumeo::UIItemJsonField> item = items.back();
+            items.pop_back();
+            items.insert(items.end(), item->Children.begin(), item->Children.end());
+            if (item->Action && item->Action->Deeplink) links[id].push_back(*item->Action->Deeplink);
+        }
+    }
+    ASSERT_GE(links.size(), expected.size());
+    for (const auto& [page, pageLinks] : links) {
+        const auto target = expected.find(page);
+        if (target == expected.end()) {
+            EXPECT_TRUE(pageLinks.empty()) << page;
+            continue;
+        }
+        ASSERT_EQ(pageLinks.size(), 1U) << page;
+        EXPECT_EQ(DeepLinkingTargetResolver::ParseTarget(pageLinks[0]), target->second) << page;
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/helpers/ui/user_interface_utils.h"
 #include "foundation/logging/logs.h"
 #include "liveops/word_of_the_day/word_of_the_day_loader.h"
@@ -134,8 +135,34 @@ void WordOfTheDayController::ShowTab(int index, bool shown) {
     if (index >= 0 && index < std::ssize(_tabs) && _tabs[index]) _tabs[index]->SetActive(shown);
 }
 
+bool WordOfTheDayController::JustTurned() const {
+    return _timedTurnAt && Time::UnscaledNow() - *_timedTurnAt < kTapAfterTurnSeconds;
+}
+
+const lumeo::IAction* WordOfTheDayController::ActionMeantFor(const ActionButton& button) const {
+    const int current = CurrentTabIndex().Value();
+    if (!JustTurned() || current < 1 || current >= std::ssize(_tabs) || !_tabs[current] || !_tabs[current - 1]) {
+        return nullptr;
+    }
+    const auto place = [](const Ref<SceneObject>& tab) {
+        return tab->GetComponentsInChildren<ActionButton>(Inactive::Include);
+    };
+    const std::vector<Ref<ActionButton>> tapped = place(_tabs[current]);
+    const std::vector<Ref<ActionButton>> left = place(_tabs[current - 1]);
+    const auto found =
+        std::ranges::find_if(tapped, [&](const Ref<ActionButton>& each) { return each.Get() == &button; });
+    if (found == tapped.end()) return nullptr;
+    const RectTransform* spot = button.GetSceneObject().GetComponent<RectTransform>().Get();
+    for (const Ref<ActionButton>& each : left) {
+        const RectTransform* there = each->GetSceneObject().GetComponent<RectTransform>().Get();
+        if (spot && there && each->Action() && there->WorldRect().Overlaps(spot->WorldRect()))
+            return each->Action().get();
+    }
+    return nullptr;
+}
+
 void WordOfTheDayController::OnNextTab(bool closeAtTheEnd, bool fromUserAction) {
-    if (fromUserAction && _timedTurnAt && Time::UnscaledNow() - *_timedTurnAt < kTapAfterTurnSeconds) return;
+    if (fromUserAction && JustTurned()) return;
     const int next = CurrentTabIndex().Value() + 1;
     if (next < PageCount()) {
         if (!fromUserAction) _timedTurnAt = Time::UnscaledNow();

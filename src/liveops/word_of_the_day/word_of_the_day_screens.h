@@ -61,7 +61,7 @@ private:
 };
 
 /// The popup: one tab for each page on view.
-class WordOfTheDayController final : public Behaviour, public IScreenClose {
+class WordOfTheDayController final : public Behaviour, public IScreenClose, public ITapIntent {
     REFLECTED(WordOfTheDayController, Behaviour);
 
 public:
@@ -75,6 +75,9 @@ public:
     void OnNextTab(bool closeAtTheEnd, bool fromUserAction);
     void OnPreviousTab();
     void Close() override;
+    /// A tap on a button of the page that just came in, at the time of a tap that moves no further, was meant for the
+    /// button in the same place on the page the timer left.
+    const lumeo::IAction* ActionMeantFor(const ActionButton& button) const override;
 
     const ReadOnlyReactiveProperty<int>& CurrentTabIndex() const { return _currentTabIndex; }
     int PageCount() const { return static_cast<int>(_data->Value().size()); }
@@ -87,6 +90,7 @@ public:
 private:
     void OnStart() override;
     void ShowTab(int index, bool shown);
+    bool JustTurned() const;
 
     Ref<WordOfTheDayPages> _data;
     Ref<Instantiator> _instantiator;

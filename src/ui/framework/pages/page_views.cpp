@@ -288,13 +288,19 @@ void ActionButton::WearItsLook() {
         label->SetColor(Theme::GetColor(onlyCloses ? "primary" : "white"));
 }
 
-void ActionButton::Act(const IAction& action) {
+void ActionButton::Act(const IAction& tapped) {
     IDeepLinkingTargetResolver* resolver = nullptr;
+    const IAction* meant = nullptr;
     for (const Ref<Component>& candidate : GetComponentsInParent<Component>()) {
         const auto* behaviour = dynamic_cast<const Behaviour*>(candidate.Get());
         if (behaviour && !behaviour->IsActiveAndEnabled()) continue;
-        if ((resolver = dynamic_cast<IDeepLinkingTargetResolver*>(candidate.Get()))) break;
+        if (const auto* intent = dynamic_cast<const ITapIntent*>(candidate.Get()); intent && !meant) {
+            meant = intent->ActionMeantFor(*this);
+        }
+        if (!resolver) resolver = dynamic_cast<IDeepLinkingTargetResolver*>(candidate.Get());
     }
+    // The page's own action is copied: acting may close the pages that hold it.
+    const IAction action = meant ? *meant : tapped;
     if (action.Close) {
         if (_closerComponent) {
             _closer->Close();

@@ -79,6 +79,17 @@ public:
     virtual void Close() = 0;
 };
 
+class ActionButton;
+
+/// What the host of pages that turn on their own says a tap on a button was meant for: right after a turn the page
+/// that came in is under the pointer while the player still sees the one it left.
+class ITapIntent {
+public:
+    virtual ~ITapIntent() = default;
+    /// The action the player meant by tapping that button, or none for the button's own.
+    virtual const lumeo::IAction* ActionMeantFor(const ActionButton& button) const = 0;
+};
+
 /// What the host of a page does with a button's deep link.
 class IDeepLinkingTargetResolver {
 public:
@@ -163,6 +174,8 @@ class ActionButton final : public Behaviour {
 public:
     /// The primary look, or the secondary one for a button that only closes the pages beside another button.
     void WearItsLook();
+    /// The action of the page's item this button shows, none before its model came.
+    const Ptr<lumeo::IAction>& Action() const { return _action; }
 
 private:
     void OnCreate() override;
