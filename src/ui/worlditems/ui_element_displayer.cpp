@@ -113,6 +113,24 @@ bool UIElementDisplayer::CoversPlacementControls(const Rect& screenRect, float m
     return meets(*_interactiveMenu) || meets(*_expansionMenu) || CoversPlacedBuildable(screenRect);
 }
 
+std::vector<Rect> UIElementDisplayer::PlacementControlsAreas(float margin) const {
+    std::vector<Rect> areas;
+    if (!_initialized) return areas;
+    for (const CanvasUIElement* menu : {static_cast<const CanvasUIElement*>(_interactiveMenu.Get()),
+                                        static_cast<const CanvasUIElement*>(_expansionMenu.Get())}) {
+        if (!menu->IsVisible()) continue;
+        if (const std::optional<Rect> controls = DrawnRect(menu->GetSceneObject()))
+            areas.push_back(Rect::FromMinMax(controls->Min() - Vector2(margin), controls->Max() + Vector2(margin)));
+    }
+    // With the air between two bubbles, so that one beside the building reads as no part of it.
+    constexpr float kAir = 12;
+    if (const Ref<Buildable> placed = PlacedBuildable()) {
+        const Rect box = ScreenBoxOf(*placed);
+        areas.push_back(Rect::FromMinMax(box.Min() - Vector2(kAir), box.Max() + Vector2(kAir)));
+    }
+    return areas;
+}
+
 bool UIElementDisplayer::CoversPlacedBuildable(const Rect& screenRect) const {
     const Ref<Buildable> placed = PlacedBuildable();
     return placed && ScreenBoxOf(*placed).Overlaps(screenRect);

@@ -39,6 +39,9 @@ public:
     /// Whether that part of the screen comes within that margin of the buttons that confirm, cancel or turn a
     /// placement, while they show, or meets the building being placed.
     bool CoversPlacementControls(const Rect& screenRect, float margin = kPlacementControlsMargin) const;
+    /// What of the screen a bubble keeps out of so as to be clear of a placement, in pixels: the buttons that show,
+    /// each grown by that margin, and the building being placed with a little air; empty while no placement shows.
+    std::vector<Rect> PlacementControlsAreas(float margin = kPlacementControlsMargin) const;
     /// Whether the buttons of a placement show.
     bool ShowsPlacementControls() const;
     /// The part of the screen, in pixels, between the HUD's top and bottom bars where they show, and else the screen's

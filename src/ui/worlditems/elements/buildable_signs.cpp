@@ -78,6 +78,11 @@ bool BuildableButtonElement::RefreshContent() {
     return IsNeeded();
 }
 
+Vector2 BuildableButtonElement::BounceReach() const {
+    const Ref<BouncingIcon> bounce = GetComponentInChildren<BouncingIcon>();
+    return bounce && canvas ? bounce->Reach() * canvas->ScaleFactor() : Vector2(0);
+}
+
 void UIElementInaccessibleEquipment::OnTap() {
     MicroMessageOpener::OpenGenericFeedbackMicroMessage(Translations::Translate("FloatingText/EquipmentInaccessible"),
                                                         Translations::Translate("BaseTranslation/Ok"));

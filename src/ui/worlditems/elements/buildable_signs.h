@@ -55,6 +55,7 @@ protected:
 private:
     void OnCreate() final;
     bool RefreshContent() final;
+    Vector2 BounceReach() const final;
 
     Ref<Button> imageButton;
 };
