@@ -35,18 +35,19 @@
 #include "ui/feedback/redirections/redirection_action.h"
 #include "ui/shell/ui_containers.h"
 #include "ui/shell/ui_manager.h"
+#include "ui/widgets/hover_label.h"
 
 namespace paxhaven {
 
 REFLECT(ContractChargeLine, title, perFlight, byContract);
 REFLECT(UIContractPopup, _airlineImage, _airlineColor, _aircraftSideviewImage, _airlineName, _contractGameId,
         _aircraftModel, _route, _relationship, _totalProfit, _randomLiveryModeSceneObject, _generalButton,
-        _profitsButton, _servicesButton, _conditionsButton, popupSubCanvases, _contractType, _regularSubtext, _timeSlot,
-        _timeSlotTitle, _ramp, _duration, _totalFlights, _PAXPerFlight, _PAXChargePerContract,
-        _aircraftChargePerContract, _objectivesCount, _averageWear, _timeSlotBackgroundSprite, _rampIconSprite,
-        _servicesLayout, _noServices, _noObjectives, _serviceItems, _bigObjectiveTitles, _bigObjectiveLabels,
-        _byContractTitle, _breakdownPenalty, _aircraftCharge, _bonusAircraftCharge, _PAXCharge, _bonusPAXCharge,
-        _serviceCharge, _profit, _serviceRanking, _serviceCompletion, _bigServiceItems, _prerequisites,
+        _profitsButton, _servicesButton, _conditionsButton, _servicesHint, _conditionsHint, popupSubCanvases,
+        _contractType, _regularSubtext, _timeSlot, _timeSlotTitle, _ramp, _duration, _totalFlights, _PAXPerFlight,
+        _PAXChargePerContract, _aircraftChargePerContract, _objectivesCount, _averageWear, _timeSlotBackgroundSprite,
+        _rampIconSprite, _servicesLayout, _noServices, _noObjectives, _serviceItems, _bigObjectiveTitles,
+        _bigObjectiveLabels, _byContractTitle, _breakdownPenalty, _aircraftCharge, _bonusAircraftCharge, _PAXCharge,
+        _bonusPAXCharge, _serviceCharge, _profit, _serviceRanking, _serviceCompletion, _bigServiceItems, _prerequisites,
         _warningServicesImage, _warningPrerequisitesImage, _acceptButtonText, _uiContractSignButton,
         _uiContractPlanButton, _uiTrackRecordButton, _goToAdminBuildingButtonObject, _redirectToBuilderAdminBuilding,
         METHOD(GoToAdminBuilding));
@@ -221,6 +222,7 @@ void UIContractPopup::SetServices(const ContractInfo& contract, int relationship
     FillSlots(_serviceItems, contract.NecessaryServicesIds(), fill);
     FillSlots(_bigServiceItems, contract.NecessaryServicesIds(), fill);
     _servicesButton->SetInteractable(contract.HasServices());
+    _servicesHint->SetEnabled(!contract.HasServices());
     _servicesLayout->SetActive(contract.HasServices());
     _noServices->SetActive(!contract.HasServices());
     _warningServicesImage->SetEnabled(!contract.AreServicesAvailable());
@@ -251,6 +253,7 @@ void UIContractPopup::SetPrerequisites(const ContractInfo& contract) {
     std::vector<RequiredPrerequisite> prerequisites = contract.ContractPrerequisites();
     std::ranges::stable_sort(prerequisites, {}, &RequiredPrerequisite::IsPrerequisiteFilled);
     _conditionsButton->SetInteractable(!prerequisites.empty());
+    _conditionsHint->SetEnabled(prerequisites.empty());
     _warningPrerequisitesImage->SetEnabled(!contract.ArePrerequisitesFilled());
     FillSlots(_prerequisites, prerequisites, [](UIContractServiceItem& slot, const RequiredPrerequisite& required) {
         const bool isMet = required.IsPrerequisiteFilled();

@@ -7,6 +7,7 @@ namespace paxhaven {
 class Button;
 class Canvas;
 class ContractInfo;
+class HoverLabel;
 class Image;
 class RedirectionAction;
 class Text;
@@ -58,6 +59,8 @@ private:
     Ref<SceneObject> _randomLiveryModeSceneObject;
 
     Ref<Toggle> _generalButton, _profitsButton, _servicesButton, _conditionsButton;
+    /// Say, while the mouse rests on the tab of an empty page, why it is greyed: there are no services or conditions.
+    Ref<HoverLabel> _servicesHint, _conditionsHint;
     /// The pages of those four.
     std::vector<Ref<Canvas>> popupSubCanvases;
 

@@ -12,6 +12,7 @@
 #include "engine/reactive/combine.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/constants/colors.h"
@@ -154,6 +155,32 @@ class VerticalClockBinder final : public HeaderTimelineBinder {
 };
 REFLECT(VerticalClockBinder, _regularColor, _negativeColor);
 SELECTOR(BoolSelector, IRectPosition, HasPosition);
+
+/// Shades the stretch of a row's day that has gone by: today up to the clock, a day gone by whole, a day to come not
+/// at all. No flight can land there any more, and the row says so before a card is dropped. It spans its parent, the
+/// day, whose width is the whole of it from midnight to midnight.
+class PastShade final : public UiBehaviour {
+    REFLECTED(PastShade, UiBehaviour);
+
+    void OnEnable() override {
+        Merge(ObserveFlightsEveryMinutes(*_timeModelVariable).AsUnit(), _timelineModelVariable->Property().AsUnit())
+            .Subscribe([this] {
+                const DateTime now = _timeModelVariable->Value().value().Value;
+                const DateTime shownDay = _timelineModelVariable->Value().value().CurrentDay.Value.Date();
+                float share = 0;
+                if (shownDay < now.Date()) share = 1;
+                if (shownDay == now.Date()) share = static_cast<float>(now.TimeOfDay().TotalDays());
+                GetRectTransform().SetAnchorMin({0, 0});
+                GetRectTransform().SetAnchorMax({share, 1});
+                GetSceneObject().GetComponent<Image>()->SetEnabled(share > 0);
+            })
+            .AddToOnDisable(this);
+    }
+
+    Ref<TimeModelReactiveVariable> _timeModelVariable;
+    Ref<TimelineModelReactiveVariable> _timelineModelVariable;
+};
+REFLECT(PastShade, _timeModelVariable, _timelineModelVariable);
 
 /// Keeps the clock's time on the band of the hours: by midnight it would stand half over the ramps' names, by the day's
 /// end half past its last hour. It sits at its anchor on its parent, the line, and slides along the band to its edge.
