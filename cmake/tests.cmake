@@ -15,10 +15,10 @@ if(game_test_folders)
     target_compile_definitions(game-tests PRIVATE PAXHAVEN_SAVE_FIXTURES="${CMAKE_SOURCE_DIR}/tests/save/migrations/fixtures")
 endif()
 # The sanitizers make the code several times slower: the longest unit tests replay whole game days, and the longest
-# scripted games play three.
+# scripted games play three, for a quarter of an hour on a quiet machine and twice that when every core is busy.
 if(PAXHAVEN_SANITIZERS)
     set(unit_timeout 600)
-    set(play_timeout 1800)
+    set(play_timeout 3600)
 else()
     set(unit_timeout 300)
     set(play_timeout 900)
