@@ -39,6 +39,32 @@ TEST_F(GeometryTest, AGroundRectangleTurnsWithItsObject) {
     EXPECT_LT(glm::distance(world.Size(), Vector2(2, 4)), 1e-4F);
 }
 
+TEST(RectUtils, TheNearestClearPlaceGoesRoundWhatItMeets) {
+    struct Case {
+        const char* what;
+        std::vector<Rect> areas;
+        float air;
+        std::optional<Rect> within;
+        std::optional<Vector2> expected;
+    };
+    // A wide area whose left edge the rectangle overlaps by a little: out to its left is nearest.
+    const Rect wide{4, -20, 100, 60};
+    const std::vector<Case> cases{
+        {"nothing in the way", {{50, 50, 10, 10}}, 0, {}, Vector2(0)},
+        {"out by the nearest side, a pixel beyond it", {wide}, 0, {}, Vector2(-7, 0)},
+        {"with the air kept", {wide}, 12, {}, Vector2(-19, 0)},
+        // Out of the one to the left would be into the other: it goes over rather than round both.
+        {"not into the next", {{-30, -5, 30, 25}, {4, -5, 30, 25}}, 0, {}, Vector2(0, -16)},
+        {"within the free part only", {wide}, 0, Rect{-5, -100, 200, 300}, Vector2(0, -31)},
+        {"nowhere free", {wide}, 0, Rect{-2, -2, 14, 14}, std::nullopt},
+        {"where it lies, if clear, however it lies", {{50, 50, 10, 10}}, 0, Rect{100, 100, 10, 10}, Vector2(0)},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        EXPECT_EQ(RectUtils::NearestClearPlace({0, 0, 10, 10}, test.areas, test.air, test.within), test.expected);
+    }
+}
+
 TEST(MeshUtils, SquareAndOblongQuadsHaveTheSameCornerOrder) {
     MeshUtils::MeshArrays mesh = MeshUtils::CreateEmptyMeshArrays(2);
     MeshUtils::AddToMeshArrays(mesh, 0, {}, 0, {2, 2, 0}, {0, 0}, {1, 1});

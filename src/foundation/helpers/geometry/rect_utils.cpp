@@ -1,5 +1,8 @@
 #include "foundation/helpers/geometry/rect_utils.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/scene/transform.h"
 #include "foundation/helpers/geometry/vectors.h"
 
@@ -19,6 +22,42 @@ Rect GetRect(Vector2 center, Vector2 size) {
 
 bool IsContaining(Rect container, Rect content) {
     return container.Contains(content.Min()) && container.Contains(content.Max());
+}
+
+bool Encloses(Rect outer, Rect inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.Max().x <= outer.Max().x && inner.Max().y <= outer.Max().y;
+}
+
+std::optional<Vector2> NearestClearPlace(Rect rect, std::span<const Rect> areas, float air,
+                                         std::optional<Rect> within) {
+    const auto at = [&](Vector2 place) { return Rect::FromMinMax(rect.Min() + place, rect.Max() + place); };
+    const auto met = [&](const Rect& moved) {
+        return std::ranges::find_if(areas, [&](const Rect& area) {
+            return Rect::FromMinMax(area.Min() - Vector2(air), area.Max() + Vector2(air)).Overlaps(moved);
+        });
+    };
+    std::vector<Vector2> places{Vector2(0)}, seen{Vector2(0)};
+    // A few tries for each area, so that the search ends where every way leads into another.
+    const std::size_t most = 4 * areas.size() + 4;
+    for (std::size_t tries = 0; tries < most && !places.empty(); ++tries) {
+        const auto nearest = std::ranges::min_element(places, {}, [](Vector2 place) { return glm::length(place); });
+        const Vector2 place = *nearest;
+        places.erase(nearest);
+        const Rect moved = at(place);
+        const auto area = met(moved);
+        if (area == areas.end()) return place;
+        const float beyond = air + 1;
+        for (const Vector2& step :
+             {Vector2(area->x - beyond - moved.Max().x, 0), Vector2(area->Max().x + beyond - moved.x, 0),
+              Vector2(0, area->Max().y + beyond - moved.y), Vector2(0, area->y - beyond - moved.Max().y)}) {
+            const Vector2 next = place + step;
+            const auto again = [&](Vector2 other) { return glm::length(other - next) < 0.5F; };
+            if ((within && !Encloses(*within, at(next))) || std::ranges::any_of(seen, again)) continue;
+            places.push_back(next);
+            seen.push_back(next);
+        }
+    }
+    return std::nullopt;
 }
 
 bool AreColliding(Rect a, Rect b) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -18,6 +19,8 @@ using Corners = std::array<Vector2, 4>;
 Rect GetRect(Vector2 center, Vector2 size);
 /// A rectangle's low edges are inside it and its high edges outside, so none contains itself.
 bool IsContaining(Rect container, Rect content);
+/// Whether `inner` lies wholly in `outer`, their edges included.
+bool Encloses(Rect outer, Rect inner);
 /// They overlap or one contains the other. Sharing an edge is not enough.
 bool AreColliding(Rect a, Rect b);
 inline bool Collides(Rect a, Rect b) {
@@ -31,6 +34,13 @@ Corners GetWorldCorners(Rect localRect, const Transform& transform);
 Corners GetScreenCorners(Rect localRect, const Transform& transform);
 /// With no points, the minimum is the largest float and the maximum the lowest.
 std::pair<Vector2, Vector2> GetMinMax(std::span<const Vector2> points);
+
+/// How far what lies at `rect` moves to the nearest place that meets none of `areas`, each grown by `air`: of the
+/// places beside, over or under each area that it meets, one after the other, the nearest to where it lies that meets
+/// none, and lies wholly in `within` where that is given (where it lies already counts however it lies). Each place is
+/// a pixel beyond the air, so that rounding leaves it clear. Empty where there is none.
+std::optional<Vector2> NearestClearPlace(Rect rect, std::span<const Rect> areas, float air = 0,
+                                         std::optional<Rect> within = std::nullopt);
 
 /// The smallest upright rectangles around those corners.
 Rect ToWorldRect(Rect localRect, const Transform& transform);

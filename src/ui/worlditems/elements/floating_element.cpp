@@ -8,6 +8,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout/ui_layout.h"
+#include "foundation/helpers/geometry/rect_utils.h"
 #include "ui/worlditems/pools/ui_world_item_pooler.h"
 #include "ui/worlditems/ui_element_displayer.h"
 
@@ -16,43 +17,6 @@ namespace paxhaven {
 REFLECT(FloatingElement);
 REFLECT(BuildableElement);
 REFLECT(BouncingIcon);
-
-namespace {
-
-/// The shortest way, in pixels, that takes what is drawn at `drawn` out of all of `areas`: of the places beside, over
-/// or under each area that it meets, one after the other, the nearest that meets none and lies wholly in `free`. Empty
-/// where there is none.
-std::optional<Vector2> ClearOf(const Rect& drawn, const std::vector<Rect>& areas, const Rect& free) {
-    const auto at = [&](Vector2 place) { return Rect::FromMinMax(drawn.Min() + place, drawn.Max() + place); };
-    const auto met = [&](const Rect& rect) {
-        return std::ranges::find_if(areas, [&](const Rect& area) { return area.Overlaps(rect); });
-    };
-    const auto inside = [&](const Rect& rect) {
-        return rect.x >= free.x && rect.y >= free.y && rect.Max().x <= free.Max().x && rect.Max().y <= free.Max().y;
-    };
-    std::vector<Vector2> places{Vector2(0)}, seen{Vector2(0)};
-    const std::size_t most = 4 * areas.size() + 4;
-    for (std::size_t tries = 0; tries < most && !places.empty(); ++tries) {
-        const auto nearest = std::ranges::min_element(places, {}, [](Vector2 place) { return glm::length(place); });
-        const Vector2 place = *nearest;
-        places.erase(nearest);
-        const Rect rect = at(place);
-        const auto area = met(rect);
-        if (area == areas.end()) return place;
-        // A pixel beyond its edge, so that rounding leaves it clear.
-        for (const Vector2& step : {Vector2(area->x - 1 - rect.Max().x, 0), Vector2(area->Max().x + 1 - rect.x, 0),
-                                    Vector2(0, area->Max().y + 1 - rect.y), Vector2(0, area->y - 1 - rect.Max().y)}) {
-            const Vector2 next = place + step;
-            const auto again = [&](Vector2 other) { return glm::length(other - next) < 0.5F; };
-            if (!inside(at(next)) || std::ranges::any_of(seen, again)) continue;
-            places.push_back(next);
-            seen.push_back(next);
-        }
-    }
-    return std::nullopt;
-}
-
-}  // namespace
 
 void FloatingElement::KeepApart(const std::vector<FloatingElement*>& elements, const std::vector<Rect>& taken) {
     // Air between two bubbles, in pixels, so that two round buttons side by side read as two and each is tapped
@@ -336,8 +300,8 @@ void FloatingElement::StepAsideIfInTheWay() {
         // moves out of their way instead, and only where there is no room for it does it keep out of sight.
         const Rect whole =
             Rect::FromMinMax(drawn->Min() - Vector2(0, BounceReach().x), drawn->Max() + Vector2(0, BounceReach().y));
-        const std::optional<Vector2> aside =
-            ClearOf(whole, displayer->PlacementControlsAreas(PlacementControlsMargin()), displayer->ScreenLeftByHud());
+        const std::optional<Vector2> aside = RectUtils::NearestClearPlace(
+            whole, displayer->PlacementControlsAreas(PlacementControlsMargin()), 0, displayer->ScreenLeftByHud());
         if (aside) SetPosition(Vector2(GetTransform().Position()) + *aside);
         inTheWay = !aside;
     }

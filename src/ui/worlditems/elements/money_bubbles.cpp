@@ -13,6 +13,7 @@
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/layout/ui_layout.h"
 #include "foundation/constants/colors.h"
+#include "foundation/helpers/geometry/rect_utils.h"
 #include "foundation/helpers/numbers/numbers.h"
 #include "foundation/helpers/text/strings.h"
 #include "ui/shell/assets/text_icon_sheet.h"
@@ -29,46 +30,6 @@ namespace {
 
 Rect Moved(const Rect& rect, Vector2 by) {
     return Rect::FromMinMax(rect.Min() + by, rect.Max() + by);
-}
-
-/// How far a price's way moves to keep clear of the bubbles that stand over the airport, with a little air between:
-/// of the places beside, over or under each bubble that it meets, one after the other, the nearest that meets none.
-/// It stays where there is none, or none that keeps within the part of the screen that the HUD leaves, if it started
-/// there.
-Vector2 ClearOf(const Rect& way, const std::vector<Rect>& standing, const Rect& free) {
-    // As between two bubbles, so that the price reads as no part of the tick beside it.
-    constexpr float kAir = 12;
-    const auto met = [&](const Rect& at) {
-        return std::ranges::find_if(standing, [&](const Rect& bubble) {
-            return Rect::FromMinMax(bubble.Min() - Vector2(kAir), bubble.Max() + Vector2(kAir)).Overlaps(at);
-        });
-    };
-    const auto inside = [&](const Rect& at) {
-        return at.x >= free.x && at.y >= free.y && at.Max().x <= free.Max().x && at.Max().y <= free.Max().y;
-    };
-    const bool startsInside = inside(way);
-    std::vector<Vector2> places{Vector2(0)}, seen{Vector2(0)};
-    const std::size_t most = 4 * standing.size() + 4;
-    for (std::size_t tries = 0; tries < most && !places.empty(); ++tries) {
-        const auto nearest = std::ranges::min_element(places, {}, [](Vector2 place) { return glm::length(place); });
-        const Vector2 place = *nearest;
-        places.erase(nearest);
-        const Rect at = Moved(way, place);
-        const auto bubble = met(at);
-        if (bubble == standing.end()) return place;
-        // A pixel more than the air, so that rounding leaves it clear.
-        constexpr float kStep = kAir + 1;
-        for (const Vector2& step :
-             {Vector2(bubble->x - kStep - at.Max().x, 0), Vector2(bubble->Max().x + kStep - at.x, 0),
-              Vector2(0, bubble->Max().y + kStep - at.y), Vector2(0, bubble->y - kStep - at.Max().y)}) {
-            const Vector2 next = place + step;
-            const auto again = [&](Vector2 other) { return glm::length(other - next) < 0.5F; };
-            if ((startsInside && !inside(Moved(way, next))) || std::ranges::any_of(seen, again)) continue;
-            places.push_back(next);
-            seen.push_back(next);
-        }
-    }
-    return Vector2(0);
 }
 
 }  // namespace
@@ -136,7 +97,13 @@ void MicroInformationBuilderBubble::Show(const std::string& text, Vector3 worldP
         const Ref<UIElementDisplayer>& displayer = UIElementDisplayer::Instance();
         const Rect free =
             displayer ? displayer->ScreenLeftByHud() : Rect::FromMinMax(Vector2(0), Vector2(Screen::Size()));
-        const Vector2 aside = ClearOf(way, FloatingElement::Standing(), free);
+        // With the air between two bubbles, so that the price reads as no part of the tick beside it. Where there is
+        // no clear place, or none in the part of the screen that the HUD leaves if it started there, it stays.
+        constexpr float kAir = 12;
+        const Vector2 aside =
+            RectUtils::NearestClearPlace(way, FloatingElement::Standing(), kAir,
+                                         RectUtils::Encloses(free, way) ? std::optional(free) : std::nullopt)
+                .value_or(Vector2(0));
         rect.SetAnchoredPosition(rect.AnchoredPosition() + aside / scale);
         _way = Moved(way, aside);
         _start = Moved(*start, aside);
