@@ -14,6 +14,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "foundation/helpers/rects.h"
 #include "ui/shell/window_header.h"
 #include "ui/worlditems/controllers/buildable_controllers.h"
 #include "ui/worlditems/elements/builder_elements.h"
@@ -113,21 +114,18 @@ bool UIElementDisplayer::CoversPlacementControls(const Rect& screenRect, float m
     return meets(*_interactiveMenu) || meets(*_expansionMenu) || CoversPlacedBuildable(screenRect);
 }
 
-std::vector<Rect> UIElementDisplayer::PlacementControlsAreas(float margin) const {
-    std::vector<Rect> areas;
+std::vector<RectUtils::Obstacle> UIElementDisplayer::PlacementControlsAreas(float margin) const {
+    std::vector<RectUtils::Obstacle> areas;
     if (!_initialized) return areas;
     for (const CanvasUIElement* menu : {static_cast<const CanvasUIElement*>(_interactiveMenu.Get()),
                                         static_cast<const CanvasUIElement*>(_expansionMenu.Get())}) {
         if (!menu->IsVisible()) continue;
         if (const std::optional<Rect> controls = DrawnRect(menu->GetSceneObject()))
-            areas.push_back(Rect::FromMinMax(controls->Min() - Vector2(margin), controls->Max() + Vector2(margin)));
+            areas.push_back({Rects::Expand(*controls, margin), false});
     }
     // With the air between two bubbles, so that one beside the building reads as no part of it.
     constexpr float kAir = 12;
-    if (const Ref<Buildable> placed = PlacedBuildable()) {
-        const Rect box = ScreenBoxOf(*placed);
-        areas.push_back(Rect::FromMinMax(box.Min() - Vector2(kAir), box.Max() + Vector2(kAir)));
-    }
+    if (const Ref<Buildable> placed = PlacedBuildable()) areas.push_back({Rects::Expand(ScreenBoxOf(*placed), kAir)});
     return areas;
 }
 

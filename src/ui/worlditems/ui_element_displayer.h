@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/startup/game_ready_behaviour.h"
+#include "foundation/helpers/geometry/rect_utils.h"
 
 namespace paxhaven {
 
@@ -40,8 +41,9 @@ public:
     /// placement, while they show, or meets the building being placed.
     bool CoversPlacementControls(const Rect& screenRect, float margin = kPlacementControlsMargin) const;
     /// What of the screen a bubble keeps out of so as to be clear of a placement, in pixels: the buttons that show,
-    /// each grown by that margin, and the building being placed with a little air; empty while no placement shows.
-    std::vector<Rect> PlacementControlsAreas(float margin = kPlacementControlsMargin) const;
+    /// each row grown by that margin and left only over or under it, never beside it, where the bubble would read as
+    /// one more of them; and the building being placed with a little air. Empty while no placement shows.
+    std::vector<RectUtils::Obstacle> PlacementControlsAreas(float margin = kPlacementControlsMargin) const;
     /// Whether the buttons of a placement show.
     bool ShowsPlacementControls() const;
     /// The part of the screen, in pixels, between the HUD's top and bottom bars where they show, and else the screen's

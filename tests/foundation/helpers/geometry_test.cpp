@@ -63,6 +63,12 @@ TEST(RectUtils, TheNearestClearPlaceGoesRoundWhatItMeets) {
         SCOPED_TRACE(test.what);
         EXPECT_EQ(RectUtils::NearestClearPlace({0, 0, 10, 10}, test.areas, test.air, test.within), test.expected);
     }
+    // A row of buttons is left over or under it only, however near its side, and the way under it here leads into a
+    // box that reaches past it on both sides: over it is nearest then.
+    const std::vector<RectUtils::Obstacle> row{{wide, false}};
+    EXPECT_EQ(RectUtils::NearestClearPlace({0, 0, 10, 10}, row), Vector2(0, -31));
+    const std::vector<RectUtils::Obstacle> rowAndBox{{wide, false}, {{-20, -50, 140, 25}}};
+    EXPECT_EQ(RectUtils::NearestClearPlace({0, 0, 10, 10}, rowAndBox), Vector2(0, 41));
 }
 
 TEST(MeshUtils, SquareAndOblongQuadsHaveTheSameCornerOrder) {

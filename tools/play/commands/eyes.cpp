@@ -108,6 +108,9 @@ void ExpectApart(Player&, Arguments& arguments) {
     // With `across`, they lie apart along the screen's width: neither stands over or under the other, as a button
     // beside another and not above it.
     const bool across = arguments.Accept("across");
+    // With `stacked`, they lie apart along its height: neither stands beside the other, as a bubble over a row of
+    // buttons and not in it, where it would read as one more of them.
+    const bool stacked = !across && arguments.Accept("stacked");
     // With `by`, that many pixels of air lie between them as well; with `within`, no more than that many.
     const float air = arguments.Accept("by") ? static_cast<float>(arguments.Number()) : 0;
     const std::optional<float> most =
@@ -117,6 +120,10 @@ void ExpectApart(Player&, Arguments& arguments) {
         throw Failure(fmt::format("{} stands over or under {}, across {:.0f} pixels of its width with {:.0f} of air",
                                   first.Name(), second.Name(),
                                   std::min(a.Max().x, b.Max().x) - std::max(a.Min().x, b.Min().x), air));
+    if (stacked && a.Min().y - air < b.Max().y && b.Min().y - air < a.Max().y)
+        throw Failure(fmt::format("{} stands beside {}, across {:.0f} pixels of its height with {:.0f} of air",
+                                  first.Name(), second.Name(),
+                                  std::min(a.Max().y, b.Max().y) - std::max(a.Min().y, b.Min().y), air));
     const Vector2 low = glm::max(a.Min(), b.Min()) - air, high = glm::min(a.Max(), b.Max());
     if (high.x <= low.x || high.y <= low.y) {
         // The air between them, along the way in which they lie apart.
@@ -382,9 +389,9 @@ const Command commands[] = {
      "No letter that a text of it shows lies past the edge of a mask that clips it, now or, with for, in any frame for "
      "that long",
      ExpectUncut},
-    {"expect-apart", "TARGET from TARGET [across] [by PIXELS] [within PIXELS]",
+    {"expect-apart", "TARGET from TARGET [across|stacked] [by PIXELS] [within PIXELS]",
      "Neither covers any part of the other on the screen, nor comes within 'by' pixels of it, nor lies further than "
-     "'within' pixels from it; with across, neither stands over or under the other",
+     "'within' pixels from it; with across, neither stands over or under the other, with stacked, neither beside it",
      ExpectApart},
     {"expect-in-line", "TARGET with TARGET", "Both have their middles at the same height on the screen", ExpectInLine},
     {"expect-in-column", "TARGET with TARGET",

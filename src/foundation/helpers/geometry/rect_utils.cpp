@@ -28,28 +28,32 @@ bool Encloses(Rect outer, Rect inner) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.Max().x <= outer.Max().x && inner.Max().y <= outer.Max().y;
 }
 
-std::optional<Vector2> NearestClearPlace(Rect rect, std::span<const Rect> areas, float air,
+std::optional<Vector2> NearestClearPlace(Rect rect, std::span<const Obstacle> obstacles, float air,
                                          std::optional<Rect> within) {
     const auto at = [&](Vector2 place) { return Rect::FromMinMax(rect.Min() + place, rect.Max() + place); };
     const auto met = [&](const Rect& moved) {
-        return std::ranges::find_if(areas, [&](const Rect& area) {
-            return Rect::FromMinMax(area.Min() - Vector2(air), area.Max() + Vector2(air)).Overlaps(moved);
+        return std::ranges::find_if(obstacles, [&](const Obstacle& obstacle) {
+            return Rect::FromMinMax(obstacle.area.Min() - Vector2(air), obstacle.area.Max() + Vector2(air))
+                .Overlaps(moved);
         });
     };
     std::vector<Vector2> places{Vector2(0)}, seen{Vector2(0)};
-    // A few tries for each area, so that the search ends where every way leads into another.
-    const std::size_t most = 4 * areas.size() + 4;
+    // A few tries for each obstacle, so that the search ends where every way leads into another.
+    const std::size_t most = 4 * obstacles.size() + 4;
     for (std::size_t tries = 0; tries < most && !places.empty(); ++tries) {
         const auto nearest = std::ranges::min_element(places, {}, [](Vector2 place) { return glm::length(place); });
         const Vector2 place = *nearest;
         places.erase(nearest);
         const Rect moved = at(place);
-        const auto area = met(moved);
-        if (area == areas.end()) return place;
+        const auto obstacle = met(moved);
+        if (obstacle == obstacles.end()) return place;
+        const Rect& area = obstacle->area;
         const float beyond = air + 1;
-        for (const Vector2& step :
-             {Vector2(area->x - beyond - moved.Max().x, 0), Vector2(area->Max().x + beyond - moved.x, 0),
-              Vector2(0, area->Max().y + beyond - moved.y), Vector2(0, area->y - beyond - moved.Max().y)}) {
+        // Beside it, where that is allowed, then over and under it.
+        const std::array<Vector2, 4> steps{
+            Vector2(area.x - beyond - moved.Max().x, 0), Vector2(area.Max().x + beyond - moved.x, 0),
+            Vector2(0, area.Max().y + beyond - moved.y), Vector2(0, area.y - beyond - moved.Max().y)};
+        for (const Vector2& step : std::span(steps).subspan(obstacle->sideways ? 0 : 2)) {
             const Vector2 next = place + step;
             const auto again = [&](Vector2 other) { return glm::length(other - next) < 0.5F; };
             if ((within && !Encloses(*within, at(next))) || std::ranges::any_of(seen, again)) continue;
@@ -58,6 +62,14 @@ std::optional<Vector2> NearestClearPlace(Rect rect, std::span<const Rect> areas,
         }
     }
     return std::nullopt;
+}
+
+std::optional<Vector2> NearestClearPlace(Rect rect, std::span<const Rect> areas, float air,
+                                         std::optional<Rect> within) {
+    std::vector<Obstacle> obstacles;
+    obstacles.reserve(areas.size());
+    for (const Rect& area : areas) obstacles.push_back({area});
+    return NearestClearPlace(rect, obstacles, air, within);
 }
 
 bool AreColliding(Rect a, Rect b) {

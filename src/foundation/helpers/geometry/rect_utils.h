@@ -35,10 +35,21 @@ Corners GetScreenCorners(Rect localRect, const Transform& transform);
 /// With no points, the minimum is the largest float and the maximum the lowest.
 std::pair<Vector2, Vector2> GetMinMax(std::span<const Vector2> points);
 
-/// How far what lies at `rect` moves to the nearest place that meets none of `areas`, each grown by `air`: of the
-/// places beside, over or under each area that it meets, one after the other, the nearest to where it lies that meets
-/// none, and lies wholly in `within` where that is given (where it lies already counts however it lies). Each place is
-/// a pixel beyond the air, so that rounding leaves it clear. Empty where there is none.
+/// A part of the screen that a search for a clear place goes round.
+struct Obstacle {
+    Rect area;
+    /// Whether it may be left beside it, to its left or right, and not only over or under it: beside a row of buttons,
+    /// a bubble would be read as one more of them.
+    bool sideways = true;
+};
+
+/// How far what lies at `rect` moves to the nearest place that meets none of `obstacles`, each grown by `air`: of the
+/// places beside, over or under each obstacle that it meets, one after the other, the nearest to where it lies that
+/// meets none, and lies wholly in `within` where that is given (where it lies already counts however it lies). Each
+/// place is a pixel beyond the air, so that rounding leaves it clear. Empty where there is none.
+std::optional<Vector2> NearestClearPlace(Rect rect, std::span<const Obstacle> obstacles, float air = 0,
+                                         std::optional<Rect> within = std::nullopt);
+/// Where each of `areas` may be left on any side.
 std::optional<Vector2> NearestClearPlace(Rect rect, std::span<const Rect> areas, float air = 0,
                                          std::optional<Rect> within = std::nullopt);
 

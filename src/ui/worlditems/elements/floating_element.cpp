@@ -297,7 +297,8 @@ void FloatingElement::StepAsideIfInTheWay() {
         inTheWay = displayer->ShowsPlacementControls();
     } else if (displayer && drawn && displayer->CoversPlacementControls(*drawn, PlacementControlsMargin())) {
         // Hidden, a shop's coin would be taken for collected, and be tapped for where the turning button now is: it
-        // moves out of their way instead, and only where there is no room for it does it keep out of sight.
+        // moves out of their way instead, over or under their row, as beside them it would read as a fourth of them,
+        // and only where there is no room for it does it keep out of sight.
         const Rect whole =
             Rect::FromMinMax(drawn->Min() - Vector2(0, BounceReach().x), drawn->Max() + Vector2(0, BounceReach().y));
         const std::optional<Vector2> aside = RectUtils::NearestClearPlace(

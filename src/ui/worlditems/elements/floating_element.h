@@ -41,7 +41,8 @@ protected:
     /// Whether it makes way for the others, and stays unseen while they leave it no room, as a passing thought may.
     virtual bool GivesWay() const { return false; }
     /// The buttons of a placement must not be covered, nor mistaken for one of its own: it moves the shortest way clear
-    /// of them and of what is placed, keeping that margin from them, and is not drawn while there is no room for it.
+    /// of them and of what is placed, keeping that margin from them, over or under their row rather than beside them in
+    /// it, within the part of the screen that the HUD leaves, and is not drawn while there is no room for it.
     virtual bool StepsAsideFromPlacementControls() const { return true; }
     /// A bubble drawn as one of those buttons would be taken for it anywhere on the screen: it is not drawn at all
     /// while they show.
