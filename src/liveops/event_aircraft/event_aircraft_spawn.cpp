@@ -22,11 +22,12 @@
 #include "simulation/catch_up/game_catch_up.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/shell/ui_manager.h"
+#include "ui/widgets/hover_label.h"
 
 namespace paxhaven {
 
 REFLECT(EventAircraftTriggerSpawn, _library, _data);
-REFLECT(CallEventButton, _timer, _panelTimer, OPTIONAL(_panelOffer), OPTIONAL(_iconImage));
+REFLECT(CallEventButton, _timer, _panelTimer, OPTIONAL(_panelOffer), OPTIONAL(_hover), OPTIONAL(_iconImage));
 REFLECT(CallNewEventAircraftButton, _config);
 REFLECT(GoToEventAircraftRedirectionAction);
 
@@ -163,14 +164,21 @@ void CallEventButton::Update() {
 
 void CallEventButton::RefreshButtonState(bool isActive) {
     if (_panelTimer) _panelTimer->SetActive(!isActive);
-    // What the ad brings is said as the button becomes ready, then folds away: standing out over the view for as long
-    // as the button waits, it covered the bubbles beneath it. The mark on its corner stays.
+    // What the ad brings is said by itself once, the first time the button is ready, then folds away: standing over
+    // the view it would cover the bubbles beneath it, and a button that the tutorial's steps and its cooldowns take
+    // back and give again is ready many times. The mark on its corner stays.
     constexpr float kOfferSeconds = 8;
+    // Said in one piece: a tutorial that takes the button back meanwhile ends it, rather than have it come again.
+    if (!isActive && _offerSecondsLeft < kOfferSeconds) _offerSecondsLeft = 0;
     // A player sent to it is told again; while it waits, the time it waits for already stands beside it.
-    if (isActive && (!_wasActive || _pointOutsAnswered != PointOuts())) _offerSecondsLeft = kOfferSeconds;
-    _wasActive = isActive;
+    if (isActive && (!_offerSaid || _pointOutsAnswered != PointOuts())) {
+        _offerSecondsLeft = kOfferSeconds;
+        _offerSaid = true;
+    }
     _pointOutsAnswered = PointOuts();
-    if (_panelOffer) _panelOffer->SetActive(isActive && _offerSecondsLeft > 0 && OfferHolds());
+    // A mouse that rests on the button reads it again, as the HUD's other icon buttons name what they do.
+    const bool asked = _hover && _hover->Rested();
+    if (_panelOffer) _panelOffer->SetActive(isActive && OfferHolds() && (_offerSecondsLeft > 0 || asked));
     GetButton()->SetInteractable(isActive);
     if (isActive && _ad && _timer)
         _timer->SetText(Utils::ToSmartTimeDisplay(_ad->NextRefreshTime() - WallClock::UtcNow()));

@@ -16,6 +16,7 @@ class EventAircraftData;
 class EventAircraftLibrary;
 class EventAircraftThematicBundleConfig;
 class EventAircraftTriggerConfig;
+class HoverLabel;
 class Image;
 class Text;
 
@@ -93,10 +94,13 @@ protected:
     Ref<Text> _timer;
     Ref<SceneObject> _panelTimer;
     /// Beside the button while a tap may play its ad: says what the ad brings, before the ad plays. It stands there
-    /// for a while each time the button becomes ready.
+    /// for a while the first time the button is ready and each time a player is sent to it, and while a mouse rests
+    /// on the button.
     Ref<SceneObject> _panelOffer;
+    /// The button's own, with no label: it says when the mouse rests on the button.
+    Ref<HoverLabel> _hover;
     float _offerSecondsLeft = 0;
-    bool _wasActive = false;
+    bool _offerSaid = false;
     /// Those it has answered.
     int _pointOutsAnswered = 0;
     Ref<Image> _iconImage;

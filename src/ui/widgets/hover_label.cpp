@@ -6,7 +6,7 @@
 
 namespace paxhaven {
 
-REFLECT(HoverLabel, _label, _delay);
+REFLECT(HoverLabel, OPTIONAL(_label), _delay);
 
 void HoverLabel::OnPointerEnter(PointerEvent&) {
     _over = true;
@@ -40,6 +40,7 @@ void HoverLabel::Update() {
 }
 
 void HoverLabel::Show(const bool shown) {
+    _rested = shown;
     if (_label && _label->ActiveSelf() != shown) _label->SetActive(shown);
 }
 

@@ -18,19 +18,23 @@ public:
     void OnPointerExit(PointerEvent& event) override;
     /// Whether the label shows now.
     bool Shown() const;
+    /// Whether the mouse has rested over the button long enough for a label. Without a label of its own, it serves a
+    /// component beside it that shows one it owns.
+    bool Rested() const { return _rested; }
 
 private:
     void OnDisable() override;
     void Update() override;
     void Show(bool shown);
 
-    /// The label, a `ui/kit/tooltip` that starts hidden.
+    /// The label, a `ui/kit/tooltip` that starts hidden; none where a component beside it reads `Rested`.
     Ref<SceneObject> _label;
     /// How long the mouse rests over the button before the label shows, in seconds.
     float _delay = 0.4F;
     /// Since when the mouse has rested over it with no button held, on the player's clock.
     std::optional<double> _restingSince;
     bool _over = false;
+    bool _rested = false;
 };
 
 }  // namespace paxhaven
