@@ -227,10 +227,11 @@ void TextLayout::Arrange(const TextBox& box) {
     const auto fitsWell = [&](float size) {
         return BreakAndTest(box, room, size / _format.size) && std::ranges::none_of(_lines, &Line::splitsWord);
     };
-    float scale = 1;
-    if (box.minSize > 0 && box.minSize < _format.size && !fitsWell(_format.size)) {
+    const float full = box.maxSize > 0 ? std::min(box.maxSize, _format.size) : _format.size;
+    float scale = full / _format.size;
+    if (box.minSize > 0 && box.minSize < full && !fitsWell(full)) {
         // Whole sizes only, so that shrunken texts share their glyphs.
-        float fitting = box.minSize, tooLarge = _format.size;
+        float fitting = box.minSize, tooLarge = full;
         for (float size = 0; (size = std::floor((fitting + tooLarge + 1) / 2)) > fitting && size < tooLarge;)
             (fitsWell(size) ? fitting : tooLarge) = size;
         scale = fitting / _format.size;

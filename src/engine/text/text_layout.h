@@ -39,6 +39,8 @@ struct TextBox {
     int maxLines = 0;
     /// When positive, the text shrinks to fit, down to this size.
     float minSize = 0;
+    /// When positive, the text is set no larger than this, as others beside it that had to shrink.
+    float maxSize = 0;
 };
 
 /// A glyph or an inline sprite in its place.

@@ -1,4 +1,6 @@
 #include "engine/assets/assets.h"
+#include "engine/assets/content_check.h"
+#include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
 #include "engine/input/desktop.h"
@@ -273,6 +275,36 @@ TEST_F(Controls, AGroupReportsOffBeforeOnAndKeepsOneOn) {
     EXPECT_EQ(TakeNotes(), "");
     Get<ToggleGroup>("Tabs")->SetAllTogglesOff();
     EXPECT_EQ(TakeNotes(), "a=false");
+}
+
+TEST_F(Controls, TheContentCheckRefusesCheckBoxesForAChoiceOfOne) {
+    const std::pair<const char*, bool> cases[] = {
+        {"use: ui/kit/tabs\nchildren: [{ use: ui/kit/checkbox, text: Off }, { use: ui/kit/checkbox, text: On }]", true},
+        {"use: ui/kit/row\nchildren:\n  - { id: off, use: ui/kit/checkbox, components: { Toggle: { _group: $g } } }\n"
+         "  - { id: g, components: { ToggleGroup: {} } }",
+         true},
+        {"use: ui/kit/column\nchildren: [{ use: ui/kit/checkbox, text: Wear }, { use: ui/kit/checkbox, text: Tear }]",
+         false},
+        {"use: ui/kit/tabs\nchildren: [{ use: ui/kit/tab, text: Off }, { use: ui/kit/tab, text: On }]", false},
+        {"use: ui/kit/dropdown\noptions: [Off, On]", false},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        WriteContent(fmt::format("t/choice{}.prefab.yaml", i), std::string(cases[i].first) + "\n");
+    Log::SetConsoleOutput(false);
+    const std::vector<std::string> faults = CheckAllContent();
+    Log::SetConsoleOutput(true);
+    TakeErrors();
+
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        // The root takes the name of its file, and the path of each object begins with it.
+        const std::string place = fmt::format("choice{}/", i);
+        EXPECT_EQ(std::ranges::any_of(faults,
+                                      [&](const std::string& fault) {
+                                          return Contains(fault, place) && Contains(fault, "ticked box");
+                                      }),
+                  cases[i].second)
+            << cases[i].first;
+    }
 }
 
 TEST_F(Controls, ASliderRoundsAndClamps) {

@@ -1,5 +1,6 @@
 #include "engine/locale/translations.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/graphics/text_size_group.h"
 #include "engine/ui/layout/layout_element.h"
 #include "engine/ui/layout/layout_group.h"
 #include "engine/ui/layout/ui_layout.h"
@@ -243,6 +244,44 @@ TEST_F(UiLayoutTest, AWindowUnderADisabledCanvasIsLaidOutOnceItIsEnabledOrWhenAs
     words->SetText("Short");
     RunFrames(2);
     EXPECT_EQ(Get("Window/Card")->Size().y, 32 + 32);
+}
+
+TEST_F(UiLayoutTest, TextsOfAGroupShrinkAlikeToTheSizeOfTheOneThatHasToShrinkMost) {
+    Show(R"(
+- name: Tabs
+  anchor: top-left
+  size: [600, 80]
+  components: { LayoutRow: {}, TextSizeGroup: {} }
+  children:
+    - { name: A, width: 200, components: { Text: { text: Packs, fontSize: 40, wrap: false }, SharedTextSize: {} } }
+    - { name: B, width: 200, components: { Text: { text: Staff, fontSize: 40, wrap: false }, SharedTextSize: {} } }
+    - { name: Apart, width: 200, components: { Text: { text: Apart, fontSize: 40, wrap: false } } })");
+    const Ref<Text> a = Get<Text>("Tabs/A"), b = Get<Text>("Tabs/B"), apart = Get<Text>("Tabs/Apart");
+    const auto drawnAt = [](const Ref<Text>& text) { return text->Arranged().FittedSize(); };
+    EXPECT_EQ(drawnAt(a), 40);
+    EXPECT_EQ(drawnAt(b), 40);
+
+    // Too long for its room at 40, it shrinks, and its neighbour with it; a text outside the group keeps its size.
+    b->SetText("Special packs");
+    RunFrames();
+    const float shrunk = drawnAt(b);
+    EXPECT_LT(shrunk, 40);
+    EXPECT_GE(shrunk, 30);
+    EXPECT_EQ(drawnAt(a), shrunk);
+    EXPECT_EQ(drawnAt(apart), 40);
+    EXPECT_EQ(b->FittingSize(), shrunk) << "the size it fits at is its own";
+
+    // Once the long words are gone, or their text leaves the group, the others take their own size again.
+    b->SetText("Staff");
+    RunFrames();
+    EXPECT_EQ(drawnAt(a), 40);
+    b->SetText("Special packs");
+    RunFrames();
+    EXPECT_EQ(drawnAt(a), shrunk);
+    Get<SharedTextSize>("Tabs/B")->SetEnabled(false);
+    RunFrames();
+    EXPECT_EQ(drawnAt(a), 40);
+    EXPECT_EQ(drawnAt(b), shrunk);
 }
 
 TEST_F(UiLayoutTest, AKeyedTextFollowsTheTranslationsUntilCodeSetsIt) {

@@ -149,6 +149,22 @@ void ExpectInLine(Player&, Arguments& arguments) {
                                   a < b ? "below" : "above", second.Name()));
 }
 
+/// The size that a text is drawn at, after any shrinking.
+float DrawnSizeOf(const Target& target) {
+    const Ref<Text> text = target.Object()->GetComponent<Text>();
+    if (!text) throw Failure(fmt::format("{} is no text", target.Name()));
+    return text->Arranged().FittedSize();
+}
+
+void ExpectSameSize(Player&, Arguments& arguments) {
+    const Target first(arguments);
+    arguments.Accept("with");
+    const Target second(arguments);
+    const float a = DrawnSizeOf(first), b = DrawnSizeOf(second);
+    if (std::abs(a - b) > 0.5F)
+        throw Failure(fmt::format("{} is drawn at {:.0f}, {} at {:.0f}", first.Name(), a, second.Name(), b));
+}
+
 void ExpectInColumn(Player&, Arguments& arguments) {
     const Target first(arguments);
     arguments.Accept("with");
@@ -394,6 +410,8 @@ const Command commands[] = {
      "'within' pixels from it; with across, neither stands over or under the other, with stacked, neither beside it",
      ExpectApart},
     {"expect-in-line", "TARGET with TARGET", "Both have their middles at the same height on the screen", ExpectInLine},
+    {"expect-same-size", "TARGET with TARGET",
+     "Both texts are drawn at the same size, after shrinking, as the tabs of a row", ExpectSameSize},
     {"expect-in-column", "TARGET with TARGET",
      "Both have the same left and right edges on the screen, within a pixel, as the rows of a table", ExpectInColumn},
     {"expect-inside", "TARGET within TARGET", "The first lies wholly inside the second on the screen", ExpectInside},

@@ -2,7 +2,9 @@
 
 #include "engine/core/scheduler.h"
 #include "engine/core/time.h"
+#include "engine/reflect/contexts.h"
 #include "engine/ui/graphics/graphic.h"
+#include "engine/ui/graphics/image.h"
 
 namespace paxhaven {
 namespace {
@@ -30,6 +32,18 @@ void Toggle::OnPointerClick(PointerEvent&) {
     if (!IsInteractable()) return;
     PlaySound();
     SetIsOn(!_isOn);
+}
+
+void Toggle::CheckContent(ContentCheck& check) const {
+    const SceneObject* parent = GetSceneObject().Parent();
+    if (!_group && !(parent && parent->GetComponent<ToggleGroup>())) return;
+    // A check box: a tick in a box of its own beside the label. A list's chosen row, ticked at its end, is no box.
+    const Ref<Image> tick = _graphic.As<Image>();
+    const Graphic* box = TargetGraphic().Get();
+    check.Require(!tick || tick->Icon() != "check" || !box || &box->GetSceneObject() == &GetSceneObject() ||
+                      tick->GetSceneObject().Parent() != &box->GetSceneObject(),
+                  "a toggle of a group is one choice of several, and a ticked box says that others may be ticked "
+                  "too: draw it as a tab");
 }
 
 void Toggle::OnEnable() {

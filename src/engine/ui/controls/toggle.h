@@ -33,6 +33,8 @@ public:
     void SetGroup(Ref<ToggleGroup> group);
 
     void OnPointerClick(PointerEvent& event) override;
+    /// A toggle of a group is one choice of several, of which a single one is taken: it is no check box.
+    void CheckContent(ContentCheck& check) const override;
 
 protected:
     void OnEnable() override;

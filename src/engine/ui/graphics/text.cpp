@@ -97,17 +97,32 @@ LayoutSize Text::Measure(int axis) {
 
 const TextLayout& Text::Arranged() const {
     const Rect rect = GetRectTransform().GetRect();
-    TextLayout& layout = Shaped();
-    if (std::exchange(_arrangedIn, rect) == rect) return layout;
+    if (std::exchange(_arrangedIn, rect) != rect) ArrangeIn(rect, _sizeLimit);
+    return Shaped();
+}
+
+float Text::FittingSize() const {
+    ArrangeIn(GetRectTransform().GetRect(), std::nullopt);
+    // The next drawing arranges it again, within its limit.
+    _arrangedIn.reset();
+    return Shaped().FittedSize();
+}
+
+void Text::SetSizeLimit(std::optional<float> size) {
+    if (!ChangeLook(_sizeLimit, size)) return;
+    _arrangedIn.reset();
+}
+
+void Text::ArrangeIn(const Rect& rect, std::optional<float> limit) const {
     const float least = _minFontSize.value_or(std::max(FontSize() * kLeastShrink, kSmallestLegible));
-    layout.Arrange({.rect = rect,
-                    .alignment = {_align.Stretches(0) ? 0 : _align.min.x, _align.max.y},
-                    .justify = _align.Stretches(0),
-                    .wrap = _wrap,
-                    .ellipsis = _overflow != TextOverflow::Spill,
-                    .maxLines = _maxLines,
-                    .minSize = _overflow == TextOverflow::Shrink && least < FontSize() ? least : 0});
-    return layout;
+    Shaped().Arrange({.rect = rect,
+                      .alignment = {_align.Stretches(0) ? 0 : _align.min.x, _align.max.y},
+                      .justify = _align.Stretches(0),
+                      .wrap = _wrap,
+                      .ellipsis = _overflow != TextOverflow::Spill,
+                      .maxLines = _maxLines,
+                      .minSize = _overflow == TextOverflow::Shrink && least < FontSize() ? least : 0,
+                      .maxSize = limit.value_or(0)});
 }
 
 void Text::OnPopulateMesh(UiMesh& mesh) {

@@ -50,6 +50,10 @@ public:
     float PreferredHeight(std::optional<float> width = {}) const;
     /// Its lines, glyphs and carets as they lie in the rectangle now.
     const TextLayout& Arranged() const;
+    /// The size that it would be drawn at in its rectangle, shrunk as its overflow lets it, with no limit set.
+    float FittingSize() const;
+    /// It is drawn no larger than this, as the other texts of its TextSizeGroup. Its room stays that of its own size.
+    void SetSizeLimit(std::optional<float> size);
 
     bool SnapsToPixels() const override { return true; }
     LayoutSize Measure(int axis) override;
@@ -66,6 +70,7 @@ private:
         if (ChangeLook(field, value)) Reshape();
     }
     void Reshape();
+    void ArrangeIn(const Rect& rect, std::optional<float> limit) const;
     void Show(const std::string& text);
     void FollowKey();
     const TextStyle& Style() const;
@@ -84,6 +89,7 @@ private:
     /// By default three quarters of its size, but not under 22.
     std::optional<float> _minFontSize;
     int _maxLines = 0;
+    std::optional<float> _sizeLimit;
     float _outline = 0;
     Color _outlineColor = Color::Black();
 
