@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -37,8 +38,9 @@ namespace paxhaven {
 /// its body where that covers nothing, or right below the header over that first row where the content leaves no other
 /// room, or over a list's rows below the headings of its columns, which read as a part of the header; below a popup as
 /// small as a question, or as full as a licence's congratulations; or under the buttons of a popup that has no header.
-/// A toast never stands in a window's or a popup's header, nor covers the HUD's level, currencies and clock, nor over
-/// the airport's view the tutorial's speaker.
+/// Over a window that lists rows, as the offers or the missions, off the window, beside it, above it or below it,
+/// wherever the screen leaves room for them. A toast never stands in a window's or a popup's header, nor covers the
+/// HUD's level, currencies and clock, nor over the airport's view the tutorial's speaker.
 class ToastPlace final : public UiBehaviour {
     REFLECTED(ToastPlace, UiBehaviour);
 
@@ -453,11 +455,120 @@ class ToastPlace final : public UiBehaviour {
                     point = *below;
                 }
         }
+        const std::optional<std::pair<Vector2, float>> off =
+            _spot == Spot::OverWindow ? OffTheList(area, point) : std::nullopt;
+        if (off) std::tie(point, shownAt) = *off;
         if (shownAt != place.LocalScale().x) place.SetLocalScale(Vector3(shownAt, shownAt, 1));
         if (const std::optional<Vector2> held = HeldOverScroll(area)) point = *held;
         place.SetPosition(place.Position() + Vector3(point - place.WorldRect().Center(), 0));
+        // Off the window they fade where they stand, rather than rise into the balances or off the screen.
         if (const SceneObject* frame = header.GetSceneObject().Parent())
-            _belowFrame = point.y <= RectTransform::Of(frame)->WorldRect().y + 0.5F;
+            _belowFrame = off || point.y <= RectTransform::Of(frame)->WorldRect().y + 0.5F;
+    }
+
+    /// Whether the frontmost window lists rows that the player reads one after the other, as the offers or the
+    /// missions.
+    bool IsListWindow() const {
+        const Ref<ScreenElement> top = FrontmostWindow();
+        return top && std::ranges::find(_listWindows, top) != _listWindows.end();
+    }
+
+    /// The object of the frontmost window's screen, found again only when another window comes to the front.
+    const SceneObject* FrontmostWindowObject() {
+        const Ref<ScreenElement> top = FrontmostWindow();
+        if (!top) return nullptr;
+        if (top != _windowScreen || !_windowObject) {
+            _windowScreen = top;
+            _windowObject = nullptr;
+            for (const Ref<UIScreen>& screen : FindObjectsOfType<UIScreen>(Inactive::Include))
+                if (screen->Element() == top) {
+                    _windowObject = Ref<SceneObject>(&screen->GetSceneObject());
+                    break;
+                }
+        }
+        return _windowObject.Get();
+    }
+
+    /// What the window's interface draws over it, as the balances above the windows, and the tutorial's speaker, that
+    /// the toasts keep clear of off a window; not a veil or a backdrop as large as the screen.
+    static std::vector<Rect> DrawnOverWindow(const SceneObject& window, const Rect& screen) {
+        std::vector<Rect> drawn;
+        const auto small = [&](const Rect& box) {
+            return box.width > 0 && box.height > 0 && box.width < screen.width / 2 && box.height < screen.height / 2;
+        };
+        const SceneObject* root = RootCanvasOf(window);
+        for (const SceneObject* at = &window; at && at != root && at->Parent(); at = at->Parent()) {
+            const std::vector<SceneObject*>& layers = at->Parent()->Children();
+            for (auto later = std::ranges::find(layers, at); later != layers.end(); ++later) {
+                if (*later == at || !Canvas::Shows(*later)) continue;
+                for (const Ref<Graphic>& graphic : (*later)->GetComponentsInChildren<Graphic>()) {
+                    const SceneObject& object = graphic->GetSceneObject();
+                    if (!Canvas::Shows(&object) || IsFadedOut(object)) continue;
+                    if (const Rect box = RectTransform::Of(&object)->WorldRect(); small(box)) drawn.push_back(box);
+                }
+            }
+        }
+        if (const Ref<FTUEController>& tutorial = FTUEController::Instance(); tutorial && tutorial->Dialog())
+            for (const Rect& part : tutorial->Dialog()->ShownParts()) drawn.push_back(part);
+        return drawn;
+    }
+
+    /// Over a window that lists rows, as the offers with the headings of their columns or the day's missions under
+    /// their gift, the toasts cover none of the window: a contract's notice stood over the next offer's aircraft and
+    /// time of day, a mission's reward across the gift's gauge, where the player reads next. They stand beside the
+    /// window, above it or below it, in the room that the screen leaves there, clear of what is drawn over the
+    /// windows, as the balances: as large as that room takes them, down to their smallest, nearest to `wanted`; where
+    /// no room takes them, they stay where they are placed in the window. Found again every few frames, or when the
+    /// window, the toasts or the place wanted change.
+    std::optional<std::pair<Vector2, float>> OffTheList(const Rect& header, Vector2 wanted) {
+        const SceneObject* window = IsListWindow() ? FrontmostWindowObject() : nullptr;
+        const std::optional<std::pair<Rect, float>> laidOut = ScreenAndUnit();
+        const float width = ShownToastWidth(), height = ShownToastHeight();
+        if (!window || !laidOut || width <= 0 || height <= 0) return std::nullopt;
+        const auto& [screen, unit] = *laidOut;
+        // The window as drawn: its header and its body under it.
+        Rect box = header;
+        for (const SceneObject* part : window->Children()) {
+            if (!Canvas::Shows(part)) continue;
+            const Rect area = RectTransform::Of(part)->WorldRect();
+            if (area.width <= 0 || area.height <= 0) continue;
+            box = Rect::FromMinMax(glm::min(box.Min(), area.Min()), glm::max(box.Max(), area.Max()));
+        }
+        const OffKey key{box, wanted, width, height};
+        if (_offSearch && _offSearch->key == key && Time::FrameCount() - _offSearch->frame < _clearFrames)
+            return _offSearch->found;
+        _offSearch = {key, Time::FrameCount(), std::nullopt};
+        const std::vector<Rect> drawn = DrawnOverWindow(*window, screen);
+        const float margin = _bottomMargin * unit, step = _clearStep * unit;
+        const Rect strips[] = {
+            Rect::FromMinMax({screen.x, box.Max().y}, screen.Max()),
+            Rect::FromMinMax(screen.Min(), {screen.Max().x, box.y}),
+            Rect::FromMinMax(screen.Min(), {box.x, screen.Max().y}),
+            Rect::FromMinMax({box.Max().x, screen.y}, screen.Max()),
+        };
+        std::optional<std::pair<Vector2, float>> best;
+        float bestAway = 0;
+        for (const Rect& strip : strips) {
+            const float fit =
+                std::min({_fit, 1.0F, (strip.width - 2 * margin) / width, (strip.height - 2 * margin) / height});
+            if (fit < _smallestScale || (best && fit < best->second - 0.01F)) continue;
+            const float w = width * fit, h = height * fit;
+            const float left = strip.x + margin + w / 2, right = strip.Max().x - margin - w / 2;
+            const float highest = strip.Max().y - margin, lowest = strip.y + margin + h;
+            for (float y = highest; y >= lowest - 0.5F; y -= step)
+                for (float x = left; x <= right + 0.5F; x += step) {
+                    const Vector2 at{std::min(x, right), std::max(y, lowest)};
+                    const Vector2 apart = at - wanted;
+                    const float away = apart.x * apart.x + apart.y * apart.y;
+                    const bool larger = best && fit > best->second + 0.01F;
+                    if (best && !larger && away >= bestAway) continue;
+                    const Rect toasts{at.x - w / 2 - margin, at.y - h - margin, w + 2 * margin, h + 2 * margin};
+                    if (std::ranges::any_of(drawn, [&](const Rect& part) { return part.Overlaps(toasts); })) continue;
+                    best = std::pair{at, fit};
+                    bestAway = away;
+                }
+        }
+        return _offSearch->found = best;
     }
 
     /// What a graphic covers of the screen: its box, or for a line of text laid out wider than its words, as a title
@@ -1131,6 +1242,8 @@ class ToastPlace final : public UiBehaviour {
     std::vector<Ref<ScreenElement>> _barsAtTheBottom;
     /// Popups that open inside a window, over which the toast goes where it goes over that window.
     std::vector<Ref<ScreenElement>> _partsOfWindows;
+    /// Windows that list rows, as the offers and the missions, which the toasts keep off.
+    std::vector<Ref<ScreenElement>> _listWindows;
     /// Windows whose list fills the body under a row of headings of its columns, which read as a part of the header.
     std::vector<Ref<ScreenElement>> _headedLists;
     /// From the top of the screen: below the HUD's top bar, its skip-time panel and its settings button.
@@ -1236,11 +1349,27 @@ class ToastPlace final : public UiBehaviour {
     /// still, and for how many it may.
     std::vector<Rect> _lastContent, _lastControls;
     int _clearHolds = 0, _mostClearHolds = 3;
+    /// The frontmost window's screen and its object.
+    Ref<ScreenElement> _windowScreen;
+    Ref<SceneObject> _windowObject;
+    /// What the last search for a place off a list window was made for, when, and what it found.
+    struct OffKey {
+        Rect window;
+        Vector2 wanted;
+        float width = 0, height = 0;
+        bool operator==(const OffKey&) const = default;
+    };
+    struct OffSearch {
+        OffKey key;
+        std::int64_t frame = 0;
+        std::optional<std::pair<Vector2, float>> found;
+    };
+    std::optional<OffSearch> _offSearch;
 };
 REFLECT(ToastPlace, _screenStack, OPTIONAL(_barsAtTheBottom), OPTIONAL(_partsOfWindows), OPTIONAL(_headedLists),
-        _overHomepage, _overWindow, _overSceneHeader, _belowHeader, _bottomMargin, _lowestToastHeight,
-        OPTIONAL(_smallestUnderPopup), _headerMargin, _smallestScale, OPTIONAL(_tabsRowReach), OPTIONAL(_firstRowReach),
-        OPTIONAL(_tallestRow), OPTIONAL(_rowTouch), OPTIONAL(_narrowestColumn), OPTIONAL(_answerFrames),
-        OPTIONAL(_answerSeconds));
+        OPTIONAL(_listWindows), _overHomepage, _overWindow, _overSceneHeader, _belowHeader, _bottomMargin,
+        _lowestToastHeight, OPTIONAL(_smallestUnderPopup), _headerMargin, _smallestScale, OPTIONAL(_tabsRowReach),
+        OPTIONAL(_firstRowReach), OPTIONAL(_tallestRow), OPTIONAL(_rowTouch), OPTIONAL(_narrowestColumn),
+        OPTIONAL(_answerFrames), OPTIONAL(_answerSeconds));
 
 }  // namespace paxhaven
