@@ -163,6 +163,65 @@ TEST_F(Builder, AFuelStationIsFirstOfferedInTheRangeOfAnOpenTank) {
     EXPECT_TRUE(tank->SuppliesStation(*station));
 }
 
+// Held out of every open tank's range, a fuel station is told that it would get no fuel there; where a tank that is
+// not open yet reaches it, that tank is named, while it is built and while its tick waits, so that the player opens it
+// rather than look for another spot. Once the tank is open the station draws on it and nothing is said.
+TEST_F(Builder, AFuelStationBesideATankNotOpenYetIsToldOfThatTank) {
+    ReachLevel(7);
+    const Ref<FuelDepot> tank = Buy<FuelDepot>("fuel_depot", 160, -20);
+    ASSERT_TRUE(tank);
+    const auto hold = [&](bool beside) {
+        const Ref<Buildable> held = Take("fuel_station");
+        // With no tank open, it is offered where the view looks, out of this one's range.
+        if (beside) DragTo(162, 10);
+        EXPECT_EQ(tank->Reaches(*held, held->GetTransform().Position()), beside);
+        EXPECT_TRUE(Placer().CanPlace().Value()) << ToString(Placer().Refusal().Value());
+        return held;
+    };
+    struct Case {
+        BuilderStatus tank;
+        bool beside, outOfRange, named;
+    };
+    for (const Case& test : std::initializer_list<Case>{
+             {BuilderStatus::BeingConstructed, true, true, true},
+             {BuilderStatus::BeingConstructed, false, true, false},
+             {BuilderStatus::ReadyToActivate, true, true, true},
+             {BuilderStatus::ReadyToActivate, false, true, false},
+             {BuilderStatus::Active, true, false, false},
+         }) {
+        if (test.tank == BuilderStatus::ReadyToActivate && tank->CurrentBuilderStatus().Value() != test.tank)
+            Wait(tank->ConstructionTime() + 5);
+        if (test.tank == BuilderStatus::Active && tank->CurrentBuilderStatus().Value() != test.tank) {
+            tank->Select();
+            Wait(0);
+        }
+        ASSERT_EQ(tank->CurrentBuilderStatus().Value(), test.tank);
+        SCOPED_TRACE(std::string(ToString(test.tank)) + (test.beside ? " beside it" : " away from it"));
+        hold(test.beside);
+        EXPECT_EQ(Placer().OutOfFuelTankRange().Value(), test.outOfRange);
+        EXPECT_EQ(Placer().UnopenedFuelTankInRange().Value(), test.named ? tank : nullptr);
+        Placer().CancelPlacingBuildable();
+        EXPECT_FALSE(Placer().UnopenedFuelTankInRange().Value()) << "nothing is held any more";
+    }
+}
+
+// Put down by a tank that waits for its tick, a fuel station draws on that tank as soon as it is open: it need not be
+// moved.
+TEST_F(Builder, AFuelStationPutDownByATankNotOpenYetDrawsOnItOnceItOpens) {
+    ReachLevel(7);
+    const Ref<FuelDepot> tank = Buy<FuelDepot>("fuel_depot", 160, -20);
+    ASSERT_TRUE(tank);
+    Wait(tank->ConstructionTime() + 5);
+    ASSERT_EQ(tank->CurrentBuilderStatus().Value(), BuilderStatus::ReadyToActivate);
+    const Ref<FuelStation> station = Buy<FuelStation>("fuel_station", 162, 10);
+    ASSERT_TRUE(station);
+    EXPECT_FALSE(tank->SuppliesStation(*station));
+    tank->Select();
+    Wait(0);
+    ASSERT_EQ(tank->CurrentBuilderStatus().Value(), BuilderStatus::Active);
+    EXPECT_TRUE(tank->SuppliesStation(*station));
+}
+
 // Outside too, the next one keeps a walk between itself and the last: side by side, two small sites and their ticks
 // would read as one.
 TEST_F(Builder, TheNextSmallBuildingOutsideKeepsAWalkFromTheLast) {

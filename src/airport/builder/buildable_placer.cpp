@@ -361,6 +361,15 @@ bool BuildablePlacer::DrawsOnAFuelTank(Vector3 position) const {
                                [&](const Ref<FuelDepot>& tank) { return tank->WouldSupply(Held(), position); });
 }
 
+Ref<FuelDepot> BuildablePlacer::UnopenedTankReaching(Vector3 position) const {
+    if (!_beingMoved.Value().Is<FuelStation>()) return nullptr;
+    for (const Ref<Buildable>& inactive : GameEngine::BuildableManager().InactiveBuildables()) {
+        const Ref<FuelDepot> tank = inactive.As<FuelDepot>();
+        if (tank && tank->Reaches(Held(), position)) return tank;
+    }
+    return nullptr;
+}
+
 bool BuildablePlacer::WaitsForAGate() const {
     return _beingMoved.Value().Is<BoardingDesk>() &&
            (_refusal.Value() == PlacementRefusal::NoFreeGate || _refusal.Value() == PlacementRefusal::RampToOpen);
@@ -665,6 +674,7 @@ void BuildablePlacer::ResetCurrentBuildable() {
     if (const Ref<Taxiway> taxiway = Taxiway::First()) taxiway->DisplayGeneralAviationBuildableZones(false);
     SetCurrentBuildableBeingMoved(nullptr);
     _origin.reset();
+    _unopenedFuelTankInRange.SetValue(nullptr);
     GameEngine::BuildableManager().ToggleHygieneState(false);
     UIElementDisplayer::Instance()->ShowBuildableInteractiveMenu(nullptr, false, false);
 }

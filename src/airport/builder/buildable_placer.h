@@ -36,6 +36,9 @@ public:
     /// While a fuel station that may be put down stands where no open fuel tank would supply it: it would pump no
     /// fuel there, and the player is told so before paying for it.
     const ReadOnlyReactiveProperty<bool>& OutOfFuelTankRange() const { return _outOfFuelTankRange; }
+    /// While it is out of range so, a fuel tank still under works or waiting to be opened whose range it stands in: it
+    /// draws on that tank once the tank is open. It changes before OutOfFuelTankRange does.
+    const ReadOnlyReactiveProperty<Ref<FuelDepot>>& UnopenedFuelTankInRange() const { return _unopenedFuelTankInRange; }
 
     /// Starts to place a copy of that prefab, or one out of the stash. An empty skin means the default.
     void InstantiateEquipmentOnGrid(const Ref<Buildable>& model, const Ref<BuildableSkin>& skin);
@@ -107,6 +110,9 @@ private:
     bool ReachesAFuelTank(Vector3 position) const;
     /// Whether an open fuel tank would supply the held one, standing there.
     bool DrawsOnAFuelTank(Vector3 position) const;
+    /// A fuel tank not open yet, under works or waiting for its tick, whose range the held one stands in there; none
+    /// for anything but a fuel station.
+    Ref<FuelDepot> UnopenedTankReaching(Vector3 position) const;
     /// Those ways, as passengers find them across the floor while nothing new stands on it.
     static std::vector<std::vector<Vector3>> PassengerWalks();
     bool StandsAnywhere() const { return Held().EquipmentAreaTag() == "AllAreas"; }
@@ -140,6 +146,7 @@ private:
 
     ReactiveProperty<Ref<Buildable>> _beingMoved, _selected;
     ReactiveProperty<bool> _editModeOn, _canPlace, _outOfFuelTankRange;
+    ReactiveProperty<Ref<FuelDepot>> _unopenedFuelTankInRange;
     ReactiveProperty<PlacementRefusal> _refusal{PlacementRefusal::None};
     ReactiveProperty<std::string> _obstacleName;
     ReactiveProperty<Vector3> _position;

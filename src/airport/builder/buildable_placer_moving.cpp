@@ -135,8 +135,11 @@ void BuildablePlacer::UpdateCanPlace() {
     ShowVerdict(canPlace);
     // A fuel station may stand out of every tank's range: it is put down there if the player wants, who is told
     // first that it would pump no fuel.
-    _outOfFuelTankRange.SetValue(canPlace && _beingMoved.Value().Is<FuelStation>() &&
-                                 !DrawsOnAFuelTank(held.GetTransform().Position()));
+    // A tank that stands by but is not open yet is named, as the player may take it for one that works.
+    const bool outOfRange =
+        canPlace && _beingMoved.Value().Is<FuelStation>() && !DrawsOnAFuelTank(held.GetTransform().Position());
+    _unopenedFuelTankInRange.SetValue(outOfRange ? UnopenedTankReaching(held.GetTransform().Position()) : nullptr);
+    _outOfFuelTankRange.SetValue(outOfRange);
     // The name first, so that a refusal that comes with it reads it.
     _obstacleName.SetValue(obstacle ? obstacle->BuildableName() : std::string());
     _refusal.SetValue(refusal);

@@ -101,8 +101,11 @@ void FuelDepot::RemoveStation(const FuelStation& station) {
 }
 
 bool FuelDepot::WouldSupply(const Buildable& station, Vector3 position) const {
-    return !IsClosed() &&
-           AssociatedGrid()->FootprintInAoE(position, station.IsPerpendicular(), station.BuildableWidth(),
+    return !IsClosed() && Reaches(station, position);
+}
+
+bool FuelDepot::Reaches(const Buildable& station, Vector3 position) const {
+    return AssociatedGrid()->FootprintInAoE(position, station.IsPerpendicular(), station.BuildableWidth(),
                                             station.BuildableDepth(), GetTransform().Position(), AoeRadius());
 }
 

@@ -28,6 +28,8 @@ public:
     bool SuppliesStation(const FuelStation& station) const;
     /// Whether a station standing there, turned as it is, would draw on it once put down: never while it is closed.
     bool WouldSupply(const Buildable& station, Vector3 position) const;
+    /// Whether a station standing there, turned as it is, lies in its range, open or not, built or not.
+    bool Reaches(const Buildable& station, Vector3 position) const;
     void RemoveStation(const FuelStation& station);
 
     int AoeRadius() const override;

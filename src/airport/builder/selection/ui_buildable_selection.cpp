@@ -2,6 +2,7 @@
 
 #include "airlines/liveries/buildable_skin.h"
 #include "airport/buildables/airside/ramp.h"
+#include "airport/buildables/services/fuel.h"
 #include "airport/builder/buildable_placer.h"
 #include "airport/builder/selection/action_button_info.h"
 #include "airport/builder/skins/ui_buildable_skin_selection.h"
@@ -33,6 +34,15 @@ namespace paxhaven {
 namespace {
 
 constexpr float kSlideSeconds = 0.5F;
+
+/// What a fuel station held out of every open tank's range is told: that the tank beside it waits for its tick, or is
+/// still being built, where one is; else that it would get no fuel there.
+std::string FuelTankWarning(const Ref<FuelDepot>& unopened) {
+    if (!unopened) return "UI/BuilderUI/Warning/OutOfFuelTankRange";
+    return unopened->CurrentBuilderStatus().Value() == BuilderStatus::ReadyToActivate
+               ? "UI/BuilderUI/Warning/FuelTankToOpen"
+               : "UI/BuilderUI/Warning/FuelTankBeingBuilt";
+}
 
 /// Runs one action on the selected buildable, and closes the bar.
 class UIBuildableSelectionButton : public BaseButton {
@@ -135,6 +145,7 @@ class UIBuilderEditMode final : public UIWindow {
         // From one building in the way to the next, the refusal stays the same and the name changes.
         placer.ObstacleName().Subscribe([this](const std::string&) { ShowRefusal(); }).AddTo(this);
         placer.OutOfFuelTankRange().Subscribe([this](bool) { ShowRefusal(); }).AddTo(this);
+        placer.UnopenedFuelTankInRange().Subscribe([this](const Ref<FuelDepot>&) { ShowRefusal(); }).AddTo(this);
         if (_showRampButton) _showRampButton->OnClick().Subscribe([] { ShowRampToOpen(); }).AddTo(this);
     }
 
@@ -146,7 +157,7 @@ class UIBuilderEditMode final : public UIWindow {
         // What may be put down but would not work there says so as well, before it is paid for.
         const bool warned = !refused && placer.OutOfFuelTankRange().Value();
         // A building in the way is named, where the player may not see which one it is.
-        _hint->SetText(warned     ? Translations::Translate("UI/BuilderUI/Warning/OutOfFuelTankRange")
+        _hint->SetText(warned     ? Translations::Translate(FuelTankWarning(placer.UnopenedFuelTankInRange().Value()))
                        : !refused ? Translations::Translate("UI/BuilderUI/DragHint")
                        : refusal == PlacementRefusal::Blocked && !obstacle.empty()
                            ? ReplaceAll(Translations::Translate("UI/BuilderUI/Refusal/BlockedBy"), "#NAME", obstacle)
