@@ -177,7 +177,8 @@ void FTUEDialogPanel::Initialize() {
 
 void FTUEDialogPanel::KeepClearOf(const std::optional<Rect>& hole, const std::vector<Rect>& items,
                                   const std::vector<Rect>& heads, const std::vector<Rect>& landmarks,
-                                  const std::vector<Rect>& content, const std::vector<Rect>& rows) {
+                                  const std::vector<Rect>& content, const std::vector<Rect>& rows,
+                                  const std::vector<Rect>& barMarks) {
     const SceneObject* layer = _frame->GetSceneObject().Parent();
     const RectTransform* parent = layer ? RectTransform::Of(layer) : nullptr;
     if (!parent) return;
@@ -234,16 +235,32 @@ void FTUEDialogPanel::KeepClearOf(const std::optional<Rect>& hole, const std::ve
     for (const Rect& rect : content) keep.push_back(grown(rect));
     const std::size_t withContent = keep.size();
     for (const Rect& rect : rows) keep.push_back(grown(rect));
+    // The same, but for the frontmost header's bar, of which only what it shows is kept clear of, as its title and its
+    // tabs: her card may stand in the empty middle of the bar, and beside the close button she points at there, whose
+    // row is the bar.
+    std::vector<Rect> overBar;
+    if (!barMarks.empty() && !heads.empty()) {
+        const Rect& bar = heads.front();
+        for (const Rect& rect : items)
+            if (rect.x < bar.x || rect.y < bar.y || rect.Max().x > bar.Max().x || rect.Max().y > bar.Max().y)
+                overBar.push_back(grown(rect));
+        for (std::size_t i = 1; i < heads.size(); ++i) overBar.push_back(grown(heads[i]));
+        if (hole) overBar.push_back(grown(*hole));
+        for (const Rect& rect : barMarks) overBar.push_back(grown(rect));
+        overBar.insert(overBar.end(), keep.begin() + static_cast<std::ptrdiff_t>(kept), keep.end());
+    }
     // The same frame as the last one, as while she speaks over a window that stands still: the same stand.
-    Clearance clearance{keep, parts, kept, marked, withContent, screen, size, usual};
+    Clearance clearance{keep, overBar, parts, kept, marked, withContent, screen, size, usual};
     if (_clearance && *_clearance == clearance) return StandAt(_clearedStand, size);
     const auto onScreen = [&](const Stand stand, const Rect& part) {
         return Rect{screen.x + (stand.x + part.x * stand.scale) * unit,
                     screen.y + (stand.y + part.y * stand.scale) * unit, part.width * stand.scale * unit,
                     part.height * stand.scale * unit};
     };
-    // Clear of the first `count` of what she keeps clear of. A window's texts and pictures are many, and she is tried
-    // at many places: the test is written out plainly, so that it stays quick unoptimised.
+    // Clear of the first `count` of what she keeps clear of, in `keep` or, while she is tried over the header's bar, in
+    // `overBar`. A window's texts and pictures are many, and she is tried at many places: the test is written out
+    // plainly, so that it stays quick unoptimised.
+    const std::vector<Rect>* against = &keep;
     std::vector<Rect> placed;
     const auto fits = [&](const Stand stand, std::size_t count) {
         placed.clear();
@@ -256,7 +273,7 @@ void FTUEDialogPanel::KeepClearOf(const std::optional<Rect>& hole, const std::ve
         }
         const Rect* const shown = placed.data();
         const std::size_t shownCount = placed.size();
-        const Rect* const clear = keep.data();
+        const Rect* const clear = against->data();
         for (std::size_t i = 0; i < count; ++i) {
             const float left = clear[i].x, right = left + clear[i].width;
             const float bottom = clear[i].y, top = bottom + clear[i].height;
@@ -334,20 +351,24 @@ void FTUEDialogPanel::KeepClearOf(const std::optional<Rect>& hole, const std::ve
     };
     // With her narrow card anywhere across the screen, as in the empty middle of a window's rows, between their texts
     // and their rewards: as large as she fits, nearest to where she would have stood, in the middle of the first room
-    // from the screen's left edge that holds her there.
-    const auto across = [&](std::size_t count, const bool alone) -> std::optional<Stand> {
+    // from the screen's left edge that holds her there. Her frame holds her whole, figure or not, on the screen; with
+    // `toTheTop`, only what she shows, which may then stand against the screen's top edge, as her card alone over a
+    // header's bar.
+    const auto across = [&](std::size_t count, const bool alone, const bool toTheTop = false) -> std::optional<Stand> {
         if (!narrows || (alone && !leaves)) return std::nullopt;
         const std::vector<Rect>& shown = partsOf(true, alone);
         const float lowest = lowestOf(shown);
-        float left = shown.front().x, right = 0;
+        float left = shown.front().x, right = 0, highest = 0;
         for (const Rect& part : shown) {
             left = std::min(left, part.x);
             right = std::max(right, part.Max().x);
+            highest = std::max(highest, part.Max().y);
         }
+        const float tall = toTheTop ? highest : tallest;
         std::vector<std::pair<float, float>> barred;
         for (float scale = 1; scale >= kSmallestStand - 0.001F; scale -= kScaleStep) {
             std::optional<Stand> stand;
-            for (float y = -lowest * scale; y + tallest * scale <= size.y + 0.001F; y += kStandStep) {
+            for (float y = -lowest * scale; y + tall * scale <= size.y + 0.001F; y += kStandStep) {
                 if (stand && std::abs(y - usual.y) >= std::abs(stand->y - usual.y)) continue;
                 // Where her frame's left edge may not stand, in the interface's units, for each of what she keeps
                 // clear of beside one of her parts.
@@ -355,7 +376,7 @@ void FTUEDialogPanel::KeepClearOf(const std::optional<Rect>& hole, const std::ve
                 for (const Rect& part : shown) {
                     const Rect at = onScreen({y, scale, 0, true, alone}, part);
                     for (std::size_t i = 0; i < count; ++i) {
-                        const Rect& clear = keep[i];
+                        const Rect& clear = (*against)[i];
                         if (!(clear.y < at.y + at.height && at.y < clear.y + clear.height)) continue;
                         barred.emplace_back((clear.x - at.Max().x) / unit, (clear.Max().x - at.x) / unit);
                     }
@@ -384,15 +405,22 @@ void FTUEDialogPanel::KeepClearOf(const std::optional<Rect>& hole, const std::ve
     // of its lists' rows too, whole, as beside a window that leaves room at the screen's edge: the empty end of a row
     // is still the row, which the player reads.
     std::optional<Stand> stand;
-    const std::vector<std::size_t> clearOf =
-        keep.size() > withContent ? std::vector{keep.size(), withContent} : std::vector{withContent};
-    for (const std::size_t count : clearOf) {
-        if (stand || count <= marked) continue;
+    const auto clearOfAll = [&](const std::size_t count) {
         for (const bool alone : {false, true})
             if (!stand) stand = search(count, alone);
         for (const bool alone : {false, true})
             if (!stand) stand = across(count, alone);
+    };
+    if (keep.size() > marked) clearOfAll(keep.size());
+    // Else, as over a window that fills the screen, her card alone in the empty middle of its header's bar, clear of
+    // its title, its tabs and its buttons, and of the balances above it, where she leaves all the window's rows and its
+    // footer's figures in sight: rather than in the empty part of a row, which the player reads all the same.
+    if (!stand && !overBar.empty()) {
+        against = &overBar;
+        stand = across(overBar.size(), true, true);
+        against = &keep;
     }
+    if (!stand && keep.size() > withContent && withContent > marked) clearOfAll(withContent);
     // Else clear of the window's buttons and its lists' headings, with her figure.
     if (!stand && marked > kept) stand = search(marked, false);
     // Else, as over a window whose rows fill the screen, above the header of a window that leaves room over it or at

@@ -95,10 +95,14 @@ public:
     /// card and nameplate fit so, without it; before that, clear of the `rows` of the window's lists as well, as
     /// beside a window that leaves room at the screen's edge, rather than in the empty part of a row that the player
     /// reads all the same. Where she fits clear of the buttons nowhere, as over rows that fill the screen, she stays at
-    /// her edge of the screen and covers as few of them, and then of the texts and pictures, as she can.
+    /// her edge of the screen and covers as few of them, and then of the texts and pictures, as she can. Where she
+    /// fits clear of the rows nowhere else, her card stands alone over the empty middle of the first of the `heads`,
+    /// the frontmost window's, clear of the `barMarks`, what that bar shows, as its title, tabs and close button, and
+    /// the balances over it, and of all the rest.
     void KeepClearOf(const std::optional<Rect>& hole, const std::vector<Rect>& items = {},
                      const std::vector<Rect>& heads = {}, const std::vector<Rect>& landmarks = {},
-                     const std::vector<Rect>& content = {}, const std::vector<Rect>& rows = {});
+                     const std::vector<Rect>& content = {}, const std::vector<Rect>& rows = {},
+                     const std::vector<Rect>& barMarks = {});
     /// Where the speaker, her card and her nameplate stand on the screen, in screen pixels, while the panel shows.
     std::vector<Rect> ShownParts() const;
     /// At each page passed, the last one included.
@@ -118,10 +122,11 @@ private:
     };
     /// What a stand was found for: what she keeps clear of, the first `kept` of them always, the first `marked` where
     /// she fits so and the first `withContent` before that, and all of them, with the lists' rows, first of all, in
-    /// screen pixels with her margin; her parts in the frame; the screen, in pixels and in the interface's units; and
+    /// screen pixels with her margin; the same with what the frontmost header's bar shows in place of the bar, where
+    /// her card alone is tried over it; her parts in the frame; the screen, in pixels and in the interface's units; and
     /// where she stands when nothing is in her way.
     struct Clearance {
-        std::vector<Rect> keep, parts;
+        std::vector<Rect> keep, overBar, parts;
         std::size_t kept = 0, marked = 0, withContent = 0;
         Rect screen;
         Vector2 size;

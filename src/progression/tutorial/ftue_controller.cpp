@@ -227,6 +227,29 @@ WindowMarks WindowLandmarks(const RectTransform* header) {
     return found;
 }
 
+/// What the bar of the frontmost window's header shows, in screen pixels: its icon, its title's letters, its tabs and
+/// its close or back button; and the balances that the screen shows over the bar's top, as the contracts' dollars and
+/// gems in a window that fills the screen.
+std::vector<Rect> BarMarks(const RectTransform* header) {
+    if (!header) return {};
+    WindowMarks found;
+    const SceneObject& bar = header->GetSceneObject();
+    for (const SceneObject* child : bar.Children()) FindLandmarks(*child, bar, std::nullopt, false, found);
+    for (const Canvas* canvas : Canvas::All()) {
+        if (!canvas->IsRoot() || !canvas->Enabled() || !Canvas::Shows(&canvas->GetSceneObject())) continue;
+        const Ref<SceneObject> balances = canvas->GetSceneObject().Find("ScreenCurrencies");
+        if (!balances || !Canvas::Shows(balances.Get()) || IsFadedOut(*balances)) continue;
+        // Each balance whole, its pill with its picture and its figure.
+        for (const SceneObject* balance : balances->Children())
+            if (const RectTransform* box = RectTransform::Of(balance); box && balance->ActiveSelf())
+                if (const Rect area = box->WorldRect(); area.width > 0 && area.height > 0)
+                    found.landmarks.push_back(area);
+    }
+    std::vector<Rect> marks = std::move(found.landmarks);
+    marks.insert(marks.end(), found.content.begin(), found.content.end());
+    return marks;
+}
+
 /// The buttons of a header that are not its tabs, as its close or back button, in screen pixels.
 std::vector<Rect> HeaderButtons(const RectTransform& header) {
     std::vector<Rect> found;
@@ -721,8 +744,12 @@ void FTUEController::RefreshVeil() {
     const bool speaking = dialog->Displayed().Value();
     const Ref<RectTransform> header = running || speaking ? FrontmostWindowHeader() : nullptr;
     const WindowMarks marks = speaking ? WindowLandmarks(header.Get()) : WindowMarks{};
+    // Over the header's bar she keeps clear of the tutorial's Skip chip too, which stands at the bar's right end.
+    std::vector<Rect> bar = speaking ? BarMarks(header.Get()) : std::vector<Rect>{};
+    if (!bar.empty() && skipFunnelButton && skipFunnelButton->ActiveInHierarchy())
+        if (const RectTransform* chip = RectTransform::Of(skipFunnelButton.Get())) bar.push_back(chip->WorldRect());
     dialog->KeepClearOf(hole, rows, running || speaking ? WindowHeads(header.Get()) : std::vector<Rect>{},
-                        marks.landmarks, marks.content, marks.rows);
+                        marks.landmarks, marks.content, marks.rows, bar);
     const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
     const Rect open = hole.value_or(Rect{screen.width / 2, screen.height / 2, 0, 0});
     const Vector2 low = glm::clamp(open.Min(), Vector2(0), screen.Max());

@@ -449,5 +449,56 @@ TEST_F(FTUEControllerTest, BesideAWindowThatLeavesRoomTheSpeakerStandsOffItsList
     }
 }
 
+TEST_F(FTUEControllerTest, OverAWindowThatFillsTheScreenTheSpeakersCardStandsInItsHeadersEmptyMiddleOffItsRows) {
+    const Ref<FTUEDialogPanel>& dialog = _overlay->Dialog();
+    const Ref<SceneObject> frame = dialog->GetSceneObject().Find("Frame");
+    const RectTransform& card = *RectTransform::Of(frame->Find("Card").Get());
+    const RectTransform& nameplate = *RectTransform::Of(frame->Find("Nameplate").Get());
+    RectTransform& speaker = *RectTransform::Of(frame->Find("Speaker").Get());
+    speaker.SetAnchoredPosition(dialog->GetComponent<FTUEDialogPanelAnimation>()->AnchoredInPosition());
+    const float width = static_cast<float>(Screen::Width()), height = static_cast<float>(Screen::Height());
+    // A list whose rows, each with its texts down its left and its rewards down its right, fill the screen from its
+    // foot up to the window's header, as the missions' at 1920x1080; the header's bar at the screen's top, its title at
+    // its left, its tabs and close button at its right, the middle empty.
+    std::vector<Rect> rows, texts;
+    for (float y = 20; y + 200 < height - 200; y += 200) {
+        rows.push_back({40, y, width - 80, 190});
+        texts.push_back({80, y + 30, width * 0.3F, 130});
+        texts.push_back({width * 0.75F, y + 30, width * 0.2F, 130});
+    }
+    const Rect header{40, height - 190, width - 80, 120};
+    const std::vector<Rect> bar{
+        {60, height - 170, 300, 80}, {width - 560, height - 170, 360, 80}, {width - 180, height - 170, 100, 80}};
+    const auto placed = [&](const std::vector<Rect>& barMarks) {
+        dialog->KeepClearOf(std::nullopt, {}, {header}, {}, texts, rows, barMarks);
+        Canvas::ForceUpdate();
+        return std::pair(card.WorldRect(), nameplate.WorldRect());
+    };
+    // Told nothing of what the bar shows, she keeps clear of it whole and, as nothing else is left, stands in the
+    // empty middle of the rows.
+    const auto [overRows, overRowsPlate] = placed({});
+    bool coversARow = false;
+    for (const Rect& row : rows) coversARow = coversARow || overRows.Overlaps(row) || overRowsPlate.Overlaps(row);
+    EXPECT_TRUE(coversARow) << "the window leaves her no room clear of its rows and its header";
+    // Told, her card and nameplate stand alone over the bar's empty middle, clear of every row and of what the bar
+    // shows, and on the screen.
+    const auto [shown, plate] = placed(bar);
+    ASSERT_GT(shown.height, 0);
+    EXPECT_EQ(speaker.WorldRect().width * speaker.WorldRect().height, 0) << "her figure steps out of sight";
+    const Rect screen{0, 0, width, height};
+    for (const Rect& part : {shown, plate}) {
+        for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_FALSE(part.Overlaps(rows[i])) << "row " << i;
+        for (const Rect& mark : bar) EXPECT_FALSE(part.Overlaps(mark));
+        EXPECT_TRUE(part.Overlaps(header));
+        EXPECT_GE(part.y, screen.y - 1);
+        EXPECT_LE(part.Max().y, screen.Max().y + 1);
+    }
+    EXPECT_GT(shown.x, bar[0].Max().x);
+    EXPECT_LT(shown.Max().x, bar[1].x);
+    // A bar whose marks leave no room as wide as her card: she stands as she did without them.
+    const std::vector<Rect> full{{60, height - 170, width - 120, 80}};
+    EXPECT_EQ(placed(full).first, overRows);
+}
+
 }  // namespace
 }  // namespace paxhaven
