@@ -451,7 +451,8 @@ TEST_F(Planning, ARefusedCardVeilsOnlyItsOwnStay) {
 
 // Once a refused card has gone back, the row where it was let go keeps its reason a moment and names the card: the
 // flights that lie there, such as one long past under a card let go in the past, are not veiled as if refused. A ramp
-// out of use keeps its own veil and words.
+// out of use keeps its own veil and words. The card is said not planned or not moved as it came from the contracts
+// or from a ramp.
 TEST_F(Planning, ARefusalThatOutlastsItsCardNamesItAndVeilsNoFlight) {
     const RampViewModelFactory& factory =
         *UIManager::Instance()->Get<UIPlanning>()->GetSceneObject().GetComponentInChildren<RampViewModelFactory>();
@@ -480,20 +481,29 @@ TEST_F(Planning, ARefusalThatOutlastsItsCardNamesItAndVeilsNoFlight) {
         {free, medium, "Medium haul aircraft are too large for this ramp (Short haul)", false},
         {closed, charter.LandingAt(now.AddHours(2)), "This ramp is closed", true},
     };
-    for (const auto& [ramp, card, reason, outOfUse] : cases) {
-        const RampViewModel held = factory.GetViewModel(ramp, {now}, now, card, true, false, {});
-        const RampViewModel row = factory.GetViewModelOfRefusal(ramp, {now}, now, card, false, {});
-        ASSERT_EQ(held.Label, reason);
-        EXPECT_GT(held.Color.a, 0) << reason;
-        if (outOfUse) {
-            EXPECT_EQ(row.Label, reason);
-            EXPECT_EQ(row.Color, held.Color) << reason;
-            continue;
+    // A card from the contracts has no ramp yet and was not planned; one from another ramp was not moved. Either way
+    // the reason follows on a line of its own.
+    const struct {
+        std::string rampUid, outcome;
+    } origins[] = {{"", " not planned<br>"}, {"o", " not moved<br>"}};
+    for (const auto& [fromRamp, outcome] : origins) {
+        for (const auto& [ramp, drawn, reason, outOfUse] : cases) {
+            FlightModel card = drawn;
+            card.RampUid = fromRamp;
+            const RampViewModel held = factory.GetViewModel(ramp, {now}, now, card, true, false, {});
+            const RampViewModel row = factory.GetViewModelOfRefusal(ramp, {now}, now, card, false, {});
+            ASSERT_EQ(held.Label, reason);
+            EXPECT_GT(held.Color.a, 0) << reason;
+            if (outOfUse) {
+                EXPECT_EQ(row.Label, reason);
+                EXPECT_EQ(row.Color, held.Color) << reason;
+                continue;
+            }
+            EXPECT_EQ(row.Label, charter.GameId + outcome + reason);
+            EXPECT_EQ(row.Color.a, 0) << reason;
+            EXPECT_NE(row.ReasonColor, Color::White()) << reason << ": white words on the bare row";
+            EXPECT_EQ(row.ReasonSpan, held.ReasonSpan) << reason << ": where the card was let go";
         }
-        EXPECT_EQ(row.Label, charter.GameId + " not moved: " + reason);
-        EXPECT_EQ(row.Color.a, 0) << reason;
-        EXPECT_NE(row.ReasonColor, Color::White()) << reason << ": white words on the bare row";
-        EXPECT_EQ(row.ReasonSpan, held.ReasonSpan) << reason << ": where the card was let go";
     }
 }
 

@@ -290,7 +290,10 @@ RampViewModel RampViewModelFactory::GetViewModelOfRefusal(const RampModel& ramp,
     if (row.Type != RampViewType::Normal || row.Label.empty()) return row;
     row.Color = Color{0, 0, 0, 0};
     row.ReasonColor = _reasonBesideCard;
-    row.Label = LocalizedString::FromKey("Prefabs/PlanningRamp/RefusedCard")
+    // A card taken from the contracts was never on a ramp: it was not planned, where one taken from a ramp was not
+    // moved. The reason stands on a line of its own, under the card's.
+    row.Label = LocalizedString::FromKey(card.RampUid.empty() ? "Prefabs/PlanningRamp/RefusedBooking"
+                                                              : "Prefabs/PlanningRamp/RefusedCard")
                     .Replace("#FLIGHT", card.GameId)
                     .Replace("#REASON", row.Label);
     return row;

@@ -83,7 +83,8 @@ public:
                                float reasonRoom = 0.25F) const;
 
     /// The row that refused `card` once the card has gone back, a moment longer: its reason stands where the card was
-    /// let go and names the card, with no veil, as the flights that lie there were not refused.
+    /// let go and names the card, not planned if it came from the contracts, not moved if from a ramp, with no veil, as
+    /// the flights that lie there were not refused.
     RampViewModel GetViewModelOfRefusal(const RampModel& ramp, TimeModel now, DateTime shownDay,
                                         const FlightModel& card, bool isFolded, Action toggleFolded,
                                         float inSightUntil = 1, float reasonRoom = 0.25F) const;
