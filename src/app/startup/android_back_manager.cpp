@@ -1,10 +1,13 @@
 #include "app/startup/android_back_manager.h"
 
 #include "app/startup/in_game_loading.h"
+#include "engine/locale/translations.h"
 #include "engine/reactive/subject.h"
 #include "engine/reflect/reflect.h"
 #include "foundation/helpers/input/inputs.h"
+#include "progression/tutorial/funnel_manager.h"
 #include "ui/framework/navigation/screen_element.h"
+#include "ui/shell/ui_manager.h"
 
 namespace paxhaven {
 
@@ -20,14 +23,28 @@ Observable<Unit> AndroidBackManager::OnCloseLast() {
     return *closeLast;
 }
 
-void AndroidBackManager::Update() {
-    if (!Enabled || !Inputs::EscapePressed() || InGameLoading::InProgress().Value()) return;
+bool AndroidBackManager::IsHomepageAlone() const {
     const auto& screens = _stack->Elements();
-    if (screens.Count() == 1 && screens[0].Screen == _homepage) {
+    return screens.Count() == 1 && screens[0].Screen == _homepage;
+}
+
+void AndroidBackManager::Update() {
+    if (Enabled) _toldWhyOff = false;
+    if (!Inputs::EscapePressed() || InGameLoading::InProgress().Value()) return;
+    if (!Enabled) return TellWhyOffOnce();
+    if (IsHomepageAlone()) {
         closeLast->Trigger();
     } else {
         _stack->PopLast();
     }
+}
+
+// A window that stays open under the key reads as a broken key, unless something says why.
+void AndroidBackManager::TellWhyOffOnce() {
+    if (_toldWhyOff || !FunnelManager::IsInProgress() || _stack->Elements().Count() == 0 || IsHomepageAlone()) return;
+    _toldWhyOff = true;
+    if (const auto& ui = UIManager::Instance())
+        ui->OpenGenericFeedbackAnswer(Translations::Translate("Menus/FTUE/BackKeyOff"));
 }
 
 }  // namespace paxhaven

@@ -8,7 +8,8 @@ namespace paxhaven {
 class ScreenElement;
 class ScreenStack;
 
-/// Turns the back key into closing the top screen. While it is not Enabled, the key does nothing.
+/// Turns the back key into closing the top screen. While it is not Enabled, the key does nothing; during one of Marta's
+/// lessons, the first press on a window says so, once for each time the key is off.
 class AndroidBackManager final : public BehaviourSingleton<AndroidBackManager> {
     REFLECTED(AndroidBackManager, BehaviourSingleton);
 
@@ -21,9 +22,12 @@ public:
 
 private:
     void Update() override;
+    bool IsHomepageAlone() const;
+    void TellWhyOffOnce();
 
     Ref<ScreenStack> _stack;
     Ref<ScreenElement> _homepage;
+    bool _toldWhyOff = false;
 };
 
 }  // namespace paxhaven
