@@ -155,6 +155,53 @@ TEST_F(ContractShop, TheEarningsOfAllTheFlightsAddUpToWhatEachFlightIsPaid) {
     EXPECT_THAT(figure("total", "contract"), testing::HasSubstr(Numbers::FormatNumberWithSeparator(4 * (1800 + paid))));
 }
 
+// A regular contract's terms count its days, one flight on each, and say so in full under the mouse; a charter, planned
+// flight by flight, has no such days: its dash is greyed as not applying, and the mouse is told why.
+TEST_F(ContractShop, TheTermsCountARegularContractsDaysAndGreyACharters) {
+    struct Case {
+        ContractType type;
+        std::string line, hint, colour;
+    };
+    // The charter first: the same popup then shows the regular contract, whose line must lose the charter's grey.
+    const std::vector<Case> cases = {
+        {ContractType::Charter, "Days, one flight each: -",
+         "A charter is not flown daily: you plan each of its flights.", "disabled"},
+        {ContractType::Regular, "Days, one flight each: 4",
+         "Planned once, it flies every day at the same time, for 4 days in a row.", "muted"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(ToString(each.type));
+        ContractInfoRow terms = ContractManager::Instance()->GetAvailableContracts()[0]->Save();
+        terms.ContractId = "days_" + ToString(each.type);
+        terms.ContractType = each.type;
+        terms.FlightCount = each.type == ContractType::Regular ? 1 : 3;
+        terms.RegularContractDurationInWeeks = each.type == ContractType::Regular ? 4 : 1;
+        Part<UIContractPopup>().Show(ContractInfo::LoadFromSerializer(terms));
+        RunFrames(2);
+        // The text named last, within the objects named before it, each within the one before.
+        const auto text = [](std::vector<std::string_view> path) -> Ref<Text> {
+            for (const Ref<Text>& text : Part<UIContractPopup>().GetComponentsInChildren<Text>(Inactive::Include)) {
+                if (text->GetSceneObject().Name() != path.back()) continue;
+                auto name = std::next(path.rbegin());
+                for (const SceneObject* object = text->GetSceneObject().Parent(); object && name != path.rend();
+                     object = object->Parent())
+                    if (object->Name() == *name) ++name;
+                if (name == path.rend()) return text;
+            }
+            return {};
+        };
+        const Ref<Text> line = text({"flights", "detail"});
+        const Ref<Text> hint = text({"flights", "Hint", "label"});
+        ASSERT_TRUE(line);
+        EXPECT_EQ(line->GetText(), each.line);
+        EXPECT_EQ(line->GetColor(), Theme::GetColor(each.colour));
+        ASSERT_TRUE(hint) << "no label under the mouse";
+        EXPECT_EQ(hint->GetText(), each.hint);
+        Part<UIContractPopup>().Close();
+        RunFrames(2);
+    }
+}
+
 TEST_F(ContractShop, TheWeekTimelineTellsOfEachNewDateOnceAndFollowsToday) {
     const DateTime monday = GameDate::Current().Date().Value().Date();
     GameDate::Current().Set(monday.AddDays(6).ToUnixSeconds());

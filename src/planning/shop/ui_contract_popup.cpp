@@ -19,6 +19,7 @@
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/theme.h"
 #include "foundation/constants/colors.h"
 #include "foundation/helpers/numbers/numbers.h"
 #include "foundation/helpers/text/text_builders.h"
@@ -43,14 +44,14 @@ REFLECT(ContractChargeLine, title, perFlight, byContract);
 REFLECT(UIContractPopup, _airlineImage, _airlineColor, _aircraftSideviewImage, _airlineName, _contractGameId,
         _aircraftModel, _route, _relationship, _totalProfit, _randomLiveryModeSceneObject, _generalButton,
         _profitsButton, _servicesButton, _conditionsButton, _servicesHint, _conditionsHint, popupSubCanvases,
-        _contractType, _regularSubtext, _timeSlot, _timeSlotTitle, _ramp, _duration, _totalFlights, _PAXPerFlight,
-        _PAXChargePerContract, _aircraftChargePerContract, _objectivesCount, _averageWear, _timeSlotBackgroundSprite,
-        _rampIconSprite, _servicesLayout, _noServices, _noObjectives, _serviceItems, _bigObjectiveTitles,
-        _bigObjectiveLabels, _byContractTitle, _breakdownPenalty, _aircraftCharge, _bonusAircraftCharge, _PAXCharge,
-        _bonusPAXCharge, _serviceCharge, _profit, _serviceRanking, _serviceCompletion, _bigServiceItems, _prerequisites,
-        _warningServicesImage, _warningPrerequisitesImage, _acceptButtonText, _uiContractSignButton,
-        _uiContractPlanButton, _uiTrackRecordButton, _goToAdminBuildingButtonObject, _redirectToBuilderAdminBuilding,
-        METHOD(GoToAdminBuilding));
+        _contractType, _regularSubtext, _timeSlot, _timeSlotTitle, _ramp, _duration, _durationHint, _totalFlights,
+        _PAXPerFlight, _PAXChargePerContract, _aircraftChargePerContract, _objectivesCount, _averageWear,
+        _timeSlotBackgroundSprite, _rampIconSprite, _servicesLayout, _noServices, _noObjectives, _serviceItems,
+        _bigObjectiveTitles, _bigObjectiveLabels, _byContractTitle, _breakdownPenalty, _aircraftCharge,
+        _bonusAircraftCharge, _PAXCharge, _bonusPAXCharge, _serviceCharge, _profit, _serviceRanking, _serviceCompletion,
+        _bigServiceItems, _prerequisites, _warningServicesImage, _warningPrerequisitesImage, _acceptButtonText,
+        _uiContractSignButton, _uiContractPlanButton, _uiTrackRecordButton, _goToAdminBuildingButtonObject,
+        _redirectToBuilderAdminBuilding, METHOD(GoToAdminBuilding));
 
 namespace {
 
@@ -165,7 +166,13 @@ void UIContractPopup::SetGeneralPage(const ContractInfo& contract) {
     _regularSubtext->SetText(
         isRegular ? PopupText("FlightsPerDay", "#FLIGHTSPERDAY", std::to_string(days == 0 ? 0 : flights / days)) : "");
     _totalFlights->SetText(FlightCountOf(contract));
-    _duration->SetText(PopupText("Duration", "#DURATION", isRegular ? std::to_string(days) : "-"));
+    const std::string duration = isRegular ? std::to_string(days) : "-";
+    _duration->SetText(PopupText("Duration", "#DURATION", duration));
+    // A charter flies on no run of days: its dash is greyed, as a term that does not apply.
+    _duration->SetColor(Theme::GetColor(isRegular ? "muted" : "disabled"));
+    _durationHint->SetText(isRegular
+                               ? PopupText("DurationHint", "#DURATION", duration)
+                               : LocalizedString::FromKey("Menus/ContractShop/ContractPopup/CharterDurationHint"));
 
     const SlotTime slot = contract.GetSlotTime();
     _timeSlotBackgroundSprite->SetColor(UserInterfaceUtils::GetTimeSlotColor(slot));

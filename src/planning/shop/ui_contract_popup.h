@@ -67,6 +67,8 @@ private:
     // The general page.
     Ref<Text> _contractType, _regularSubtext, _timeSlot, _timeSlotTitle, _ramp, _duration, _totalFlights, _PAXPerFlight;
     Ref<Text> _PAXChargePerContract, _aircraftChargePerContract, _objectivesCount, _averageWear;
+    /// Says, while the mouse rests on the flights, what the days under them are, or why a charter has none.
+    Ref<Text> _durationHint;
     Ref<Image> _timeSlotBackgroundSprite, _rampIconSprite;
     Ref<SceneObject> _servicesLayout, _noServices;
     /// Says so where a contract has no objectives, rather than leave their box empty.
