@@ -6,6 +6,7 @@
 
 #include "airport/buildables/equipment.h"
 #include "airport/building_test.h"
+#include "airport/camera/scene_object_focuser.h"
 #include "app/config/buildables/buildable_configuration.h"
 #include "economy/wallet/currency_info.h"
 #include "engine/ui/controls/button.h"
@@ -211,6 +212,40 @@ TEST_F(WorldItems, TheGateUsesTheDaysWholeClockAndTheBestGradeSmiles) {
     EXPECT_EQ(config->GetRankingByValue(-1), Ranking::F);
     EXPECT_EQ(config->GetFace(Ranking::APlus), config->GetFace(Ranking::B));
     EXPECT_NE(config->GetFace(Ranking::APlus), config->GetFace(Ranking::F));
+}
+
+// A walking passenger's thought, on a loaded machine whose picture lags: a tap where the player saw it finds it at
+// each place it was drawn over the last moments, the latest of them where two overlap, while it stands still as well
+// as after it moved on, and no longer once the lag has passed since it was drawn there.
+TEST(DrawnTrail, ATapFindsAThoughtWhereverItWasDrawnWithinThePicturesLag) {
+    const double lag = FocusableSceneObject::PictureLagSeconds;
+    DrawnTrail trail;
+    trail.Keep({100, 100, 60, 30}, 10.0);
+    trail.Keep({101, 100, 60, 30}, 10.2);  // a pixel on: it stood still, drawn there until now
+    trail.Keep({140, 100, 60, 30}, 10.5);  // walked on, over part of where it stood
+    trail.Keep({300, 200, 60, 30}, 11.0);
+    struct Case {
+        Vector2 point;
+        double now;
+        std::optional<double> drawn;
+    };
+    const Case cases[] = {
+        {{110, 110}, 11.0, 10.2},          // where it stood
+        {{150, 110}, 11.0, 10.5},          // where it stood and walked on: the later
+        {{320, 210}, 11.0, 11.0},          // where it is now
+        {{250, 150}, 11.0, std::nullopt},  // between two places, where it never was
+        {{110, 110}, 10.19 + lag, 10.2},   // as the lag runs out
+        {{110, 110}, 10.21 + lag, std::nullopt},
+        {{150, 110}, 10.21 + lag, 10.5},
+        {{320, 210}, 11.01 + lag, std::nullopt},
+    };
+    for (const Case& each : cases)
+        EXPECT_EQ(trail.LastDrawnOver(each.point, each.now), each.drawn)
+            << each.point.x << "," << each.point.y << " at " << each.now;
+    EXPECT_TRUE(trail.Forget(10.6 + lag));
+    EXPECT_EQ(trail.LastDrawnOver({150, 110}, 10.6 + lag), std::nullopt);
+    EXPECT_EQ(trail.LastDrawnOver({320, 210}, 10.6 + lag), 11.0);
+    EXPECT_FALSE(trail.Forget(11.01 + lag));
 }
 
 TEST(PaxOverview, ComplaintsComeFirstAndRareThoughtsNotAtAll) {

@@ -40,11 +40,12 @@ Ref<Buildable> BuildableUnder(const Ray& ray) {
     return met && met->IsOnGrid() && met->IsInterior() == IsInteriorView() ? met : nullptr;
 }
 
-/// A passenger's thought that ended just before the tap, where a loaded machine's picture still showed it, is still
-/// tapped: as while it shows, its passenger comes before the building under it, as the seats that it sits on.
-bool CheckForThoughtJustEnded(Vector2 point) {
+/// A passenger's thought that walked on from under the tap, or ended, just before it, where a loaded machine's picture
+/// still showed it, is still tapped: as while it shows there, its passenger comes before the building under it, as the
+/// seats that it sits on or the gate that it walks through.
+bool CheckForThoughtDrawnThere(Vector2 point) {
     const auto& thoughts = UIWorldItemPaxThoughtController::Instance();
-    const Ref<Passenger> passenger = thoughts ? thoughts->PassengerOfThoughtEndedAt(point) : nullptr;
+    const Ref<Passenger> passenger = thoughts ? thoughts->PassengerOfThoughtDrawnAt(point) : nullptr;
     if (!passenger || !passenger->Selectable()->IsSelectable().Value()) return false;
     SceneObjectFocuser::SetObjectSelected(passenger->Selectable());
     return true;
@@ -54,7 +55,7 @@ bool CheckForThoughtJustEnded(Vector2 point) {
 
 void BuildablePlacer::PlayerTouchTap(const Ray& ray, Vector2 point) {
     if (BuildableBeingPlaced() || IsInHygieneMode() || CheckForAlwaysOnTop(ray)) return;
-    const bool consumed = IsInteriorView() ? CheckForThoughtJustEnded(point) || CheckForBuildableSelected(ray) ||
+    const bool consumed = IsInteriorView() ? CheckForThoughtDrawnThere(point) || CheckForBuildableSelected(ray) ||
                                                  CheckForObjectSelected(ray, point)
                                            : CheckForObjectSelected(ray, point) || CheckForBuildableSelected(ray);
     if (consumed || !GameInteractions::EquipmentDeselectionAuthorized()) return;

@@ -88,24 +88,33 @@ void WaitForEventPassenger(Player& player, Arguments& arguments) {
     player.RunFor(TimeSpan::FromSeconds(1));
 }
 
-/// Plays until thoughts show on the screen, each of them over a passenger who sits on a seat: the first that a
-/// target names is then one of theirs.
-void WaitForSeatedThoughts(Player& player, Arguments& arguments) {
-    const auto onlySeated = [] {
-        int seated = 0;
+/// Plays until thoughts show on the screen, each of them over a passenger in that state, by default for at most a
+/// minute: the first that a target names is then one of theirs.
+void WaitForThoughtsOf(Player& player, Arguments& arguments, PassengerState state, std::string_view those) {
+    const auto onlyThose = [state] {
+        int shown = 0;
         for (const Ref<SceneObject>& object : ActiveObjects()) {
             const Ref<UIElementPaxThought> thought = object->GetComponent<UIElementPaxThought>();
             const Ref<Button> button = thought ? thought->GetComponentInChildren<Button>() : nullptr;
             if (!button || !ShownAt(button->GetSceneObject())) continue;
             const Ref<Passenger>& passenger = thought->AssociatedPassenger();
             const Ptr<EnginePassenger> twin = passenger ? passenger->GetEngineObject() : nullptr;
-            if (!twin || twin->State != PassengerState::Sit) return false;
-            ++seated;
+            if (!twin || twin->State != state) return false;
+            ++shown;
         }
-        return seated > 0;
+        return shown > 0;
     };
     const TimeSpan most = arguments.Empty() ? TimeSpan::FromMinutes(1) : arguments.Duration();
-    if (!player.RunUntil(onlySeated, most)) throw Failure("no thought showed over seated passengers alone");
+    if (!player.RunUntil(onlyThose, most))
+        throw Failure(fmt::format("no thought showed over {} passengers alone", those));
+}
+
+void WaitForSeatedThoughts(Player& player, Arguments& arguments) {
+    WaitForThoughtsOf(player, arguments, PassengerState::Sit, "seated");
+}
+
+void WaitForWalkingThoughts(Player& player, Arguments& arguments) {
+    WaitForThoughtsOf(player, arguments, PassengerState::Walking, "walking");
 }
 
 void ExpectFullFlight(Player&, Arguments& arguments) {
@@ -148,6 +157,9 @@ const Command commands[] = {
     {"wait-seated-thoughts", "[DURATION]",
      "Plays until thoughts show, each over a passenger who sits on a seat, by default for at most a minute",
      WaitForSeatedThoughts},
+    {"wait-walking-thoughts", "[DURATION]",
+     "Plays until thoughts show, each over a passenger who walks, by default for at most a minute",
+     WaitForWalkingThoughts},
     {"expect-full-flight", "DOLLARS",
      "All of the last flight's passengers flew; it was scored, and paid on top of that balance", ExpectFullFlight},
     {"restart-and-compare", "", "Restarts; the money and the flights' records must be the same", RestartAndCompare},

@@ -1,5 +1,6 @@
 #include "ui/worlditems/controllers/actor_controllers.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "airport/aircraft/aircraft.h"
@@ -57,17 +58,54 @@ void UIWorldItemPaxThoughtController::ShowThought(const PassengerThoughtViewInfo
     Toggle<UIElementPaxThought>(info.Passenger, static_cast<bool>(info.IconAction), info);
 }
 
+void DrawnTrail::Keep(Rect drawn, double now) {
+    // Less than this, in pixels, it stands where it stood: a tap's reach covers the difference.
+    constexpr float kLeastShift = 2;
+    if (!_places.empty()) {
+        Place& last = _places.back();
+        if (glm::distance(last.Drawn.Min(), drawn.Min()) < kLeastShift &&
+            glm::distance(last.Drawn.Max(), drawn.Max()) < kLeastShift) {
+            last.Realtime = now;
+            return;
+        }
+    }
+    _places.push_back({drawn, now});
+}
+
+std::optional<double> DrawnTrail::LastDrawnOver(Vector2 point, double now) const {
+    for (const Place& place : std::views::reverse(_places))
+        if (now - place.Realtime <= FocusableSceneObject::PictureLagSeconds && place.Drawn.Contains(point))
+            return place.Realtime;
+    return std::nullopt;
+}
+
+bool DrawnTrail::Forget(double now) {
+    std::erase_if(_places,
+                  [now](const Place& place) { return now - place.Realtime > FocusableSceneObject::PictureLagSeconds; });
+    return !_places.empty();
+}
+
 void UIWorldItemPaxThoughtController::HideThought(const Ref<Passenger>& passenger) {
     const Ref<UIElementPaxThought> bubble = Find<UIElementPaxThought>(passenger);
     if (!bubble || !EventSystem::IsPressed(bubble->GetSceneObject())) {
-        const Ptr<EnginePassenger> twin = passenger ? passenger->GetEngineObject() : nullptr;
-        if (const std::optional<Rect> drawn = bubble ? bubble->TappableOnScreen() : std::nullopt; drawn && twin)
-            _ended.push_back({passenger, twin->UniqueId, *drawn, Time::RealtimeSinceStartup()});
+        if (bubble) KeepDrawn(passenger, *bubble, Time::RealtimeSinceStartup());
         return Remove(passenger);
     }
     _items.erase(passenger);
     bubble->SetVisible(false);
     _pressedAtTheirEnd.push_back(bubble);
+}
+
+void UIWorldItemPaxThoughtController::KeepDrawn(const Ref<Passenger>& passenger, const UIElementPaxThought& bubble,
+                                                double now) {
+    const Ptr<EnginePassenger> twin = passenger ? passenger->GetEngineObject() : nullptr;
+    const std::optional<Rect> drawn = bubble.TappableOnScreen();
+    if (!twin || !drawn) return;
+    auto trail = std::ranges::find_if(_trails, [&](const ThoughtTrail& each) {
+        return each.Passenger == passenger && each.PassengerId == twin->UniqueId;
+    });
+    if (trail == _trails.end()) trail = _trails.insert(_trails.end(), {passenger, twin->UniqueId, {}});
+    trail->Drawn.Keep(*drawn, now);
 }
 
 std::vector<FloatingElement*> UIWorldItemPaxThoughtController::Bubbles() const {
@@ -78,24 +116,29 @@ void UIWorldItemPaxThoughtController::KeepBubblesApart() const {
     FloatingElement::KeepApart(Bubbles(), UIWorldItemMicroInformationBuilderController::Ways());
 }
 
-Ref<Passenger> UIWorldItemPaxThoughtController::PassengerOfThoughtEndedAt(Vector2 point) const {
+Ref<Passenger> UIWorldItemPaxThoughtController::PassengerOfThoughtDrawnAt(Vector2 point) const {
     const double now = Time::RealtimeSinceStartup();
-    for (const EndedThought& thought : std::views::reverse(_ended)) {
-        if (now - thought.Realtime > FocusableSceneObject::PictureLagSeconds || !thought.Drawn.Contains(point))
+    Ref<Passenger> latest;
+    double latestTime = 0;
+    for (const ThoughtTrail& trail : _trails) {
+        const std::optional<double> drawn = trail.Drawn.LastDrawnOver(point, now);
+        if (!drawn || (latest && *drawn <= latestTime)) continue;
+        const Ptr<EnginePassenger> twin = trail.Passenger ? trail.Passenger->GetEngineObject() : nullptr;
+        if (!twin || twin->UniqueId != trail.PassengerId || !trail.Passenger->GetSceneObject().ActiveInHierarchy())
             continue;
-        const Ptr<EnginePassenger> twin = thought.Passenger ? thought.Passenger->GetEngineObject() : nullptr;
-        if (!twin || twin->UniqueId != thought.PassengerId || !thought.Passenger->GetSceneObject().ActiveInHierarchy())
-            continue;
-        return thought.Passenger;
+        latest = trail.Passenger;
+        latestTime = *drawn;
     }
-    return nullptr;
+    return latest;
 }
 
 void UIWorldItemPaxThoughtController::LateUpdate() {
     const double now = Time::RealtimeSinceStartup();
-    std::erase_if(_ended, [now](const EndedThought& thought) {
-        return now - thought.Realtime > FocusableSceneObject::PictureLagSeconds;
-    });
+    // Where each shows as this frame is drawn, kept for as long as the player may still see it there.
+    for (const auto& [passenger, bubble] : _items)
+        if (const Ref<UIElementPaxThought> thought = bubble.As<UIElementPaxThought>())
+            KeepDrawn(passenger, *thought, now);
+    std::erase_if(_trails, [now](ThoughtTrail& trail) { return !trail.Drawn.Forget(now); });
     std::erase_if(_pressedAtTheirEnd, [](const Ref<UIElement>& bubble) {
         if (bubble && EventSystem::IsPressed(bubble->GetSceneObject())) return false;
         WorldItemLoans::GiveBack(bubble);

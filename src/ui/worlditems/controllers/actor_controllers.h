@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
+#include "engine/core/math.h"
 #include "engine/core/ptr.h"
 #include "ui/worlditems/controllers/ui_world_item_controller.h"
 
@@ -11,6 +15,7 @@ class IEngineAircraft;
 class Passenger;
 class Vehicle;
 struct PassengerThoughtViewInfo;
+class UIElementPaxThought;
 class PooledPinModel;
 
 class UIWorldItemAircraftDelayController final
@@ -46,6 +51,26 @@ private:
     void OnStart() override;
 };
 
+/// Where a bubble that moves with its passenger was drawn on the screen within a loaded machine's picture lag, in
+/// pixels and real seconds: the player may still see it at any of those places.
+class DrawnTrail {
+public:
+    /// Keeps `drawn` as drawn at `now`; where it stands as it stood last, that place counts as drawn now.
+    void Keep(Rect drawn, double now);
+    /// When it was last drawn over `point`, within the lag before `now`; none if it was not.
+    std::optional<double> LastDrawnOver(Vector2 point, double now) const;
+    /// Forgets the places older than the lag before `now`; whether any is left.
+    bool Forget(double now);
+
+private:
+    struct Place {
+        Rect Drawn;
+        double Realtime = 0;
+    };
+    /// Oldest first.
+    std::vector<Place> _places;
+};
+
 class UIWorldItemPaxThoughtController final
     : public UIWorldItemController<UIWorldItemPaxThoughtController, Ref<Passenger>> {
     REFLECTED(UIWorldItemPaxThoughtController, BehaviourSingleton);
@@ -58,26 +83,27 @@ public:
     void HideThought(const Ref<Passenger>& passenger);
     /// Those of the passengers, to keep apart from each other and from the buildings' bubbles.
     std::vector<FloatingElement*> Bubbles() const;
-    /// The passenger whose thought was drawn at `point` as it ended, within a loaded machine's picture lag: the
-    /// player still saw it there, and taps it, not what lies under it. The last to end there; none once the passenger
-    /// has gone.
-    Ref<Passenger> PassengerOfThoughtEndedAt(Vector2 point) const;
+    /// The passenger whose thought was drawn at `point` within a loaded machine's picture lag, while it walked on or
+    /// as it ended: the player still saw it there, and taps it, not what lies under it. The last drawn there; none
+    /// once the passenger has gone.
+    Ref<Passenger> PassengerOfThoughtDrawnAt(Vector2 point) const;
 
 private:
-    /// Where a thought that has ended was drawn last, in pixels, and when, in real seconds.
-    struct EndedThought {
+    /// Where the thoughts of a passenger were drawn, also after they ended.
+    struct ThoughtTrail {
         Ref<Passenger> Passenger;
         /// A pooled passenger may be another by then.
         int PassengerId = 0;
-        Rect Drawn;
-        double Realtime = 0;
+        DrawnTrail Drawn;
     };
 
     void LateUpdate() override;
+    /// Keeps where the passenger's thought is drawn now, if it is.
+    void KeepDrawn(const Ref<Passenger>& passenger, const UIElementPaxThought& bubble, double now);
     /// Hidden, and waiting for their press to end.
     std::vector<Ref<UIElement>> _pressedAtTheirEnd;
-    /// Oldest first, for as long as a picture may lag.
-    std::vector<EndedThought> _ended;
+    /// For as long as a picture may lag.
+    std::vector<ThoughtTrail> _trails;
     /// Two passengers side by side, at a desk, would have their bubbles over each other.
     void KeepBubblesApart() const;
 };
