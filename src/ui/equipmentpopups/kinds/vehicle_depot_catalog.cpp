@@ -25,6 +25,7 @@
 #include "ui/framework/lists/adapters/view_type_adapters.h"
 #include "ui/framework/lists/holders/view_holder.h"
 #include "ui/framework/lists/recycler_view.h"
+#include "ui/framework/lists/scrolling/scroller.h"
 #include "ui/framework/localisation/localized_string.h"
 #include "ui/rewards/reward_popups.h"
 #include "ui/shell/assets/text_icon_sheet.h"
@@ -77,6 +78,12 @@ const char* NoteOf(VehicleType type) {
     }
 }
 
+/// The kind that a way into a depot asked for, until a catalogue opens.
+Ref<VehicleInfo>& AskedFor() {
+    static Ref<VehicleInfo> kind;
+    return kind;
+}
+
 class VehicleDepotCatalogAdapter final : public SingleViewTypeAdapter<Ref<VehicleInfo>> {
     REFLECTED(VehicleDepotCatalogAdapter, SingleViewTypeAdapter);
 
@@ -87,6 +94,18 @@ public:
         if (std::ranges::count(kinds, SelectedTruckItem) == 0)
             SelectedTruckItem = kinds.empty() ? nullptr : kinds.front();
         ReplaceImmediate(kinds);
+    }
+
+    /// Selects the kind, if the list offers it, and brings its row into the middle of the list.
+    void Show(const VehicleInfo& kind) {
+        const auto found =
+            std::ranges::find(Items(), kind.Id(), [](const Ref<VehicleInfo>& each) { return each->Id(); });
+        if (found == Items().end()) return;
+        SelectedTruckItem = *found;
+        GetRecyclerView()->AddPostUpdateViewsCall([this, shown = *found] {
+            if (Contains(shown)) GetRecyclerView()->GetScroller().JumpToCenteredPosition(IndexOf(shown));
+        });
+        GetRecyclerView()->SetViewsDirty();
     }
 
     Ref<VehicleDepot> AssociatedVehicleDepot;
@@ -164,6 +183,7 @@ class VehicleDepotCatalogTab final : public VehicleDepotTab {
             const Ref<RecyclerView> list = catalogAdapter->GetRecyclerView();
             list->AddPostUpdateViewsCall([list, offset = back.Offset] { list->GetLayout().SetScrollOffset(offset); });
         }
+        if (const Ref<VehicleInfo> asked = std::exchange(AskedFor(), nullptr)) catalogAdapter->Show(*asked);
         addParkingSlotPriceText->SetText(Utils::DisplayDollarValue(SlotPrice()));
         bindings.Watch(
             [this, depot] {
@@ -313,5 +333,9 @@ REFLECT(VehicleDepotCatalogTab, catalogAdapter, parkingSlotsTitleText, parkingSl
         _uiVehiclePurchasedPopup);
 
 }  // namespace
+
+void AskDepotCatalogFor(const Ref<VehicleInfo>& kind) {
+    AskedFor() = kind;
+}
 
 }  // namespace paxhaven

@@ -6,6 +6,11 @@
 namespace paxhaven {
 
 class VehicleDepot;
+class VehicleInfo;
+
+/// Asks the next catalogue that a depot's popup shows to come up on this kind, selected and in sight in its list, if
+/// it offers it, as a way into the depot for that vehicle wants; the request is spent on that opening.
+void AskDepotCatalogFor(const Ref<VehicleInfo>& kind);
 
 /// One page of a depot's popup.
 class VehicleDepotTab : public Behaviour {
