@@ -14,6 +14,12 @@ class HoverLabel final : public Behaviour, public IPointerEnterHandler, public I
     REFLECTED(HoverLabel, Behaviour);
 
 public:
+    /// Where a label of the kit stands, and its arrow.
+    struct Placement {
+        Vector2 anchorMin, anchorMax, pivot, position;
+        Placement Mirrored() const;
+    };
+
     void OnPointerEnter(PointerEvent& event) override;
     void OnPointerExit(PointerEvent& event) override;
     /// Whether the label shows now.
@@ -26,11 +32,17 @@ private:
     void OnDisable() override;
     void Update() override;
     void Show(bool shown);
+    /// Below the button as the content places it, or above where the screen ends before the label does.
+    void PlaceOnScreen();
 
     /// The label, a `ui/kit/tooltip` that starts hidden; none where a component beside it reads `Rested`.
     Ref<SceneObject> _label;
     /// How long the mouse rests over the button before the label shows, in seconds.
     float _delay = 0.4F;
+    /// For a label placed below the button: one that the screen's foot would cut shows above it instead.
+    bool _aboveWhereCut = false;
+    /// As the content placed the label and its arrow, once it has first shown.
+    std::optional<std::pair<Placement, Placement>> _below;
     /// Since when the mouse has rested over it with no button held, on the player's clock.
     std::optional<double> _restingSince;
     bool _over = false;

@@ -3,6 +3,7 @@
 #include "airlines/partnerships/airline_extensions.h"
 #include "airlines/partnerships/player_airline.h"
 #include "airlines/partnerships/player_airline_manager.h"
+#include "airport/buildables/services/service_equipment.h"
 #include "app/config/aircraft/service.h"
 #include "app/config/airlines/airline.h"
 #include "engine/core/statics.h"
@@ -13,7 +14,11 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "foundation/helpers/text/display_names.h"
 #include "progression/licences/licence.h"
+#include "simulation/core/game_engine.h"
+#include "simulation/core/game_engine_buildable_manager.h"
+#include "simulation/utils/vehicle_helpers.h"
 #include "ui/feedback/redirections/redirection_action.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/shell/assets/sprite_resource.h"
@@ -33,6 +38,21 @@ bool Concerns(const LicenceScreenLicenceData& licence, const Airline& airline) {
     };
     return AirlineExtensions::IsHaulEligible(airline, licence.GetHaulType()) &&
            (!licence.IsService() || std::ranges::any_of(airline.AirlineServiceUnlockValues(), isLicensed));
+}
+
+/// A building of the licence's service that works only with vehicles given to it, while none of them works for any
+/// and one waits in a depot: a licence that counts the vehicles bought comes before the service can be given.
+Ref<ServiceEquipment> WaitingForItsVehicle(const LicenceScreenLicenceData& licence) {
+    if (!licence.IsService() || !licence.GetService()) return {};
+    const Service& service = *licence.GetService();
+    if (VehicleHelpers::GetTotalAssignedVehicleCountForService(service) > 0) return {};
+    for (const Ref<Buildable>& each : GameEngine::BuildableManager().Buildables()) {
+        const Ref<ServiceEquipment> building = each.As<ServiceEquipment>();
+        if (building && building->GetTrade().ServiceId == service.Id() &&
+            VehicleHelpers::GetAvailableVehicleCount(building->GetTrade().Vehicle) > 0)
+            return building;
+    }
+    return {};
 }
 
 }  // namespace
@@ -119,15 +139,29 @@ class LicenceScreenRewardPopupContent final : public LicenceScreenRewardPopupLis
         _goToAirlinesUnlockButton->SetActive(!licence.IsService());
         _goToStoreButton->SetActive(!licence.IsService());
         _goToContractShopButton->SetActive(licence.IsService());
+        ShowWhatIsLeftToDo(licence);
+    }
+
+    void ShowWhatIsLeftToDo(const LicenceScreenLicenceData& licence) {
+        if (!_assignText) return;
+        const Ref<ServiceEquipment> building = WaitingForItsVehicle(licence);
+        _assignText->GetSceneObject().SetActive(static_cast<bool>(building));
+        if (!building) return;
+        const std::string vehicle = Translations::Translate(Utils::GetNameKey(building->GetTrade().Vehicle));
+        _assignText->SetText(ReplaceAll(
+            ReplaceAll(Translations::Translate("Menus/LicenceScreen/RewardPopup/AssignVehicle"), "#VEHICLE", vehicle),
+            "#BUILDABLE", building->BuildableName()));
     }
 
     Ref<Text> _availableText, _typeText;
+    /// What the player still has to do for the service to be given, where the licence came before it.
+    Ref<Text> _assignText;
     Ref<Image> _licenceImage;
     std::vector<Ref<Image>> _airlineImages;
     Ref<SceneObject> _goToAirlinesUnlockButton, _goToStoreButton, _goToContractShopButton;
 };
-REFLECT(LicenceScreenRewardPopupContent, _availableText, _typeText, _licenceImage, _airlineImages,
-        _goToAirlinesUnlockButton, _goToStoreButton, _goToContractShopButton);
+REFLECT(LicenceScreenRewardPopupContent, _availableText, _typeText, OPTIONAL(_assignText), _licenceImage,
+        _airlineImages, _goToAirlinesUnlockButton, _goToStoreButton, _goToContractShopButton);
 
 /// Deaf at first, so that a tap meant for something else does not dismiss the news.
 class LicenceScreenRewardPopupButton final : public Behaviour {
