@@ -145,7 +145,7 @@ void UIManager::OpenGenericFeedbackAnswer(const std::string& feedbackText) {
 }
 
 void UIManager::PutAwayGenericFeedbackAnswer() {
-    if (std::exchange(_feedbackIsAnswer, false)) Get<GenericFeedbackPopup>()->Hide();
+    if (std::exchange(_feedbackIsAnswer, false)) Get<GenericFeedbackPopup>()->PutAway();
 }
 
 void UIManager::OpenBuilderScreen() {

@@ -20,6 +20,7 @@
 #include "ui/feedback/messages/micro_message_ui.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/framework/navigation/screen_stack.h"
+#include "ui/progression/level_up/level_up_popup.h"
 #include "ui/shell/screen_block_manager.h"
 #include "ui/shell/screen_config.h"
 #include "ui/shell/screen_layer.h"
@@ -298,6 +299,48 @@ TEST_F(Homepage, AToastAskedForDuringAReplayOfTheTimeAwayNeverShows) {
     Ui().OpenGenericFeedbackPopup("Live");
     RunFrames(3);
     EXPECT_TRUE(shows());
+}
+
+// The level-up fills the middle of the screen, and the HUD's buttons its bottom: a notice waits until its rewards are
+// collected, and then shows from its start; one put away while it waits stays away.
+TEST_F(Homepage, ANoticeOfTheLevelUpsMomentWaitsUntilItsRewardsAreCollected) {
+    const Ref<GenericFeedbackPopup> toast = Ui().Get<GenericFeedbackPopup>();
+    const auto shows = [&] { return toast->GetComponent<Canvas>()->Enabled(); };
+    const Ref<LevelUpPopup> levelUp = Assets::Load<LevelUpPopupReference>("LevelUpPopupReference")->Value();
+    ASSERT_TRUE(levelUp);
+    const auto open = [&] { return levelUp->Element()->IsInStack().Value(); };
+    struct Case {
+        const char* name;
+        bool shownBefore;
+        bool putAway;
+        bool showsAfter;
+    };
+    for (const Case& each :
+         {Case{"comes with the level", false, false, true}, Case{"showed as the level came", true, false, true},
+          Case{"an answer put away while it waits", false, true, false}}) {
+        SCOPED_TRACE(each.name);
+        if (each.shownBefore) {
+            Ui().OpenGenericFeedbackPopup("Now open: Toilets");
+            RunFrames(3);
+            ASSERT_TRUE(shows());
+        }
+        PlayerLevelManager::Instance()->GrantExperience(1000);
+        if (!each.shownBefore) {
+            each.putAway ? Ui().OpenGenericFeedbackAnswer("Signed in.")
+                         : Ui().OpenGenericFeedbackPopup("Now open: Toilets");
+        }
+        RunFrames(3);
+        ASSERT_TRUE(open());
+        EXPECT_FALSE(shows());
+        RunFrames(400);
+        EXPECT_FALSE(shows()) << "for as long as the rewards wait";
+        if (each.putAway) Ui().PutAwayGenericFeedbackAnswer();
+        levelUp->Close();
+        RunFrames(3);
+        EXPECT_EQ(shows(), each.showsAfter);
+        RunFrames(400);
+        EXPECT_FALSE(shows()) << "it fades as any other";
+    }
 }
 
 }  // namespace

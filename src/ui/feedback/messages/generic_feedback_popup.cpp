@@ -1,6 +1,7 @@
 #include "ui/feedback/messages/generic_feedback_popup.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/animation/ui_tweens.h"
 #include "engine/art/sprite.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/layout/ui_layout.h"
 #include "foundation/helpers/ui/user_interface_utils.h"
 #include "simulation/core/light_simulation.h"
+#include "ui/framework/navigation/screen_element.h"
 #include "ui/shell/assets/sprite_resource.h"
 
 namespace paxhaven {
@@ -87,7 +89,7 @@ void PutAwayToast(const Ref<RectTransform>& toast) {
 }
 
 REFLECT(FadingToast, _fadeDuration, _intervalDurationWithoutButton, _intervalDurationWithButton);
-REFLECT(GenericFeedbackPopup, _feedbackIcon, _feedbackText, _button);
+REFLECT(GenericFeedbackPopup, _feedbackIcon, _feedbackText, _button, OPTIONAL(_waitsFor));
 
 void FadingToast::Play(bool withButton, float rise, Action onEnd, float leastHold) {
     // A replay of the time away shows nothing as it goes: the summary that follows it tells what happened.
@@ -152,9 +154,40 @@ void GenericFeedbackPopup::SetButton(Action buttonAction) {
     });
 }
 
+void GenericFeedbackPopup::OnCreate() {
+    Hide();
+    if (!_waitsFor) return;
+    _waitsFor->IsInStack()
+        .Subscribe([this](bool open) {
+            // One that shows as the screen opens over it starts again once it has closed, read in full.
+            if (open && IsToastShown(GetSceneObject())) {
+                _waitingHold = _hold;
+                Hide();
+            }
+            if (!open && _waitingHold) Show(*std::exchange(_waitingHold, std::nullopt));
+        })
+        .AddTo(this);
+}
+
 void GenericFeedbackPopup::Open(float leastHold) {
+    _hold = leastHold;
+    if (_waitsFor && _waitsFor->IsInStack().Value()) {
+        _waitingHold = leastHold;
+        Hide();
+        return;
+    }
+    _waitingHold.reset();
+    Show(leastHold);
+}
+
+void GenericFeedbackPopup::Show(float leastHold) {
     UiLayout::RebuildNow(GetRectTransform());
     Play(_button->GetSceneObject().ActiveSelf(), GetRectTransform().Size().y, {}, leastHold);
+}
+
+void GenericFeedbackPopup::PutAway() {
+    _waitingHold.reset();
+    Hide();
 }
 
 }  // namespace paxhaven

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/animation/tween.h"
 #include "engine/ui/rect_transform.h"
 
@@ -7,6 +9,7 @@ namespace paxhaven {
 
 class Button;
 class Image;
+class ScreenElement;
 class Sprite;
 class Text;
 
@@ -55,17 +58,28 @@ class GenericFeedbackPopup final : public FadingToast {
 public:
     void SetContent(const std::string& text, const Ref<Sprite>& iconSprite, Action buttonAction);
     void SetContent(const std::string& text, const std::string& iconUrl, Action buttonAction);
-    /// It holds at least `leastHold` seconds between its fades.
+    /// It holds at least `leastHold` seconds between its fades. While the screen it waits for is open it waits, and
+    /// shows from the start once that screen has closed.
     void Open(float leastHold = 0);
+    /// Puts it away, and one that waits with it.
+    void PutAway();
 
 private:
-    void OnCreate() override { Hide(); }
+    void OnCreate() override;
     void SetButton(Action buttonAction);
+    void Show(float leastHold);
 
     Ref<Image> _feedbackIcon;
     Ref<Text> _feedbackText;
     Ref<Button> _button;
     Subscription _clickDisposable;
+    /// The level-up: it fills the middle of the screen with its rewards and its Collect, and the bottom with the HUD's
+    /// buttons below them, so a notice that came with the level stood over those buttons. A notice waits until its
+    /// rewards are collected and then shows where it always does.
+    Ref<ScreenElement> _waitsFor;
+    /// How long the notice shown last holds, and how long the one that waits will.
+    float _hold = 0;
+    std::optional<float> _waitingHold;
 };
 
 }  // namespace paxhaven
