@@ -252,6 +252,39 @@ TEST_F(FinanceTest, EveryKindOfVehicleBoughtIsAnInvestmentOnItsOwnLine) {
         100'000);
 }
 
+// A vehicle sold gives back part of its price, booked under its kind's category as its purchase was: it stands among
+// the sales of the other income, on the line of its kind, the stair trucks' with the pushback trucks'.
+TEST_F(FinanceTest, EveryKindOfVehicleSoldStandsAmongTheSales) {
+    const std::vector<Ref<VehicleInfo>> kinds = Assets::LoadAllOfType<VehicleInfo>();
+    ASSERT_GE(kinds.size(), 9U);
+    Now(2, 9);
+    const std::int64_t start = Dollars();
+    std::map<FinancialOperationCategory, std::int64_t> byLine;
+    std::int64_t earned = 0;
+    for (const Ref<VehicleInfo>& kind : kinds) {
+        SCOPED_TRACE(kind->Id());
+        ASSERT_GT(kind->SellingPrice(), 0);
+        CurrencyManager::Earn(
+            {VehicleSale, CurrencyType::Dollar, kind->SellingPrice(), kind->GetFinancialOperationCategory(), false});
+        const Cat category = kind->GetFinancialOperationCategory();
+        byLine[category == Cat::StairTruck ? Cat::Pushback : category] += kind->SellingPrice();
+        earned += kind->SellingPrice();
+    }
+
+    const FinanceArrayModel& days = Refresh(FinanceTimeInterval::Day);
+    EXPECT_EQ(Sum(CategoryOf(days, "Finances/Category/Purchases")->TotalPerTimeIndex()), earned);
+    std::int64_t rows = 0;
+    for (const auto& source : days.Sources) rows += Sum(source->TotalPerTimeIndex());
+    EXPECT_EQ(rows, Dollars() - start) << "a sale that no row shows";
+    EXPECT_EQ(days.BenefitLossTotals, (Totals{earned, std::nullopt, std::nullopt, std::nullopt}));
+    for (const auto& [category, total] : byLine) {
+        const std::string line = fmt::format("VehicleSale_{}", ToString(category));
+        EXPECT_EQ(LineOf(days, "Finances/Category/Purchases", line),
+                  (Totals{total, std::nullopt, std::nullopt, std::nullopt}))
+            << line;
+    }
+}
+
 TEST_F(FinanceTest, TheHubsSumsCountFromTheirStartAndGatherWhatIsShownUnderEachLine) {
     const int airport = DatabaseUtils::CurrentAirportId();
     Now(3, 9);
