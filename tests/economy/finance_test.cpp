@@ -1,3 +1,8 @@
+#include <fmt/format.h>
+
+#include <map>
+
+#include "app/config/equipment/vehicle_info.h"
 #include "economy/economy_test.h"
 #include "economy/finance/airport_worth.h"
 #include "economy/finance/finance_configuration.h"
@@ -198,6 +203,86 @@ TEST_F(FinanceTest, TheDaysProfitsAndInvestmentsAddUpToTheChangeOfTheBalance) {
     // A level's dollars are a reward, not a purchase nor an investor's.
     EXPECT_EQ(Sum(LineOf(days, "Finances/Category/Rewards", "SoftCurrencyShopPurchase_Default")), 6500);
     EXPECT_EQ(Sum(CategoryOf(days, "Finances/Category/Purchases")->TotalPerTimeIndex()), 0);
+}
+
+// A vehicle bought at a depot is booked under its kind's category. Whatever the kind, its price stands under the
+// vehicles of the money invested, on the line of its kind, and stays out of the profit, on the finance screens as on
+// the airport's card of the hub.
+TEST_F(FinanceTest, EveryKindOfVehicleBoughtIsAnInvestmentOnItsOwnLine) {
+    const std::vector<Ref<VehicleInfo>> kinds = Assets::LoadAllOfType<VehicleInfo>();
+    ASSERT_GE(kinds.size(), 9U);
+    Now(2, 9);
+    CurrencyManager::Earn({ContractSigningBonus, CurrencyType::Dollar, 100'000, Cat::Default, false});
+    const std::int64_t start = Dollars();
+    std::map<FinancialOperationCategory, std::int64_t> byCategory;
+    std::int64_t spent = 0;
+    for (const Ref<VehicleInfo>& kind : kinds) {
+        SCOPED_TRACE(kind->Id());
+        ASSERT_GT(kind->BuyingPrice(), 0);
+        FinancialOperation purchase(VehiclePurchase, CurrencyType::Dollar, kind->BuyingPrice(),
+                                    kind->GetFinancialOperationCategory(), false);
+        ASSERT_TRUE(CurrencyManager::Pay(purchase, "", false));
+        byCategory[kind->GetFinancialOperationCategory()] -= kind->BuyingPrice();
+        spent += kind->BuyingPrice();
+    }
+    ASSERT_EQ(Dollars(), start - spent);
+
+    const FinanceArrayModel& days = Refresh(FinanceTimeInterval::Day);
+    EXPECT_EQ(Sum(CategoryOf(days, "Finances/Category/Vehicles")->TotalPerTimeIndex()), -spent);
+    EXPECT_EQ(days.Investments, (Totals{-spent, std::nullopt, std::nullopt, std::nullopt}));
+    EXPECT_EQ(days.BenefitLossTotals, (Totals{100'000, std::nullopt, std::nullopt, std::nullopt}));
+    for (const auto& [category, total] : byCategory) {
+        const std::string line = fmt::format("VehiclePurchase_{}", ToString(category));
+        EXPECT_EQ(LineOf(days, "Finances/Category/Vehicles", line),
+                  (Totals{total, std::nullopt, std::nullopt, std::nullopt}))
+            << line;
+    }
+
+    // The hub takes out of the month's profit what the investments' lines gather.
+    std::vector<FinancialOperationId> ids;
+    std::vector<FinancialOperationCategory> categories;
+    for (const auto& category : Assets::Load<FinanceSourceConfiguration>("FinanceSourceInvestments")->Categories()) {
+        for (const FinanceTarget& target : category->Targets()) {
+            ids.push_back(target.Id());
+            categories.push_back(target.Category());
+        }
+    }
+    EXPECT_EQ(
+        FinanceDataUtils::GetBenefitLossForAirport(Midnight(0), DatabaseUtils::CurrentAirportId(), ids, categories),
+        100'000);
+}
+
+// A vehicle sold gives back part of its price, booked under its kind's category as its purchase was: it stands among
+// the sales of the other income, on the line of its kind, the stair trucks' with the pushback trucks'.
+TEST_F(FinanceTest, EveryKindOfVehicleSoldStandsAmongTheSales) {
+    const std::vector<Ref<VehicleInfo>> kinds = Assets::LoadAllOfType<VehicleInfo>();
+    ASSERT_GE(kinds.size(), 9U);
+    Now(2, 9);
+    const std::int64_t start = Dollars();
+    std::map<FinancialOperationCategory, std::int64_t> byLine;
+    std::int64_t earned = 0;
+    for (const Ref<VehicleInfo>& kind : kinds) {
+        SCOPED_TRACE(kind->Id());
+        ASSERT_GT(kind->SellingPrice(), 0);
+        CurrencyManager::Earn(
+            {VehicleSale, CurrencyType::Dollar, kind->SellingPrice(), kind->GetFinancialOperationCategory(), false});
+        const Cat category = kind->GetFinancialOperationCategory();
+        byLine[category == Cat::StairTruck ? Cat::Pushback : category] += kind->SellingPrice();
+        earned += kind->SellingPrice();
+    }
+
+    const FinanceArrayModel& days = Refresh(FinanceTimeInterval::Day);
+    EXPECT_EQ(Sum(CategoryOf(days, "Finances/Category/Purchases")->TotalPerTimeIndex()), earned);
+    std::int64_t rows = 0;
+    for (const auto& source : days.Sources) rows += Sum(source->TotalPerTimeIndex());
+    EXPECT_EQ(rows, Dollars() - start) << "a sale that no row shows";
+    EXPECT_EQ(days.BenefitLossTotals, (Totals{earned, std::nullopt, std::nullopt, std::nullopt}));
+    for (const auto& [category, total] : byLine) {
+        const std::string line = fmt::format("VehicleSale_{}", ToString(category));
+        EXPECT_EQ(LineOf(days, "Finances/Category/Purchases", line),
+                  (Totals{total, std::nullopt, std::nullopt, std::nullopt}))
+            << line;
+    }
 }
 
 TEST_F(FinanceTest, TheHubsSumsCountFromTheirStartAndGatherWhatIsShownUnderEachLine) {
