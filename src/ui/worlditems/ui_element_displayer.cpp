@@ -267,6 +267,35 @@ const std::vector<Rect>& UIElementDisplayer::HudButtonsBelowTopBar() const {
     return _hudButtons;
 }
 
+namespace {
+
+/// Every drawn graphic of a part of the HUD that rises above `top`, in pixels, as a badge on a button's corner.
+void AddDrawnAbove(const SceneObject& part, float top, std::vector<Rect>& into) {
+    if (!part.ActiveInHierarchy()) return;
+    if (const Ref<Graphic> graphic = part.GetComponent<Graphic>();
+        graphic && graphic->Enabled() && graphic->GetColor().a > 0) {
+        if (const Ref<RectTransform> rect = part.GetComponent<RectTransform>()) {
+            const Rect area = rect->WorldRect();
+            if (area.width > 0 && area.height > 0 && area.Max().y > top) into.push_back(area);
+        }
+    }
+    for (const SceneObject* child : part.Children()) AddDrawnAbove(*child, top, into);
+}
+
+}  // namespace
+
+const std::vector<Rect>& UIElementDisplayer::HudBadgesAboveBottomBar() const {
+    const std::int64_t frame = Time::FrameCount();
+    if (frame == _hudBadgesFrame) return _hudBadges;
+    _hudBadgesFrame = frame;
+    _hudBadges.clear();
+    if (!_hudBottomBar || !Canvas::Shows(&_hudBottomBar->GetSceneObject())) return _hudBadges;
+    const float top = _hudBottomBar->WorldRect().Max().y;
+    for (const SceneObject* child : _hudBottomBar->GetSceneObject().Children())
+        if (Canvas::Shows(child) && !IsFadedOut(*child)) AddDrawnAbove(*child, top, _hudBadges);
+    return _hudBadges;
+}
+
 bool UIElementDisplayer::CoveredByHudDropDown(const Rect& screenRect) const {
     return std::ranges::any_of(_hudDropDowns, [&](const Ref<SceneObject>& shown) {
         if (!shown || !shown->Parent() || !Canvas::Shows(shown.Get()) || IsFadedOut(*shown)) return false;

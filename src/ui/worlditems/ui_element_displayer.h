@@ -53,6 +53,9 @@ public:
     /// time skip's panel beside them and the event's buttons down the left, each where it is drawn, in pixels: a
     /// bubble under one could not be tapped where it peeks out, and moves clear of it.
     const std::vector<Rect>& HudButtonsBelowTopBar() const;
+    /// What of the HUD's bottom bar rises above it over the airport, as the badge on a button's corner, each where it
+    /// is drawn, in pixels.
+    const std::vector<Rect>& HudBadgesAboveBottomBar() const;
     /// Whether that part of the screen lies partly under the header of a window that shows, as the Build menu's tabs,
     /// or under what hangs below it, as wide as it: a bubble there would peek out half hidden, as a works' timer from
     /// under those tabs.
@@ -102,6 +105,9 @@ private:
     /// The HUD's buttons below its top bar, searched for once a frame.
     mutable std::vector<Rect> _hudButtons;
     mutable std::int64_t _hudButtonsFrame = -1;
+    /// What rises above the HUD's bottom bar, searched for once a frame.
+    mutable std::vector<Rect> _hudBadges;
+    mutable std::int64_t _hudBadgesFrame = -1;
 };
 
 }  // namespace paxhaven

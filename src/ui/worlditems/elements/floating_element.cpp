@@ -217,7 +217,17 @@ void FloatingElement::HideUnderWindow() {
     const Ref<UIElementDisplayer>& displayer = UIElementDisplayer::Instance();
     const std::optional<Rect> drawn = UIElementDisplayer::DrawnRect(GetSceneObject());
     SetUnderWindow(displayer && drawn &&
-                   (displayer->CoveredByWindow(*drawn) || displayer->CoveredByHudDropDown(*drawn)));
+                   (displayer->CoveredByWindow(*drawn) || displayer->CoveredByHudDropDown(*drawn) ||
+                    (GivesWay() && NearHudButton(*displayer, *drawn))));
+}
+
+bool FloatingElement::NearHudButton(const UIElementDisplayer& displayer, const Rect& drawn) {
+    // The air that one which asks for a tap keeps from them as it moves out beside them.
+    constexpr float kAir = 8;
+    const Rect reach = Rect::FromMinMax(drawn.Min() - Vector2(kAir), drawn.Max() + Vector2(kAir));
+    const auto near = [&](const Rect& part) { return part.Overlaps(reach); };
+    return std::ranges::any_of(displayer.HudButtonsBelowTopBar(), near) ||
+           std::ranges::any_of(displayer.HudBadgesAboveBottomBar(), near);
 }
 
 Vector2 FloatingElement::IntoScreenLeftByHud(const Rect& drawn, bool besideButtons) {

@@ -6,6 +6,7 @@
 namespace paxhaven {
 
 class Buildable;
+class UIElementDisplayer;
 
 /// An element that stays over a point of the airport for as long as it is visible.
 class FloatingElement : public CanvasUIElement {
@@ -69,13 +70,20 @@ private:
     /// A pooled one goes back to its controller.
     void End();
     void StepAsideIfInTheWay();
-    /// Not drawn half under a window: while a part of it is covered, none of it shows.
+    /// Not drawn half under a window: while a part of it is covered, none of it shows. One that gives way, as a
+    /// passing thought, keeps out of sight too while it comes within a little air of a button or card that hangs below
+    /// the HUD's top bar, as the live event's card or the calendar's round button, or of a badge that rises above its
+    /// bottom bar: half under one, or against it, it reads as drawn over the HUD.
     void HideUnderWindow();
+    /// Whether that part of the screen comes within a little air of one of the HUD's buttons below its top bar, or of a
+    /// badge above its bottom bar.
+    static bool NearHudButton(const UIElementDisplayer& displayer, const Rect& drawn);
     /// Unseen, still counted as visible, while its column has no room for it.
     void SetCrowdedOut(bool crowdedOut);
     /// Unseen, still counted as visible, while its point is out of the view that the HUD leaves.
     void SetOutOfSight(bool outOfSight);
-    /// Unseen, still counted as visible, while a window or its header covers a part of it.
+    /// Unseen, still counted as visible, while a window or its header covers a part of it, or while it is a passing
+    /// thought by a button of the HUD.
     void SetUnderWindow(bool underWindow);
     /// Drawn unless it has stepped aside, is crowded out, out of sight or under a window.
     void RefreshDrawn();
@@ -84,7 +92,8 @@ private:
     /// screen's left or right edge.
     void PlaceOver(Vector2 anchor);
     /// How far a bubble that would be drawn there moves to be clear of the HUD's bars, and with `besideButtons` of the
-    /// buttons that hang below its top bar too, as one that asks for a tap must; a passing thought goes under them.
+    /// buttons that hang below its top bar too, as one that asks for a tap must; a passing thought stays on its point
+    /// and is not drawn while it comes near one.
     static Vector2 IntoScreenLeftByHud(const Rect& drawn, bool besideButtons);
 
     bool _steppedAside = false;
