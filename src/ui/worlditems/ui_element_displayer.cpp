@@ -233,19 +233,26 @@ Rect UIElementDisplayer::ScreenLeftByHud() const {
 
 namespace {
 
-/// What of a part of the HUD is drawn, with its badge and the chip beside it, and not what is clear or folded away.
-void AddDrawn(const SceneObject& part, std::optional<Rect>& into) {
+/// Calls `seen` with the screen rectangle of every graphic of a part of the HUD that is drawn, the part's own and
+/// its children's, and not those that are clear, empty or folded away.
+template <class Seen>
+void ForEachDrawn(const SceneObject& part, const Seen& seen) {
     if (!part.ActiveInHierarchy()) return;
     if (const Ref<Graphic> graphic = part.GetComponent<Graphic>();
         graphic && graphic->Enabled() && graphic->GetColor().a > 0) {
         if (const Ref<RectTransform> rect = part.GetComponent<RectTransform>()) {
             const Rect area = rect->WorldRect();
-            if (area.width > 0 && area.height > 0)
-                into = into ? Rect::FromMinMax(glm::min(into->Min(), area.Min()), glm::max(into->Max(), area.Max()))
-                            : area;
+            if (area.width > 0 && area.height > 0) seen(area);
         }
     }
-    for (const SceneObject* child : part.Children()) AddDrawn(*child, into);
+    for (const SceneObject* child : part.Children()) ForEachDrawn(*child, seen);
+}
+
+/// What of a part of the HUD is drawn, with its badge and the chip beside it, as one rectangle.
+void AddDrawn(const SceneObject& part, std::optional<Rect>& into) {
+    ForEachDrawn(part, [&](const Rect& area) {
+        into = into ? Rect::FromMinMax(glm::min(into->Min(), area.Min()), glm::max(into->Max(), area.Max())) : area;
+    });
 }
 
 }  // namespace
@@ -271,15 +278,9 @@ namespace {
 
 /// Every drawn graphic of a part of the HUD that rises above `top`, in pixels, as a badge on a button's corner.
 void AddDrawnAbove(const SceneObject& part, float top, std::vector<Rect>& into) {
-    if (!part.ActiveInHierarchy()) return;
-    if (const Ref<Graphic> graphic = part.GetComponent<Graphic>();
-        graphic && graphic->Enabled() && graphic->GetColor().a > 0) {
-        if (const Ref<RectTransform> rect = part.GetComponent<RectTransform>()) {
-            const Rect area = rect->WorldRect();
-            if (area.width > 0 && area.height > 0 && area.Max().y > top) into.push_back(area);
-        }
-    }
-    for (const SceneObject* child : part.Children()) AddDrawnAbove(*child, top, into);
+    ForEachDrawn(part, [&](const Rect& area) {
+        if (area.Max().y > top) into.push_back(area);
+    });
 }
 
 }  // namespace
