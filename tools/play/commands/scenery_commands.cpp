@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <thread>
 
 #include "engine/audio/audio.h"
+#include "engine/audio/sound_recipe.h"
 #include "engine/core/statics.h"
 #include "engine/core/time.h"
 #include "engine/locale/culture.h"
@@ -46,9 +48,35 @@ void ExpectShaderValue(Player&, Arguments& arguments) {
 struct Recording {
     std::filesystem::path File;
     std::streamoff Checked = 0;
+    /// The seconds of sound that the frames have let pass since the device opened.
+    double Paced = 0;
     Subscription Pacing;
 };
 Static<Recording> recording;
+
+/// The seconds of sound written so far: 16-bit samples, left and right, at the mixer's rate.
+double WrittenSeconds() {
+    std::error_code error;
+    const std::uintmax_t bytes = std::filesystem::file_size(recording->File, error);
+    return error ? 0 : static_cast<double>(bytes) / (kSampleRate * 2 * sizeof(std::int16_t));
+}
+
+/// Keeps the frames from running ahead of the mixer's thread, which writes the file by the clock and never makes up
+/// for the time that a loaded machine keeps it waiting: the mixer ages a sound by the frames, and would stop a short
+/// one before that thread had written it.
+void KeepInStepWithTheMixer() {
+    const float unscaled = Time::UnscaledDeltaTime();
+    if (unscaled >= Time::kMaximumDeltaTime) {
+        recording->Paced = WrittenSeconds();
+        return;
+    }
+    recording->Paced += unscaled;
+    // A buffer or two of the card may be still unwritten; a mixer that stays far behind is waited for a second at most.
+    constexpr double kBuffers = 0.05;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    while (WrittenSeconds() + kBuffers < recording->Paced && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+}
 
 void RecordSound(Player& player, Arguments&) {
     recording->File = player.OutputFolder() / "sound.raw";
@@ -56,10 +84,12 @@ void RecordSound(Player& player, Arguments&) {
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", recording->File.c_str(), 1);
     Audio::OpenDevice();
+    recording->Paced = 0;
     // The mixer runs in real time, so ordinary frames must too. The long ones of `advance` still rush by.
     recording->Pacing = EveryUpdate().Subscribe([] {
         if (Time::DeltaTime() < Time::kMaximumDeltaTime)
             std::this_thread::sleep_for(std::chrono::duration<float>(Time::DeltaTime()));
+        KeepInStepWithTheMixer();
     });
 }
 
