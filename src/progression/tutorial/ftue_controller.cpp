@@ -18,6 +18,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/mask.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/layout/ui_layout.h"
 #include "progression/tutorial/dialog_panel.h"
 #include "progression/tutorial/funnel_manager.h"
 #include "ui/framework/navigation/screen_displayer.h"
@@ -535,6 +536,14 @@ void FTUEController::OnCreate() {
     Show();
 }
 
+void FTUEController::OnStart() {
+    // Laid out once, its label written, so that its place over a window's header is known before it first shows.
+    const bool shown = skipFunnelButton->ActiveSelf();
+    skipFunnelButton->SetActive(true);
+    UiLayout::RebuildNow(skipFunnelButton.Get());
+    skipFunnelButton->SetActive(shown);
+}
+
 void FTUEController::Toggle(bool inProgress) {
     _funnelRunning = inProgress;
     inProgress ? Show() : Clear();
@@ -666,15 +675,24 @@ void FTUEController::PlaceSkipButton() {
     if (!skipFunnelButton || !skipFunnelButton->ActiveInHierarchy()) return;
     RectTransform& chip = *RectTransform::Of(skipFunnelButton.Get());
     if (!_skipHome) _skipHome = chip.AnchoredPosition();
-    const SceneObject* layer = skipFunnelButton->Parent();
     const Ref<RectTransform> header = FrontmostWindowHeader();
-    const Ref<RectTransform> place = layer ? RectTransform::Of(layer) : nullptr;
-    const Rect area = header ? header->WorldRect() : Rect{};
-    if (!header || !place || place->Size().y <= 0 || area.width <= 0 || chip.Size().y <= 0) {
+    const std::optional<SkipPlace> place = SkipButtonPlace(header.Get());
+    if (!place) {
         chip.SetLocalScale(Vector3(1, 1, 1));
         chip.SetAnchoredPosition(*_skipHome);
         return;
     }
+    if (place->scale != chip.LocalScale().x) chip.SetLocalScale(Vector3(place->scale, place->scale, 1));
+    chip.SetPosition(chip.Position() + Vector3(place->rect.Center() - chip.WorldRect().Center(), 0));
+}
+
+std::optional<FTUEController::SkipPlace> FTUEController::SkipButtonPlace(const RectTransform* header) const {
+    if (!header || !skipFunnelButton) return std::nullopt;
+    const RectTransform& chip = *RectTransform::Of(skipFunnelButton.Get());
+    const SceneObject* layer = skipFunnelButton->Parent();
+    const RectTransform* place = layer ? RectTransform::Of(layer) : nullptr;
+    const Rect area = header->WorldRect();
+    if (!place || place->Size().y <= 0 || area.width <= 0 || chip.Size().y <= 0) return std::nullopt;
     // The room between the screen's top and the header, which holds nothing but the counters in its middle.
     const Rect screen = place->WorldRect();
     const float unit = screen.height / place->Size().y;
@@ -682,18 +700,24 @@ void FTUEController::PlaceSkipButton() {
     const float room = screen.Max().y - headerTop;
     const Vector2 size = chip.Size() * unit;
     const float scale = std::clamp((room - 2 * kSkipMargin * unit) / size.y, kSmallestSkipScale, 1.0F);
-    if (scale != chip.LocalScale().x) chip.SetLocalScale(Vector3(scale, scale, 1));
     // At the header's right end, unless a close or back button lies under it there: then beside it, to its left, that
     // a finger that reaches for the one does not find the other.
     std::vector<Rect> buttons = HeaderButtons(*header);
     std::ranges::sort(buttons, [](const Rect& a, const Rect& b) { return a.Max().x > b.Max().x; });
-    const float width = size.x * scale, gap = kSkipButtonGap * unit;
+    const Vector2 scaled = size * scale;
+    const float gap = kSkipButtonGap * unit;
     float right = area.Max().x;
     for (const Rect& button : buttons)
-        if (button.Min().x - gap < right && right - width < button.Max().x + gap) right = button.Min().x - gap;
-    right = std::max(right, area.Min().x + width);
-    const Vector2 point{right - width / 2, headerTop + room / 2};
-    chip.SetPosition(chip.Position() + Vector3(point - chip.WorldRect().Center(), 0));
+        if (button.Min().x - gap < right && right - scaled.x < button.Max().x + gap) right = button.Min().x - gap;
+    right = std::max(right, area.Min().x + scaled.x);
+    const Vector2 middle{right - scaled.x / 2, headerTop + room / 2};
+    return SkipPlace{Rect::FromMinMax(middle - scaled / 2.0F, middle + scaled / 2.0F), scale};
+}
+
+bool FTUEController::SkipButtonDue() const {
+    if (skipFunnelButton && skipFunnelButton->ActiveInHierarchy()) return true;
+    const Ref<FunnelManager>& funnels = FunnelManager::Instance();
+    return _funnelRunning && funnels && funnels->CurrentFunnel() && funnels->CurrentFunnel()->IsSkippable();
 }
 
 void FTUEController::RefreshVeil() {
@@ -744,10 +768,12 @@ void FTUEController::RefreshVeil() {
     const bool speaking = dialog->Displayed().Value();
     const Ref<RectTransform> header = running || speaking ? FrontmostWindowHeader() : nullptr;
     const WindowMarks marks = speaking ? WindowLandmarks(header.Get()) : WindowMarks{};
-    // Over the header's bar she keeps clear of the tutorial's Skip chip too, which stands at the bar's right end.
+    // Over the header's bar she keeps clear of the tutorial's Skip chip too, which stands at the bar's right end: of
+    // its place from the start of each step that is to offer it, before it comes a few seconds in, so that she does not
+    // move aside under the finger that reaches for her arrow as it shows.
     std::vector<Rect> bar = speaking ? BarMarks(header.Get()) : std::vector<Rect>{};
-    if (!bar.empty() && skipFunnelButton && skipFunnelButton->ActiveInHierarchy())
-        if (const RectTransform* chip = RectTransform::Of(skipFunnelButton.Get())) bar.push_back(chip->WorldRect());
+    if (!bar.empty() && SkipButtonDue())
+        if (const std::optional<SkipPlace> place = SkipButtonPlace(header.Get())) bar.push_back(place->rect);
     dialog->KeepClearOf(hole, rows, running || speaking ? WindowHeads(header.Get()) : std::vector<Rect>{},
                         marks.landmarks, marks.content, marks.rows, bar);
     const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};

@@ -147,6 +147,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
     void LateUpdate() override;
     /// Leaves a hole in the veil where the first open highlight is.
     void RefreshVeil();
@@ -154,6 +155,15 @@ private:
     /// large as the room above the header allows, where it covered the header's middle; beside the header's close or
     /// back button where that lies under the right end.
     void PlaceSkipButton();
+    /// Where the skip button stands over the header, in screen pixels, and at what scale, whether it shows yet or not;
+    /// none without a header, or before the button has been laid out.
+    struct SkipPlace {
+        Rect rect;
+        float scale = 1;
+    };
+    std::optional<SkipPlace> SkipButtonPlace(const RectTransform* header) const;
+    /// The skip button shows, or the running funnel is to offer it a few seconds into each step.
+    bool SkipButtonDue() const;
     /// Out of the way, drawing and taking nothing, while another screen covers the highlighted control.
     void StepAside(bool aside);
     Ref<UIParticleSystem> RadarWaves();

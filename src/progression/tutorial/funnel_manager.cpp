@@ -104,6 +104,10 @@ bool Funnel::IsMandatory() const {
     return _manager.IsMandatoryFunnel(*_config);
 }
 
+bool Funnel::IsSkippable() const {
+    return !IsMandatory() && !_config->Unskippable;
+}
+
 void Funnel::Initialize() {
     // Before the start is armed: a trigger that fires at once starts the funnel, and the start drops this again.
     if (!_config->AutocompletionEvents.empty() && !_manager.CompletedFunnelIds().Contains(Id()))
@@ -227,7 +231,7 @@ void Funnel::SubscribeToTimeSpentInBlock() {
     _stopwatch.Restart();
     _manager.DisplaySkipFunnelButton(false);
     _timeInBlock.Dispose();
-    if (IsMandatory() || _config->Unskippable) return;
+    if (!IsSkippable()) return;
     const Weak<Funnel> weak = weak_from_this();
     _timeInBlock =
         Interval(TimeSpan::FromSeconds(1), TimeBase::Real)

@@ -66,6 +66,8 @@ public:
     const Ptr<FunnelBlock>& CurrentBlock() const { return _currentBlock; }
     int CurrentStep() const { return _currentStep; }
     bool IsMandatory() const;
+    /// Whether its steps offer the skip button, a while after each begins: neither mandatory nor made unskippable.
+    bool IsSkippable() const;
 
     /// Arms its start and its auto-completion.
     void Initialize();

@@ -14,6 +14,7 @@
 #include "engine/ui/graphics/text.h"
 #include "foundation/constants/application_info.h"
 #include "liveops/observatory/observatory.h"
+#include "progression/tutorial/funnel_manager.h"
 #include "services/analytics/events/screen_events.h"
 #include "services/analytics/velkor_analytics.h"
 #include "services/backend/backend_manager.h"
@@ -138,7 +139,9 @@ class UISettingsItemResetSave final : public BaseButton {
 };
 REFLECT(UISettingsItemResetSave);
 
-/// The idle camera's delay: off, 15 or 30 seconds. The chosen one shows beside the row's title.
+/// The idle camera's delay: off, 15 or 30 seconds. The chosen one shows beside the row's title. The camera never starts
+/// during one of Marta's lessons, however long the airport is left alone: a note at the row's right says so while one
+/// is under way, for the player who waited for the tour in vain and comes to look here.
 class SettingsObservatory final : public Behaviour {
     REFLECTED(SettingsObservatory, Behaviour);
 
@@ -176,6 +179,11 @@ private:
             .AddTo(this);
     }
 
+    void Update() override {
+        if (_lessonNote && _lessonNote->ActiveSelf() != FunnelManager::IsInProgress())
+            _lessonNote->SetActive(FunnelManager::IsInProgress());
+    }
+
     void WriteTexts() const {
         const std::string seconds = Translations::Translate("Base/ValueSeconds");
         _shortText->SetText(ReplaceAll(seconds, "#VALUE", std::to_string(ObservatoryPlayerPref::WaitingTimeShort)));
@@ -194,8 +202,9 @@ private:
 
     Ref<Text> _shortText, _longText, _currentValue;
     Ref<Toggle> _toggleOff, _toggleShort, _toggleLong;
+    Ref<SceneObject> _lessonNote;
 };
-REFLECT(SettingsObservatory, _shortText, _longText, _currentValue, _toggleOff, _toggleShort, _toggleLong);
+REFLECT(SettingsObservatory, _shortText, _longText, _currentValue, _toggleOff, _toggleShort, _toggleLong, _lessonNote);
 
 /// Opens a mail to support and copies the address, which its row names too: a desktop may have no mail program.
 class SettingsMailtoButton final : public BaseButton {
