@@ -238,19 +238,17 @@ void UIMission::OnCollectReward() {
 
 namespace {
 
-// The missions of `sorted`, each of those in `shown` where it stood there, a mission that came meanwhile in the place
-// of one that went, and the rest after them in their sorted order. While some are held, those of them in `shown` stay
-// where they stood, and the missions that came meanwhile wait: they would take the held ones' rows.
-std::vector<Ptr<Mission>> KeepPlaces(const std::vector<Ptr<Mission>>& shown, std::vector<Ptr<Mission>> sorted,
+// The missions of `sorted`, each of those in `shown` where it stood there, and each of `held` where it stood too
+// though its pool has let it go; a mission that came meanwhile takes the row of one that went unheld, and the rest
+// follow in their sorted order, below every row that stays.
+std::vector<Ptr<Mission>> KeepPlaces(const std::vector<Ptr<Mission>>& shown, const std::vector<Ptr<Mission>>& sorted,
                                      const std::vector<Ptr<Mission>>& held) {
     const auto listed = [](const std::vector<Ptr<Mission>>& missions, const Ptr<Mission>& mission) {
         return std::ranges::find(missions, mission) != missions.end();
     };
     std::vector<Ptr<Mission>> newcomers;
-    if (held.empty()) {
-        std::ranges::copy_if(sorted, std::back_inserter(newcomers),
-                             [&](const Ptr<Mission>& each) { return !listed(shown, each); });
-    }
+    std::ranges::copy_if(sorted, std::back_inserter(newcomers),
+                         [&](const Ptr<Mission>& each) { return !listed(shown, each); });
     auto next = newcomers.begin();
     std::vector<Ptr<Mission>> placed;
     for (const Ptr<Mission>& each : shown) {
@@ -285,7 +283,7 @@ void UIMissionPanel::Refresh() {
         std::ranges::stable_sort(active, {}, [](const Ptr<Mission>& each) { return each->GetWeight(); });
     }
     // Before the empty state: the last mission of a pool, just collected, keeps its row too.
-    if (!_shown.empty()) active = KeepPlaces(_shown, std::move(active), _held);
+    if (!_shown.empty()) active = KeepPlaces(_shown, active, _held);
     if (active.empty()) Slot(0)->Initialize(nullptr, *this);
     for (int i = 0; i < static_cast<int>(active.size()); ++i) {
         const Ref<UIMission> slot = Slot(i);
@@ -299,16 +297,10 @@ void UIMissionPanel::Refresh() {
 void UIMissionPanel::ForgetPlaces() {
     _shown.clear();
     _held.clear();
-    _release.Dispose();
 }
 
 void UIMissionPanel::HoldCollected(const Ptr<Mission>& mission) {
-    _held.push_back(mission);
-    // Each collect holds the rows anew: they change once the player's clicks have paused.
-    _release = Timer(TimeSpan::FromSeconds(CollectedHoldSeconds), TimeBase::Unscaled).Subscribe([this] {
-        _held.clear();
-        Refresh();
-    });
+    if (std::ranges::find(_held, mission) == _held.end()) _held.push_back(mission);
 }
 
 Ref<UIMission> UIMissionPanel::Slot(int index) {
@@ -511,6 +503,8 @@ void UIDailyMissionScreen::OpenActions() {
     _dailyHeader->ToggleDisplayTimeRoutine(true);
     _panelRefresh = _dailyMissions->OnPanelRefresh().Subscribe([this] { RefreshHeader(); });
     _renewals = MissionManager::OnDailyMissionsRenewed().Subscribe([this] {
+        // The day's missions, those collected too, make way for the next day's, laid out in their sorted order.
+        _dailyMissions->ForgetPlaces();
         _dailyMissions->Refresh();
         _dailyHeader->Refresh();
     });

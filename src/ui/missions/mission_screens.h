@@ -111,11 +111,10 @@ public:
     void Refresh();
     /// The next refresh lays the missions out in their sorted order, as the panel's window opens.
     void ForgetPlaces();
-    /// The mission about to be collected keeps its row, shown as collected, until the player has paused for so long:
-    /// the mission that comes next takes the row only then, so that a click made right after the collect, as on the
-    /// Collect of the row below, does not land on the new mission's Go.
+    /// The mission about to be collected keeps its row, shown as collected, until the places are forgotten, even once
+    /// its pool has let it go: the mission that comes next joins the panel below the others, so that no later click
+    /// on the spot of the Collect, however slow, lands on the new mission's Go.
     void HoldCollected(const Ptr<Mission>& mission);
-    static constexpr double CollectedHoldSeconds = 0.8;
     /// At the start of every refresh.
     Observable<Unit> OnPanelRefresh() const { return _onPanelRefresh; }
 
@@ -130,9 +129,8 @@ private:
     std::vector<Ref<UIMission>> _missions;
     /// The missions of the rows, top to bottom, as the last refresh laid them out.
     std::vector<Ptr<Mission>> _shown;
-    /// Collected missions that keep their rows; no mission that starts meanwhile is laid out.
+    /// Missions collected here since the places were last forgotten, which keep their rows.
     std::vector<Ptr<Mission>> _held;
-    Subscription _release;
     Subject<> _onPanelRefresh;
 };
 

@@ -11,6 +11,7 @@
 #include "economy/wallet/currency_manager.h"
 #include "economy/wallet/financial_operation_id.h"
 #include "engine/io/file.h"
+#include "engine/ui/controls/scroll_rect.h"
 #include "play/command.h"
 #include "play/gestures.h"
 #include "play/target.h"
@@ -33,6 +34,37 @@ std::optional<Vector2> Reachable(std::string_view text, std::string_view scope) 
         if (!inside) continue;
         const std::optional<Vector2> point = ShownAt(*object);
         if (point && Obstacle(*object, *point).empty()) return point;
+    }
+    return std::nullopt;
+}
+
+/// Whether a text that says this stands below an object of that path, shown or scrolled out of its list's view.
+bool Listed(std::string_view text, std::string_view scope) {
+    return std::ranges::any_of(ActiveObjects(), [&](const Ref<SceneObject>& object) {
+        if (TextOf(*object) != text) return false;
+        for (const SceneObject* step = object.Get(); step; step = step->Parent())
+            if (HasPath(*step, scope)) return true;
+        return false;
+    });
+}
+
+/// Brings the list at once, as a player's aimed flick, to where a text that says this below an object of that path can
+/// be reached, from its top down, and says where; the list stays where it was when none can.
+std::optional<Vector2> Uncover(std::string_view text, std::string_view scope) {
+    for (const Ref<SceneObject>& object : ActiveObjects()) {
+        if (TextOf(*object) != text) continue;
+        bool inside = false;
+        for (const SceneObject* step = object.Get(); step && !inside; step = step->Parent())
+            inside = HasPath(*step, scope);
+        const Ref<ScrollRect> scroll = inside ? object->GetComponentInParent<ScrollRect>() : nullptr;
+        if (!scroll || !scroll->Vertical()) continue;
+        const float was = scroll->VerticalNormalizedPosition();
+        constexpr int kStops = 20;
+        for (int stop = kStops; stop >= 0; --stop) {
+            scroll->SetVerticalNormalizedPosition(static_cast<float>(stop) / kStops);
+            if (std::optional<Vector2> point = Reachable(text, scope)) return point;
+        }
+        scroll->SetVerticalNormalizedPosition(was);
     }
     return std::nullopt;
 }
@@ -98,7 +130,13 @@ void CollectOn(Player& player, const MissionsScreen& screen) {
         std::optional<Vector2> point;
         for (const auto& [text, scope] : screen.taps)
             if (!point) point = Reachable(text, scope);
-        if (!point) break;
+        // A mission that came while the screen showed joins its list below the rows collected meanwhile: the player,
+        // who saw it come, brings it into view.
+        if (!point) {
+            for (const auto& [text, scope] : screen.taps)
+                if (!point && Listed("Collected", scope)) point = Uncover(text, scope);
+            if (!point) break;
+        }
         Tap(player, *point);
         player.RunFor(TimeSpan::FromSeconds(1));
     }
