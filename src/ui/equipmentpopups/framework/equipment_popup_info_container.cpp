@@ -15,8 +15,17 @@
 #include "simulation/utils/vehicle_helpers.h"
 #include "ui/equipmentpopups/framework/buildable_popup_info.h"
 #include "ui/equipmentpopups/framework/detail_popup_info.h"
+#include "ui/shell/ui_manager.h"
 
 namespace paxhaven {
+
+namespace {
+
+/// The HUD's bottom bar slides away as long as the selection's bar takes to come; it is back at once as the window
+/// goes, for a tap that follows.
+constexpr float kBarSlideSeconds = 0.5F;
+
+}  // namespace
 
 REFLECT(ServiceEquipmentPopupInfoCommon, _serviceInfoParent, _buildableInfoParent, _assignedVehicleParent,
         _serviceEquipmentCount, _assignedVehicleCount, _airportEquipmentCountTitle, _assignedVehicleImage,
@@ -55,6 +64,16 @@ void ServiceEquipmentPopupInfoCommon::SetEquipmentCountTitle(const std::string& 
 }
 
 void EquipmentPopupInfoContainer::InitializeActions() {
+    // The HUD's bottom bar stays away while the window is open, as it does while the building is selected, the
+    // window's way in: under the window's veil, its end buttons would stand whole beside the window, icon and word, and
+    // look as if they could be tapped.
+    IsInStack()
+        .SkipWhile([](bool inStack) { return !inStack; })
+        .Subscribe([](bool inStack) {
+            if (const Ref<UIManager>& ui = UIManager::Instance())
+                inStack ? ui->HideBottomHomepageButtons(kBarSlideSeconds) : ui->ShowBottomHomepageButtons(0);
+        })
+        .AddTo(this);
     for (const auto& [tab, button] : _tabButtons) {
         button->OnValueChanged()
             .Subscribe([this, tab](bool isOn) {
