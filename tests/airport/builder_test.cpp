@@ -32,8 +32,10 @@
 #include "simulation/core/game_date.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
+#include "simulation/core/simulation_engine.h"
 #include "simulation/equipment/engine_desks.h"
 #include "simulation/equipment/engine_equipment_with_queue.h"
+#include "simulation/passengers/pax_density_map_generator.h"
 #include "simulation/utils/pathfinding.h"
 #include "support/sprite_shape.h"
 #include "ui/equipmentpopups/buildable_speed_up_popup.h"
@@ -648,6 +650,28 @@ TEST_F(Builder, TheDesksLineCountsADeskOnceItIsOpened) {
         60.0 * static_cast<double>(bought->Twin().ActionPoints().size()) * bought->PAXSpeed(GameEngine::GetTime());
     ASSERT_GT(own, 0);
     EXPECT_THAT(line(), serving(before + own));
+}
+
+// The terminal's capacity, in the profile and the planning's density, is what the narrower of check-in and security
+// passes in an hour, each agent of a desk counted as the desks' windows count them: it read half the check-in desks'
+// own figures beside them.
+TEST_F(Builder, TheTerminalsCapacityCountsEachAgentOfTheNarrowerStage) {
+    const auto perHour = [](const auto& desks) {
+        double sum = 0;
+        int count = 0, agents = 0;
+        for (const auto& desk : desks) {
+            const auto points = static_cast<int>(desk->ActionPoints().size());
+            ++count;
+            agents += points;
+            sum += 60.0 * points * desk->PAXSpeed(GameDate::Now());
+        }
+        return std::tuple(sum, count, agents);
+    };
+    const auto [checkIn, checkInDesks, checkInAgents] = perHour(SimulationEngine::Data().EngineCheckInDesks);
+    const auto [security, securityGates, securityAgents] = perHour(SimulationEngine::Data().EngineSecurityGates);
+    ASSERT_GT(checkInAgents, checkInDesks) << "the airport's desks have two agents each";
+    ASSERT_GT(securityGates, 0);
+    EXPECT_EQ(PaxDensityMapGenerator::GetPaxSaturation(), static_cast<int>(std::min(checkIn, security)));
 }
 
 // The back of a card notes what a range runs between only where a figure is one.

@@ -1,5 +1,7 @@
 #include "simulation/passengers/pax_density_map_generator.h"
 
+#include <algorithm>
+
 #include "airlines/flights/commercial_flight.h"
 #include "foundation/helpers/time/timestamps.h"
 #include "save/tables/flight_tables.h"
@@ -15,10 +17,14 @@ namespace {
 const std::map<HaulType, int> kNoneOfEach = {
     {HaulType::ShortHaul, 0}, {HaulType::MediumHaul, 0}, {HaulType::LongHaul, 0}};
 
+/// Each agent of a desk serves at the desk's speed, as the desk's window and the catalogue count them: a check-in desk
+/// with two agents passes twice its speed.
 template <class Desks>
 float PassengersPerHour(const Desks& desks) {
     float sum = 0;
-    for (const auto& desk : desks) sum += desk->PAXSpeed(GameDate::Now()) * 60;
+    for (const auto& desk : desks)
+        sum += desk->PAXSpeed(GameDate::Now()) * 60 *
+               static_cast<float>(std::max<std::size_t>(desk->ActionPoints().size(), 1));
     return sum;
 }
 
