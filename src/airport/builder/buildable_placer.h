@@ -33,6 +33,9 @@ public:
     const ReadOnlyReactiveProperty<PlacementRefusal>& Refusal() const { return _refusal; }
     /// The name of the building in the way, while one is; empty when what blocks it is no building.
     const ReadOnlyReactiveProperty<std::string>& ObstacleName() const { return _obstacleName; }
+    /// While a new boarding desk is held at its gate and a building that may be picked up stands in its way there:
+    /// that building. None otherwise, and none while a tutorial runs.
+    Ref<Buildable> MovableObstacle() const;
     /// While a fuel station that may be put down stands where no open fuel tank would supply it: it would pump no
     /// fuel there, and the player is told so before paying for it.
     const ReadOnlyReactiveProperty<bool>& OutOfFuelTankRange() const { return _outOfFuelTankRange; }
@@ -54,6 +57,9 @@ public:
     void CancelPlacingBuildable();
     bool TryStash(const Ref<Buildable>& buildable);
     bool TryStashEditedBuildable() { return TryStash(_beingMoved.Value()); }
+    /// Gives the held desk up for the building in its way, and picks that up; once it is put down elsewhere, the desk
+    /// is held again where it was, at its gate. Nothing changes while there is no such building, or it may not move.
+    void MoveObstacle();
 
     /// A tap at screen `point`, whose ray into the airport is `ray`.
     void PlayerTouchTap(const Ray& ray, Vector2 point);
@@ -79,12 +85,20 @@ private:
         Quaternion Rotation;
         BuilderStatus Status;
     };
+    /// A new one given up for a while, to be held again at that point.
+    struct Resumption {
+        Ref<Buildable> Model;
+        Ref<BuildableSkin> Skin;
+        Vector3 Position;
+    };
 
     void OnStart() override;
     /// A window resized while something is held brings the camera to it, so that it shows whole with its buttons.
     void Update() override;
     /// The free place beside the taxiway nearest to the middle of the view.
     static std::optional<Vector3> FreeGeneralAviationPlaceInView();
+    /// Starts to place a copy of that prefab, brought down at that point where one is given.
+    void StartPlacing(const Ref<Buildable>& model, const Ref<BuildableSkin>& skin, std::optional<Vector3> at);
     Buildable& Held() const { return *_beingMoved.Value(); }
     bool RequireHeld(std::string_view operation) const;
     void SetCurrentBuildableBeingMoved(const Ref<Buildable>& buildable);
@@ -135,6 +149,8 @@ private:
     void PlaceExistingBuildable();
     void UpdateBuildableRelationships();
     void ResetCurrentBuildable();
+    /// Puts what is held back where it was, or does away with a new one, and leaves edit mode on.
+    void DropHeld();
     void EndEditing() { _editModeOn.SetValue(false); }
 
     bool CheckForAlwaysOnTop(const Ray& ray) const;
@@ -149,6 +165,10 @@ private:
     ReactiveProperty<Ref<FuelDepot>> _unopenedFuelTankInRange;
     ReactiveProperty<PlacementRefusal> _refusal{PlacementRefusal::None};
     ReactiveProperty<std::string> _obstacleName;
+    /// The building in the way, while one is.
+    Ref<Buildable> _obstacle;
+    /// The desk to hold again once the building in its way has been put down elsewhere.
+    std::optional<Resumption> _afterTheMove;
     ReactiveProperty<Vector3> _position;
     Subject<Ref<Buildable>> _constructionRequest;
     /// Empty for one that is new.

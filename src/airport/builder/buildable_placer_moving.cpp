@@ -141,6 +141,7 @@ void BuildablePlacer::UpdateCanPlace() {
     _unopenedFuelTankInRange.SetValue(outOfRange ? UnopenedTankReaching(held.GetTransform().Position()) : nullptr);
     _outOfFuelTankRange.SetValue(outOfRange);
     // The name first, so that a refusal that comes with it reads it.
+    _obstacle = obstacle;
     _obstacleName.SetValue(obstacle ? obstacle->BuildableName() : std::string());
     _refusal.SetValue(refusal);
     _canPlace.SetValue(canPlace);
