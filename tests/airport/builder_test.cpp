@@ -509,6 +509,37 @@ TEST_F(Builder, ABuildingOnANewDesksPlaceMayBeMovedOutOfItsWay) {
     Placer().CancelPlacingBuildable();
 }
 
+// Right over the place of a desk to come, a building hides the only free gate: the desk is told of the building, not
+// that no gate is free, and once that is down elsewhere the desk is held at the gate, and put down there.
+TEST_F(Builder, ABuildingOverTheDeskPlaceOfTheOnlyFreeGateIsNamedAndMayBeMoved) {
+    const Ref<Ramp> ramp = Spawn<Ramp>("ramp_short_haul", {-20, -5, -24});
+    const Ref<Buildable> coffee = Spawn("coffee_kiosk", {-10, 0, 5});
+    Take("boarding_desk_simple");
+    DragTo(-9, 6);
+    EXPECT_EQ(Placer().Refusal().Value(), PlacementRefusal::GateTaken);
+    EXPECT_EQ(Placer().ObstacleName().Value(), "Coffee bar");
+    ASSERT_EQ(Placer().MovableObstacle(), coffee);
+
+    Placer().MoveObstacle();
+    DragTo(-14, 16);
+    Placer().TryToPlaceCurrentBuildable();
+    const Ref<Buildable> desk = Placer().CurrentBuildableBeingMoved().Value();
+    ASSERT_TRUE(desk.Is<BoardingDesk>());
+    DragTo(-9, 6);
+    EXPECT_TRUE(Placer().CanPlace().Value());
+    Placer().TryToPlaceCurrentBuildable();
+    EXPECT_TRUE(Manager().IsOwnedByPlayer(desk));
+    EXPECT_EQ(desk.As<BoardingDesk>()->GetRamp(), ramp);
+    EXPECT_EQ(Spent(), 3000);  // The desk, and nothing for the move.
+
+    // With the gate's desk there, no gate is free: the desk is no building in the way.
+    Take("boarding_desk_simple");
+    DragTo(-9, 6);
+    EXPECT_EQ(Placer().Refusal().Value(), PlacementRefusal::NoFreeGate);
+    EXPECT_EQ(Placer().MovableObstacle(), nullptr);
+    Placer().CancelPlacingBuildable();
+}
+
 TEST_F(Builder, LinkedWorksitesAreClearedTogetherForGood) {
     Find<Worksite>("west_land")->TryRemove();
     EXPECT_EQ(StatusOf("west_land"), BuilderStatus::Active);

@@ -378,7 +378,8 @@ Ref<FuelDepot> BuildablePlacer::UnopenedTankReaching(Vector3 position) const {
 
 bool BuildablePlacer::WaitsForAGate() const {
     return _beingMoved.Value().Is<BoardingDesk>() &&
-           (_refusal.Value() == PlacementRefusal::NoFreeGate || _refusal.Value() == PlacementRefusal::RampToOpen);
+           (_refusal.Value() == PlacementRefusal::NoFreeGate || _refusal.Value() == PlacementRefusal::RampToOpen ||
+            _refusal.Value() == PlacementRefusal::GateTaken);
 }
 
 bool BuildablePlacer::SeeksClearSpot() const {
@@ -649,8 +650,10 @@ void BuildablePlacer::CancelPlacingBuildable() {
 
 Ref<Buildable> BuildablePlacer::MovableObstacle() const {
     // A desk's place is set at its gate, where nothing but moving what stands there makes room for it.
-    if (!BuildableBeingPlaced() || !_beingMoved.Value().Is<BoardingDesk>() || _origin || !_obstacle ||
-        _refusal.Value() != PlacementRefusal::Blocked || FunnelManager::IsInProgress())
+    const bool inTheWay =
+        _refusal.Value() == PlacementRefusal::Blocked || _refusal.Value() == PlacementRefusal::GateTaken;
+    if (!BuildableBeingPlaced() || !_beingMoved.Value().Is<BoardingDesk>() || _origin || !_obstacle || !inTheWay ||
+        FunnelManager::IsInProgress())
         return nullptr;
     const BuilderStatus status = _obstacle->CurrentBuilderStatus().Value();
     const bool mayBePickedUp = !_obstacle->Configuration()->Uneditable() && !_obstacle->IsStashed() &&
@@ -663,7 +666,9 @@ void BuildablePlacer::MoveObstacle() {
     // One that may not move now says why.
     if (!obstacle || !obstacle->IsMovable()) return;
     const Buildable& desk = Held();
-    Resumption resumption{desk.Configuration()->GetBuildable(), desk.GetSkin(), desk.GetTransform().Position()};
+    // One that waits clear of the hall comes back to the gate as a new one would, now that it is free.
+    Resumption resumption{desk.Configuration()->GetBuildable(), desk.GetSkin(),
+                          WaitsForAGate() ? std::nullopt : std::optional(desk.GetTransform().Position())};
     // Edit mode stays on from the one to the other, so that the placement's screen stays.
     DropHeld();
     TriggerEditBuildableMode(obstacle);

@@ -10,7 +10,9 @@ class BuilderArea;
 class FuelDepot;
 
 /// Why the held buildable may not be put down where it is.
-ENUM(PlacementRefusal, None, OutsideZone, Blocked, WrongWay, AwayFromTaxiway, AwayFromRamp, NoFreeGate, RampToOpen);
+/// GateTaken: a boarding desk whose only free gate has another building on its desk's place.
+ENUM(PlacementRefusal, None, OutsideZone, Blocked, WrongWay, AwayFromTaxiway, AwayFromRamp, NoFreeGate, RampToOpen,
+     GateTaken);
 
 /// The player's hand. It holds the one buildable that is being placed or moved, buys it when it is put down, and
 /// decides what a tap or a hold on the airport means. Rays come from the camera, through the finger.
@@ -33,8 +35,8 @@ public:
     const ReadOnlyReactiveProperty<PlacementRefusal>& Refusal() const { return _refusal; }
     /// The name of the building in the way, while one is; empty when what blocks it is no building.
     const ReadOnlyReactiveProperty<std::string>& ObstacleName() const { return _obstacleName; }
-    /// While a new boarding desk is held at its gate and a building that may be picked up stands in its way there:
-    /// that building. None otherwise, and none while a tutorial runs.
+    /// While a new boarding desk is held at its gate, or waits for one, and a building that may be picked up stands in
+    /// its way there: that building. None otherwise, and none while a tutorial runs.
     Ref<Buildable> MovableObstacle() const;
     /// While a fuel station that may be put down stands where no open fuel tank would supply it: it would pump no
     /// fuel there, and the player is told so before paying for it.
@@ -58,7 +60,8 @@ public:
     bool TryStash(const Ref<Buildable>& buildable);
     bool TryStashEditedBuildable() { return TryStash(_beingMoved.Value()); }
     /// Gives the held desk up for the building in its way, and picks that up; once it is put down elsewhere, the desk
-    /// is held again where it was, at its gate. Nothing changes while there is no such building, or it may not move.
+    /// is held again where it was at its gate, or at the gate that the building has left. Nothing changes while there
+    /// is no such building, or it may not move.
     void MoveObstacle();
 
     /// A tap at screen `point`, whose ray into the airport is `ray`.
@@ -85,11 +88,11 @@ private:
         Quaternion Rotation;
         BuilderStatus Status;
     };
-    /// A new one given up for a while, to be held again at that point.
+    /// A new one given up for a while, to be held again at that point, or where a new one would come.
     struct Resumption {
         Ref<Buildable> Model;
         Ref<BuildableSkin> Skin;
-        Vector3 Position;
+        std::optional<Vector3> Position;
     };
 
     void OnStart() override;
@@ -111,7 +114,8 @@ private:
     void SettleOnNearestFreeSpot(Vector3 centre);
     /// All but those whose places are set: a desk's gate, a ramp's stand.
     bool SeeksClearSpot() const;
-    /// A boarding desk while no gate is free for it, or only one whose new ramp is still to be opened.
+    /// A boarding desk while no gate is free for it, only one whose new ramp is still to be opened, or only one whose
+    /// desk place another building covers.
     bool WaitsForAGate() const;
     /// Whether, standing there, the held one leaves a walk around itself and stands in no line of passengers, nor on
     /// their way from the street doors to check-in, on to security and on to the gates; in the terminal, unless it is

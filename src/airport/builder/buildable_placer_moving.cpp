@@ -115,7 +115,10 @@ void BuildablePlacer::UpdateCanPlace() {
         const auto toOpen = [](const Ref<Buildable>& buildable) {
             return buildable.Is<Ramp>() && buildable->CurrentBuilderStatus().Value() == BuilderStatus::ReadyToActivate;
         };
-        refusal = !noGate ? PlacementRefusal::OutsideZone
+        // A gate that has no desk yet may still be hidden by a building that stands on its desk's place.
+        if (noGate) obstacle = held.AssociatedArea()->BuildingOnAZoneFor(BuildableZoneType::EquipmentOfTheArea, held);
+        refusal = !noGate    ? PlacementRefusal::OutsideZone
+                  : obstacle ? PlacementRefusal::GateTaken
                   : std::ranges::any_of(GameEngine::BuildableManager().InactiveBuildables(), toOpen)
                       ? PlacementRefusal::RampToOpen
                       : PlacementRefusal::NoFreeGate;

@@ -159,11 +159,13 @@ class UIBuilderEditMode final : public UIWindow {
         // What may be put down but would not work there says so as well, before it is paid for.
         const bool warned = !refused && placer.OutOfFuelTankRange().Value();
         // A building in the way is named, where the player may not see which one it is.
-        _hint->SetText(warned     ? Translations::Translate(FuelTankWarning(placer.UnopenedFuelTankInRange().Value()))
-                       : !refused ? Translations::Translate("UI/BuilderUI/DragHint")
-                       : refusal == PlacementRefusal::Blocked && !obstacle.empty()
-                           ? ReplaceAll(Translations::Translate("UI/BuilderUI/Refusal/BlockedBy"), "#NAME", obstacle)
-                           : Translations::Translate("UI/BuilderUI/Refusal/" + std::string(ToString(refusal))));
+        _hint->SetText(
+            warned     ? Translations::Translate(FuelTankWarning(placer.UnopenedFuelTankInRange().Value()))
+            : !refused ? Translations::Translate("UI/BuilderUI/DragHint")
+            : refusal == PlacementRefusal::Blocked && !obstacle.empty()
+                ? ReplaceAll(Translations::Translate("UI/BuilderUI/Refusal/BlockedBy"), "#NAME", obstacle)
+                : ReplaceAll(Translations::Translate("UI/BuilderUI/Refusal/" + std::string(ToString(refusal))), "#NAME",
+                             obstacle));
         _hint->SetColor(Theme::GetColor(refused || warned ? "warningBright" : "primaryBright"));
         if (_showRampButton) _showRampButton->GetSceneObject().SetActive(refusal == PlacementRefusal::RampToOpen);
         if (_moveObstacleButton)
@@ -193,7 +195,7 @@ class UIBuilderEditMode final : public UIWindow {
     Ref<Button> _stashButton;
     /// Beside the hint while the desk waits for a new ramp to be opened: takes the player to its tick.
     Ref<Button> _showRampButton;
-    /// Beside the hint while a building stands on the desk's place at its gate: picks that building up.
+    /// Beside the hint while a building stands on the desk's place at a gate: picks that building up.
     Ref<Button> _moveObstacleButton;
 };
 
