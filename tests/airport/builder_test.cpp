@@ -461,6 +461,87 @@ TEST_F(Builder, ADeskServesTheRampOfItsZoneAndIsStoredWhenThatMoves) {
     EXPECT_FALSE(BuildableExtensions::ExistInInventory(*Kind("boarding_desk_simple")));
 }
 
+// A building that stands on the place of a new desk at its gate may be picked up from the desk's refusal: once it is
+// down elsewhere, the desk is held again at its gate, unpaid until it is put down. Given up, it goes back and leaves
+// nothing held; a desk that was already down, and is only being moved, is offered no such way.
+TEST_F(Builder, ABuildingOnANewDesksPlaceMayBeMovedOutOfItsWay) {
+    const Ref<Ramp> ramp = Spawn<Ramp>("ramp_short_haul", {-20, -5, -24});
+    const Ref<Buildable> coffee = Spawn("coffee_kiosk", {-14, 0, 5});
+    const auto takeTheDesk = [] {
+        Take("boarding_desk_simple");
+        DragTo(-9, 6);
+        EXPECT_EQ(Placer().Refusal().Value(), PlacementRefusal::Blocked);
+        return Placer().CurrentBuildableBeingMoved().Value()->GetTransform().Position();
+    };
+
+    // Given up, the building goes back where it stood and nothing comes back.
+    takeTheDesk();
+    ASSERT_EQ(Placer().MovableObstacle(), coffee);
+    Placer().MoveObstacle();
+    EXPECT_EQ(Placer().CurrentBuildableBeingMoved().Value(), coffee);
+    EXPECT_EQ(Placer().MovableObstacle(), nullptr);
+    Placer().CancelPlacingBuildable();
+    EXPECT_FALSE(Placer().BuildableBeingPlaced());
+    EXPECT_EQ(coffee->GetTransform().Position(), Vector3(-14, 0, 5));
+
+    const Vector3 gate = takeTheDesk();
+    Placer().MoveObstacle();
+    DragTo(-14, 16);
+    Placer().TryToPlaceCurrentBuildable();
+    const Ref<Buildable> desk = Placer().CurrentBuildableBeingMoved().Value();
+    ASSERT_TRUE(desk.Is<BoardingDesk>());
+    // It comes down once the camera is there.
+    for (int frame = 0; frame < 100 && desk->GetTransform().Position() != gate; ++frame) RunFrames(1, 0.1);
+    EXPECT_EQ(desk->GetTransform().Position(), gate);
+    EXPECT_TRUE(Placer().CanPlace().Value());
+    EXPECT_EQ(Spent(), 0);
+    Placer().TryToPlaceCurrentBuildable();
+    EXPECT_TRUE(Manager().IsOwnedByPlayer(desk));
+    EXPECT_EQ(desk.As<BoardingDesk>()->GetRamp(), ramp);
+    EXPECT_FALSE(Placer().BuildableBeingPlaced());
+    Wait(10);
+    desk->Select();
+
+    // Moved itself onto a building, the desk that stands is offered nothing.
+    Placer().TriggerEditBuildableMode(desk);
+    Spawn("coffee_kiosk", {-14, 0, 5});
+    DragTo(-9, 6);
+    EXPECT_EQ(Placer().Refusal().Value(), PlacementRefusal::Blocked);
+    EXPECT_EQ(Placer().MovableObstacle(), nullptr);
+    Placer().CancelPlacingBuildable();
+}
+
+// Right over the place of a desk to come, a building hides the only free gate: the desk is told of the building, not
+// that no gate is free, and once that is down elsewhere the desk is held at the gate, and put down there.
+TEST_F(Builder, ABuildingOverTheDeskPlaceOfTheOnlyFreeGateIsNamedAndMayBeMoved) {
+    const Ref<Ramp> ramp = Spawn<Ramp>("ramp_short_haul", {-20, -5, -24});
+    const Ref<Buildable> coffee = Spawn("coffee_kiosk", {-10, 0, 5});
+    Take("boarding_desk_simple");
+    DragTo(-9, 6);
+    EXPECT_EQ(Placer().Refusal().Value(), PlacementRefusal::GateTaken);
+    EXPECT_EQ(Placer().ObstacleName().Value(), "Coffee bar");
+    ASSERT_EQ(Placer().MovableObstacle(), coffee);
+
+    Placer().MoveObstacle();
+    DragTo(-14, 16);
+    Placer().TryToPlaceCurrentBuildable();
+    const Ref<Buildable> desk = Placer().CurrentBuildableBeingMoved().Value();
+    ASSERT_TRUE(desk.Is<BoardingDesk>());
+    DragTo(-9, 6);
+    EXPECT_TRUE(Placer().CanPlace().Value());
+    Placer().TryToPlaceCurrentBuildable();
+    EXPECT_TRUE(Manager().IsOwnedByPlayer(desk));
+    EXPECT_EQ(desk.As<BoardingDesk>()->GetRamp(), ramp);
+    EXPECT_EQ(Spent(), 3000);  // The desk, and nothing for the move.
+
+    // With the gate's desk there, no gate is free: the desk is no building in the way.
+    Take("boarding_desk_simple");
+    DragTo(-9, 6);
+    EXPECT_EQ(Placer().Refusal().Value(), PlacementRefusal::NoFreeGate);
+    EXPECT_EQ(Placer().MovableObstacle(), nullptr);
+    Placer().CancelPlacingBuildable();
+}
+
 TEST_F(Builder, LinkedWorksitesAreClearedTogetherForGood) {
     Find<Worksite>("west_land")->TryRemove();
     EXPECT_EQ(StatusOf("west_land"), BuilderStatus::Active);

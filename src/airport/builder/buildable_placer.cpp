@@ -212,6 +212,11 @@ Ref<Buildable> BuildablePlacer::CreateBuildable(const Buildable& model) const {
 }
 
 void BuildablePlacer::InstantiateEquipmentOnGrid(const Ref<Buildable>& model, const Ref<BuildableSkin>& skin) {
+    StartPlacing(model, skin, std::nullopt);
+}
+
+void BuildablePlacer::StartPlacing(const Ref<Buildable>& model, const Ref<BuildableSkin>& skin,
+                                   std::optional<Vector3> at) {
     // It waits out of sight while the camera travels.
     constexpr Vector3 kBackstage{0, -1000, 0};
     if (BuildableBeingPlaced()) return;
@@ -244,6 +249,7 @@ void BuildablePlacer::InstantiateEquipmentOnGrid(const Ref<Buildable>& model, co
     });
     const auto slot = deskless != zones.end() ? deskless : std::ranges::find_if(zones, isFree);
     if (slot != zones.end()) place = slot->SnapPoint;
+    if (at) place = at;
     const bool toPlace = place || buildable.Is<GeneralAviationRamp>();
     PlayerCamera::Instance()->BuilderTransitionToSpecificArea(place.value_or(area->CenterPoint().Position()),
                                                               toPlace ? "" : area->AreaTag(),
@@ -372,7 +378,8 @@ Ref<FuelDepot> BuildablePlacer::UnopenedTankReaching(Vector3 position) const {
 
 bool BuildablePlacer::WaitsForAGate() const {
     return _beingMoved.Value().Is<BoardingDesk>() &&
-           (_refusal.Value() == PlacementRefusal::NoFreeGate || _refusal.Value() == PlacementRefusal::RampToOpen);
+           (_refusal.Value() == PlacementRefusal::NoFreeGate || _refusal.Value() == PlacementRefusal::RampToOpen ||
+            _refusal.Value() == PlacementRefusal::GateTaken);
 }
 
 bool BuildablePlacer::SeeksClearSpot() const {
@@ -537,6 +544,10 @@ void BuildablePlacer::TryToPlaceCurrentBuildable() {
     if (_origin) {
         PlaceExistingBuildable();
         ResetCurrentBuildable();
+        // A building moved out of a new desk's way leaves the gate to it: the desk is held there again.
+        if (const auto desk = std::exchange(_afterTheMove, std::nullopt))
+            StartPlacing(desk->Model, desk->Skin, desk->Position);
+        if (BuildableBeingPlaced()) return;
         return EndEditing();
     }
 
@@ -632,6 +643,39 @@ void BuildablePlacer::UpdateBuildableRelationships() {
 
 void BuildablePlacer::CancelPlacingBuildable() {
     if (!BuildableBeingPlaced()) return;
+    _afterTheMove.reset();
+    DropHeld();
+    EndEditing();
+}
+
+Ref<Buildable> BuildablePlacer::MovableObstacle() const {
+    // A desk's place is set at its gate, where nothing but moving what stands there makes room for it.
+    const bool inTheWay =
+        _refusal.Value() == PlacementRefusal::Blocked || _refusal.Value() == PlacementRefusal::GateTaken;
+    if (!BuildableBeingPlaced() || !_beingMoved.Value().Is<BoardingDesk>() || _origin || !_obstacle || !inTheWay ||
+        FunnelManager::IsInProgress())
+        return nullptr;
+    const BuilderStatus status = _obstacle->CurrentBuilderStatus().Value();
+    const bool mayBePickedUp = !_obstacle->Configuration()->Uneditable() && !_obstacle->IsStashed() &&
+                               status != BuilderStatus::BeingConstructed && status != BuilderStatus::ReadyToActivate;
+    return mayBePickedUp ? _obstacle : nullptr;
+}
+
+void BuildablePlacer::MoveObstacle() {
+    const Ref<Buildable> obstacle = MovableObstacle();
+    // One that may not move now says why.
+    if (!obstacle || !obstacle->IsMovable()) return;
+    const Buildable& desk = Held();
+    // One that waits clear of the hall comes back to the gate as a new one would, now that it is free.
+    Resumption resumption{desk.Configuration()->GetBuildable(), desk.GetSkin(),
+                          WaitsForAGate() ? std::nullopt : std::optional(desk.GetTransform().Position())};
+    // Edit mode stays on from the one to the other, so that the placement's screen stays.
+    DropHeld();
+    TriggerEditBuildableMode(obstacle);
+    if (_beingMoved.Value() == obstacle) _afterTheMove = std::move(resumption);
+}
+
+void BuildablePlacer::DropHeld() {
     const Ref<Buildable> buildable = _beingMoved.Value();
     Log::Info(fmt::format("Cancel {}'s placement.", buildable->Path()));
     buildable->OnPlacementCancelled();
@@ -646,7 +690,6 @@ void BuildablePlacer::CancelPlacingBuildable() {
     }
     ResetCurrentBuildable();
     _lastBuildableRotation = {1, 0, 0, 0};
-    EndEditing();
 }
 
 bool BuildablePlacer::TryStash(const Ref<Buildable>& buildable) {
@@ -674,6 +717,7 @@ void BuildablePlacer::ResetCurrentBuildable() {
     if (const Ref<Taxiway> taxiway = Taxiway::First()) taxiway->DisplayGeneralAviationBuildableZones(false);
     SetCurrentBuildableBeingMoved(nullptr);
     _origin.reset();
+    _obstacle = nullptr;
     _unopenedFuelTankInRange.SetValue(nullptr);
     GameEngine::BuildableManager().ToggleHygieneState(false);
     UIElementDisplayer::Instance()->ShowBuildableInteractiveMenu(nullptr, false, false);

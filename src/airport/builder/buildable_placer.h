@@ -10,7 +10,9 @@ class BuilderArea;
 class FuelDepot;
 
 /// Why the held buildable may not be put down where it is.
-ENUM(PlacementRefusal, None, OutsideZone, Blocked, WrongWay, AwayFromTaxiway, AwayFromRamp, NoFreeGate, RampToOpen);
+/// GateTaken: a boarding desk whose only free gate has another building on its desk's place.
+ENUM(PlacementRefusal, None, OutsideZone, Blocked, WrongWay, AwayFromTaxiway, AwayFromRamp, NoFreeGate, RampToOpen,
+     GateTaken);
 
 /// The player's hand. It holds the one buildable that is being placed or moved, buys it when it is put down, and
 /// decides what a tap or a hold on the airport means. Rays come from the camera, through the finger.
@@ -33,6 +35,9 @@ public:
     const ReadOnlyReactiveProperty<PlacementRefusal>& Refusal() const { return _refusal; }
     /// The name of the building in the way, while one is; empty when what blocks it is no building.
     const ReadOnlyReactiveProperty<std::string>& ObstacleName() const { return _obstacleName; }
+    /// While a new boarding desk is held at its gate, or waits for one, and a building that may be picked up stands in
+    /// its way there: that building. None otherwise, and none while a tutorial runs.
+    Ref<Buildable> MovableObstacle() const;
     /// While a fuel station that may be put down stands where no open fuel tank would supply it: it would pump no
     /// fuel there, and the player is told so before paying for it.
     const ReadOnlyReactiveProperty<bool>& OutOfFuelTankRange() const { return _outOfFuelTankRange; }
@@ -54,6 +59,10 @@ public:
     void CancelPlacingBuildable();
     bool TryStash(const Ref<Buildable>& buildable);
     bool TryStashEditedBuildable() { return TryStash(_beingMoved.Value()); }
+    /// Gives the held desk up for the building in its way, and picks that up; once it is put down elsewhere, the desk
+    /// is held again where it was at its gate, or at the gate that the building has left. Nothing changes while there
+    /// is no such building, or it may not move.
+    void MoveObstacle();
 
     /// A tap at screen `point`, whose ray into the airport is `ray`.
     void PlayerTouchTap(const Ray& ray, Vector2 point);
@@ -79,12 +88,20 @@ private:
         Quaternion Rotation;
         BuilderStatus Status;
     };
+    /// A new one given up for a while, to be held again at that point, or where a new one would come.
+    struct Resumption {
+        Ref<Buildable> Model;
+        Ref<BuildableSkin> Skin;
+        std::optional<Vector3> Position;
+    };
 
     void OnStart() override;
     /// A window resized while something is held brings the camera to it, so that it shows whole with its buttons.
     void Update() override;
     /// The free place beside the taxiway nearest to the middle of the view.
     static std::optional<Vector3> FreeGeneralAviationPlaceInView();
+    /// Starts to place a copy of that prefab, brought down at that point where one is given.
+    void StartPlacing(const Ref<Buildable>& model, const Ref<BuildableSkin>& skin, std::optional<Vector3> at);
     Buildable& Held() const { return *_beingMoved.Value(); }
     bool RequireHeld(std::string_view operation) const;
     void SetCurrentBuildableBeingMoved(const Ref<Buildable>& buildable);
@@ -97,7 +114,8 @@ private:
     void SettleOnNearestFreeSpot(Vector3 centre);
     /// All but those whose places are set: a desk's gate, a ramp's stand.
     bool SeeksClearSpot() const;
-    /// A boarding desk while no gate is free for it, or only one whose new ramp is still to be opened.
+    /// A boarding desk while no gate is free for it, only one whose new ramp is still to be opened, or only one whose
+    /// desk place another building covers.
     bool WaitsForAGate() const;
     /// Whether, standing there, the held one leaves a walk around itself and stands in no line of passengers, nor on
     /// their way from the street doors to check-in, on to security and on to the gates; in the terminal, unless it is
@@ -135,6 +153,8 @@ private:
     void PlaceExistingBuildable();
     void UpdateBuildableRelationships();
     void ResetCurrentBuildable();
+    /// Puts what is held back where it was, or does away with a new one, and leaves edit mode on.
+    void DropHeld();
     void EndEditing() { _editModeOn.SetValue(false); }
 
     bool CheckForAlwaysOnTop(const Ray& ray) const;
@@ -149,6 +169,10 @@ private:
     ReactiveProperty<Ref<FuelDepot>> _unopenedFuelTankInRange;
     ReactiveProperty<PlacementRefusal> _refusal{PlacementRefusal::None};
     ReactiveProperty<std::string> _obstacleName;
+    /// The building in the way, while one is.
+    Ref<Buildable> _obstacle;
+    /// The desk to hold again once the building in its way has been put down elsewhere.
+    std::optional<Resumption> _afterTheMove;
     ReactiveProperty<Vector3> _position;
     Subject<Ref<Buildable>> _constructionRequest;
     /// Empty for one that is new.

@@ -115,7 +115,10 @@ void BuildablePlacer::UpdateCanPlace() {
         const auto toOpen = [](const Ref<Buildable>& buildable) {
             return buildable.Is<Ramp>() && buildable->CurrentBuilderStatus().Value() == BuilderStatus::ReadyToActivate;
         };
-        refusal = !noGate ? PlacementRefusal::OutsideZone
+        // A gate that has no desk yet may still be hidden by a building that stands on its desk's place.
+        if (noGate) obstacle = held.AssociatedArea()->BuildingOnAZoneFor(BuildableZoneType::EquipmentOfTheArea, held);
+        refusal = !noGate    ? PlacementRefusal::OutsideZone
+                  : obstacle ? PlacementRefusal::GateTaken
                   : std::ranges::any_of(GameEngine::BuildableManager().InactiveBuildables(), toOpen)
                       ? PlacementRefusal::RampToOpen
                       : PlacementRefusal::NoFreeGate;
@@ -141,6 +144,7 @@ void BuildablePlacer::UpdateCanPlace() {
     _unopenedFuelTankInRange.SetValue(outOfRange ? UnopenedTankReaching(held.GetTransform().Position()) : nullptr);
     _outOfFuelTankRange.SetValue(outOfRange);
     // The name first, so that a refusal that comes with it reads it.
+    _obstacle = obstacle;
     _obstacleName.SetValue(obstacle ? obstacle->BuildableName() : std::string());
     _refusal.SetValue(refusal);
     _canPlace.SetValue(canPlace);

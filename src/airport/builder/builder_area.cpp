@@ -1,5 +1,7 @@
 #include "airport/builder/builder_area.h"
 
+#include "airport/buildables/buildable.h"
+#include "airport/grid/grid.h"
 #include "airport/grid/grid_manager.h"
 #include "app/content/airport_extension_manager.h"
 #include "engine/core/statics.h"
@@ -104,6 +106,17 @@ bool BuilderArea::HasFreeZoneFor(BuildableZoneType zoneType, const Component& bu
     return std::ranges::any_of(_buildableZones, [&](const BuildableZone& zone) {
         return zone.Type == zoneType && IsUnlocked(zone.RequiredExtension) && Allows(zone, buildable) && !IsTaken(zone);
     });
+}
+
+Ref<Buildable> BuilderArea::BuildingOnAZoneFor(BuildableZoneType zoneType, const Component& buildable) const {
+    const Ptr<Grid>& grid = GridManager::TerminalGrid();
+    for (const BuildableZone& zone : _buildableZones) {
+        if (zone.Type != zoneType || !IsUnlocked(zone.RequiredExtension) || !Allows(zone, buildable) || !IsTaken(zone))
+            continue;
+        const Ref<Buildable> there = grid->GetBuildableAtCell(grid->GetEngineGrid().GetXZ(zone.SnapPoint));
+        if (there && there->GetType().Name() != buildable.GetType().Name()) return there;
+    }
+    return nullptr;
 }
 
 void BuilderArea::HideBuildableZones(BuildableZoneType zoneType) {

@@ -5,6 +5,8 @@
 
 namespace paxhaven {
 
+class Buildable;
+
 /// Only the zones of an area's own equipment snap.
 ENUM(BuildableZoneType, EquipmentOfTheArea, Ornament);
 ENUM(BuildableZoneWallOrientation, None, Forward, Back, Left, Right);
@@ -72,6 +74,9 @@ public:
     void HideBuildableZones(BuildableZoneType zoneType);
     /// Whether one of those zones is there for the buildable: unlocked, allowing its class and not taken.
     bool HasFreeZoneFor(BuildableZoneType zoneType, const Component& buildable) const;
+    /// A building of another class that stands on the one slot of such a zone, unlocked and allowing the buildable's
+    /// class: the gate whose desk place it covers has no desk there, and is taken only by it.
+    Ref<Buildable> BuildingOnAZoneFor(BuildableZoneType zoneType, const Component& buildable) const;
 
     /// Where the first of a buildable's snap rays to cross a snap line puts it.
     std::optional<Snap> SnapInArea(std::span<const Ray> snapRays) const;

@@ -147,6 +147,8 @@ class UIBuilderEditMode final : public UIWindow {
         placer.OutOfFuelTankRange().Subscribe([this](bool) { ShowRefusal(); }).AddTo(this);
         placer.UnopenedFuelTankInRange().Subscribe([this](const Ref<FuelDepot>&) { ShowRefusal(); }).AddTo(this);
         if (_showRampButton) _showRampButton->OnClick().Subscribe([] { ShowRampToOpen(); }).AddTo(this);
+        if (_moveObstacleButton)
+            _moveObstacleButton->OnClick().Subscribe([] { BuildablePlacer::Instance()->MoveObstacle(); }).AddTo(this);
     }
 
     void ShowRefusal() {
@@ -157,13 +159,17 @@ class UIBuilderEditMode final : public UIWindow {
         // What may be put down but would not work there says so as well, before it is paid for.
         const bool warned = !refused && placer.OutOfFuelTankRange().Value();
         // A building in the way is named, where the player may not see which one it is.
-        _hint->SetText(warned     ? Translations::Translate(FuelTankWarning(placer.UnopenedFuelTankInRange().Value()))
-                       : !refused ? Translations::Translate("UI/BuilderUI/DragHint")
-                       : refusal == PlacementRefusal::Blocked && !obstacle.empty()
-                           ? ReplaceAll(Translations::Translate("UI/BuilderUI/Refusal/BlockedBy"), "#NAME", obstacle)
-                           : Translations::Translate("UI/BuilderUI/Refusal/" + std::string(ToString(refusal))));
+        _hint->SetText(
+            warned     ? Translations::Translate(FuelTankWarning(placer.UnopenedFuelTankInRange().Value()))
+            : !refused ? Translations::Translate("UI/BuilderUI/DragHint")
+            : refusal == PlacementRefusal::Blocked && !obstacle.empty()
+                ? ReplaceAll(Translations::Translate("UI/BuilderUI/Refusal/BlockedBy"), "#NAME", obstacle)
+                : ReplaceAll(Translations::Translate("UI/BuilderUI/Refusal/" + std::string(ToString(refusal))), "#NAME",
+                             obstacle));
         _hint->SetColor(Theme::GetColor(refused || warned ? "warningBright" : "primaryBright"));
         if (_showRampButton) _showRampButton->GetSceneObject().SetActive(refusal == PlacementRefusal::RampToOpen);
+        if (_moveObstacleButton)
+            _moveObstacleButton->GetSceneObject().SetActive(static_cast<bool>(placer.MovableObstacle()));
     }
 
     /// The placement is given up for the ramp whose tick waits on the airfield: the camera goes there, outside.
@@ -189,13 +195,16 @@ class UIBuilderEditMode final : public UIWindow {
     Ref<Button> _stashButton;
     /// Beside the hint while the desk waits for a new ramp to be opened: takes the player to its tick.
     Ref<Button> _showRampButton;
+    /// Beside the hint while a building stands on the desk's place at a gate: picks that building up.
+    Ref<Button> _moveObstacleButton;
 };
 
 REFLECT(UIBuildableSelectionButton);
 REFLECT(UIBuildableSelectionButtonSimple, _title, _icon);
 REFLECT(UIWorksiteSelectionAvailableButton, _price, _workersNeeded);
 REFLECT(UIWorksiteSelectionUnavailableButton, _title);
-REFLECT(UIBuilderEditMode, _buildableName, _hint, _stashButton, OPTIONAL(_showRampButton));
+REFLECT(UIBuilderEditMode, _buildableName, _hint, _stashButton, OPTIONAL(_showRampButton),
+        OPTIONAL(_moveObstacleButton));
 
 }  // namespace
 
