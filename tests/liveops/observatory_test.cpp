@@ -104,6 +104,37 @@ TEST_F(ObservatoryGame, AFollowOrAMouseOnTheMoveKeepsTheTourAway) {
     EXPECT_NE(SecondsUntilTheTour(20), -1);
 }
 
+// A pointer that rests is no hand at work, even when the window tells again where it rests, as it does when the
+// pointer comes back over it: the tour comes its time.
+TEST_F(ObservatoryGame, APointerReportedWhereItRestsLetsTheTourCome) {
+    ObservatoryPlayerPref::SetWaitingTime(ObservatoryPlayerPref::WaitingTimeShort);
+    Input::Push(MouseMoved{{400, 300}});
+    RunFor(TimeSpan::FromSeconds(1));
+    for (int report = 0; report < 8; ++report) {
+        Input::Push(MouseLeft{});
+        Input::Push(MouseMoved{{400, 300}});
+        RunFor(TimeSpan::FromSeconds(3));
+    }
+    EXPECT_TRUE(Touring()) << "24 s of a resting pointer, told again every 3 s";
+}
+
+// During the tour, the first move of the mouse brings its controls, also the first after the pointer was away from
+// the window, which comes with no distance of its own.
+TEST_F(ObservatoryGame, TheFirstMoveOfTheMouseBringsTheTourControls) {
+    ObservatoryPlayerPref::SetWaitingTime(ObservatoryPlayerPref::WaitingTimeShort);
+    Input::Push(MouseMoved{{400, 300}});
+    Input::Push(MouseLeft{});
+    ASSERT_NE(SecondsUntilTheTour(20), -1);
+    RunFor(TimeSpan::FromSeconds(5));
+    const Ref<ObservatoryPanelAnimation> panel = FindObjectOfType<ObservatoryPanelAnimation>(Inactive::Include);
+    ASSERT_TRUE(panel);
+    ASSERT_FALSE(panel->GetSceneObject().ActiveInHierarchy());
+    Input::Push(MouseMoved{{404, 300}});
+    RunFrames(2);
+    EXPECT_TRUE(panel->GetSceneObject().ActiveInHierarchy());
+    EXPECT_TRUE(panel->Shown());
+}
+
 TEST_F(ObservatoryGame, OnlyTheHighestPriorityIsToured) {
     TestPoint taxiing("Taxiing"), landing("Landing");
     Manager().Subscribe(taxiing, ObservatoryPriority::Focus);

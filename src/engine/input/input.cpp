@@ -26,7 +26,8 @@ struct Devices {
 
     Vector2 mouse, mouseDelta, rightDrag, wheel;
     bool mousePresent = false;
-    /// Whether the mouse moved in this frame, even to come back where it was.
+    /// Whether the mouse moved in this frame, even to come back where it was. The first move after it was away from
+    /// the window counts too, though it brings no delta; a report of the point where it already rested does not.
     bool mouseMoved = false;
     std::bitset<3> buttons;
 
@@ -86,9 +87,9 @@ struct Devices {
             mouseDelta += event.position - mouse;
             if (buttons[Bit(MouseButton::Right)]) rightDrag += event.position - mouse;
         }
+        mouseMoved |= event.position != mouse;
         mouse = event.position;
         mousePresent = true;
-        mouseMoved = true;
         return true;
     }
 

@@ -57,7 +57,7 @@ bool PrimaryPress::Pressed() {
 
 bool PrimaryPress::PressedOrMouseMoved() {
     const bool pressed = Pressed();
-    return pressed || Input::MouseDelta() != Vector2();
+    return pressed || Input::MouseMovedInFrame();
 }
 
 void ObservatoryPanelAnimation::Animate(bool show, Action onEnd) {

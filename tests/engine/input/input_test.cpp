@@ -46,6 +46,22 @@ TEST_F(InputTest, AMouseNudgedAndBackWithinOneFrameHasMoved) {
     EXPECT_EQ(Input::MouseDelta(), Vector2(0, 0));
 }
 
+TEST_F(InputTest, AMouseBackOverTheWindowHasMovedOnlyIfItComesBackElsewhere) {
+    struct Case {
+        Vector2 back;
+        bool moved;
+    };
+    for (const Case& test : {Case{{10, 10}, false}, Case{{13, 10}, true}}) {
+        Frame({MouseMoved{{10, 10}}});
+        Frame({MouseLeft{}});
+        EXPECT_FALSE(Input::MousePosition());
+        Frame({MouseMoved{test.back}});
+        EXPECT_EQ(Input::MouseMovedInFrame(), test.moved) << test.back.x;
+        EXPECT_EQ(Input::MousePosition(), test.back);
+        EXPECT_EQ(Input::MouseDelta(), Vector2(0, 0));
+    }
+}
+
 TEST_F(InputTest, ADoubleTapWithinOneSlowFrameLosesNoPhase) {
     for (int tap = 0; tap < 2; ++tap)
         for (const Change change : {Change::Down, Change::Up}) Input::Push(FingerChanged{7, change, {1, 1}});

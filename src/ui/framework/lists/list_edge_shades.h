@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+
+namespace paxhaven {
+
+class RecyclerView;
+
+/// Shades an end of a list while rows lie hidden past it: a list opened away from its top, on a row as tall as its
+/// view, would otherwise show nothing of what is above.
+class ListEdgeShades final : public Behaviour {
+    REFLECTED(ListEdgeShades, Behaviour);
+
+public:
+    /// Less than this of the list hidden past an end counts as none.
+    static constexpr float kHiddenAtLeast = 1;
+
+private:
+    void OnCreate() override;
+    void LateUpdate() override;
+
+    /// At the list's start and at its end; either may be left out.
+    Ref<SceneObject> _start, _end;
+    Ref<RecyclerView> _list;
+};
+
+}  // namespace paxhaven
