@@ -18,6 +18,7 @@
 #include "engine/ui/graphics/text.h"
 #include "foundation/constants/colors.h"
 #include "foundation/helpers/time/times.h"
+#include "progression/licences/licence_screen_manager.h"
 #include "ui/equipmentpopups/switches.h"
 #include "ui/progression/airline_profile/ui_airline_profile.h"
 #include "ui/simviews/aircraft_popup.h"
@@ -41,12 +42,16 @@ void PointArrow(Image& arrow, bool up) {
 }
 
 /// Names the service and says when the airline's contracts ask for it and pay for it, so that a faint icon, where a
-/// licence named the airline among those that pay for the service, reads as waiting for the relationship or the level.
+/// licence named the airline among those that pay for the service, reads as waiting for the relationship or the level;
+/// and whether the airport offers it yet.
 std::string ServiceHint(const AirlineServiceUnlockValue& unlock, int relationship, int level) {
     const std::string key = "Menus/AirlinePartnership/Service/";
     const std::string name = unlock.GetService()->GetServiceName();
+    const std::string offered =
+        "\n" + Translations::Translate(
+                   key + (LicenseUtils::OffersService(unlock.GetService()->Id()) ? "Offered" : "NotOffered"));
     if (ContractInfo::CanHaveService(unlock, relationship, level))
-        return ReplaceAll(Translations::Translate(key + "Asked"), "#SERVICE", name);
+        return ReplaceAll(Translations::Translate(key + "Asked"), "#SERVICE", name) + offered;
     const bool forced = unlock.ForcedLevel() > 0;
     const bool waitsForRelationship = relationship < unlock.MinRelationship();
     // Where only the level is missing, the nearer of the two levels lets the contracts ask for it.
@@ -62,7 +67,7 @@ std::string ServiceHint(const AirlineServiceUnlockValue& unlock, int relationshi
     if (waitsForRelationship && forced)
         hint += "\n" +
                 ReplaceAll(Translations::Translate(key + "OrAtLevel"), "#LEVEL", std::to_string(unlock.ForcedLevel()));
-    return hint;
+    return hint + offered;
 }
 
 }  // namespace
