@@ -772,10 +772,13 @@ TEST_F(Builder, AShopsLineSumsThePlacedShopsOfItsOwnKindOnly) {
     using enum BuildableSubCategory;
     const auto earns = [](BuildableSubCategory kind) {
         const std::string line = UIBuilder::ComputeSubCategoryDetails(kind);
-        // "The ones you have opened earn <money sprite>N for each <passenger sprite>"
-        const std::size_t money = line.find("The ones you have opened earn <sprite=0 ");
-        EXPECT_NE(money, std::string::npos) << line;
-        return std::stoi(line.substr(line.find('>', money) + 1));
+        // "<money sprite>N in all for each <passenger sprite>, from the ones you have opened": the figure leads, so
+        // that a sum of none still reads as a figure and not as one left out.
+        EXPECT_TRUE(line.starts_with("<sprite=0 ")) << line;
+        const std::size_t figure = line.find('>') + 1;
+        EXPECT_EQ(line.find(" in all for each <sprite=", figure), line.find_first_not_of("0123456789", figure)) << line;
+        EXPECT_TRUE(line.ends_with(">, from the ones you have opened")) << line;
+        return std::stoi(line.substr(figure));
     };
     const int shops = earns(Shop), restaurants = earns(Restaurant);
     ASSERT_TRUE(Spawn("coffee_kiosk", {-4, 0, 14}));

@@ -2,10 +2,12 @@
 #include "airlines/partnerships/player_airline.h"
 #include "airlines/partnerships/player_airline_manager.h"
 #include "app/config/airlines/airline.h"
+#include "economy/wallet/player_level_manager.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/constants/colors.h"
 #include "planning/shop/ui_airline_list.h"
+#include "progression/licences/licence_screen_manager.h"
 #include "simulation/running_game_test.h"
 #include "ui/shell/ui_manager.h"
 
@@ -107,6 +109,42 @@ TEST_F(AirlinePartnerships, ARowShowsTheThreeLikeliestHoursAndTheServicesItCanAs
         for (const auto& slot : airline->GetAirline()->SlotTimeProbabilities()) hours += slot.Probability() > 0;
         EXPECT_EQ(RowOf(*airline, "TimeSlots")->ChildCount(), std::min(hours, 3)) << airline->AirlineId();
         EXPECT_GT(RowOf(*airline, "Services")->ChildCount(), 0) << airline->AirlineId();
+    }
+}
+
+// A service that the airline's contracts do not ask for yet stands faint: the label that the mouse brings up over it
+// says what it waits for, the relationship, the level or both, and whether the airport offers it yet, which its
+// licence decides.
+TEST_F(AirlinePartnerships, AServicesLabelSaysWhatItsContractsWaitForAndWhetherItIsOffered) {
+    const auto coralwing = std::ranges::find(unlocked, "coralwing", &PlayerAirline::AirlineId);
+    ASSERT_NE(coralwing, unlocked.end());
+    const Ptr<LicenceScreenLicence> fuel = LicenceScreenManager::Instance()->FindServiceLicence("fuel");
+    ASSERT_TRUE(fuel);
+    ASSERT_FALSE(fuel->IsObtained()) << "a new game has no fuel licence";
+    ASSERT_LT(PlayerLevelManager::Instance()->CurrentLevel(), 4);
+    struct Case {
+        int relationship;
+        bool licensed;
+        const char* label;
+    };
+    for (const Case& each : {
+             Case{0, false,
+                  "Fuel: its contracts ask for it and pay for it once your relationship reaches 10 and you reach level "
+                  "4.\nOr from level 6, whatever the relationship.\nYou do not offer it here yet: it waits for its "
+                  "licence."},
+             Case{10, false,
+                  "Fuel: its contracts ask for it and pay for it once you reach level 4.\nYou do not offer it here "
+                  "yet: it waits for its licence."},
+             Case{10, true,
+                  "Fuel: its contracts ask for it and pay for it once you reach level 4.\nYou offer it here."},
+         }) {
+        Move(**coralwing, each.relationship, each.relationship);
+        if (each.licensed) fuel->Restore({fuel->LicenceData()->Id(), LicenceState::Obtained});
+        Open();
+        const Ref<SceneObject> fuelIcon = RowOf(**coralwing, "Services/Service");
+        ASSERT_TRUE(fuelIcon);
+        EXPECT_EQ(fuelIcon->Find("Hint/label")->GetComponent<Text>()->GetText(), each.label) << each.relationship;
+        Close();
     }
 }
 

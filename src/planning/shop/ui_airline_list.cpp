@@ -11,11 +11,14 @@
 #include "app/config/airlines/airline_relationship_info.h"
 #include "app/content/service_manager.h"
 #include "economy/wallet/player_level_manager.h"
+#include "engine/core/strings.h"
+#include "engine/locale/translations.h"
 #include "engine/reflect/reflect.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/constants/colors.h"
 #include "foundation/helpers/time/times.h"
+#include "progression/licences/licence_screen_manager.h"
 #include "ui/equipmentpopups/switches.h"
 #include "ui/progression/airline_profile/ui_airline_profile.h"
 #include "ui/simviews/aircraft_popup.h"
@@ -36,6 +39,35 @@ constexpr int kShownTimeSlots = 3;
 void PointArrow(Image& arrow, bool up) {
     arrow.SetColor(up ? Colors::PositiveValue : Colors::NegativeValue);
     arrow.GetTransform().SetLocalEulerAngles({0, 0, up ? 90.F : -90.F});
+}
+
+/// Names the service and says when the airline's contracts ask for it and pay for it, so that a faint icon, where a
+/// licence named the airline among those that pay for the service, reads as waiting for the relationship or the level;
+/// and whether the airport offers it yet.
+std::string ServiceHint(const AirlineServiceUnlockValue& unlock, int relationship, int level) {
+    const std::string key = "Menus/AirlinePartnership/Service/";
+    const std::string name = unlock.GetService()->GetServiceName();
+    const std::string offered =
+        "\n" + Translations::Translate(
+                   key + (LicenseUtils::OffersService(unlock.GetService()->Id()) ? "Offered" : "NotOffered"));
+    if (ContractInfo::CanHaveService(unlock, relationship, level))
+        return ReplaceAll(Translations::Translate(key + "Asked"), "#SERVICE", name) + offered;
+    const bool forced = unlock.ForcedLevel() > 0;
+    const bool waitsForRelationship = relationship < unlock.MinRelationship();
+    // Where only the level is missing, the nearer of the two levels lets the contracts ask for it.
+    const int nearest =
+        !waitsForRelationship && forced ? std::min(unlock.MinLevel(), unlock.ForcedLevel()) : unlock.MinLevel();
+    const bool waitsForLevel = level < nearest;
+    std::string hint = Translations::Translate(key + (!waitsForRelationship ? "AtLevel"
+                                                      : waitsForLevel       ? "AtRelationshipAndLevel"
+                                                                            : "AtRelationship"));
+    hint = ReplaceAll(
+        ReplaceAll(ReplaceAll(hint, "#SERVICE", name), "#RELATIONSHIP", std::to_string(unlock.MinRelationship())),
+        "#LEVEL", std::to_string(nearest));
+    if (waitsForRelationship && forced)
+        hint += "\n" +
+                ReplaceAll(Translations::Translate(key + "OrAtLevel"), "#LEVEL", std::to_string(unlock.ForcedLevel()));
+    return hint + offered;
 }
 
 }  // namespace
@@ -70,8 +102,9 @@ void UIAirlineItem::Init(const Ptr<PlayerAirline>& airline) {
     });
     for (const AirlineServiceUnlockValue* unlock : services) {
         const bool isNew = relationship >= unlock->MinRelationship() && lastSeen < unlock->MinRelationship();
-        Instantiate(_serviceIcon, _serviceParent)
-            ->Init(*unlock->GetService(), ContractInfo::CanHaveService(*unlock, relationship, level), isNew);
+        const Ref<ServiceIcon> icon = Instantiate(_serviceIcon, _serviceParent);
+        icon->Init(*unlock->GetService(), ContractInfo::CanHaveService(*unlock, relationship, level), isNew);
+        icon->SetHint(ServiceHint(*unlock, relationship, level));
     }
 
     std::vector<AirlineSlotTimeProbability> slots;

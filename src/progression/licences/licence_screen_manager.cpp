@@ -68,4 +68,9 @@ bool LicenseUtils::HasHaulLicence(HaulTypeFlags hauls) {
     });
 }
 
+bool LicenseUtils::OffersService(std::string_view serviceId) {
+    const auto licence = LicenceScreenManager::Instance()->FindServiceLicence(serviceId);
+    return !licence || licence->IsObtained();
+}
+
 }  // namespace paxhaven

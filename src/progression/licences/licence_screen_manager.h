@@ -36,6 +36,8 @@ bool HasLicense(std::string_view licenceId);
 /// Whether this airport holds it now; of several hauls, any.
 bool HasHaulLicence(HaulType haul);
 bool HasHaulLicence(HaulTypeFlags hauls);
+/// Whether this airport offers the service to its airlines now: its licence obtained, or none asked for.
+bool OffersService(std::string_view serviceId);
 
 }  // namespace LicenseUtils
 

@@ -34,7 +34,7 @@ REFLECT(AircraftDestinationView);
 REFLECT(AircraftPopup, _contractId, _aircraftName, _aircraftStatus, _arrivalTime, _departureTime, _aircraftImage,
         _airlineImage, _from, _to, _timersLayoutGroup, _timerTemplate, _timerStyles, buttonStyleSelector,
         _headerButtons, popupSubCanvases, _goToContractDetailsButton, OPTIONAL(_frame));
-REFLECT(ServiceIcon, _serviceIcon, _serviceBackground, _serviceNotification);
+REFLECT(ServiceIcon, _serviceIcon, _serviceBackground, _serviceNotification, OPTIONAL(_serviceHint));
 
 void AircraftPopupTimer::Init(const Ref<AircraftPopupTimerStyle>& style, double max,
                               const Ptr<IEngineAircraft>& aircraft) {
@@ -189,6 +189,10 @@ void ServiceIcon::Init(const Service& service, bool isActive, bool isNew) {
 void ServiceIcon::SetAlpha(float alpha) {
     _serviceBackground->SetColor({1, 1, 1, alpha});
     _serviceIcon->SetColor({1, 1, 1, alpha});
+}
+
+void ServiceIcon::SetHint(const std::string& hint) {
+    if (_serviceHint) _serviceHint->SetText(hint);
 }
 
 }  // namespace paxhaven

@@ -83,10 +83,14 @@ class ServiceIcon final : public Component {
 public:
     void Init(const Service& service, bool isActive, bool isNew);
     void SetAlpha(float alpha);
+    /// What the label that the mouse brings up over the icon says, where the icon has one.
+    void SetHint(const std::string& hint);
 
 private:
     Ref<Image> _serviceIcon, _serviceBackground;
     Ref<SceneObject> _serviceNotification;
+    /// The label's text: the icon alone neither names the service nor says why it is faint.
+    Ref<Text> _serviceHint;
 };
 
 }  // namespace paxhaven

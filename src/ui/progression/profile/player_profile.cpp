@@ -82,10 +82,7 @@ class PlayerProfileOperationalService final : public Component {
     REFLECTED(PlayerProfileOperationalService, Component);
 
 public:
-    static bool IsOffered(const Service& service) {
-        const auto licence = LicenceScreenManager::Instance()->FindServiceLicence(service.Id());
-        return !licence || licence->IsObtained();
-    }
+    static bool IsOffered(const Service& service) { return LicenseUtils::OffersService(service.Id()); }
 
     void Show(const Service& service) {
         const bool offered = IsOffered(service);
