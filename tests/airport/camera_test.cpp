@@ -192,6 +192,29 @@ TEST_F(AirportCamera, AnAccompaniedObjectStaysInViewAsItMovesUntilThePlayerDrags
     EXPECT_LT(glm::distance(LooksAt(), dragged), 0.5F);
 }
 
+// A window that opens while it rolls in clears the selection, which holds nothing: the camera goes on with it behind
+// the window, and the player who closes the window finds it in view, not the stretch of taxiway where it was.
+TEST_F(AirportCamera, AnAccompaniedObjectStaysInViewThroughAClearedSelection) {
+    const Ref<SceneObject> airliner = SceneObject::Create("Airliner");
+    const auto focus = airliner->AddComponent<FocusableSceneObject>();
+    focus->SetIsSelectable(true);
+    Vector3 at(-40, 0, -60);
+    airliner->GetTransform().SetPosition(at);
+    PlayerCamera::Instance()->Accompany(*focus);
+    RunFrames(10, 0.1);
+    for (const bool forced : {true, false}) {
+        SceneObjectFocuser::ClearSelection(forced);
+        for (int frame = 0; frame < 30; ++frame) {
+            at += Vector3(3, 0, 0);
+            airliner->GetTransform().SetPosition(at);
+            RunFrames(1, 0.1);
+        }
+        RunFrames(10, 0.1);
+        EXPECT_EQ(PlayerCamera::Instance()->Accompanied(), focus) << "cleared, forced " << forced;
+        EXPECT_LT(glm::distance(LooksAt(), at), 1) << "cleared, forced " << forced;
+    }
+}
+
 TEST_F(AirportCamera, TheRKeyTurnsWhatIsHeld) {
     const Ref<Buildable> held = Take("windsock");
     const bool wasPerpendicular = held->IsPerpendicular();

@@ -64,6 +64,9 @@ void PlayerCamera::OnGameReady() {
             // collects its reward and clears it: this is then told of the clearing first, and the late word of the
             // passenger would have the camera follow what is no longer selected, for good.
             if (selected != SceneObjectFocuser::ObjectSelected().Value()) return;
+            // An accompaniment is no selection: the selection cleared, as a window that opens or a lesson that ends
+            // clears it, leaves the camera with what it keeps in view, which is there still once the window closes.
+            if (!selected && _accompanying) return;
             // What was only accompanied leaves no view to come back to, and the selection starts a follow of its own.
             const bool accompanied = std::exchange(_accompanying, false);
             const Ref<FocusableSceneObject> followed = std::exchange(_selectableToFollow, {});

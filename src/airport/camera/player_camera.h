@@ -61,7 +61,8 @@ public:
     /// Keeps it in the middle of the view as it moves, from as far as the camera is: a follow that selects nothing,
     /// as of an airliner that the tutorial shows rolling in. It ends as the player moves the view or selects
     /// something, as a glide or a switch of view takes the camera elsewhere, or as it leaves the picture beyond the
-    /// ground that the camera may show; the view then stays where it is.
+    /// ground that the camera may show; the view then stays where it is. A window that opens meanwhile, clearing the
+    /// selection, leaves it going behind the window.
     void Accompany(FocusableSceneObject& object);
     /// What it keeps in view so, if anything.
     Ref<FocusableSceneObject> Accompanied() const { return _accompanying ? _selectableToFollow : nullptr; }

@@ -1,10 +1,14 @@
 #include "ui/widgets/hover_label.h"
 
+#include <algorithm>
+
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/reflect/reflect.h"
+#include "engine/render/screen.h"
 #include "engine/ui/layout/ui_layout.h"
 #include "engine/ui/rect_transform.h"
+#include "ui/shell/window_header.h"
 
 namespace paxhaven {
 
@@ -67,22 +71,36 @@ void HoverLabel::Show(const bool shown) {
     _rested = shown;
     if (!_label || _label->ActiveSelf() == shown) return;
     _label->SetActive(shown);
-    if (shown && _aboveWhereCut) PlaceOnScreen();
+    if (shown) PlaceInTheClear();
 }
 
-void HoverLabel::PlaceOnScreen() {
+bool HoverLabel::InTheWay(const RectTransform& label, const bool asPlaced) const {
+    // On the interface's canvas the world is the screen, in pixels from its foot.
+    const Rect drawn = label.WorldRect();
+    if (asPlaced ? _aboveWhereCut && drawn.Min().y < 0 : drawn.Min().y < 0 || drawn.Max().y > Screen::Height())
+        return true;
+    const Ref<RectTransform> header = FrontmostWindowHeader();
+    return std::ranges::any_of(WindowHeads(header.Get()), [&](const Rect& head) { return head.Overlaps(drawn); });
+}
+
+void HoverLabel::PlaceInTheClear() {
     RectTransform* const label = RectTransform::Of(*_label);
     const Ref<SceneObject> arrowObject = _label->Find("arrow");
     RectTransform* const arrow = arrowObject ? RectTransform::Of(*arrowObject) : nullptr;
     if (!label || !arrow) return;
-    if (!_below) _below = std::pair(PlacementOf(*label), PlacementOf(*arrow));
-    Apply(*label, _below->first);
-    Apply(*arrow, _below->second);
+    if (!_asPlaced) _asPlaced = std::pair(PlacementOf(*label), PlacementOf(*arrow));
+    Apply(*label, _asPlaced->first);
+    Apply(*arrow, _asPlaced->second);
     UiLayout::RebuildNow(*label);
-    // On the interface's canvas the world is the screen, in pixels from its foot.
-    if (label->WorldRect().Min().y >= 0) return;
-    Apply(*label, _below->first.Mirrored());
-    Apply(*arrow, _below->second.Mirrored());
+    if (!InTheWay(*label, true)) return;
+    Apply(*label, _asPlaced->first.Mirrored());
+    Apply(*arrow, _asPlaced->second.Mirrored());
+    UiLayout::RebuildNow(*label);
+    if (!InTheWay(*label, false)) return;
+    // No better on the other side: it stands as the content placed it.
+    Apply(*label, _asPlaced->first);
+    Apply(*arrow, _asPlaced->second);
+    UiLayout::RebuildNow(*label);
 }
 
 }  // namespace paxhaven

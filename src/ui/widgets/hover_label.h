@@ -7,6 +7,8 @@
 
 namespace paxhaven {
 
+class RectTransform;
+
 /// Shows a short label beside a button that shows only an icon, while the mouse rests over the button with no button
 /// of its own held, as a player with a mouse expects on a desktop. A finger never brings it up, nor does a press: it
 /// goes at once, and comes back only once the mouse has rested again.
@@ -32,8 +34,13 @@ private:
     void OnDisable() override;
     void Update() override;
     void Show(bool shown);
-    /// Below the button as the content places it, or above where the screen ends before the label does.
-    void PlaceOnScreen();
+    /// Where the content places it, or on the far side of the button where it would cover the bar at the top of a
+    /// window that shows, with its close and back buttons, or with `_aboveWhereCut` run past the screen's foot; as
+    /// placed still where the far side is no better.
+    void PlaceInTheClear();
+    /// Whether the label, where it stands now, covers a window's bar or, `asPlaced` by the content, is cut by the
+    /// screen's foot that `_aboveWhereCut` looks out for, or else by either end of the screen.
+    bool InTheWay(const RectTransform& label, bool asPlaced) const;
 
     /// The label, a `ui/kit/tooltip` that starts hidden; none where a component beside it reads `Rested`.
     Ref<SceneObject> _label;
@@ -42,7 +49,7 @@ private:
     /// For a label placed below the button: one that the screen's foot would cut shows above it instead.
     bool _aboveWhereCut = false;
     /// As the content placed the label and its arrow, once it has first shown.
-    std::optional<std::pair<Placement, Placement>> _below;
+    std::optional<std::pair<Placement, Placement>> _asPlaced;
     /// Since when the mouse has rested over it with no button held, on the player's clock.
     std::optional<double> _restingSince;
     bool _over = false;
