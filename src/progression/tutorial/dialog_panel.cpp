@@ -178,7 +178,7 @@ void FTUEDialogPanel::Initialize() {
 void FTUEDialogPanel::KeepClearOf(const std::optional<Rect>& hole, const std::vector<Rect>& items,
                                   const std::vector<Rect>& heads, const std::vector<Rect>& landmarks,
                                   const std::vector<Rect>& content, const std::vector<Rect>& rows,
-                                  const std::vector<Rect>& barMarks) {
+                                  const std::vector<Rect>& barMarks, const std::vector<Rect>& headings) {
     const SceneObject* layer = _frame->GetSceneObject().Parent();
     const RectTransform* parent = layer ? RectTransform::Of(layer) : nullptr;
     if (!parent) return;
@@ -238,7 +238,10 @@ void FTUEDialogPanel::KeepClearOf(const std::optional<Rect>& hole, const std::ve
     // The same, but for the frontmost header's bar, of which only what it shows is kept clear of, as its title and its
     // tabs: her card may stand in the empty middle of the bar, and beside the close button she points at there, whose
     // row is the bar.
-    std::vector<Rect> overBar;
+    // Where she hangs from the bar's top edge, the headings between the bar and the list's first row, as the
+    // missions' first section's, are left out too: her card may hang over the line of such a heading, whose letters
+    // stand at its left, under the window's title.
+    std::vector<Rect> overBar, hung;
     if (!barMarks.empty() && !heads.empty()) {
         const Rect& bar = heads.front();
         for (const Rect& rect : items)
@@ -247,10 +250,22 @@ void FTUEDialogPanel::KeepClearOf(const std::optional<Rect>& hole, const std::ve
         for (std::size_t i = 1; i < heads.size(); ++i) overBar.push_back(grown(heads[i]));
         if (hole) overBar.push_back(grown(*hole));
         for (const Rect& rect : barMarks) overBar.push_back(grown(rect));
+        hung = overBar;
         overBar.insert(overBar.end(), keep.begin() + static_cast<std::ptrdiff_t>(kept), keep.end());
+        std::optional<float> firstRowTop;
+        for (const Rect& row : rows)
+            if (row.Max().y <= bar.y + 1) firstRowTop = std::max(firstRowTop.value_or(row.Max().y), row.Max().y);
+        const auto underBar = [&](const Rect& rect) {
+            return firstRowTop && rect.y >= *firstRowTop - 1 && rect.Max().y <= bar.y + 1 &&
+                   std::ranges::find(headings, rect) != headings.end();
+        };
+        for (const Rect& rect : landmarks)
+            if (!underBar(rect)) hung.push_back(grown(rect));
+        for (const Rect& rect : content) hung.push_back(grown(rect));
+        for (const Rect& rect : rows) hung.push_back(grown(rect));
     }
     // The same frame as the last one, as while she speaks over a window that stands still: the same stand.
-    Clearance clearance{keep, overBar, parts, kept, marked, withContent, screen, size, usual};
+    Clearance clearance{keep, overBar, hung, parts, kept, marked, withContent, screen, size, usual};
     if (_clearance && *_clearance == clearance) return StandAt(_clearedStand, size);
     const auto onScreen = [&](const Stand stand, const Rect& part) {
         return Rect{screen.x + (stand.x + part.x * stand.scale) * unit,
@@ -352,9 +367,10 @@ void FTUEDialogPanel::KeepClearOf(const std::optional<Rect>& hole, const std::ve
     // With her narrow card anywhere across the screen, as in the empty middle of a window's rows, between their texts
     // and their rewards: as large as she fits, nearest to where she would have stood, in the middle of the first room
     // from the screen's left edge that holds her there. Her frame holds her whole, figure or not, on the screen; with
-    // `toTheTop`, only what she shows, which may then stand against the screen's top edge, as her card alone over a
-    // header's bar.
-    const auto across = [&](std::size_t count, const bool alone, const bool toTheTop = false) -> std::optional<Stand> {
+    // a `top`, in the interface's units, only what she shows, which may then stand no higher than it, as her card
+    // alone over a header's bar; with `flush`, what she shows stands right under it, hanging from it.
+    const auto across = [&](std::size_t count, const bool alone, const std::optional<float> top = std::nullopt,
+                            const bool flush = false) -> std::optional<Stand> {
         if (!narrows || (alone && !leaves)) return std::nullopt;
         const std::vector<Rect>& shown = partsOf(true, alone);
         const float lowest = lowestOf(shown);
@@ -364,11 +380,15 @@ void FTUEDialogPanel::KeepClearOf(const std::optional<Rect>& hole, const std::ve
             right = std::max(right, part.Max().x);
             highest = std::max(highest, part.Max().y);
         }
-        const float tall = toTheTop ? highest : tallest;
+        const float tall = top ? highest : tallest;
+        const float ceiling = top.value_or(size.y);
         std::vector<std::pair<float, float>> barred;
         for (float scale = 1; scale >= kSmallestStand - 0.001F; scale -= kScaleStep) {
             std::optional<Stand> stand;
-            for (float y = -lowest * scale; y + tall * scale <= size.y + 0.001F; y += kStandStep) {
+            const float hanging = ceiling - tall * scale;
+            for (float y = flush ? hanging : -lowest * scale; y + tall * scale <= ceiling + 0.001F;
+                 y += flush ? tall * scale : kStandStep) {
+                if (y < -lowest * scale) continue;
                 if (stand && std::abs(y - usual.y) >= std::abs(stand->y - usual.y)) continue;
                 // Where her frame's left edge may not stand, in the interface's units, for each of what she keeps
                 // clear of beside one of her parts.
@@ -414,10 +434,15 @@ void FTUEDialogPanel::KeepClearOf(const std::optional<Rect>& hole, const std::ve
     if (keep.size() > marked) clearOfAll(keep.size());
     // Else, as over a window that fills the screen, her card alone in the empty middle of its header's bar, clear of
     // its title, its tabs and its buttons, and of the balances above it, where she leaves all the window's rows and its
-    // footer's figures in sight: rather than in the empty part of a row, which the player reads all the same.
+    // footer's figures in sight: rather than in the empty part of a row, which the player reads all the same. She
+    // hangs from the bar's top edge, over the window, and down over the headings above its first row where the bar is
+    // lower than her card; only where she does not fit so does she rise past the window's top, beside the balances.
     if (!stand && !overBar.empty()) {
+        const float barTop = (heads.front().Max().y - screen.y) / unit;
+        against = &hung;
+        stand = across(hung.size(), true, barTop, true);
         against = &overBar;
-        stand = across(overBar.size(), true, true);
+        if (!stand) stand = across(overBar.size(), true, size.y);
         against = &keep;
     }
     if (!stand && keep.size() > withContent && withContent > marked) clearOfAll(withContent);

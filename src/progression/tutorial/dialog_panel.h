@@ -98,11 +98,13 @@ public:
     /// her edge of the screen and covers as few of them, and then of the texts and pictures, as she can. Where she
     /// fits clear of the rows nowhere else, her card stands alone over the empty middle of the first of the `heads`,
     /// the frontmost window's, clear of the `barMarks`, what that bar shows, as its title, tabs and close button, and
-    /// the balances over it, and of all the rest.
+    /// the balances over it, and of all the rest: hanging from the bar's top edge, and over those of the landmarks
+    /// that are `headings` between the bar and the list's first row where the bar is lower than her card, rather than
+    /// risen past the window's top; only where she does not fit so does she rise past it, beside the balances.
     void KeepClearOf(const std::optional<Rect>& hole, const std::vector<Rect>& items = {},
                      const std::vector<Rect>& heads = {}, const std::vector<Rect>& landmarks = {},
                      const std::vector<Rect>& content = {}, const std::vector<Rect>& rows = {},
-                     const std::vector<Rect>& barMarks = {});
+                     const std::vector<Rect>& barMarks = {}, const std::vector<Rect>& headings = {});
     /// Where the speaker, her card and her nameplate stand on the screen, in screen pixels, while the panel shows.
     std::vector<Rect> ShownParts() const;
     /// At each page passed, the last one included.
@@ -123,10 +125,11 @@ private:
     /// What a stand was found for: what she keeps clear of, the first `kept` of them always, the first `marked` where
     /// she fits so and the first `withContent` before that, and all of them, with the lists' rows, first of all, in
     /// screen pixels with her margin; the same with what the frontmost header's bar shows in place of the bar, where
-    /// her card alone is tried over it; her parts in the frame; the screen, in pixels and in the interface's units; and
-    /// where she stands when nothing is in her way.
+    /// her card alone is tried over it, and without the headings under the bar, where she hangs from its top edge; her
+    /// parts in the frame; the screen, in pixels and in the interface's units; and where she stands when nothing is in
+    /// her way.
     struct Clearance {
-        std::vector<Rect> keep, overBar, parts;
+        std::vector<Rect> keep, overBar, hung, parts;
         std::size_t kept = 0, marked = 0, withContent = 0;
         Rect screen;
         Vector2 size;

@@ -118,10 +118,10 @@ Rect RowOf(const RectTransform& target, const Rect& hole, float unit) {
 }
 
 /// What a window shows below its header, in screen pixels, as far as the masks above it let it show: its lists' rows,
-/// whole; the landmarks, each button and tab and the headings of its lists' sections; and the rest of its content,
-/// each text and picture.
+/// whole; the landmarks, each button and tab and the headings of its lists' sections, which are told apart too; and
+/// the rest of its content, each text and picture.
 struct WindowMarks {
-    std::vector<Rect> rows, landmarks, content;
+    std::vector<Rect> rows, landmarks, content, headings;
 };
 
 /// Where a text's letters are drawn, from the lowest descender to the highest ascender, in screen pixels; none for a
@@ -200,9 +200,10 @@ void FindLandmarks(const SceneObject& at, const SceneObject& header, std::option
     if (at.GetComponent<Button>() || at.GetComponent<Toggle>()) return add(found.landmarks, area);
     if (const Ref<Text> text = at.GetComponent<Text>(); text && text->Enabled() && text->GetColor().a > 0) {
         // A section's heading is a title in the list, outside its rows, which are buttons or hold them.
-        if (inList && text->StyleName() == "title")
+        if (inList && text->StyleName() == "title") {
             add(found.landmarks, area);
-        else if (const std::optional<Rect> ink = InkOf(*text))
+            add(found.headings, area);
+        } else if (const std::optional<Rect> ink = InkOf(*text))
             add(found.content, *ink);
     }
     if (const Ref<Image> image = at.GetComponent<Image>(); image && IsPicture(*image)) add(found.content, area);
@@ -775,7 +776,7 @@ void FTUEController::RefreshVeil() {
     if (!bar.empty() && SkipButtonDue())
         if (const std::optional<SkipPlace> place = SkipButtonPlace(header.Get())) bar.push_back(place->rect);
     dialog->KeepClearOf(hole, rows, running || speaking ? WindowHeads(header.Get()) : std::vector<Rect>{},
-                        marks.landmarks, marks.content, marks.rows, bar);
+                        marks.landmarks, marks.content, marks.rows, bar, marks.headings);
     const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
     const Rect open = hole.value_or(Rect{screen.width / 2, screen.height / 2, 0, 0});
     const Vector2 low = glm::clamp(open.Min(), Vector2(0), screen.Max());

@@ -500,5 +500,46 @@ TEST_F(FTUEControllerTest, OverAWindowThatFillsTheScreenTheSpeakersCardStandsInI
     EXPECT_EQ(placed(full).first, overRows);
 }
 
+TEST_F(FTUEControllerTest, OverAHeaderLowerThanHerCardTheSpeakersCardHangsFromItsTopOverTheHeadingBelowIt) {
+    const Ref<FTUEDialogPanel>& dialog = _overlay->Dialog();
+    const Ref<SceneObject> frame = dialog->GetSceneObject().Find("Frame");
+    ASSERT_TRUE(frame);
+    const RectTransform& card = *RectTransform::Of(frame->Find("Card").Get());
+    const RectTransform& nameplate = *RectTransform::Of(frame->Find("Nameplate").Get());
+    const float width = static_cast<float>(Screen::Width()), height = static_cast<float>(Screen::Height());
+    // A window a little below the screen's top, its bar lower than her card; under the bar the heading of the list's
+    // first section across the list, its letters at its left, then rows down to the screen's foot, each with its
+    // texts and rewards.
+    const Rect header{40, height - 150, width - 80, 100};
+    const std::vector<Rect> bar{{60, height - 130, 300, 60}, {width - 420, height - 130, 360, 60}};
+    const Rect heading{60, height - 250, width - 120, 60};
+    std::vector<Rect> rows, texts;
+    for (float y = heading.y - 20 - 190; y >= 0; y -= 200) {
+        rows.push_back({40, y, width - 80, 190});
+        texts.push_back({80, y + 30, width * 0.3F, 130});
+        texts.push_back({width * 0.75F, y + 30, width * 0.2F, 130});
+    }
+    ASSERT_FALSE(rows.empty());
+    const auto placed = [&](const std::vector<Rect>& headings) {
+        dialog->KeepClearOf(std::nullopt, {}, {header}, {heading}, texts, rows, bar, headings);
+        Canvas::ForceUpdate();
+        return std::pair(card.WorldRect(), nameplate.WorldRect());
+    };
+    // Told that it is a heading, she hangs from the bar's top edge over its line, clear of the bar's marks and of
+    // every row, and not risen past the window's top.
+    const auto [shown, plate] = placed({heading});
+    ASSERT_GT(shown.height, 0);
+    for (const Rect& part : {shown, plate}) {
+        EXPECT_LE(part.Max().y, header.Max().y + 1) << "risen past the window's top";
+        EXPECT_TRUE(part.Overlaps(header));
+        for (const Rect& mark : bar) EXPECT_FALSE(part.Overlaps(mark));
+        for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_FALSE(part.Overlaps(rows[i])) << "row " << i;
+    }
+    EXPECT_NEAR(std::max(shown.Max().y, plate.Max().y), header.Max().y, 1) << "hangs from the bar's top edge";
+    // Told nothing of it, she keeps clear of that landmark whole, as of a window's buttons: she does not hang over it.
+    const auto [elsewhere, elsewherePlate] = placed({});
+    EXPECT_GT(std::abs(std::max(elsewhere.Max().y, elsewherePlate.Max().y) - header.Max().y), 1);
+}
+
 }  // namespace
 }  // namespace paxhaven

@@ -1,5 +1,7 @@
 #include "planning/screen/density/pax_density_peak_time.h"
 
+#include <algorithm>
+
 #include "engine/core/strings.h"
 #include "engine/locale/culture.h"
 #include "engine/locale/format.h"
@@ -27,6 +29,9 @@ const std::map<std::int64_t, int>* TotalsOf(const PaxDensityData& data, int inte
     return map == data.maps.end() ? nullptr : &map->second.TotalPassengersByStartTimestamp;
 }
 
+/// The room left between the time's tag and a peak line's value, in the interface's units.
+constexpr float kTagGap = 8;
+
 /// The position of a time of day in a container; the next midnight is its right edge, and not its left.
 float PositionOf(DateTime time, DateTime dayStart, const RectTransform& container) {
     if (time >= dayStart.AddDays(1)) return container.Size().x;
@@ -38,6 +43,7 @@ float PositionOf(DateTime time, DateTime dayStart, const RectTransform& containe
 REFLECT(UIPaxDensityPeakTimeTimeline, _fixedImage, _animatedImage);
 REFLECT(UIPaxDensityPeakTime, _toggle, _saturationMarkerTemplate, _peakLineTemplate, _saturationPopup,
         _saturationMarkerContainer, _peakLineContainer, _saturationMarkerGroup, _timeline);
+REFLECT(UIPaxDensityTimeTag, _peakTime);
 REFLECT(UIPaxDensitySaturationMarker);
 REFLECT(UIPaxDensityPeakLine, _line, _text);
 REFLECT(UIPaxDensitySaturationPopup, _canvasGroup, _timeIntervalDetails, _saturationProjection, _currentCapacity,
@@ -192,6 +198,34 @@ void UIPaxDensityPeakLine::SetPositionAndValue(float x, int value, float height)
     _line->SetSizeDelta({6, height});
     _text->SetText(std::to_string(value));
     _value = value;
+}
+
+void UIPaxDensityTimeTag::LateUpdate() {
+    RectTransform& tag = GetRectTransform();
+    if (!_home) _home = tag.AnchoredPosition().y;
+    const float unit = tag.Size().y > 0 ? tag.WorldRect().height / tag.Size().y : 0;
+    if (unit <= 0) return;
+    // Where it would stand at home, then raised past each value it meets, from the lowest up.
+    Rect home = tag.WorldRect();
+    home.y += (*_home - tag.AnchoredPosition().y) * unit;
+    std::vector<Rect> values;
+    for (const Ref<UIPaxDensityPeakLine>& line : _peakTime->PeakLines())
+        if (line && line->GetSceneObject().ActiveInHierarchy()) values.push_back(line->ValueRect());
+    std::ranges::sort(values, {}, &Rect::y);
+    const float gap = kTagGap * unit;
+    Rect at = home;
+    for (const Rect& value : values)
+        if (value.x - gap < at.Max().x && at.x < value.Max().x + gap && value.y - gap < at.Max().y &&
+            at.y < value.Max().y + gap)
+            at.y = value.Max().y + gap;
+    const float y = *_home + (at.y - home.y) / unit;
+    if (y != tag.AnchoredPosition().y) tag.SetAnchoredPosition({tag.AnchoredPosition().x, y});
+}
+
+Rect UIPaxDensityPeakLine::ValueRect() const {
+    const SceneObject* tag = _text->GetSceneObject().Parent();
+    const RectTransform* box = tag ? RectTransform::Of(tag) : nullptr;
+    return box ? box->WorldRect() : Rect{};
 }
 
 void UIPaxDensitySaturationPopup::Refresh(const UIPaxDensityPeakTime::SaturationPeriodInfo& period) {

@@ -84,6 +84,19 @@ private:
     std::optional<PaxDensityData> _currentData;
 };
 
+/// The tag of the time of day's marker over the chart. It stands at the chart's foot, and above the value of each peak
+/// line that it would meet there, as a low bar's in the present hour: the two never cover each other.
+class UIPaxDensityTimeTag final : public UiBehaviour {
+    REFLECTED(UIPaxDensityTimeTag, UiBehaviour);
+
+private:
+    void LateUpdate() override;
+
+    Ref<UIPaxDensityPeakTime> _peakTime;
+    /// Where it stands in its marker when nothing is in its way, as laid out.
+    std::optional<float> _home;
+};
+
 /// A saturated stretch over the chart. A tap tells its details.
 class UIPaxDensitySaturationMarker final : public UiBehaviour, public IPointerClickHandler {
     REFLECTED(UIPaxDensitySaturationMarker, UiBehaviour);
@@ -111,6 +124,8 @@ class UIPaxDensityPeakLine final : public UiBehaviour {
 public:
     void SetPositionAndValue(float x, int value, float height);
     int Value() const { return _value; }
+    /// The tag that shows its value, in screen pixels.
+    Rect ValueRect() const;
 
 private:
     Ref<RectTransform> _line;
