@@ -24,14 +24,18 @@
 namespace paxhaven::play {
 namespace {
 
+/// Whether the object is a text that says this, below an object of that path.
+bool Says(const SceneObject& object, std::string_view text, std::string_view scope) {
+    if (TextOf(object) != text) return false;
+    for (const SceneObject* step = &object; step; step = step->Parent())
+        if (HasPath(*step, scope)) return true;
+    return false;
+}
+
 /// Where a finger reaches the first text that says this below an object of that path, if one shows.
 std::optional<Vector2> Reachable(std::string_view text, std::string_view scope) {
     for (const Ref<SceneObject>& object : ActiveObjects()) {
-        if (TextOf(*object) != text) continue;
-        bool inside = false;
-        for (const SceneObject* step = object.Get(); step && !inside; step = step->Parent())
-            inside = HasPath(*step, scope);
-        if (!inside) continue;
+        if (!Says(*object, text, scope)) continue;
         const std::optional<Vector2> point = ShownAt(*object);
         if (point && Obstacle(*object, *point).empty()) return point;
     }
@@ -40,23 +44,16 @@ std::optional<Vector2> Reachable(std::string_view text, std::string_view scope) 
 
 /// Whether a text that says this stands below an object of that path, shown or scrolled out of its list's view.
 bool Listed(std::string_view text, std::string_view scope) {
-    return std::ranges::any_of(ActiveObjects(), [&](const Ref<SceneObject>& object) {
-        if (TextOf(*object) != text) return false;
-        for (const SceneObject* step = object.Get(); step; step = step->Parent())
-            if (HasPath(*step, scope)) return true;
-        return false;
-    });
+    return std::ranges::any_of(ActiveObjects(),
+                               [&](const Ref<SceneObject>& object) { return Says(*object, text, scope); });
 }
 
 /// Brings the list at once, as a player's aimed flick, to where a text that says this below an object of that path can
 /// be reached, from its top down, and says where; the list stays where it was when none can.
 std::optional<Vector2> Uncover(std::string_view text, std::string_view scope) {
     for (const Ref<SceneObject>& object : ActiveObjects()) {
-        if (TextOf(*object) != text) continue;
-        bool inside = false;
-        for (const SceneObject* step = object.Get(); step && !inside; step = step->Parent())
-            inside = HasPath(*step, scope);
-        const Ref<ScrollRect> scroll = inside ? object->GetComponentInParent<ScrollRect>() : nullptr;
+        if (!Says(*object, text, scope)) continue;
+        const Ref<ScrollRect> scroll = object->GetComponentInParent<ScrollRect>();
         if (!scroll || !scroll->Vertical()) continue;
         const float was = scroll->VerticalNormalizedPosition();
         constexpr int kStops = 20;
