@@ -2,10 +2,13 @@
 #include "airlines/generation/contract_generation_config.h"
 #include "airport/buildables/services/fuel.h"
 #include "airport/buildables/services/service_buildings.h"
+#include "airport/buildables/services/vehicle_depot.h"
 #include "airport/buildables/terminal/desks.h"
 #include "airport/builder/selection/action_button_info.h"
 #include "airport/building_test.h"
+#include "app/config/equipment/vehicle_info.h"
 #include "engine/core/math.h"
+#include "engine/locale/translations.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/helpers/numbers/numbers.h"
@@ -14,11 +17,13 @@
 #include "simulation/core/game_engine_buildable_manager.h"
 #include "simulation/equipment/engine_desks.h"
 #include "simulation/equipment/engine_service_equipment.h"
+#include "simulation/equipment/engine_vehicle_depot.h"
 #include "simulation/upgrades/global_upgrade_manager.h"
 #include "ui/equipmentpopups/assign_counter.h"
 #include "ui/equipmentpopups/framework/equipment_popup_info_container.h"
 #include "ui/equipmentpopups/framework/popup_displays.h"
 #include "ui/equipmentpopups/kinds/order_countdown.h"
+#include "ui/equipmentpopups/kinds/vehicle_depot_tabs.h"
 #include "ui/shell/assets/text_icon_sheet.h"
 #include "ui/shell/ui_manager.h"
 
@@ -194,6 +199,44 @@ TEST_F(EquipmentPopups, ATabThatIsMissingOrUnavailableGivesTheOverview) {
          {Spawn("plane_hangar", {150, -5, 20}), Find("seats"), Find("control_tower"), Find("vehicle_depot")}) {
         Open(buildable, Parking);
         EXPECT_EQ(Popup().CurrentTab().Value(), General) << buildable->BuildableId();
+    }
+}
+
+// The catalogue's repairs of a vehicle are what the depot's daily repairs rise by once it is bought: its mechanics'
+// charge, less with spare mechanics and with training, not a figure of the vehicle alone that nobody pays.
+TEST_F(EquipmentPopups, TheCatalogueSaysWhatAVehicleAddsToTheDepotsRepairs) {
+    const auto depot = Find<VehicleDepot>("vehicle_depot");
+    const std::vector<Ref<VehicleInfo>> kinds = Assets::LoadAllOfType<VehicleInfo>();
+    const Ref<VehicleInfo> pushback =
+        *std::ranges::find(kinds, VehicleType::PushBackTruck, &VehicleInfo::GetVehicleType);
+    EngineVehicleDepot& twin = depot->Twin();
+    twin.MaintenanceAgentCountUpgrade()->ForceUpgrade(3);
+    twin.SetParkingSlotsUnlocked(depot->MaxParkingSlotCount());
+    depot->AddNewTruck(VehicleType::PushBackTruck);
+    const struct {
+        const char* what;
+        int spareMechanics, training;
+    } cases[] = {
+        {"with the mechanics that the vehicles need", 0, 0},
+        {"with spare mechanics", 2, 0},
+        {"with trained mechanics", 0, 2},
+        {"with trained spare mechanics", 3, 3},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        depot->UpdateMaintenanceAgentsAssigned(twin.GetNeededAgents() + each.spareMechanics);
+        twin.MaintenanceAgentLevelUpgrade()->ForceUpgrade(each.training);
+        AskDepotCatalogFor(pushback);
+        Open(depot, BuildableInfoPopupTab::Details);
+        const std::string shown = Part<Text>({"VehicleDepotInfo", "upkeep"}).GetText();
+
+        const int before = twin.RepairDailyCost();
+        ASSERT_TRUE(depot->AddNewTruck(VehicleType::PushBackTruck));
+        const int added = twin.RepairDailyCost() - before;
+        EXPECT_GT(added, 0);
+        EXPECT_EQ(shown, Utils::DisplayDollarValue(added) + "/" + Translations::Translate("BaseTranslation/Day"));
+        UIManager::Instance()->CloseBuildableInformationPopup();
+        RunFrames(2);
     }
 }
 

@@ -50,11 +50,20 @@ int EngineVehicleDepot::GetAgentsDailyCost() const {
 }
 
 int EngineVehicleDepot::RepairDailyCost() const {
-    const auto needed = static_cast<float>(GetNeededAgents());
+    return RepairDailyCostFor(GetNeededAgents(), MaintenanceAgentsAssigned.Value());
+}
+
+int EngineVehicleDepot::AddedRepairDailyCost(int requiredAgents) const {
+    const int assigned = std::min(MaintenanceAgentsAssigned.Value() + requiredAgents, _agentCount->GetMaxAgentCount());
+    return RepairDailyCostFor(GetNeededAgents() + requiredAgents, assigned) - RepairDailyCost();
+}
+
+int EngineVehicleDepot::RepairDailyCostFor(int neededAgents, int assignedAgents) const {
+    const auto needed = static_cast<float>(neededAgents);
     if (needed == 0) return 0;
     const auto wage = static_cast<float>(DepotInfo().CostPerAgent());
     const float optimum = DepotInfo().OptimalAdditionalAgentPercentage();
-    const float extra = std::max(0.0F, static_cast<float>(MaintenanceAgentsAssigned.Value()) - needed);
+    const float extra = std::max(0.0F, static_cast<float>(assignedAgents) - needed);
     const float relief =
         extra * (1 - optimum / 2 + std::sqrt(1 - optimum)) / (2 * wage * optimum * optimum * needed * needed);
     const int cost = RoundToInt(1 / (1 / (4 * wage * needed) + relief));

@@ -29,6 +29,9 @@ public:
     int GetAgentsDailyCost() const;
     int DailyCost() const override { return EngineEquipment::DailyCost() + GetAgentsDailyCost(); }
     int RepairDailyCost() const override;
+    /// What one more vehicle that needs this many agents would add to the repairs of a day, with the agents that
+    /// its purchase assigns along with it.
+    int AddedRepairDailyCost(int requiredAgents) const;
     FinancialOperationId GetDailyCostId() const override { return FinancialOperationId::VehicleDepotCosts; }
     /// The building, the agents, and the repairs shared out among the services that the vehicles work for.
     std::vector<FinancialOperation> DailyCostFinancialOperations(std::int64_t time) const override;
@@ -37,6 +40,7 @@ public:
 
 private:
     void CreateUpgrades() override;
+    int RepairDailyCostFor(int neededAgents, int assignedAgents) const;
 
     ReactiveCollection<Ptr<IEngineVehicle>> _allVehicles;
     ReactiveProperty<int> _parkingSlotsUnlocked;

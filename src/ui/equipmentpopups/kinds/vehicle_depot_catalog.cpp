@@ -188,7 +188,8 @@ class VehicleDepotCatalogTab final : public VehicleDepotTab {
         bindings.Watch(
             [this, depot] {
                 return std::tuple(Selected(), depot->AllTrucks().Count(), depot->ParkingSlotCount(), MostAgents(),
-                                  Selected() ? FreeVehicles(*Selected()) : 0);
+                                  Selected() ? FreeVehicles(*Selected()) : 0,
+                                  Selected() ? AddedRepairs(*Selected()) : 0);
             },
             [this] {
                 UpdateParkingSlotsDisplay();
@@ -202,6 +203,11 @@ class VehicleDepotCatalogTab final : public VehicleDepotTab {
     std::int64_t SlotPrice() const { return _vehicleDepot->Twin().DepotInfo().AdditionalParkingSlotPrice(); }
     int MostAgents() const { return _vehicleDepot->Twin().MaintenanceAgentCountUpgrade()->GetMaxAgentCount(); }
     bool CanAddSlot() const { return _vehicleDepot->ParkingSlotCount() < _vehicleDepot->MaxParkingSlotCount(); }
+    /// The depot's mechanics repair its vehicles for one sum a day, which each vehicle and its mechanics raise: by
+    /// less the more spare mechanics the depot has, and the better trained they are.
+    int AddedRepairs(const VehicleInfo& kind) const {
+        return _vehicleDepot->Twin().AddedRepairDailyCost(kind.RequiredAgentsCount());
+    }
 
     void UpdateParkingSlotsDisplay() const {
         const bool needsSlot = CanAddSlot() && !_vehicleDepot->CanAddNewTruck();
@@ -241,8 +247,8 @@ class VehicleDepotCatalogTab final : public VehicleDepotTab {
         const char* note = NoteOf(kind.GetVehicleType());
         selectedVehicleNoteText->GetSceneObject().SetActive(note != nullptr);
         if (note) selectedVehicleNoteText->SetText(CatalogText(note));
-        selectedTruckDailyRepairCostText->SetText(fmt::format(
-            "{}/{}", Utils::DisplayDollarValue(kind.GetDailyRepairCost()), Localize("BaseTranslation/Day")));
+        selectedTruckDailyRepairCostText->SetText(
+            fmt::format("{}/{}", Utils::DisplayDollarValue(AddedRepairs(kind)), Localize("BaseTranslation/Day")));
         selectedTruckPriceText->SetText(
             FreeVehicles(kind) > 0 ? fmt::format("{} x{}", Localize("BaseTranslation/Free"), FreeVehicles(kind))
                                    : Utils::DisplayDollarValue(kind.BuyingPrice()));
