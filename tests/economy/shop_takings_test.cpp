@@ -95,6 +95,26 @@ TEST_F(ShopTakings, ATappedCoinPaysTheTillWithItsExtraAndTheDaysSalesAndTheMissi
     EXPECT_EQ(Spent(), -kPaid);
 }
 
+// The save keeps the day's customers and the till, not what the taps paid: after a restart the day's takings are
+// still what the day's accounts booked for the shop, the taps' extras with them, and the till still waits.
+TEST_F(ShopTakings, TheDaysTakingsOutlastARestartAsTheAccountsBookedThem) {
+    for (const int customers : {20, 10}) {
+        Sell(customers);
+        RunTo(GameDate::Now() + 2 * kHour);
+        ASSERT_TRUE(_shop->ReadyToCollectGains());
+        _shop->CollectAccumulatedGains();
+    }
+    Sell(3);
+    ASSERT_EQ(Booked(), 30 * kCoffee + 7 + 3);
+    ASSERT_EQ(Till().DailyCashEarned.Value(), Booked());
+
+    Reboot();
+    _shop = Find<Shop>("coffee_kiosk");
+    EXPECT_EQ(Till().DailyCashEarned.Value(), Booked());
+    EXPECT_EQ(Till().DailyCustomers.Value(), 33);
+    EXPECT_EQ(Till().UncollectedEarnings.Value(), 3 * kCoffee);
+}
+
 // Customers of the evening whose money waits in the till over midnight are yesterday's customers; the tap after
 // midnight pays them today, so that the day's sales hold more than today's customers times their spending.
 TEST_F(ShopTakings, ATillCollectedAfterMidnightIsPaidInTodayForYesterdaysCustomers) {

@@ -23,6 +23,14 @@ void Increase(ReactiveProperty<std::int64_t>& total, std::int64_t amount) {
     total.SetValue(total.Value() + amount);
 }
 
+/// What a tap on the coin pays for the takings in the till: each customer's spending, and 35 cents more a customer,
+/// rounded down.
+std::int64_t TillPayment(std::int64_t earnings, std::int64_t income) {
+    constexpr float kGainsOnCollectBonusPercentage = 0.35F;
+    const std::int64_t customers = income == 0 ? 0 : earnings / income;
+    return earnings + ToInt64(kGainsOnCollectBonusPercentage * static_cast<float>(customers));
+}
+
 }  // namespace
 
 REFLECT(Shop);
@@ -67,16 +75,12 @@ void Shop::SetReadyToCollect(bool ready) {
 }
 
 void Shop::CollectAccumulatedGains() {
-    constexpr float kGainsOnCollectBonusPercentage = 0.35F;
     if (!_readyToCollectGains) return;
     GetComponentInChildren<TapToCollect>()->Collect();
     SetReadyToCollect(false);
 
     EngineShop& shop = Twin();
-    const std::int64_t earnings = shop.UncollectedEarnings.Value();
-    const std::int64_t income = shop.GetShopInfo().IncomeByPax().Value();
-    const std::int64_t customers = income == 0 ? 0 : earnings / income;
-    const std::int64_t amount = earnings + ToInt64(kGainsOnCollectBonusPercentage * static_cast<float>(customers));
+    const std::int64_t amount = TillPayment(shop.UncollectedEarnings.Value(), shop.GetShopInfo().IncomeByPax().Value());
     CurrencyManager::AddAmount(
         {FinancialOperationId::ShopSales, CurrencyType::Dollar, amount, FinancialOperationCategory::Default, true});
     UIWorldItemMicroInformationBuilderController::Instance()->Show(GetTransform().Position(), amount);
@@ -94,9 +98,13 @@ void Shop::RestoreInfoFromSave(const BuildableRow& saved) {
     shop.TotalCashEarned.SetValue(row.TotalCashEarned);
     shop.TotalRentEarned.SetValue(row.RentEarnings);
     shop.DailyCustomers.SetValue(row.DailyCustomers);
-    // Today's customers whose money is still in the till are counted when it is collected.
-    shop.DailyCashEarned.SetValue(std::max<std::int64_t>(
-        row.DailyCustomers * shop.GetShopInfo().IncomeByPax().Value() - row.UncollectedEarnings, 0));
+    // The save keeps the day's customers and the till, not what the taps paid. Today's customers whose money has left
+    // the till were paid by its rule, extra and all, as the day's accounts booked it; those whose money is still in
+    // it are counted when it is collected.
+    const std::int64_t income = shop.GetShopInfo().IncomeByPax().Value();
+    const std::int64_t waiting = income == 0 ? 0 : row.UncollectedEarnings / income;
+    const std::int64_t collected = std::max<std::int64_t>(row.DailyCustomers - waiting, 0);
+    shop.DailyCashEarned.SetValue(TillPayment(collected * income, income));
     shop.UncollectedEarnings.SetValue(row.UncollectedEarnings);
     // The takings in the till have waited since before the save, however long: the coin for them shows as the clock
     // goes on, rather than after the whole wait again. A till ready when the player left for the globe took two more
