@@ -161,12 +161,16 @@ class ToastPlace final : public UiBehaviour {
             if (!canvas->IsRoot() || !canvas->Enabled() || !Canvas::Shows(&canvas->GetSceneObject())) continue;
             for (const Ref<Graphic>& graphic : canvas->GetSceneObject().GetComponentsInChildren<Graphic>()) {
                 const SceneObject& object = graphic->GetSceneObject();
+                const RectTransform& rect = *RectTransform::Of(&object);
+                // Only what lies above the toasts, across them, nearer than what is found already, is looked at closer.
+                const Rect whole = rect.WorldRect();
+                if (whole.y < at.y - 0.5F || whole.y >= nearest || whole.x >= to || whole.Max().x <= from) continue;
+                // Not a backdrop, a window's body or a column, which hold the toasts rather than stand above them.
+                if (whole.width >= screen.width / 2 || whole.height >= screen.height / 2) continue;
                 if (object.IsChildOf(&GetSceneObject()) || !Canvas::Shows(&object) || IsFadedOut(object)) continue;
                 const Ref<Text> text = object.GetComponent<Text>();
                 if ((text && text->GetText().empty()) || graphic->GetColor().a <= 0) continue;
-                const Rect box = CoveredBy(*RectTransform::Of(&object), text.Get());
-                // Not a backdrop, a window's body or a column, which hold the toasts rather than stand above them.
-                if (box.width < screen.width / 2 && box.height < screen.height / 2) consider(box);
+                consider(CoveredBy(rect, text.Get()));
             }
         }
         if (nearest == kFree) return kFree;
