@@ -1,6 +1,7 @@
 #include "ui/feedback/messages/generic_feedback_popup.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "engine/animation/ui_tweens.h"
@@ -32,7 +33,7 @@ constexpr std::size_t kMostShown = 2;
 
 Static<std::vector<ClaimedToast>> claimed;
 
-bool toastsRise = true;
+float mostRise = std::numeric_limits<float>::infinity();
 
 void ForgetHidden() {
     std::erase_if(*claimed, [](const ClaimedToast& entry) {
@@ -65,12 +66,12 @@ float ClaimToastPlace(const Ref<RectTransform>& toast, Action putAway) {
     return unit > 0 ? -below / unit : 0;
 }
 
-void LetToastsRise(bool rise) {
-    toastsRise = rise;
+void LetToastsRise(float most) {
+    mostRise = std::max(most, 0.0F);
 }
 
 Vector2 RisenToastPosition(float below, float risen) {
-    return {0, below + (toastsRise ? risen : 0)};
+    return {0, below + std::min(risen, mostRise)};
 }
 
 std::vector<Ref<RectTransform>> ShownToasts() {

@@ -27,12 +27,13 @@ std::vector<Ref<RectTransform>> ShownToasts();
 void PutAwayToast(const Ref<RectTransform>& toast);
 /// Whether a toast's object is drawn now: active, its canvas enabled and its group not wholly transparent.
 bool IsToastShown(const SceneObject& toast);
-/// Whether the toasts rise as they fade out. Where they hang below a popup or a window, under its buttons, they fade
-/// where they stand: rising, they would pass over those buttons, both half seen and neither read. The place that they
-/// hang from says so each frame, and one that has begun to rise comes back down when it does.
-void LetToastsRise(bool rise);
-/// Where a toast that hangs `below` its place stands once it has risen by `risen` as it fades: where it hung while
-/// toasts do not rise.
+/// How far, in their own units, the toasts may rise as they fade out. Rising, they would pass over what stands above
+/// them, a row, a header or a popup's buttons, both half seen and neither read: they rise only as far as keeps them as
+/// clear of it as they stand, and where they hang below a popup or a window, under its buttons, they fade where they
+/// stand. The place that they hang from says so each frame, and one that has risen further comes back down to it.
+void LetToastsRise(float most);
+/// Where a toast that hangs `below` its place stands once it has risen by `risen` as it fades, no higher than the
+/// toasts may rise.
 Vector2 RisenToastPosition(float below, float risen);
 
 class FadingToast : public UiBehaviour {

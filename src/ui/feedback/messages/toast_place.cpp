@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -132,7 +133,49 @@ class ToastPlace final : public UiBehaviour {
         PutAwayWithItsWindow();
         _belowFrame = false;
         Arrange();
-        LetToastsRise(!_belowFrame);
+        LetToastsRise(_belowFrame ? 0 : RoomToRise());
+    }
+
+    /// How far the toasts may rise as they fade, in their own units: as far as leaves them as clear of what stands
+    /// above them as they stand, a row, a header or the HUD's top bar, or the room kept below a header where they stand
+    /// further off. The answer of a sign-in, right under the settings' Player ID row, rose over that row as it faded,
+    /// and both were half seen. What the toasts already stand over is no bar to their rise.
+    float RoomToRise() const {
+        constexpr float kFree = std::numeric_limits<float>::infinity();
+        const RectTransform& place = GetRectTransform();
+        const std::optional<std::pair<Rect, float>> laidOut = ScreenAndUnit();
+        const float toastUnit = place.LossyScale().y;
+        if (!laidOut || toastUnit <= 0 || ShownToasts().empty()) return kFree;
+        const auto& [screen, unit] = *laidOut;
+        const Vector2 at = place.WorldRect().Center();
+        const float width = ShownToastWidth() * place.LocalScale().x;
+        const float from = at.x - width / 2, to = at.x + width / 2;
+        // The nearest edge above the toasts' top, of what is drawn or tapped across their width.
+        float nearest = kFree;
+        const auto consider = [&](const Rect& box) {
+            if (box.width <= 0 || box.height <= 0 || box.x >= to || box.Max().x <= from) return;
+            if (box.y >= at.y - 0.5F) nearest = std::min(nearest, box.y);
+        };
+        if (_header && Canvas::Shows(&_header->GetSceneObject())) consider(_header->WorldRect());
+        for (const Canvas* canvas : Canvas::All()) {
+            if (!canvas->IsRoot() || !canvas->Enabled() || !Canvas::Shows(&canvas->GetSceneObject())) continue;
+            for (const Ref<Graphic>& graphic : canvas->GetSceneObject().GetComponentsInChildren<Graphic>()) {
+                const SceneObject& object = graphic->GetSceneObject();
+                const RectTransform& rect = *RectTransform::Of(&object);
+                // Only what lies above the toasts, across them, nearer than what is found already, is looked at closer.
+                const Rect whole = rect.WorldRect();
+                if (whole.y < at.y - 0.5F || whole.y >= nearest || whole.x >= to || whole.Max().x <= from) continue;
+                // Not a backdrop, a window's body or a column, which hold the toasts rather than stand above them.
+                if (whole.width >= screen.width / 2 || whole.height >= screen.height / 2) continue;
+                if (object.IsChildOf(&GetSceneObject()) || !Canvas::Shows(&object) || IsFadedOut(object)) continue;
+                const Ref<Text> text = object.GetComponent<Text>();
+                if ((text && text->GetText().empty()) || graphic->GetColor().a <= 0) continue;
+                consider(CoveredBy(rect, text.Get()));
+            }
+        }
+        if (nearest == kFree) return kFree;
+        const float gap = nearest - at.y;
+        return std::max(gap - std::min(gap, _belowHeader * unit), 0.0F) / toastUnit;
     }
 
     /// A popup is as high as its content, so its header is found where it is, and followed while it pops in; a toast
