@@ -55,8 +55,12 @@ void FTUEDialogPanelAnimation::ResetFtuePanelAnimation() {
     ftueCharacterBackgroundImage->GetSceneObject().SetActive(true);
     characterImage->GetRectTransform().SetAnchoredPosition(_anchoredOutPos);
     _arrowTween.Kill();
-    for (const Ref<Graphic>& graphic : std::initializer_list<Ref<Graphic>>{
-             backgroundFadeImage, arrowImage, ftueMainText, ftueCharacterNameText, ftueCharacterJobText})
+    // The shade keeps the colour it was laid out with, and fades in from none of it: made a see-through white as the
+    // texts are, it came in as a white haze that washed out the balances and buttons at the edge it stood over.
+    if (!_shade) _shade = backgroundFadeImage->GetColor();
+    backgroundFadeImage->SetColor(_shade->WithAlpha(0));
+    for (const Ref<Graphic>& graphic :
+         std::initializer_list<Ref<Graphic>>{arrowImage, ftueMainText, ftueCharacterNameText, ftueCharacterJobText})
         graphic->SetColor(_transparentColor);
     ftueMainBackgroundImage->GetTransform().SetLocalScale(_resetScaleVector);
     ftueCharacterBackgroundImage->GetTransform().SetLocalScale(_resetScaleVector);
@@ -71,7 +75,7 @@ void FTUEDialogPanelAnimation::OpenAnimation() {
     ftueCharacterNameText->SetColor(_ftueCharacterNameTextColor);
     ftueCharacterJobText->SetColor(_ftueCharacterJobTextColor);
     ftueMainText->SetColor(Color::White());
-    _tweens.push_back(TweenAlpha(backgroundFadeImage, 1, 0.6f));
+    _tweens.push_back(TweenAlpha(backgroundFadeImage, _shade ? _shade->a : 1, 0.6f));
     _tweens.push_back(TweenScale(ftueMainBackgroundImage->GetSceneObject(), Vector3(1), 0.6f).OnComplete([this] {
         _openAnimationCompleted.SetValue(true);
     }));
