@@ -55,8 +55,12 @@ void FTUEDialogPanelAnimation::ResetFtuePanelAnimation() {
     ftueCharacterBackgroundImage->GetSceneObject().SetActive(true);
     characterImage->GetRectTransform().SetAnchoredPosition(_anchoredOutPos);
     _arrowTween.Kill();
-    for (const Ref<Graphic>& graphic : std::initializer_list<Ref<Graphic>>{
-             backgroundFadeImage, arrowImage, ftueMainText, ftueCharacterNameText, ftueCharacterJobText})
+    // The shade keeps the colour it was laid out with, and fades in from none of it: made a see-through white as the
+    // texts are, it came in as a white haze that washed out the balances and buttons at the edge it stood over.
+    if (!_shade) _shade = backgroundFadeImage->GetColor();
+    backgroundFadeImage->SetColor(_shade->WithAlpha(0));
+    for (const Ref<Graphic>& graphic :
+         std::initializer_list<Ref<Graphic>>{arrowImage, ftueMainText, ftueCharacterNameText, ftueCharacterJobText})
         graphic->SetColor(_transparentColor);
     ftueMainBackgroundImage->GetTransform().SetLocalScale(_resetScaleVector);
     ftueCharacterBackgroundImage->GetTransform().SetLocalScale(_resetScaleVector);
@@ -71,7 +75,7 @@ void FTUEDialogPanelAnimation::OpenAnimation() {
     ftueCharacterNameText->SetColor(_ftueCharacterNameTextColor);
     ftueCharacterJobText->SetColor(_ftueCharacterJobTextColor);
     ftueMainText->SetColor(Color::White());
-    _tweens.push_back(TweenAlpha(backgroundFadeImage, 1, 0.6f));
+    _tweens.push_back(TweenAlpha(backgroundFadeImage, _shade ? _shade->a : 1, 0.6f));
     _tweens.push_back(TweenScale(ftueMainBackgroundImage->GetSceneObject(), Vector3(1), 0.6f).OnComplete([this] {
         _openAnimationCompleted.SetValue(true);
     }));
@@ -328,10 +332,22 @@ void FTUEDialogPanel::KeepClearOf(const std::optional<Rect>& hole, const std::ve
         }
         return stands;
     };
+    // How far from where she would rather be she shows, in the interface's units, the stand's frame laid out with
+    // those of her parts that show: from the middle of the hole, what she points at, wherever there is one, so that
+    // once she has to leave her edge she stands by it in the same way whatever the screen's size; else from her edge.
+    const auto away = [&](const Stand& stand) {
+        if (!hole) return std::abs(stand.y - usual.y);
+        std::optional<Rect> shown;
+        for (const Rect& part : partsOf(stand.narrow, stand.alone)) {
+            const Rect at = onScreen(stand, part);
+            shown = shown ? Rect::FromMinMax(glm::min(shown->Min(), at.Min()), glm::max(shown->Max(), at.Max())) : at;
+        }
+        return glm::length(shown->Center() - hole->Center()) / unit;
+    };
     // Where she is tried with her usual card or her narrow one, with her figure or without, in the order she would
     // rather stand: above a header that leaves room; where she would have stood; else as large as she fits, nearest to
-    // where she would have stood, as between a window's header and the row she speaks of, and with her narrow card at
-    // the screen's left or right edge, as beside the short rows of a window that leaves no room for her usual card.
+    // what she points at, as between a window's header and the row she speaks of, and with her narrow card at the
+    // screen's left or right edge, as beside the short rows of a window that leaves no room for her usual card.
     const auto standsOf = [&](const bool narrow, const bool alone) {
         std::vector<Stand> stands = narrow ? std::vector<Stand>{} : aboveHeads(alone);
         const std::vector<Rect>& shown = partsOf(narrow, alone);
@@ -339,14 +355,16 @@ void FTUEDialogPanel::KeepClearOf(const std::optional<Rect>& hole, const std::ve
         float widest = 0;
         for (const Rect& part : shown) widest = std::max(widest, part.Max().x);
         if (!narrow) stands.push_back({usual.y, usual.scale, usual.x, false, alone});
+        std::vector<std::pair<float, Stand>> ranked;
         for (float scale = 1; scale >= kSmallestStand - 0.001F; scale -= kScaleStep) {
-            const std::size_t first = stands.size();
+            ranked.clear();
             for (const float x : narrow ? std::vector{0.0F, size.x - widest * scale} : std::vector{0.0F})
-                for (float y = -lowest * scale; y + tallest * scale <= size.y + 0.001F; y += kStandStep)
-                    stands.push_back({y, scale, x, narrow, alone});
-            std::stable_sort(
-                stands.begin() + static_cast<std::ptrdiff_t>(first), stands.end(),
-                [&](const Stand& a, const Stand& b) { return std::abs(a.y - usual.y) < std::abs(b.y - usual.y); });
+                for (float y = -lowest * scale; y + tallest * scale <= size.y + 0.001F; y += kStandStep) {
+                    const Stand stand{y, scale, x, narrow, alone};
+                    ranked.emplace_back(away(stand), stand);
+                }
+            std::ranges::stable_sort(ranked, {}, &std::pair<float, Stand>::first);
+            for (const auto& [distance, stand] : ranked) stands.push_back(stand);
         }
         return stands;
     };

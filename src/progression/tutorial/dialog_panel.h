@@ -58,6 +58,8 @@ private:
     /// All that the card, and the nameplate, hold: each is masked by its background.
     Ref<RectTransform> ftueMainContent, ftueCharacterContent;
     Color _transparentColor{1, 1, 1, 0};
+    /// The shade's colour as laid out, taken before its first opening.
+    std::optional<Color> _shade;
     Vector3 _resetScaleVector{0.25f, 1, 1};
     Color _ftueCharacterNameTextColor{1, 0.8313f, 0, 1};
     Color _ftueCharacterJobTextColor{1, 1, 1, 1};

@@ -6,8 +6,10 @@
 #include "engine/reflect/reflect.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/controls/toggle.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/layout/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/framework/navigation/screen_stack.h"
@@ -62,6 +64,18 @@ std::vector<Rect> WindowHeads(const RectTransform* header) {
             heads.push_back(RectTransform::Of(bar.Get())->WorldRect());
     }
     return heads;
+}
+
+std::vector<Rect> WindowTabRows(const SceneObject& inWindow) {
+    std::vector<Rect> rows;
+    const Canvas* canvas = Canvas::Of(&inWindow);
+    if (!canvas) return rows;
+    for (const Ref<ToggleGroup>& group : canvas->Root().GetSceneObject().GetComponentsInChildren<ToggleGroup>()) {
+        const SceneObject& row = group->GetSceneObject();
+        if (row.GetComponent<LayoutRow>() && Canvas::Shows(&row) && !IsFadedOut(row))
+            rows.push_back(RectTransform::Of(&row)->WorldRect());
+    }
+    return rows;
 }
 
 REFLECT(BackButton, _screenStack, _screenElementsToCloseOnBack);

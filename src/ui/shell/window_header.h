@@ -43,6 +43,9 @@ Ref<RectTransform> FrontmostWindowHeader();
 /// The bars at the top of the windows that show, in screen pixels, which hold their titles, tabs and close buttons:
 /// that header, as found, and the bar of a sheet at the screen's foot, as the Build menu's.
 std::vector<Rect> WindowHeads(const RectTransform* header);
+/// The rows of tabs that show in the window that an object is drawn in, on the same root canvas, in screen pixels:
+/// each a row of toggles of which one is on, as the kit's tabs, that name the pages the window turns between.
+std::vector<Rect> WindowTabRows(const SceneObject& inWindow);
 
 /// Does what the back key does, after closing the listed screens.
 class BackButton final : public BaseButton {

@@ -1,6 +1,7 @@
 #include "ui/widgets/hover_label.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/time.h"
 #include "engine/input/input.h"
@@ -79,8 +80,10 @@ bool HoverLabel::InTheWay(const RectTransform& label, const bool asPlaced) const
     const Rect drawn = label.WorldRect();
     if (asPlaced ? _aboveWhereCut && drawn.Min().y < 0 : drawn.Min().y < 0 || drawn.Max().y > Screen::Height())
         return true;
-    const Ref<RectTransform> header = FrontmostWindowHeader();
-    return std::ranges::any_of(WindowHeads(header.Get()), [&](const Rect& head) { return head.Overlaps(drawn); });
+    // The bars that hold a window's title, close and back buttons, and the rows of tabs that name its pages.
+    std::vector<Rect> bars = WindowHeads(FrontmostWindowHeader().Get());
+    std::ranges::move(WindowTabRows(GetSceneObject()), std::back_inserter(bars));
+    return std::ranges::any_of(bars, [&](const Rect& bar) { return bar.Overlaps(drawn); });
 }
 
 void HoverLabel::PlaceInTheClear() {

@@ -35,11 +35,11 @@ private:
     void Update() override;
     void Show(bool shown);
     /// Where the content places it, or on the far side of the button where it would cover the bar at the top of a
-    /// window that shows, with its close and back buttons, or with `_aboveWhereCut` run past the screen's foot; as
-    /// placed still where the far side is no better.
+    /// window that shows, with its close and back buttons, or the row of tabs of its own window, or with
+    /// `_aboveWhereCut` run past the screen's foot; as placed still where the far side is no better.
     void PlaceInTheClear();
-    /// Whether the label, where it stands now, covers a window's bar or, `asPlaced` by the content, is cut by the
-    /// screen's foot that `_aboveWhereCut` looks out for, or else by either end of the screen.
+    /// Whether the label, where it stands now, covers a window's bar or tabs or, `asPlaced` by the content, is cut by
+    /// the screen's foot that `_aboveWhereCut` looks out for, or else by either end of the screen.
     bool InTheWay(const RectTransform& label, bool asPlaced) const;
 
     /// The label, a `ui/kit/tooltip` that starts hidden; none where a component beside it reads `Rested`.

@@ -8,6 +8,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/events/event_system.h"
+#include "engine/ui/graphics/image.h"
 #include "progression/tutorial/dialog_panel.h"
 #include "support/engine_test.h"
 
@@ -539,6 +540,24 @@ TEST_F(FTUEControllerTest, OverAHeaderLowerThanHerCardTheSpeakersCardHangsFromIt
     // Told nothing of it, she keeps clear of that landmark whole, as of a window's buttons: she does not hang over it.
     const auto [elsewhere, elsewherePlate] = placed({});
     EXPECT_GT(std::abs(std::max(elsewhere.Max().y, elsewherePlate.Max().y) - header.Max().y), 1);
+}
+
+TEST_F(FTUEControllerTest, TheSpeakersShadeFadesInToTheDarkItWasLaidOutWithAtEachOpening) {
+    const Ref<FTUEDialogPanel>& dialog = _overlay->Dialog();
+    FTUEDialogPanelAnimation& animation = *dialog->GetComponent<FTUEDialogPanelAnimation>();
+    const Image& shade = *dialog->GetSceneObject().Find("Frame/Fade")->GetComponent<Image>();
+    const Color laidOut = shade.GetColor();
+    // A dark shade, part see-through, under the card at the edge she stands nearer.
+    ASSERT_LT(laidOut.r + laidOut.g + laidOut.b, 1.5F);
+    ASSERT_GT(laidOut.a, 0);
+    ASSERT_LT(laidOut.a, 1);
+    for (int opening = 1; opening <= 2; ++opening) {
+        animation.OpenFtuePanel();
+        EXPECT_EQ(shade.GetColor(), laidOut.WithAlpha(0)) << "opening " << opening;
+        RunFor(TimeSpan::FromSeconds(1));
+        EXPECT_EQ(shade.GetColor(), laidOut) << "opening " << opening;
+        animation.CloseFtuePanel();
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "engine/core/strings.h"
@@ -163,6 +164,29 @@ void ExpectSameSize(Player&, Arguments& arguments) {
     const float a = DrawnSizeOf(first), b = DrawnSizeOf(second);
     if (std::abs(a - b) > 0.5F)
         throw Failure(fmt::format("{} is drawn at {:.0f}, {} at {:.0f}", first.Name(), a, second.Name(), b));
+}
+
+/// How far right of the left edge of its box a text's first letter is drawn, in screen pixels.
+float IndentOf(const Target& target) {
+    const Ref<Text> text = target.Object()->GetComponent<Text>();
+    if (!text) throw Failure(fmt::format("{} is no text", target.Name()));
+    const std::span<const PlacedGlyph> glyphs = text->Arranged().Glyphs();
+    if (glyphs.empty()) throw Failure(fmt::format("{} draws no letter", target.Name()));
+    float first = glyphs.front().position.x;
+    for (const PlacedGlyph& glyph : glyphs) first = std::min(first, glyph.position.x);
+    const RectTransform& box = text->GetRectTransform();
+    const float left = box.GetRect().x;
+    return box.TransformPoint(Vector3(first, 0, 0)).x - box.TransformPoint(Vector3(left, 0, 0)).x;
+}
+
+void ExpectIndentedAlike(Player&, Arguments& arguments) {
+    const Target first(arguments);
+    arguments.Accept("with");
+    const Target second(arguments);
+    const float a = IndentOf(first), b = IndentOf(second);
+    if (std::abs(a - b) > 1)
+        throw Failure(
+            fmt::format("{} starts {:.0f} pixels into its box, {} {:.0f}", first.Name(), a, second.Name(), b));
 }
 
 void ExpectInColumn(Player&, Arguments& arguments) {
@@ -412,6 +436,9 @@ const Command commands[] = {
     {"expect-in-line", "TARGET with TARGET", "Both have their middles at the same height on the screen", ExpectInLine},
     {"expect-same-size", "TARGET with TARGET",
      "Both texts are drawn at the same size, after shrinking, as the tabs of a row", ExpectSameSize},
+    {"expect-indented-alike", "TARGET with TARGET",
+     "Both texts start as far into their boxes, within a pixel, as the names of a row of tabs beside their icons",
+     ExpectIndentedAlike},
     {"expect-in-column", "TARGET with TARGET",
      "Both have the same left and right edges on the screen, within a pixel, as the rows of a table", ExpectInColumn},
     {"expect-inside", "TARGET within TARGET", "The first lies wholly inside the second on the screen", ExpectInside},
