@@ -156,9 +156,10 @@ class VerticalClockBinder final : public HeaderTimelineBinder {
 REFLECT(VerticalClockBinder, _regularColor, _negativeColor);
 SELECTOR(BoolSelector, IRectPosition, HasPosition);
 
-/// While a flight is dragged the clock's time gives way to the flight's times, and its line widens over the minutes in
-/// which flights may no longer be handled: the line then starts where the rows do, rather than run as a band across
-/// the hour written under the parts of the day. It takes its own top back once the flight is let go.
+/// While a flight is dragged over a ramp the clock's time gives way to the flight's times, and its line widens over the
+/// minutes in which flights may no longer be handled: the line then starts where the rows do, rather than run as a
+/// band across the hour written under the parts of the day. It takes its own top back under its time as soon as that
+/// shows again, off the ramps or once the flight is let go.
 class ClockLineUnderTheHours final : public UiBehaviour {
     REFLECTED(ClockLineUnderTheHours, UiBehaviour);
 
@@ -166,8 +167,9 @@ class ClockLineUnderTheHours final : public UiBehaviour {
 
     void LateUpdate() override {
         RectTransform& line = GetRectTransform();
-        const bool dragged = PlanningBinder::Models().DragHandler().FlightDragged().Value().has_value();
-        const float top = -(dragged ? _topWhileDragged : _ownTop);
+        const DraggableModelHandler& drag = PlanningBinder::Models().DragHandler();
+        const bool timeHidden = drag.FlightDragged().Value() && drag.RampModelHover().Value();
+        const float top = -(timeHidden ? _topWhileDragged : _ownTop);
         if (line.OffsetMax().y != top) line.SetOffsetMax({line.OffsetMax().x, top});
     }
 
