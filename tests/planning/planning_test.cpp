@@ -108,16 +108,18 @@ TEST(RampRow, AVeiledRowGivesItsReasonInTheWidestStretchThatFlightsTheClockAndTh
     }
 }
 
-// A card let go over a flight that holds the ramp: the reason stands right beside them, its lines against them, a
-// quarter wider than its words where the hours are free, after them where the later hours leave it room, before them
-// otherwise, clear of the clock's bar, in the whole stretch on the roomier side when neither has its room, and in the
-// middle of the widest stretch of the day when neither side has enough for its words, or the card is out of sight.
+// A card let go over a flight that holds the ramp: the reason's tag, as wide as its room, stands right beside them,
+// its lines against them, after them where the later hours leave it room, before them otherwise, clear of the clock's
+// bar; when neither has its room, over the bar, narrower to keep off the flights, else over fewer of their minutes and
+// never over the card; never out of the day in sight, and in the middle of the widest stretch of the day when the card
+// is out of sight.
 TEST(RampRow, ARefusedCardGivesItsReasonRightBesideItAndTheFlightsItLiesOver) {
     const std::vector<FlightModel> afternoon = {Stay("afternoon", "a", 14, 3)};
     const std::vector<FlightModel> firstHours = {Stay("night", "a", 0, 3)};
     const std::vector<FlightModel> lastHours = {Stay("late", "a", 21, 3)};
     const std::vector<FlightModel> busy = {Stay("morning", "a", 8, 3), Stay("noon", "a", 12, 3),
                                            Stay("evening", "a", 19, 3)};
+    const std::vector<FlightModel> nightAndMorning = {Stay("night", "a", 0, 3), Stay("morning", "a", 8, 3)};
     const struct {
         const std::vector<FlightModel>& flights;
         double landing, now;
@@ -126,22 +128,27 @@ TEST(RampRow, ARefusedCardGivesItsReasonRightBesideItAndTheFlightsItLiesOver) {
         /// Hours too soon for the card to land in, over which the clock's bar spans while it is held.
         double tooSoon = 0;
     } cases[] = {
-        {afternoon, 13, -24, 17, 24, 0},
-        {afternoon, 15.5, -24, 6.5, 14, 1},
-        {lastHours, 20.25, -24, 12.75, 20.25, 1},
-        {firstHours, 0.25, -24, 3.25, 10.75, 0},
-        {afternoon, 13, -24, 5.5, 13, 1, 0.75F},
-        {afternoon, 13, 18, 5.5, 13, 1},
-        {afternoon, 13, 9, 9.3F, 13, 1, 0.75F},
-        {busy, 12.5, -24, 15.5, 18.5, 0, 1, 0.1F},
-        {busy, 12.5, -24, 15.5, 19, 0, 1, 0.2F},
-        {busy, 12.5, -24, 0, 8, 0.5F},
-        {afternoon, 13, -24, 0, 12, 0.5F, 0.5F},
-        {{}, 13, -24, 16, 23.5, 0},
-        // Clear of the clock's bar by a twentieth of the words' room, or, with too little left beside the card, in the
-        // middle of the widest stretch.
-        {afternoon, 13, 8, 8.8F, 13, 1, 0.75F, 0.25F, 0.5},
-        {afternoon, 13, 9, 0, 8.7F, 0.5F, 0.75F, 0.25F, 0.5},
+        {afternoon, 13, -24, 17, 23, 0},
+        {afternoon, 15.5, -24, 8, 14, 1},
+        {lastHours, 20.25, -24, 14.25, 20.25, 1},
+        {firstHours, 0.25, -24, 3.25, 9.25, 0},
+        {afternoon, 13, -24, 7, 13, 1, 0.75F},
+        {afternoon, 13, 18, 7, 13, 1},
+        {busy, 12.5, -24, 15.5, 17.9F, 0, 1, 0.1F},
+        // Too little room on both sides: a little narrower, or else against the card all the same, over fewer minutes
+        // of the flights beyond, not far away in the night, and never over the card; over the clock's bar.
+        {busy, 12.5, -24, 15.5, 19, 0, 1, 0.15F},
+        {busy, 12.5, -24, 15.5, 20.3F, 0, 1, 0.2F},
+        {busy, 12.5, -24, 15.5, 21.5F, 0},
+        {nightAndMorning, 3.5, -24, 6.5, 12.5F, 0},
+        {{}, 2.5, 8, 5.5, 11.5F, 0},
+        {afternoon, 13, 9, 7, 13, 1, 0.75F},
+        {afternoon, 13, -24, 3, 9, 0.5F, 0.5F},
+        {{}, 13, -24, 16, 22, 0},
+        // Clear of the clock's bar by a twentieth of the room: the bar over the minutes too soon leaves too little
+        // before the card, which goes after it, moved back within the day.
+        {{}, 16, -24, 10, 16, 1},
+        {{}, 16, 12, 19, 24, 0, 1, 0.25F, 0.5},
     };
     for (const auto& [flights, landing, now, from, to, alignment, inSight, room, tooSoon] : cases) {
         FlightModel card = Stay("card", "b", landing, 3);
@@ -348,7 +355,7 @@ TEST_F(Planning, ARowThatRefusesTheDraggedFlightSaysWhy) {
         {shortRamp, past, RampViewType::Normal, true, "That time has passed"},
         {shortRamp, pastNight, RampViewType::Normal, true, "Outside its time of day (Morning)"},
         {shortRamp, soon, RampViewType::Normal, true,
-         fmt::format("Too soon: it can land {} min from now at the earliest",
+         fmt::format("Too soon: it can land {}\u00a0min from now at the earliest",
                      RoundToInt(soon.MinimumDelayPlacementBeforeLanding.TotalMinutes()))},
         {taken, morning, RampViewType::Normal, true, Holds(other)},
         {shortRamp, evening, RampViewType::Normal, true, "Outside its time of day (Morning)"},
@@ -485,7 +492,7 @@ TEST_F(Planning, ARefusalThatOutlastsItsCardNamesItAndVeilsNoFlight) {
     // the reason follows on a line of its own.
     const struct {
         std::string rampUid, outcome;
-    } origins[] = {{"", " not planned<br>"}, {"o", " not moved<br>"}};
+    } origins[] = {{"", " not planned</b><br>"}, {"o", " not moved</b><br>"}};
     for (const auto& [fromRamp, outcome] : origins) {
         for (const auto& [ramp, drawn, reason, outOfUse] : cases) {
             FlightModel card = drawn;
@@ -497,9 +504,11 @@ TEST_F(Planning, ARefusalThatOutlastsItsCardNamesItAndVeilsNoFlight) {
             if (outOfUse) {
                 EXPECT_EQ(row.Label, reason);
                 EXPECT_EQ(row.Color, held.Color) << reason;
+                EXPECT_EQ(row.ReasonTagColor.a, 0) << reason << ": a tag on the veil";
                 continue;
             }
-            EXPECT_EQ(row.Label, charter.GameId + outcome + reason);
+            EXPECT_EQ(row.Label, "<b>" + charter.GameId + outcome + "<color=ink>" + reason + "</color>");
+            EXPECT_GT(row.ReasonTagColor.a, 0.9F) << reason << ": the hours under the words show through them";
             EXPECT_EQ(row.Color.a, 0) << reason;
             EXPECT_NE(row.ReasonColor, Color::White()) << reason << ": white words on the bare row";
             EXPECT_EQ(row.ReasonSpan, held.ReasonSpan) << reason << ": where the card was let go";

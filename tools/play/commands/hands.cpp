@@ -6,6 +6,7 @@
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/rect_transform.h"
 #include "play/command.h"
 #include "play/gestures.h"
 #include "play/target.h"
@@ -89,11 +90,31 @@ void DragTarget(Player& player, Arguments& arguments) {
     // Things that must show while the finger is down, with no text of theirs on the screen, as the runway's pins.
     std::vector<Target> wordless;
     while (arguments.Accept("wordless")) wordless.emplace_back(arguments);
+    // Pairs of things that must not meet on the screen then, as a line that widens during a drag and the words it
+    // would cross.
+    std::vector<std::pair<Target, Target>> apart;
+    while (arguments.Accept("apart")) {
+        Target first(arguments);
+        arguments.Accept("from");
+        apart.emplace_back(std::move(first), Target(arguments));
+    }
     // The screen as it stands that many frames after the release, for what must follow a drop at once.
     const std::optional<int> frames =
         arguments.Accept("frames") ? std::optional(static_cast<int>(arguments.Number())) : std::nullopt;
-    if (!shown.empty() || !missing.empty() || !wordless.empty())
-        stroke.beforeRelease = [shown, missing, wordless] {
+    if (!shown.empty() || !missing.empty() || !wordless.empty() || !apart.empty())
+        stroke.beforeRelease = [shown, missing, wordless, apart] {
+            for (const auto& [first, second] : apart) {
+                const auto rectOf = [](const Target& target) {
+                    const RectTransform* rect = RectTransform::Of(*target.Object());
+                    if (!rect) throw Failure(fmt::format("{} is not laid out on the screen", target.Name()));
+                    return rect->WorldRect();
+                };
+                const Rect a = rectOf(first), b = rectOf(second);
+                const Vector2 low = glm::max(a.Min(), b.Min()), high = glm::min(a.Max(), b.Max());
+                if (high.x > low.x && high.y > low.y)
+                    throw Failure(fmt::format("while held, {} covers {} over {:.0f}x{:.0f} pixels", first.Name(),
+                                              second.Name(), high.x - low.x, high.y - low.y));
+            }
             for (const std::string& words : missing) {
                 for (const Ref<SceneObject>& object : ActiveObjects())
                     if (Contains(TextOf(*object).value_or(""), words) && ShownAt(*object))
@@ -219,8 +240,9 @@ const Command commands[] = {
      "frame of the last move), frames-of DURATION (each frame's length), rest "
      "DURATION, screenshot NAME, and showing TEXT (as often as needed) for a text that must show before the release, "
      "or whole TEXT for one that must show in full; then missing TEXT, as often, for one that must not show then; "
-     "then wordless TARGET, as often, for what must show then with no text of its own; then frames N, to play only "
-     "that many frames after the release",
+     "then wordless TARGET, as often, for what must show then with no text of its own; then apart TARGET from TARGET, "
+     "as often, for two things that must not meet on the screen then; then frames N, to play only that many frames "
+     "after the release",
      DragTarget},
     {"pinch", "FACTOR [at TARGET]", "Spreads two fingers; below 1 it closes them", PinchScreen},
     {"wheel", "NOTCHES [at TARGET]", "Turns the mouse wheel; negative is towards the player", Wheel},

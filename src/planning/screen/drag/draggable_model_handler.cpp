@@ -4,6 +4,7 @@
 #include "engine/reactive/combine.h"
 #include "engine/reactive/reactive_property.h"
 #include "engine/ui/events/pointer_event.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/logging/logs.h"
 #include "foundation/reactive/models/model_holder.h"
 #include "planning/screen/drag/flight_placer.h"
@@ -96,6 +97,11 @@ void DraggableModelHandler::UpdateCard() {
     _cardModel.OutlineColor = _factory->OutlineOf(!ramp ? None : CanPlaceDraggedFlight() ? Valid : Invalid);
     _cardModel.IsFolded = ramp && _factory->IsFolded(ramp->RampUid);
     _card->SetModel(_cardModel);
+}
+
+const RectTransform* DraggableModelHandler::HeldCard() const {
+    if (!_card || !_card->GetSceneObject().ActiveInHierarchy()) return nullptr;
+    return RectTransform::Of(_card->GetSceneObject());
 }
 
 bool DraggableModelHandler::CanPlaceDraggedFlight() const {

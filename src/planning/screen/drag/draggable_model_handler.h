@@ -13,6 +13,7 @@ namespace paxhaven {
 
 class FlightViewModelFactory;
 class ModelHolder;
+class RectTransform;
 class RampSlotHelper;
 struct PointerEvent;
 struct RampModel;
@@ -38,6 +39,8 @@ public:
     const ReadOnlyReactiveProperty<Ptr<RampModel>>& RampModelHover() const;
     /// Whether the dragged flight could be dropped where it stands.
     bool CanPlaceDraggedFlight() const;
+    /// The card that floats under the finger, while it shows.
+    const RectTransform* HeldCard() const;
 
     Observable<FlightDraggingSource> FlightDragBegin() const { return _dragBegin; }
     Observable<Unit> FlightPlacementSuccess() const { return _placementSuccess; }

@@ -8,6 +8,7 @@
 #include "engine/reactive/timers.h"
 #include "engine/scene/behaviour.h"
 #include "engine/ui/events/event_system.h"
+#include "engine/ui/graphics/text.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/helpers/ui/user_interface_utils.h"
 #include "foundation/reactive/models/model_holder.h"
@@ -212,5 +213,25 @@ class MovableFlightTakesHeldPointer final : public Behaviour {
     }
 };
 REFLECT(MovableFlightTakesHeldPointer);
+
+/// The words of a ghost, where a flight of another contract stands on a later day, give way to the held card while it
+/// stands over a part of them, rather than peek out beside it cut short; its icon still says what it is.
+class WordsGiveWayToTheHeldCard final : public UiBehaviour {
+    REFLECTED(WordsGiveWayToTheHeldCard, UiBehaviour);
+
+    void LateUpdate() override {
+        const Ref<Text> text = GetComponent<Text>();
+        if (!text) return;
+        const RectTransform* card = PlanningBinder::Models().DragHandler().HeldCard();
+        bool covered = false;
+        if (card) {
+            const Rect words = GetRectTransform().WorldRect(), held = card->WorldRect();
+            covered =
+                words.x < held.Max().x && held.x < words.Max().x && words.y < held.Max().y && held.y < words.Max().y;
+        }
+        if (text->Enabled() == covered) text->SetEnabled(!covered);
+    }
+};
+REFLECT(WordsGiveWayToTheHeldCard);
 
 }  // namespace paxhaven

@@ -21,11 +21,12 @@
 
 namespace paxhaven {
 
-REFLECT(RampViewModelFactory, _unavailableColorRamp, _inThePastColorRamp, _reasonBesideCard);
+REFLECT(RampViewModelFactory, _unavailableColorRamp, _inThePastColorRamp, _reasonBesideCard, _reasonTag);
 
 SELECTOR(Selector<Vector2>, RampViewModel, ReasonSpan);
 SELECTOR(Selector<Vector2>, RampViewModel, VeilSpan);
 SELECTOR(ColorSelector, RampViewModel, ReasonColor);
+SELECTOR(ColorSelector, RampViewModel, ReasonTagColor);
 SELECTOR(Selector<float>, RampViewModel, ReasonAlignment);
 
 /// Stretches its element across a part of its parent's width, given as fractions.
@@ -54,8 +55,8 @@ REFLECT(TextAlignmentAcrossApplier);
 namespace {
 
 constexpr double kMinutesInADay = 24 * 60;
-/// How much wider than its words' room a reason beside a card may spread where the hours beside it are free.
-constexpr double kReasonSpread = 1.25;
+/// How narrow the tag of a reason beside a card may grow to keep off the flights, as a part of its room.
+constexpr double kNarrowestTag = 0.75;
 /// How far such a reason keeps from the clock's bar, as a part of its words' room.
 constexpr double kClearOfClock = 0.05;
 
@@ -84,6 +85,12 @@ double InSightMinutes(float inSightUntil) {
 
 Vector2 FractionsOfDay(double from, double to) {
     return {static_cast<float>(from / kMinutesInADay), static_cast<float>(to / kMinutesInADay)};
+}
+
+/// A tag `width` minutes wide from `from`, moved as little as keeps it within the first `end` minutes of the day.
+Vector2 TagFrom(double from, double width, double end) {
+    const double start = std::clamp(from, 0.0, std::max(end - width, 0.0));
+    return FractionsOfDay(start, std::min(start + width, end));
 }
 
 }  // namespace
@@ -123,7 +130,7 @@ ReasonPlace ReasonBesideCard(const std::vector<FlightModel>& flights, const Flig
     std::vector<FlightModel> withCard = flights;
     withCard.push_back(card);
     const auto [widestFrom, widestTo] = WidestFreeStretch(StaysOfDay(withCard, day, now, end, clock, air), end);
-    const ReasonPlace widest{FractionsOfDay(widestFrom, widestTo), 0.5F};
+    const ReasonPlace widest{TagFrom((widestFrom + widestTo - roomMinutes) / 2, roomMinutes, end), 0.5F};
     if (cardStay.empty() || cardStay.front().first >= end) return widest;
 
     // The card, with the flights that it lies over: the reason goes on one side of them all.
@@ -138,23 +145,40 @@ ReasonPlace ReasonBesideCard(const std::vector<FlightModel>& flights, const Flig
             }
         }
     }
-    double freeBefore = 0, freeAfter = end;
-    for (const auto& [landing, takeOff] : taken) {
-        if (takeOff <= from) freeBefore = std::max(freeBefore, takeOff);
-        if (landing >= to) freeAfter = std::min(freeAfter, landing);
-    }
-    // After the card as one reads, before it where the later hours are taken or out of sight, with a little more than
-    // the words' room where the hours are free, so that they take few lines and keep their times whole; with less room
-    // on both sides, on the roomier one, in more lines, as long as the words still fit.
-    const double after = freeAfter - to, before = from - freeBefore;
-    const double span = kReasonSpread * roomMinutes;
-    const ReasonPlace afterCard{FractionsOfDay(to, std::min(freeAfter, to + span)), 0};
-    const ReasonPlace beforeCard{FractionsOfDay(std::max(freeBefore, from - span), from), 1};
+    // The free hours on either side of them, up to the nearest flight, and to the clock's bar or not.
+    const auto freeBeside = [&](const std::vector<std::pair<double, double>>& stays) {
+        double before = 0, after = end;
+        for (const auto& [landing, takeOff] : stays) {
+            if (takeOff <= from) before = std::max(before, takeOff);
+            if (landing >= to) after = std::min(after, landing);
+        }
+        return std::pair(from - before, after - to);
+    };
+    const auto [before, after] = freeBeside(taken);
+    // After the card as one reads, before it where the later hours are taken or out of sight.
+    const ReasonPlace afterCard{TagFrom(to, roomMinutes, end), 0};
+    const ReasonPlace beforeCard{TagFrom(from - roomMinutes, roomMinutes, end), 1};
     if (after >= roomMinutes) return afterCard;
     if (before >= roomMinutes) return beforeCard;
-    constexpr double kNarrowest = 0.6;
-    if (std::max(after, before) >= kNarrowest * roomMinutes) return after >= before ? afterCard : beforeCard;
-    return widest;
+    // With less room on both sides, over the clock's bar, which the tag hides only while it shows, and a little
+    // narrower where that keeps it off the flights.
+    const std::vector<std::pair<double, double>> flightStays = StaysOfDay(flights, day, {}, end);
+    const auto [beforeFlights, afterFlights] = freeBeside(flightStays);
+    const double narrowest = kNarrowestTag * roomMinutes;
+    if (afterFlights >= narrowest) return {FractionsOfDay(to, to + std::min(roomMinutes, afterFlights)), 0};
+    if (beforeFlights >= narrowest) return {FractionsOfDay(from - std::min(roomMinutes, beforeFlights), from), 1};
+    // Else over the flights beyond, on the side where it hides fewer of their minutes, and never over the card, held
+    // over its stay.
+    const auto hidden = [&](const ReasonPlace& place) {
+        const double tagFrom = place.Span.x * kMinutesInADay, tagTo = place.Span.y * kMinutesInADay;
+        const auto overlap = [&](double landing, double takeOff) {
+            return std::max(0.0, std::min(tagTo, takeOff) - std::max(tagFrom, landing));
+        };
+        double minutes = kMinutesInADay * overlap(cardStay.front().first, cardStay.front().second);
+        for (const auto& [landing, takeOff] : flightStays) minutes += overlap(landing, takeOff);
+        return minutes;
+    };
+    return hidden(afterCard) <= hidden(beforeCard) ? afterCard : beforeCard;
 }
 
 namespace {
@@ -265,6 +289,7 @@ RampViewModel RampViewModelFactory::GetViewModel(const RampModel& ramp, TimeMode
             row.ReasonSpan = reason.Span;
             row.ReasonAlignment = reason.Alignment;
             row.ReasonColor = _reasonBesideCard;
+            row.ReasonTagColor = _reasonTag;
         }
         if (inThePast) row.Label = LocalizedString::FromKey("Prefabs/PlanningRamp/Past");
         if (wrongTime) {
@@ -290,12 +315,13 @@ RampViewModel RampViewModelFactory::GetViewModelOfRefusal(const RampModel& ramp,
     if (row.Type != RampViewType::Normal || row.Label.empty()) return row;
     row.Color = Color{0, 0, 0, 0};
     row.ReasonColor = _reasonBesideCard;
+    row.ReasonTagColor = _reasonTag;
     // A card taken from the contracts was never on a ramp: it was not planned, where one taken from a ramp was not
-    // moved. The reason stands on a line of its own, under the card's.
+    // moved. The reason stands on a line of its own, under that title, in the ink of plain words.
     row.Label = LocalizedString::FromKey(card.RampUid.empty() ? "Prefabs/PlanningRamp/RefusedBooking"
                                                               : "Prefabs/PlanningRamp/RefusedCard")
                     .Replace("#FLIGHT", card.GameId)
-                    .Replace("#REASON", row.Label);
+                    .Replace("#REASON", "<color=ink>" + row.Label + "</color>");
     return row;
 }
 

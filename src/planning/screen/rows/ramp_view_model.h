@@ -46,6 +46,9 @@ struct RampViewModel final : ViewModel,
     Vector2 VeilSpan{0, 1};
     /// Of the reason: on the veil, or on the row beside a veiled card.
     struct Color ReasonColor = Color::White();
+    /// Of the tag that a reason beside a card stands on, so that what lies under it does not show through its words;
+    /// none for a reason on a veil.
+    struct Color ReasonTagColor{0, 0, 0, 0};
     /// Where the reason's lines stand across its span, from 0 at the left to 1 at the right: against a card beside it.
     float ReasonAlignment = 0.5F;
 };
@@ -63,12 +66,13 @@ struct ReasonPlace {
     float Alignment = 0.5F;
 };
 
-/// Where the reason that a row refuses `card` stands, in the day that starts at `day`: `room` of the day, or a quarter
-/// more where those hours are free, right beside the card and the flights that it lies over, after them or else before
-/// them, in hours that no flight covers, clear of the clock's bar over the minutes too soon for the card, and that are
-/// in sight up to `inSightUntil`, its lines against the card. Where neither side has that much room, the whole free
-/// stretch on the roomier side if it has 60 % of it; else, or with the card out of sight, in the middle of the widest
-/// free stretch of the day.
+/// Where the tag that says why a row refuses `card` stands, in the day that starts at `day`: `room` of the day, right
+/// beside the card and the flights that it lies over, after them or else before them, in hours that no flight covers,
+/// clear of the clock's bar over the minutes too soon for the card, its lines against the card. Where neither side has
+/// that much room, over the clock's bar, a quarter narrower at most to keep off the flights; else against the card all
+/// the same, rather than away from it, on the side where it hides fewer minutes of the flights beyond and none of the
+/// card. With the card out of sight, in the middle of the widest free stretch of the day. Always within the day in
+/// sight, up to `inSightUntil`.
 ReasonPlace ReasonBesideCard(const std::vector<FlightModel>& flights, const FlightModel& card, DateTime day,
                              DateTime now, float inSightUntil = 1, float room = 0.25F);
 
@@ -91,7 +95,7 @@ public:
 
 private:
     Color _unavailableColorRamp{0, 0, 0, 0.5F}, _inThePastColorRamp{1, 0, 0, 0.5F};
-    Color _reasonBesideCard{0.82F, 0.23F, 0.25F, 1};
+    Color _reasonBesideCard{0.82F, 0.23F, 0.25F, 1}, _reasonTag{1, 1, 1, 0.94F};
 };
 
 }  // namespace paxhaven

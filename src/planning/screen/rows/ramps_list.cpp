@@ -39,8 +39,8 @@ std::string UidOf(const Ptr<RampModel>& ramp) {
 /// Long enough to be read once the card has gone back.
 constexpr double kRefusalStandsSeconds = 2.5;
 
-/// Of the row, for a reason beside a card: short lines of it, with the label's margins.
-constexpr float kReasonWidth = 280;
+/// Of the row, for the tag of a reason beside a card: its title on one line, its reason on one or two.
+constexpr float kReasonWidth = 400;
 
 }  // namespace
 

@@ -156,6 +156,29 @@ class VerticalClockBinder final : public HeaderTimelineBinder {
 REFLECT(VerticalClockBinder, _regularColor, _negativeColor);
 SELECTOR(BoolSelector, IRectPosition, HasPosition);
 
+/// While a flight is dragged over a ramp the clock's time gives way to the flight's times, and its line widens over the
+/// minutes in which flights may no longer be handled: the line then starts where the rows do, rather than run as a
+/// band across the hour written under the parts of the day. It takes its own top back under its time as soon as that
+/// shows again, off the ramps or once the flight is let go.
+class ClockLineUnderTheHours final : public UiBehaviour {
+    REFLECTED(ClockLineUnderTheHours, UiBehaviour);
+
+    void OnCreate() override { _ownTop = -GetRectTransform().OffsetMax().y; }
+
+    void LateUpdate() override {
+        RectTransform& line = GetRectTransform();
+        const DraggableModelHandler& drag = PlanningBinder::Models().DragHandler();
+        const bool timeHidden = drag.FlightDragged().Value() && drag.RampModelHover().Value();
+        const float top = -(timeHidden ? _topWhileDragged : _ownTop);
+        if (line.OffsetMax().y != top) line.SetOffsetMax({line.OffsetMax().x, top});
+    }
+
+    /// From the top of its parent, as its margin is.
+    float _topWhileDragged = 0;
+    float _ownTop = 0;
+};
+REFLECT(ClockLineUnderTheHours, _topWhileDragged);
+
 /// Shades the stretch of a row's day that has gone by: today up to the clock, a day gone by whole, a day to come not
 /// at all. No flight can land there any more, and the row says so before a card is dropped. It spans its parent, the
 /// day, whose width is the whole of it from midnight to midnight.
