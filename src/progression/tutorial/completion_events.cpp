@@ -107,8 +107,8 @@ Observable<Unit> FTUEIsAtRestOnHomePageEvent::CreateCompletionEvent() {
         const bool replaying = LightSimulation::SimulationIsRunning().Value() ||
                                GameCatchUp::CatchUpIsRunning().Value() ||
                                GameEngine::TimeManager().SkippingTime.Value();
-        return ui && !ui->IsScreenOpened().Value() && ui->OpenedPopups().IsEmpty() && !replaying &&
-               Input::TouchCount() == 0;
+        return ui && !ui->IsScreenOpened().Value() && ui->OpenedPopups().IsEmpty() && ui->OnlyHomepageOpened() &&
+               !replaying && Input::TouchCount() == 0;
     });
 }
 

@@ -32,9 +32,10 @@ PAXHAVEN_COMPLETION_EVENT(FTUEIsInExteriorEvent);
 PAXHAVEN_COMPLETION_EVENT(FTUEIsInInteriorEvent);
 /// No window over the homepage.
 PAXHAVEN_COMPLETION_EVENT(FTUEIsOnHomePageEvent);
-/// The airport in sight and the player's hands free: no window or popup over the homepage, no replay of skipped or
-/// missed time under its veil, and no finger or mouse button down. A word that takes the camera somewhere waits for
-/// it, so that what it shows is not behind a window or that veil, and no drag of the player's is cut short.
+/// The airport in sight and the player's hands free: no window or popup over the homepage, whether a container holds
+/// it or it stands on the screen stack alone, as the level-up; no replay of skipped or missed time under its veil, and
+/// no finger or mouse button down. A word that takes the camera somewhere waits for it, so that what it shows is not
+/// behind a window or that veil, and no drag of the player's is cut short.
 PAXHAVEN_COMPLETION_EVENT(FTUEIsAtRestOnHomePageEvent);
 PAXHAVEN_COMPLETION_EVENT(FTUEManagementListIsOpenedEvent);
 PAXHAVEN_COMPLETION_EVENT(FTUEOnBuildableSelectedEvent);

@@ -303,11 +303,15 @@ void UIManager::NavigateToHomepage() {
     (_isExteriorView.Value() ? _switchToExterior : _switchToInterior)->Raise();
 }
 
+bool UIManager::OnlyHomepageOpened() const {
+    const int count = _screenStack->Elements().Count();
+    return count == 0 || (count == 1 && _homepageElement->IsInStack().Value());
+}
+
 bool UIManager::MustDisplayHomepage() const {
     if (!Player::Instance()) return false;
     if (BuildablePlacer::Instance() && BuildablePlacer::Instance()->BuildableBeingPlaced()) return false;
-    const int count = _screenStack->Elements().Count();
-    return count == 0 || (count == 1 && _homepageElement->IsInStack().Value());
+    return OnlyHomepageOpened();
 }
 
 void UIManager::ForceOpenHomepage(bool isWindowOpen) {

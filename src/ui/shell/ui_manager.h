@@ -126,6 +126,9 @@ public:
     const ReadOnlyReactiveProperty<HomepageMode>& CurrentHomepageMode() const { return _homepageMode; }
     /// Tells the homepage which of the two views it serves.
     void NavigateToHomepage();
+    /// Nothing but the homepage is open: no window and no popup of any container, as the level-up's, which stands on
+    /// the screen stack alone.
+    bool OnlyHomepageOpened() const;
     bool MustDisplayHomepage() const;
     void ForceOpenHomepage(bool isWindowOpen);
     void DisplayHomepage();

@@ -2,12 +2,15 @@
 
 #include "airport/buildables/buildable.h"
 #include "airport/building_test.h"
+#include "economy/wallet/player_level_manager.h"
 #include "engine/assets/assets.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
 #include "simulation/core/game_engine_time_manager.h"
 #include "simulation/core/light_simulation.h"
 #include "simulation/running_game_test.h"
+#include "ui/framework/navigation/screen_element.h"
+#include "ui/progression/level_up/level_up_popup.h"
 
 namespace paxhaven {
 namespace {
@@ -88,6 +91,26 @@ TEST_F(CompletionEventsTest, TheAirportIsAtRestOnlyOnceNoReplayRuns) {
     RunFrames(3);
     EXPECT_EQ(firedInReplay, 0);
     EXPECT_GT(fired, 0) << "once the replay is over";
+}
+
+// The level-up stands on the screen stack alone, in neither the windows' nor the popups' container: her word on the
+// first touchdown came over it as the airliner landed, her card over its Collect, the camera's glide behind it.
+TEST_F(CompletionEventsTest, TheAirportIsNotAtRestUnderALevelUp) {
+    WriteContent("t.assets.yaml", "Rest: { type: FTUEIsAtRestOnHomePageEvent, id: rest }\n");
+    Boot();
+    const Ref<LevelUpPopup> levelUp = Assets::Load<LevelUpPopupReference>("LevelUpPopupReference")->Value();
+    ASSERT_TRUE(levelUp);
+    const auto event = Assets::Load<FTUECompletionEvent>("t/Rest");
+    PlayerLevelManager::Instance()->GrantExperience(1000);
+    RunFrames(3);
+    ASSERT_TRUE(levelUp->Element()->IsInStack().Value());
+    int fired = 0;
+    const Subscription listening = event->CreateCompletionEvent().Subscribe([&] { ++fired; });
+    RunFrames(400);
+    EXPECT_EQ(fired, 0) << "for as long as the level-up is open";
+    levelUp->Close();
+    RunFrames(30);
+    EXPECT_GT(fired, 0) << "once it has closed";
 }
 
 class BuildableExistsEvent : public BuildingTest {};
