@@ -157,13 +157,20 @@ float DrawnSizeOf(const Target& target) {
     return text->Arranged().FittedSize();
 }
 
-void ExpectSameSize(Player&, Arguments& arguments) {
+/// Measures two texts, "FIRST with SECOND", alike and fails with the words given when they differ by more than the
+/// tolerance.
+template <typename Measure>
+void ExpectMeasuredAlike(Arguments& arguments, Measure measure, float tolerance, const char* failure) {
     const Target first(arguments);
     arguments.Accept("with");
     const Target second(arguments);
-    const float a = DrawnSizeOf(first), b = DrawnSizeOf(second);
-    if (std::abs(a - b) > 0.5F)
-        throw Failure(fmt::format("{} is drawn at {:.0f}, {} at {:.0f}", first.Name(), a, second.Name(), b));
+    const float a = measure(first), b = measure(second);
+    if (std::abs(a - b) > tolerance)
+        throw Failure(fmt::format(fmt::runtime(failure), first.Name(), a, second.Name(), b));
+}
+
+void ExpectSameSize(Player&, Arguments& arguments) {
+    ExpectMeasuredAlike(arguments, DrawnSizeOf, 0.5F, "{} is drawn at {:.0f}, {} at {:.0f}");
 }
 
 /// How far right of the left edge of its box a text's first letter is drawn, in screen pixels.
@@ -180,13 +187,7 @@ float IndentOf(const Target& target) {
 }
 
 void ExpectIndentedAlike(Player&, Arguments& arguments) {
-    const Target first(arguments);
-    arguments.Accept("with");
-    const Target second(arguments);
-    const float a = IndentOf(first), b = IndentOf(second);
-    if (std::abs(a - b) > 1)
-        throw Failure(
-            fmt::format("{} starts {:.0f} pixels into its box, {} {:.0f}", first.Name(), a, second.Name(), b));
+    ExpectMeasuredAlike(arguments, IndentOf, 1, "{} starts {:.0f} pixels into its box, {} {:.0f}");
 }
 
 void ExpectInColumn(Player&, Arguments& arguments) {
