@@ -14,6 +14,7 @@
 #include "airport/camera/player_camera.h"
 #include "airport/grid/grid.h"
 #include "airport/grid/placement_visuals.h"
+#include "airport/grounds/terminal_fittings.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
@@ -142,6 +143,19 @@ void ExpectPlacedClear(Player&, Arguments&) {
         }
     };
     const SimulationEngineData& engine = SimulationEngine::Data();
+    // Nor does it stand before a street door, in or out, where those who come in step into the hall and those who
+    // leave make for the door: across the door's opening and a tile beside it, as far as five tiles into the hall.
+    constexpr float kBeside = 4, kDeep = 10;
+    for (const Ref<DoorOpener>& door : FindObjectsOfType<DoorOpener>()) {
+        const Transform& place = door->GetTransform();
+        const Vector3 at = place.Position();
+        // Either way from the threshold: the street is no floor of the hall.
+        const Vector3 reach = place.TransformDirection(kRight) * kBeside + place.TransformDirection(kForward) * kDeep;
+        const Vector2 a(at.x - reach.x, at.z - reach.z), b(at.x + reach.x, at.z + reach.z);
+        const Rect doorway = Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
+        if (Overlap(held->Footprint(), doorway))
+            throw Failure(fmt::format("it stands before the street door at {:.0f},{:.0f}", at.x, at.z));
+    }
     for (const Ptr<EngineCheckInDesk>& desk : engine.EngineCheckInDesks) {
         for (const auto& head : desk->WaitingPoints()) {
             for (const Ptr<EngineEntry>& door : engine.EngineEntries)
@@ -303,8 +317,8 @@ const Command commands[] = {
     {"expect-count", "ID N", "The airport has that many of a building", ExpectCount},
     {"expect-skin", "ID SKIN", "Every building of that kind wears that look", ExpectSkin},
     {"expect-placed-clear", "",
-     "What is being placed keeps a walk clear of the others, their lines, the gates, the passengers' ways and, "
-     "outside, the edge of its ground",
+     "What is being placed keeps a walk clear of the others, their lines, the gates, the street doors, the "
+     "passengers' ways and, outside, the edge of its ground",
      ExpectPlacedClear},
     {"expect-placed-off-the-lanes", "",
      "What is being placed keeps off the lanes of every desk of the terminal, where passengers queue, and off the two "
