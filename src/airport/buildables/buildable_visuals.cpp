@@ -11,6 +11,7 @@
 #include "airport/grid/placement_visuals.h"
 #include "app/config/buildables/buildable_configuration.h"
 #include "app/config/buildables/buildable_view_info.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "save/gateway/user_save_manager.h"
 #include "save/tables/buildable_tables.h"
@@ -185,8 +186,15 @@ void Buildable::HoldViewAt(Vector3 offset) {
     const BuildableViewController& views = ViewController();
     if (const Ref<BuildableView>& view = views.View()) view->GetTransform().SetLocalPosition(offset);
     if (const Ref<SceneObject>& arrow = views.Arrow()) arrow->GetTransform().SetLocalPosition(offset);
-    // The surface that says whether it may be put down there is seen where it is seen, over its cells.
-    if (_surfaceVisual) _surfaceVisual->Shift(offset);
+    // The surface that says whether it may be put down there is seen where it is seen, over its cells. Held up the
+    // line of sight, nearer the camera, it would be seen larger than they are and green over a neighbour's ground: it
+    // is drawn smaller by as much as it is nearer, and seen over its cells and no others.
+    if (_surfaceVisual) {
+        const Ref<Camera> camera = Camera::Main();
+        const float lift = GetTransform().TransformDirection(offset).y + _surfaceVisual->Lift();
+        const float below = camera ? camera->GetTransform().Position().y - GetTransform().Position().y : 0;
+        _surfaceVisual->Shift(offset, below > lift ? 1 - lift / below : 1);
+    }
     // Up the line of sight and in the sun, its shadow would fall on ground well away from its cells, a dark block of
     // its own that belongs to nothing: it casts none until it is down. Parts that cast none stay so.
     if (offset == Vector3(0)) {

@@ -17,6 +17,7 @@
 #include "airport/camera/camera_rig.h"
 #include "airport/camera/player_camera.h"
 #include "airport/grid/grid_manager.h"
+#include "airport/grounds/terminal_fittings.h"
 #include "app/config/airport_data.h"
 #include "app/config/buildables/buildable_configuration.h"
 #include "app/config/equipment/equipment_info.h"
@@ -74,6 +75,8 @@ void LogInventory(const std::string& event, const BuildableConfiguration& kind) 
 
 /// The floor right beside a desk's lanes, where those who come to them and those who pass them walk: two of its tiles.
 constexpr float kBesideALane = 4;
+/// The floor before a street door, in metres: its opening and a tile on either side, five tiles deep.
+constexpr Vector2 kDoorway{8, 10};
 
 /// A desk that every passenger of a journey passes: check-in, security, passport control or boarding.
 bool IsDesk(const Buildable& buildable) {
@@ -279,9 +282,9 @@ void BuildablePlacer::SpawnEquipmentAnimation(Vector3 spawnPosition) {
     // A desk or gate of the way itself stands where the way leads, beside those of its kind.
     const bool onTheWay = _beingMoved.Value().Is<CheckInDesk>() || _beingMoved.Value().Is<SecurityGate>();
     const bool mayWaitForAGate = _beingMoved.Value().Is<BoardingDesk>();
-    _walks = Held().IsInterior() && (SeeksClearSpot() || mayWaitForAGate) && !onTheWay
-                 ? PassengerWalks()
-                 : std::vector<std::vector<Vector3>>{};
+    const bool walkedRound = Held().IsInterior() && (SeeksClearSpot() || mayWaitForAGate) && !onTheWay;
+    _walks = walkedRound ? PassengerWalks() : std::vector<std::vector<Vector3>>{};
+    _doorways = walkedRound ? Doorways() : std::vector<Rect>{};
     if (_beingMoved.Value().Is<GeneralAviationRamp>()) Taxiway::First()->DisplayGeneralAviationBuildableZones(true);
     Settle({spawnPosition.x, Held().HeightPlacement(), spawnPosition.z});
     if (!_beingMoved.Value().Is<GeneralAviationRamp>() &&
@@ -414,6 +417,19 @@ std::vector<std::vector<Vector3>> BuildablePlacer::PassengerWalks() {
     return walks;
 }
 
+std::vector<Rect> BuildablePlacer::Doorways() {
+    std::vector<Rect> doorways;
+    for (const Ref<DoorOpener>& door : FindObjectsOfType<DoorOpener>()) {
+        // Either way from its threshold: what lies outside is no floor of the hall, and which way is in may be either.
+        const Transform& at = door->GetTransform();
+        const Vector3 a = at.TransformPoint({-kDoorway.x / 2, 0, -kDoorway.y}),
+                      b = at.TransformPoint({kDoorway.x / 2, 0, kDoorway.y});
+        doorways.push_back(Rect::FromMinMax(glm::min(Vector2(a.x, a.z), Vector2(b.x, b.z)),
+                                            glm::max(Vector2(a.x, a.z), Vector2(b.x, b.z))));
+    }
+    return doorways;
+}
+
 bool BuildablePlacer::KeepsClear(Vector3 position, bool besideTheLanes) const {
     constexpr float kLineStep = 0.5F;
     const Buildable& held = Held();
@@ -478,7 +494,9 @@ bool BuildablePlacer::KeepsClear(Vector3 position, bool besideTheLanes) const {
         return false;
     };
     const GameEngineBuildableManager& manager = GameEngine::BuildableManager();
-    return std::ranges::none_of(_walks, crossesAWalk) && std::ranges::none_of(manager.Buildables(), takesTheGate) &&
+    const auto beforeADoor = [&](const Rect& doorway) { return ground.Overlaps(doorway); };
+    return std::ranges::none_of(_walks, crossesAWalk) && std::ranges::none_of(_doorways, beforeADoor) &&
+           std::ranges::none_of(manager.Buildables(), takesTheGate) &&
            std::ranges::none_of(manager.InactiveBuildables(), takesTheGate) &&
            std::ranges::none_of(manager.Buildables(), crossesALine) &&
            std::ranges::none_of(manager.InactiveBuildables(), crossesALine) &&

@@ -117,9 +117,10 @@ private:
     /// A boarding desk while no gate is free for it, only one whose new ramp is still to be opened, or only one whose
     /// desk place another building covers.
     bool WaitsForAGate() const;
-    /// Whether, standing there, the held one leaves a walk around itself and stands in no line of passengers, nor on
-    /// their way from the street doors to check-in, on to security and on to the gates; in the terminal, unless it is
-    /// a desk itself, also off the desks' lanes and, unless told otherwise, the floor right beside them.
+    /// Whether, standing there, the held one leaves a walk around itself and stands in no line of passengers, nor
+    /// before a street door, nor on their way from the street doors to check-in, on to security and on to the gates; in
+    /// the terminal, unless it is a desk itself, also off the desks' lanes and, unless told otherwise, the floor right
+    /// beside them.
     bool KeepsClear(Vector3 position, bool besideTheLanes = true) const;
     /// For a fuel station, the open fuel tank nearest to the point; none for anything else, or while no tank works.
     Ref<FuelDepot> TankNearest(Vector3 point) const;
@@ -133,6 +134,9 @@ private:
     Ref<FuelDepot> UnopenedTankReaching(Vector3 position) const;
     /// Those ways, as passengers find them across the floor while nothing new stands on it.
     static std::vector<std::vector<Vector3>> PassengerWalks();
+    /// The floor before each street door, in or out, seen from above: those who come in step into the hall there, and
+    /// those who leave make for the door across it.
+    static std::vector<Rect> Doorways();
     bool StandsAnywhere() const { return Held().EquipmentAreaTag() == "AllAreas"; }
     void BeginEditing();
     void ShowZones(bool show) const;
@@ -183,6 +187,8 @@ private:
     Vector3 _dragPosition{0};
     /// The passengers' ways, taken as a new one comes down, before it is moved round in search of a spot.
     std::vector<std::vector<Vector3>> _walks;
+    /// And the floor before the street doors, taken with them.
+    std::vector<Rect> _doorways;
     /// The size of the view in the last frame of a placement, to see the window resized; 0 between placements.
     Vector2Int _viewSize{0};
     /// Decorations are placed one after another, each turned as the last was.

@@ -23,7 +23,7 @@ Vector2 GridVisualSize(int width, int depth) {
 }  // namespace
 
 GroundVisual::GroundVisual(std::string name, SceneNode parent, Vector2 size, float lift, Ref<Material> material)
-    : _lift(lift) {
+    : _lift(lift), _size(size) {
     const Ref<SceneObject> object = SceneObject::Create(std::move(name), parent);
     object->GetTransform().SetLocalPosition(kUp * lift);
     object->GetTransform().SetLocalScale({size.x, 1, size.y});
@@ -36,8 +36,10 @@ void GroundVisual::Enable(bool show) {
     if (_meshRenderer) _meshRenderer->SetEnabled(show);
 }
 
-void GroundVisual::Shift(Vector3 offset) {
-    if (_meshRenderer) _meshRenderer->GetTransform().SetLocalPosition(kUp * _lift + offset);
+void GroundVisual::Shift(Vector3 offset, float scale) {
+    if (!_meshRenderer) return;
+    _meshRenderer->GetTransform().SetLocalPosition(kUp * _lift + offset);
+    _meshRenderer->GetTransform().SetLocalScale({_size.x * scale, 1, _size.y * scale});
 }
 
 AreaOfEffectVisual::AreaOfEffectVisual(Vector2Int radius, SceneNode parent, std::string_view resourceName)

@@ -13,14 +13,18 @@ class GroundVisual {
 public:
     const Ref<MeshRenderer>& GetMeshRenderer() const { return _meshRenderer; }
     void Enable(bool show);
-    /// Moved that far from where it lies over its object's point, in that object's axes.
-    void Shift(Vector3 offset);
+    /// Moved that far from where it lies over its object's point, in that object's axes, and drawn that share of its
+    /// size.
+    void Shift(Vector3 offset, float scale = 1);
+    /// How high it lies over its object's point before it is moved, so as to be seen over the ground.
+    float Lift() const { return _lift; }
 
 protected:
     GroundVisual(std::string name, SceneNode parent, Vector2 size, float lift, Ref<Material> material);
 
     Ref<MeshRenderer> _meshRenderer;
     float _lift;
+    Vector2 _size;
 };
 
 class AreaOfEffectVisual final : public GroundVisual {

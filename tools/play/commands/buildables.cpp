@@ -14,8 +14,10 @@
 #include "airport/camera/player_camera.h"
 #include "airport/grid/grid.h"
 #include "airport/grid/placement_visuals.h"
+#include "airport/grounds/terminal_fittings.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "play/command.h"
 #include "simulation/core/game_engine.h"
@@ -141,6 +143,19 @@ void ExpectPlacedClear(Player&, Arguments&) {
         }
     };
     const SimulationEngineData& engine = SimulationEngine::Data();
+    // Nor does it stand before a street door, in or out, where those who come in step into the hall and those who
+    // leave make for the door: across the door's opening and a tile beside it, as far as five tiles into the hall.
+    constexpr float kBeside = 4, kDeep = 10;
+    for (const Ref<DoorOpener>& door : FindObjectsOfType<DoorOpener>()) {
+        const Transform& place = door->GetTransform();
+        const Vector3 at = place.Position();
+        // Either way from the threshold: the street is no floor of the hall.
+        const Vector3 reach = place.TransformDirection(kRight) * kBeside + place.TransformDirection(kForward) * kDeep;
+        const Vector2 a(at.x - reach.x, at.z - reach.z), b(at.x + reach.x, at.z + reach.z);
+        const Rect doorway = Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
+        if (Overlap(held->Footprint(), doorway))
+            throw Failure(fmt::format("it stands before the street door at {:.0f},{:.0f}", at.x, at.z));
+    }
     for (const Ptr<EngineCheckInDesk>& desk : engine.EngineCheckInDesks) {
         for (const auto& head : desk->WaitingPoints()) {
             for (const Ptr<EngineEntry>& door : engine.EngineEntries)
@@ -249,6 +264,32 @@ void ExpectPlacedOverItsCells(Player&, Arguments& arguments) {
         throw Failure("no surface says whether it may go there");
     if (surface->GetTransform().Position().y < model.Position().y)
         throw Failure("the surface that says whether it may go there lies under its model's ground");
+    // Held up towards the camera, it must still be seen as large as those cells, or it reads as green over a
+    // neighbour's ground: seen from its middle, each of its corners lies where the corner of the cells nearest to it
+    // lies from theirs, as it turns with the building.
+    const Bounds plane = surface->GetComponent<MeshRenderer>()->GetMesh()->GetBounds();
+    const Transform& drawn = surface->GetTransform();
+    const Rect ground = held->Footprint();
+    const float y = held->GetTransform().Position().y;
+    const auto onScreen = [&](Vector3 point) { return Vector2(camera->WorldToScreenPoint(point)); };
+    const Vector2 middle = onScreen(drawn.TransformPoint(plane.center));
+    const Vector2 cellsMiddle = onScreen({ground.Center().x, y, ground.Center().y});
+    const Vector2 corners[] = {{-0.5F, -0.5F}, {-0.5F, 0.5F}, {0.5F, -0.5F}, {0.5F, 0.5F}};
+    for (const Vector2& corner : corners) {
+        const Vector2 seen = onScreen(drawn.TransformPoint(plane.center + 2.0F * Vector3(corner.x * plane.extents.x, 0,
+                                                                                         corner.y * plane.extents.z))) -
+                             middle;
+        float nearest = std::numeric_limits<float>::max();
+        for (const Vector2& other : corners) {
+            const Vector2 cell = ground.Center() + other * ground.Size();
+            nearest = std::min(nearest, glm::distance(seen, onScreen({cell.x, y, cell.y}) - cellsMiddle));
+        }
+        if (nearest > most)
+            throw Failure(
+                fmt::format("a corner of the surface that says whether it may go there is seen {:.0f} pixels "
+                            "from where the corner of its cells is, from their middle",
+                            nearest));
+    }
 }
 
 void ExpectZoneShown(Player&, Arguments&) {
@@ -276,8 +317,8 @@ const Command commands[] = {
     {"expect-count", "ID N", "The airport has that many of a building", ExpectCount},
     {"expect-skin", "ID SKIN", "Every building of that kind wears that look", ExpectSkin},
     {"expect-placed-clear", "",
-     "What is being placed keeps a walk clear of the others, their lines, the gates, the passengers' ways and, "
-     "outside, the edge of its ground",
+     "What is being placed keeps a walk clear of the others, their lines, the gates, the street doors, the "
+     "passengers' ways and, outside, the edge of its ground",
      ExpectPlacedClear},
     {"expect-placed-off-the-lanes", "",
      "What is being placed keeps off the lanes of every desk of the terminal, where passengers queue, and off the two "
@@ -291,7 +332,8 @@ const Command commands[] = {
      "What is being placed stands where an open fuel tank would supply it once it is down", ExpectPlacedInRange},
     {"expect-placed-over-its-cells", "[PIXELS]",
      "What is being placed is held up and seen over the cells that it will stand on, the middle of its model's ground "
-     "at most that far (2) from theirs, with the surface that says whether it may go there on that ground",
+     "at most that far (2) from theirs, with the surface that says whether it may go there on that ground, seen as "
+     "large as those cells",
      ExpectPlacedOverItsCells},
     {"expect-zone-shown", "", "A zone of the area that what is being placed belongs to is drawn on its floor",
      ExpectZoneShown},

@@ -405,9 +405,14 @@ void ExpectPlacementControlsNear(Player&, Arguments& arguments) {
     if (away > most)
         throw Failure(fmt::format("the buttons stand {:.0f} pixels {} what is placed, more than {:.0f}", away,
                                   under ? "under" : "above", most));
+    // Against them, a bubble crowds them and is read as a part of them: each keeps a clear gap from them.
+    constexpr float kClear = 32;
     for (const Bubble& bubble : ShownBubbles()) {
         if (bubble.drawn.Overlaps(buttons) || bubble.drawn.Overlaps(box))
             throw Failure(fmt::format("{} shows over what is placed or its buttons", bubble.path));
+        if (const float gap = Distance(bubble.drawn, buttons); gap < kClear)
+            throw Failure(
+                fmt::format("{} stands {:.0f} pixels from the buttons, less than {:.0f}", bubble.path, gap, kClear));
     }
 }
 
@@ -468,7 +473,7 @@ const Command commands[] = {
     {"expect-placement-controls-near", "[PIXELS]",
      "The buttons of a placement stand above what is placed, each clear of what of its model is drawn under it and "
      "the nearest at most that far above it (32), or as far under it where the HUD's top bar leaves them no room over "
-     "it; no bubble shows over either",
+     "it; no bubble shows over either, nor within 32 pixels of the buttons",
      ExpectPlacementControlsNear},
     {"expect-bubbles-apart", "[by PIXELS] [for DURATION]",
      "No two bubbles over the airport cover each other, nor come within that many pixels of each other, now or, with "

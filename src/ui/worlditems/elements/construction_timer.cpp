@@ -43,7 +43,8 @@ Vector2 UIElementBuildableConstructionTimer::BounceReach() const {
 }
 
 float UIElementBuildableConstructionTimer::PlacementControlsMargin() const {
-    constexpr float kAir = 16;
+    // Closer, it crowds them, and seems to hang from the cancel button.
+    constexpr float kAir = 40;
     return LooksLikePlacementControl() ? BuildableElement::PlacementControlsMargin() : kAir;
 }
 

@@ -22,8 +22,8 @@ public:
     void Initialize() override;
     void PlayAdGaugeAnimation(float startingValue, float endValue);
     void OnPointerClick(PointerEvent& event) override;
-    /// While it counts, a dark gauge of time with its hammer is taken for none of those round buttons: it keeps only
-    /// from under them.
+    /// While it counts, a dark gauge of time with its hammer is taken for none of those round buttons: it keeps only a
+    /// clear gap from them, less than other bubbles keep, so as to stay near its building.
     float PlacementControlsMargin() const override;
 
 private:
