@@ -250,13 +250,19 @@ void UIBuilderItem::RefreshLayout() {
 
 bool UIBuilderItem::AnswersTap() const {
     const Ref<BuildableConfiguration>& kind = _buildable->Configuration();
-    return FunnelManager::IsInProgress() || HasReachedConstructionLimit(*kind) || ExistInInventory(*kind) ||
-           IsBlueprintReadyToUnlock(*kind) || BuilderContentManager::Instance()->IsConstructable(kind);
+    return HasReachedConstructionLimit(*kind) || IsBuildableNow() || IsBlueprintReadyToUnlock(*kind);
+}
+
+bool UIBuilderItem::IsBuildableNow() const {
+    const Ref<BuildableConfiguration>& kind = _buildable->Configuration();
+    return ExistInInventory(*kind) || BuilderContentManager::Instance()->IsConstructable(kind);
 }
 
 void UIBuilderItem::OnSelected() {
     const Ref<BuildableConfiguration> kind = _buildable->Configuration();
-    if (!FunnelManager::IsInProgress()) {
+    // While a lesson runs, a card is placed whatever its limit and the workers say, so that the lesson never stalls;
+    // but never one that the player has not reached: a locked card places nothing, whatever lesson runs.
+    if (!FunnelManager::IsInProgress() || !IsBuildableNow()) {
         if (HasReachedConstructionLimit(*kind)) return BuildablePlacer::SendLimitReachedFeedback(*kind);
         if (!ExistInInventory(*kind)) {
             if (IsBlueprintReadyToUnlock(*kind))

@@ -50,6 +50,8 @@ private:
     void OnSelected();
     /// Whether a tap on it has something to do: a placement, a blueprint to activate or a limit to tell of.
     bool AnswersTap() const;
+    /// Owned, or allowed by the catalogue's rules now: its level, blueprint and airline reached.
+    bool IsBuildableNow() const;
     const UIBuilderItemState& GetBuildableState() const;
     void RefreshLayout();
     void ShowCosts();

@@ -372,6 +372,9 @@ void CalendarReward::SetAdAvailable(bool available) {
     } else if (_adsBlackLayer) {
         _adsBlackLayer->GetSceneObject().SetActive(_rewardState == CalendarRewardState::Past);
     }
+    // A day of these calendars opens its popup, where a reward received can still be doubled: the welcome's and the
+    // streak's days, which have no popup, take no tap.
+    _button->SetInteractable(true);
     _click = _button->OnClick().Subscribe([this] { OnButtonClicked(); });
 }
 

@@ -145,6 +145,8 @@ public:
     void ManageDoubleRewardsWithAd();
     void OpenCurrentRewardPopup();
     void SetRewardPopupEnabled(bool allowed);
+    /// Each time an ad doubles one of its days.
+    Observable<Unit> ObserveDayDoubled() const { return AdDaysWatched().ObserveAdd().AsUnit(); }
 
 protected:
     virtual const ReactiveCollection<int>& AdDaysWatched() const = 0;

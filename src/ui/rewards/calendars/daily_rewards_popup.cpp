@@ -1,5 +1,7 @@
 #include "ui/rewards/calendars/daily_rewards_popup.h"
 
+#include <array>
+
 #include "app/config/settings/progression_settings.h"
 #include "datastores/images/image_loader.h"
 #include "datastores/images/texture_containers.h"
@@ -159,6 +161,12 @@ void DailyRewardsPopup::OnEnable() {
         .Subscribe([this] { RefreshChristmasConfirmButton(); })
         .AddToOnDisable(this);
     ChristmasCalendarReward::AnyGiftOpened().Subscribe([this] { RefreshChristmasTab(); }).AddToOnDisable(this);
+    const std::array<Ref<CalendarDoubleableRewards>, 2> doubleable{_monthlyCalendar, _eventCalendar};
+    for (const Ref<CalendarDoubleableRewards>& calendar : doubleable) {
+        calendar->ObserveDayDoubled()
+            .Subscribe([this, calendar] { RefreshDoubleableTab(calendar); })
+            .AddToOnDisable(this);
+    }
 }
 
 std::vector<Ref<CalendarRewardsParent>> DailyRewardsPopup::Calendars() const {
@@ -364,6 +372,12 @@ void DailyRewardsPopup::RefreshChristmasTab() {
     } else {
         _stateSetterChristmas->SetState(openable ? CalendarItemStates::Locked : CalendarItemStates::Collected);
     }
+}
+
+void DailyRewardsPopup::RefreshDoubleableTab(const Ref<CalendarDoubleableRewards>& calendar) {
+    if (calendar != _currentCalendar) return SetTab(TabOf(calendar), DoubleableState(calendar));
+    SetTab(TabOf(calendar),
+           calendar->IsAnyRewardToDouble() ? CalendarItemStates::Selected : CalendarItemStates::SelectedAndCollected);
 }
 
 void DailyRewardsPopup::RefreshChristmasConfirmButton() {

@@ -87,6 +87,8 @@ private:
     void SetCalendar(const Ref<CalendarRewardsParent>& calendar);
     void ScheduleAutomaticPopup(const Ref<CalendarDoubleableRewards>& calendar);
     void RefreshChristmasTab();
+    /// Once an ad has doubled one of its days, the tab of that calendar says whether any is left to double.
+    void RefreshDoubleableTab(const Ref<CalendarDoubleableRewards>& calendar);
     void RefreshChristmasConfirmButton();
     void RefreshEventBackground();
     CalendarItemStates DoubleableState(const Ref<CalendarDoubleableRewards>& calendar) const;
