@@ -552,9 +552,14 @@ class ToastPlace final : public UiBehaviour {
                 }
             }
         }
-        if (const Ref<FTUEController>& tutorial = FTUEController::Instance(); tutorial && tutorial->Dialog())
-            for (const Rect& part : tutorial->Dialog()->ShownParts()) drawn.push_back(part);
+        for (const Rect& part : SpeakerParts()) drawn.push_back(part);
         return drawn;
+    }
+
+    /// Where the tutorial's speaker, her card and her nameplate show; nothing while she does not.
+    static std::vector<Rect> SpeakerParts() {
+        const Ref<FTUEController>& tutorial = FTUEController::Instance();
+        return tutorial && tutorial->Dialog() ? tutorial->Dialog()->ShownParts() : std::vector<Rect>{};
     }
 
     /// Over a window that lists rows, as the offers with the headings of their columns or the day's missions under
@@ -564,7 +569,8 @@ class ToastPlace final : public UiBehaviour {
     /// mission's reward across the gift's gauge, just where the player reads next, while off the window, in the room
     /// that the screen left there, it stood small beside the balances in one window and far from the list in another.
     /// They rise from that foot only as far as covers none of the buttons of those rows, nor what is drawn over the
-    /// window, as the tutorial's speaker. Found again every few frames, or when the window or the toasts change.
+    /// window, as the tutorial's speaker. Found again every few frames, or when the window, the toasts or the speaker
+    /// change.
     std::optional<std::pair<Vector2, float>> AtTheListsFoot(const Rect& header) {
         const SceneObject* window = IsListWindow() ? FrontmostWindowObject() : nullptr;
         const std::optional<std::pair<Rect, float>> laidOut = ScreenAndUnit();
@@ -579,7 +585,8 @@ class ToastPlace final : public UiBehaviour {
             if (area.width <= 0 || area.height <= 0) continue;
             box = Rect::FromMinMax(glm::min(box.Min(), area.Min()), glm::max(box.Max(), area.Max()));
         }
-        const FootKey key{box, width, height};
+        // The speaker's card grows and moves over a few frames as she comes, and is looked at again as it does.
+        const FootKey key{box, width, height, SpeakerParts()};
         if (_footSearch && _footSearch->key == key && Time::FrameCount() - _footSearch->frame < _clearFrames)
             return _footSearch->found;
         _footSearch = {key, Time::FrameCount(), std::nullopt};
@@ -1403,6 +1410,7 @@ class ToastPlace final : public UiBehaviour {
     struct FootKey {
         Rect window;
         float width = 0, height = 0;
+        std::vector<Rect> speaker;
         bool operator==(const FootKey&) const = default;
     };
     struct FootSearch {
