@@ -41,6 +41,8 @@ public:
 
     /// Half the shorter side is the most that counts.
     float Radius() const { return _radius; }
+    /// The width of the band inside the edge that is drawn, or 0 where the whole shape is.
+    float Stroke() const { return _stroke; }
     void SetRadius(float radius) { ChangeLook(_radius, radius); }
     void SetBorder(float width) { ChangeLook(_border, width); }
     void SetBorderColor(Color color) { ChangeLook(_borderColor, color); }

@@ -39,8 +39,8 @@ namespace paxhaven {
 /// its body where that covers nothing, or right below the header over that first row where the content leaves no other
 /// room, or over a list's rows below the headings of its columns, which read as a part of the header; below a popup as
 /// small as a question, or as full as a licence's congratulations; or under the buttons of a popup that has no header.
-/// Over a window that lists rows, as the offers or the missions, off the window, beside it, above it or below it,
-/// wherever the screen leaves room for them. A toast never stands in a window's or a popup's header, nor covers the
+/// Over a window that lists rows, as the offers or the missions, at the foot of its list, at their usual size, at one
+/// place whatever the screen's size. A toast never stands in a window's or a popup's header, nor covers the
 /// HUD's level, currencies and clock, nor over the airport's view the tutorial's speaker.
 class ToastPlace final : public UiBehaviour {
     REFLECTED(ToastPlace, UiBehaviour);
@@ -499,12 +499,13 @@ class ToastPlace final : public UiBehaviour {
                 }
         }
         const std::optional<std::pair<Vector2, float>> off =
-            _spot == Spot::OverWindow ? OffTheList(area, point) : std::nullopt;
+            _spot == Spot::OverWindow ? AtTheListsFoot(area) : std::nullopt;
         if (off) std::tie(point, shownAt) = *off;
         if (shownAt != place.LocalScale().x) place.SetLocalScale(Vector3(shownAt, shownAt, 1));
         if (const std::optional<Vector2> held = HeldOverScroll(area)) point = *held;
         place.SetPosition(place.Position() + Vector3(point - place.WorldRect().Center(), 0));
-        // Off the window they fade where they stand, rather than rise into the balances or off the screen.
+        // At a list's foot or below the window they fade where they stand, rather than rise over the rows or into the
+        // balances.
         if (const SceneObject* frame = header.GetSceneObject().Parent())
             _belowFrame = off || point.y <= RectTransform::Of(frame)->WorldRect().y + 0.5F;
     }
@@ -551,19 +552,26 @@ class ToastPlace final : public UiBehaviour {
                 }
             }
         }
-        if (const Ref<FTUEController>& tutorial = FTUEController::Instance(); tutorial && tutorial->Dialog())
-            for (const Rect& part : tutorial->Dialog()->ShownParts()) drawn.push_back(part);
+        for (const Rect& part : SpeakerParts()) drawn.push_back(part);
         return drawn;
     }
 
+    /// Where the tutorial's speaker, her card and her nameplate show; nothing while she does not.
+    static std::vector<Rect> SpeakerParts() {
+        const Ref<FTUEController>& tutorial = FTUEController::Instance();
+        return tutorial && tutorial->Dialog() ? tutorial->Dialog()->ShownParts() : std::vector<Rect>{};
+    }
+
     /// Over a window that lists rows, as the offers with the headings of their columns or the day's missions under
-    /// their gift, the toasts cover none of the window: a contract's notice stood over the next offer's aircraft and
-    /// time of day, a mission's reward across the gift's gauge, where the player reads next. They stand beside the
-    /// window, above it or below it, in the room that the screen leaves there, clear of what is drawn over the
-    /// windows, as the balances: as large as that room takes them, down to their smallest, nearest to `wanted`; where
-    /// no room takes them, they stay where they are placed in the window. Found again every few frames, or when the
-    /// window, the toasts or the place wanted change.
-    std::optional<std::pair<Vector2, float>> OffTheList(const Rect& header, Vector2 wanted) {
+    /// their gift, the toasts stand at one place whatever the size of the screen: at the foot of the window's list,
+    /// in the middle of the window, at their usual size, over the last of the rows that show, which the player reads
+    /// last; a contract's notice below the header stood over the next offer's aircraft and time of day, and a
+    /// mission's reward across the gift's gauge, just where the player reads next, while off the window, in the room
+    /// that the screen left there, it stood small beside the balances in one window and far from the list in another.
+    /// They rise from that foot only as far as covers none of the buttons of those rows, nor what is drawn over the
+    /// window, as the tutorial's speaker. Found again every few frames, or when the window, the toasts or the speaker
+    /// change.
+    std::optional<std::pair<Vector2, float>> AtTheListsFoot(const Rect& header) {
         const SceneObject* window = IsListWindow() ? FrontmostWindowObject() : nullptr;
         const std::optional<std::pair<Rect, float>> laidOut = ScreenAndUnit();
         const float width = ShownToastWidth(), height = ShownToastHeight();
@@ -577,41 +585,44 @@ class ToastPlace final : public UiBehaviour {
             if (area.width <= 0 || area.height <= 0) continue;
             box = Rect::FromMinMax(glm::min(box.Min(), area.Min()), glm::max(box.Max(), area.Max()));
         }
-        const OffKey key{box, wanted, width, height};
-        if (_offSearch && _offSearch->key == key && Time::FrameCount() - _offSearch->frame < _clearFrames)
-            return _offSearch->found;
-        _offSearch = {key, Time::FrameCount(), std::nullopt};
-        const std::vector<Rect> drawn = DrawnOverWindow(*window, screen);
-        const float margin = _bottomMargin * unit, step = _clearStep * unit;
-        const Rect strips[] = {
-            Rect::FromMinMax({screen.x, box.Max().y}, screen.Max()),
-            Rect::FromMinMax(screen.Min(), {screen.Max().x, box.y}),
-            Rect::FromMinMax(screen.Min(), {box.x, screen.Max().y}),
-            Rect::FromMinMax({box.Max().x, screen.y}, screen.Max()),
-        };
-        std::optional<std::pair<Vector2, float>> best;
-        float bestAway = 0;
-        for (const Rect& strip : strips) {
-            const float fit =
-                std::min({_fit, 1.0F, (strip.width - 2 * margin) / width, (strip.height - 2 * margin) / height});
-            if (fit < _smallestScale || (best && fit < best->second - 0.01F)) continue;
-            const float w = width * fit, h = height * fit;
-            const float left = strip.x + margin + w / 2, right = strip.Max().x - margin - w / 2;
-            const float highest = strip.Max().y - margin, lowest = strip.y + margin + h;
-            for (float y = highest; y >= lowest - 0.5F; y -= step)
-                for (float x = left; x <= right + 0.5F; x += step) {
-                    const Vector2 at{std::min(x, right), std::max(y, lowest)};
-                    const Vector2 apart = at - wanted;
-                    const float away = apart.x * apart.x + apart.y * apart.y;
-                    const bool larger = best && fit > best->second + 0.01F;
-                    if (best && !larger && away >= bestAway) continue;
-                    const Rect toasts{at.x - w / 2 - margin, at.y - h - margin, w + 2 * margin, h + 2 * margin};
-                    if (std::ranges::any_of(drawn, [&](const Rect& part) { return part.Overlaps(toasts); })) continue;
-                    best = std::pair{at, fit};
-                    bestAway = away;
-                }
+        // The speaker's card grows and moves over a few frames as she comes, and is looked at again as it does.
+        const FootKey key{box, width, height, SpeakerParts()};
+        if (_footSearch && _footSearch->key == key && Time::FrameCount() - _footSearch->frame < _clearFrames)
+            return _footSearch->found;
+        _footSearch = {key, Time::FrameCount(), std::nullopt};
+        // The list's view is the lowest that spans most of the window; its rows end above what the window shows under
+        // them, as the offers' figures and their buttons to skip the wait.
+        std::optional<Rect> list;
+        for (const Ref<ScrollRect>& scroll : window->GetComponentsInChildren<ScrollRect>()) {
+            if (!Canvas::Shows(&scroll->GetSceneObject())) continue;
+            const Rect view = RectTransform::Of(&scroll->GetSceneObject())->WorldRect();
+            if (view.width < box.width / 2 || view.height <= 0) continue;
+            if (!list || view.y < list->y) list = view;
         }
-        return _offSearch->found = best;
+        const float fit = std::min(_fit, 1.0F), w = width * fit, h = height * fit;
+        const float margin = _headerMargin * unit, step = _clearStep * unit;
+        // Their foot on the list's, off the edge of the window's body where it has no list.
+        const float foot = (list ? list->y + _rowTouch * unit : box.y + margin) + h, ceiling = header.y - margin;
+        if (foot > ceiling) return std::nullopt;
+        const auto small = [&](const Rect& part) {
+            return part.width > 0 && part.height > 0 && part.width < box.width / 2 && part.height < screen.height / 2;
+        };
+        std::vector<Rect> kept = DrawnOverWindow(*window, screen);
+        for (const Ref<Selectable>& control : window->GetComponentsInChildren<Selectable>()) {
+            const SceneObject& object = control->GetSceneObject();
+            if (!Canvas::Shows(&object) || IsFadedOut(object)) continue;
+            if (const Rect part = RectTransform::Of(&object)->WorldRect(); small(part)) kept.push_back(part);
+        }
+        const float x = box.Center().x;
+        Vector2 point{x, foot};
+        for (float y = foot; y <= ceiling + 0.5F; y += step) {
+            const Rect toasts{x - w / 2 - margin, y - h - margin, w + 2 * margin, h + 2 * margin};
+            if (std::ranges::none_of(kept, [&](const Rect& part) { return part.Overlaps(toasts); })) {
+                point.y = y;
+                break;
+            }
+        }
+        return _footSearch->found = std::pair{point, fit};
     }
 
     /// What a graphic covers of the screen: its box, or for a line of text laid out wider than its words, as a title
@@ -1395,19 +1406,19 @@ class ToastPlace final : public UiBehaviour {
     /// The frontmost window's screen and its object.
     Ref<ScreenElement> _windowScreen;
     Ref<SceneObject> _windowObject;
-    /// What the last search for a place off a list window was made for, when, and what it found.
-    struct OffKey {
+    /// What the last search for a place at the foot of a list window was made for, when, and what it found.
+    struct FootKey {
         Rect window;
-        Vector2 wanted;
         float width = 0, height = 0;
-        bool operator==(const OffKey&) const = default;
+        std::vector<Rect> speaker;
+        bool operator==(const FootKey&) const = default;
     };
-    struct OffSearch {
-        OffKey key;
+    struct FootSearch {
+        FootKey key;
         std::int64_t frame = 0;
         std::optional<std::pair<Vector2, float>> found;
     };
-    std::optional<OffSearch> _offSearch;
+    std::optional<FootSearch> _footSearch;
 };
 REFLECT(ToastPlace, _screenStack, OPTIONAL(_barsAtTheBottom), OPTIONAL(_partsOfWindows), OPTIONAL(_headedLists),
         OPTIONAL(_listWindows), _overHomepage, _overWindow, _overSceneHeader, _belowHeader, _bottomMargin,
