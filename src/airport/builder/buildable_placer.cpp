@@ -285,6 +285,7 @@ void BuildablePlacer::SpawnEquipmentAnimation(Vector3 spawnPosition) {
     const bool walkedRound = Held().IsInterior() && (SeeksClearSpot() || mayWaitForAGate) && !onTheWay;
     _walks = walkedRound ? PassengerWalks() : std::vector<std::vector<Vector3>>{};
     _doorways = walkedRound ? Doorways() : std::vector<Rect>{};
+    _gates = Held().IsInterior() ? GateGrounds() : std::vector<Rect>{};
     if (_beingMoved.Value().Is<GeneralAviationRamp>()) Taxiway::First()->DisplayGeneralAviationBuildableZones(true);
     Settle({spawnPosition.x, Held().HeightPlacement(), spawnPosition.z});
     if (!_beingMoved.Value().Is<GeneralAviationRamp>() &&
@@ -430,6 +431,30 @@ std::vector<Rect> BuildablePlacer::Doorways() {
     return doorways;
 }
 
+std::vector<Rect> BuildablePlacer::GateGrounds() {
+    const GameEngineBuildableManager& manager = GameEngine::BuildableManager();
+    std::vector<Ref<Ramp>> ramps;
+    for (const auto* buildables : {&manager.Buildables(), &manager.InactiveBuildables()}) {
+        for (const Ref<Buildable>& buildable : *buildables)
+            if (const Ref<Ramp> ramp = buildable.As<Ramp>()) ramps.push_back(ramp);
+    }
+    std::vector<Rect> gates;
+    std::ranges::transform(ramps, std::back_inserter(gates), &Ramp::GateGround);
+    // A ramp to come has its gate already: a building put down there would stand in the way of its desk.
+    for (const Ref<BuildableConfiguration>& kind : Airport::Current()->AvailableBuildables()->Items()) {
+        const Ref<Buildable> model = kind->GetBuildable();
+        const Ref<Ramp> ramp = model.As<Ramp>();
+        const Ref<BuilderArea> area = ramp ? BuilderArea::Find(kind->AreaTag()) : nullptr;
+        if (!area) continue;
+        for (const Vector3& slot : area->SlotsFor(*ramp)) {
+            const bool taken = std::ranges::any_of(
+                ramps, [&](const Ref<Ramp>& other) { return other->Footprint().Contains({slot.x, slot.z}); });
+            if (!taken) gates.push_back(ramp->GateGroundAt(slot));
+        }
+    }
+    return gates;
+}
+
 bool BuildablePlacer::KeepsClear(Vector3 position, bool besideTheLanes) const {
     constexpr float kLineStep = 0.5F;
     const Buildable& held = Held();
@@ -482,10 +507,7 @@ bool BuildablePlacer::KeepsClear(Vector3 position, bool besideTheLanes) const {
             Rect::FromMinMax({at.x - size.x / 2, at.z - size.y / 2}, {at.x + size.x / 2, at.z + size.y / 2}));
     };
     // A gate reaches into the terminal: the places of its desks and its board are no place for anything else.
-    const auto takesTheGate = [&](const Ref<Buildable>& other) {
-        const Ref<Ramp> ramp = other.As<Ramp>();
-        return held.IsInterior() && ramp && other != _beingMoved.Value() && around.Overlaps(ramp->GateGround());
-    };
+    const auto takesTheGate = [&](const Rect& gate) { return around.Overlaps(gate); };
     // Passengers on their way from the street to check-in, and on to security, would have to go round it.
     const auto crossesAWalk = [&](const std::vector<Vector3>& walk) {
         for (std::size_t i = 1; i < walk.size(); ++i) {
@@ -496,9 +518,7 @@ bool BuildablePlacer::KeepsClear(Vector3 position, bool besideTheLanes) const {
     const GameEngineBuildableManager& manager = GameEngine::BuildableManager();
     const auto beforeADoor = [&](const Rect& doorway) { return ground.Overlaps(doorway); };
     return std::ranges::none_of(_walks, crossesAWalk) && std::ranges::none_of(_doorways, beforeADoor) &&
-           std::ranges::none_of(manager.Buildables(), takesTheGate) &&
-           std::ranges::none_of(manager.InactiveBuildables(), takesTheGate) &&
-           std::ranges::none_of(manager.Buildables(), crossesALine) &&
+           std::ranges::none_of(_gates, takesTheGate) && std::ranges::none_of(manager.Buildables(), crossesALine) &&
            std::ranges::none_of(manager.InactiveBuildables(), crossesALine) &&
            (!besideTheLanes || !held.IsInterior() || IsDesk(held) ||
             (std::ranges::none_of(manager.Buildables(), besideALane) &&

@@ -137,6 +137,9 @@ private:
     /// The floor before each street door, in or out, seen from above: those who come in step into the hall there, and
     /// those who leave make for the door across it.
     static std::vector<Rect> Doorways();
+    /// What the gates take of the terminal's floor: the gates of the ramps that stand or are under works, and those
+    /// that each ramp that may be built here would bring to a slot of the apron that is still free.
+    static std::vector<Rect> GateGrounds();
     bool StandsAnywhere() const { return Held().EquipmentAreaTag() == "AllAreas"; }
     void BeginEditing();
     void ShowZones(bool show) const;
@@ -189,6 +192,8 @@ private:
     std::vector<std::vector<Vector3>> _walks;
     /// And the floor before the street doors, taken with them.
     std::vector<Rect> _doorways;
+    /// The gates' floor, taken at the same time for one that stands inside.
+    std::vector<Rect> _gates;
     /// The size of the view in the last frame of a placement, to see the window resized; 0 between placements.
     Vector2Int _viewSize{0};
     /// Decorations are placed one after another, each turned as the last was.

@@ -119,6 +119,16 @@ Ref<Buildable> BuilderArea::BuildingOnAZoneFor(BuildableZoneType zoneType, const
     return nullptr;
 }
 
+std::vector<Vector3> BuilderArea::SlotsFor(const Component& buildable) const {
+    std::vector<Vector3> slots;
+    for (const BuildableZone& zone : _buildableZones) {
+        if (zone.Type == BuildableZoneType::EquipmentOfTheArea && IsUnlocked(zone.RequiredExtension) &&
+            Allows(zone, buildable))
+            std::ranges::copy(zone.SlotPoints, std::back_inserter(slots));
+    }
+    return slots;
+}
+
 void BuilderArea::HideBuildableZones(BuildableZoneType zoneType) {
     for (const BuildableZone& zone : _buildableZones) {
         if (zone.Type == zoneType) zone.BuildableZoneObject->SetActive(false);

@@ -78,6 +78,9 @@ public:
     /// class: the gate whose desk place it covers has no desk there, and is taken only by it.
     Ref<Buildable> BuildingOnAZoneFor(BuildableZoneType zoneType, const Component& buildable) const;
 
+    /// The slots of the unlocked zones that allow the buildable's class, wherever something stands on them.
+    std::vector<Vector3> SlotsFor(const Component& buildable) const;
+
     /// Where the first of a buildable's snap rays to cross a snap line puts it.
     std::optional<Snap> SnapInArea(std::span<const Ray> snapRays) const;
     /// The point itself in a zone without slots.

@@ -232,6 +232,13 @@ Rect Ramp::GateGround() const {
     return Rect::FromMinMax(low, high);
 }
 
+Rect Ramp::GateGroundAt(Vector3 position) const {
+    const Rect ground = GateGround();
+    const Vector3 at = GetTransform().Position();
+    const Vector2 shift(position.x - at.x, position.z - at.z);
+    return Rect::FromMinMax(ground.Min() + shift, ground.Max() + shift);
+}
+
 void Ramp::RemoveFromGameEngine() {
     GenericRamp::RemoveFromGameEngine();
     RemoveBuildableZone();

@@ -68,6 +68,9 @@ public:
     /// What the gate takes of the terminal's floor, seen from above: the places of its desks, taken or not, and its
     /// board beside them.
     Rect GateGround() const;
+    /// The same, were it standing at that point as it is turned now: for a model, the gate that a ramp brings to a
+    /// slot of the apron.
+    Rect GateGroundAt(Vector3 position) const;
 
     std::string BuildableName() const override;
     bool IsOperative() const override { return !_boardingDesks.empty(); }
