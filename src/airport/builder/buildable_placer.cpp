@@ -686,17 +686,23 @@ void BuildablePlacer::CancelPlacingBuildable() {
     EndEditing();
 }
 
-Ref<Buildable> BuildablePlacer::MovableObstacle() const {
+Ref<Buildable> BuildablePlacer::DeskObstacle() const {
     // A desk's place is set at its gate, where nothing but moving what stands there makes room for it.
     const bool inTheWay =
         _refusal.Value() == PlacementRefusal::Blocked || _refusal.Value() == PlacementRefusal::GateTaken;
     if (!BuildableBeingPlaced() || !_beingMoved.Value().Is<BoardingDesk>() || _origin || !_obstacle || !inTheWay ||
         FunnelManager::IsInProgress())
         return nullptr;
-    const BuilderStatus status = _obstacle->CurrentBuilderStatus().Value();
-    const bool mayBePickedUp = !_obstacle->Configuration()->Uneditable() && !_obstacle->IsStashed() &&
+    return _obstacle;
+}
+
+Ref<Buildable> BuildablePlacer::MovableObstacle() const {
+    const Ref<Buildable> obstacle = DeskObstacle();
+    if (!obstacle) return nullptr;
+    const BuilderStatus status = obstacle->CurrentBuilderStatus().Value();
+    const bool mayBePickedUp = !obstacle->Configuration()->Uneditable() && !obstacle->IsStashed() &&
                                status != BuilderStatus::BeingConstructed && status != BuilderStatus::ReadyToActivate;
-    return mayBePickedUp ? _obstacle : nullptr;
+    return mayBePickedUp ? obstacle : nullptr;
 }
 
 void BuildablePlacer::MoveObstacle() {

@@ -35,8 +35,11 @@ public:
     const ReadOnlyReactiveProperty<PlacementRefusal>& Refusal() const { return _refusal; }
     /// The name of the building in the way, while one is; empty when what blocks it is no building.
     const ReadOnlyReactiveProperty<std::string>& ObstacleName() const { return _obstacleName; }
-    /// While a new boarding desk is held at its gate, or waits for one, and a building that may be picked up stands in
-    /// its way there: that building. None otherwise, and none while a tutorial runs.
+    /// While a new boarding desk is held at its gate, or waits for one, and a building stands in its way there: that
+    /// building. None otherwise, and none while a tutorial runs.
+    Ref<Buildable> DeskObstacle() const;
+    /// That building while it may be picked up: not while its works are under way, nor while they are done and it
+    /// waits for its tick.
     Ref<Buildable> MovableObstacle() const;
     /// While a fuel station that may be put down stands where no open fuel tank would supply it: it would pump no
     /// fuel there, and the player is told so before paying for it.

@@ -158,10 +158,14 @@ class UIBuilderEditMode final : public UIWindow {
         const bool refused = refusal != PlacementRefusal::None;
         // What may be put down but would not work there says so as well, before it is paid for.
         const bool warned = !refused && placer.OutOfFuelTankRange().Value();
+        FollowDeskObstacle(placer.DeskObstacle());
+        const std::string_view notYetMovable = NotYetMovable(placer);
         // A building in the way is named, where the player may not see which one it is.
         _hint->SetText(
             warned     ? Translations::Translate(FuelTankWarning(placer.UnopenedFuelTankInRange().Value()))
             : !refused ? Translations::Translate("UI/BuilderUI/DragHint")
+            : !notYetMovable.empty()
+                ? ReplaceAll(Translations::Translate(std::string(notYetMovable)), "#NAME", obstacle)
             : refusal == PlacementRefusal::Blocked && !obstacle.empty()
                 ? ReplaceAll(Translations::Translate("UI/BuilderUI/Refusal/BlockedBy"), "#NAME", obstacle)
                 : ReplaceAll(Translations::Translate("UI/BuilderUI/Refusal/" + std::string(ToString(refusal))), "#NAME",
@@ -170,6 +174,27 @@ class UIBuilderEditMode final : public UIWindow {
         if (_showRampButton) _showRampButton->GetSceneObject().SetActive(refusal == PlacementRefusal::RampToOpen);
         if (_moveObstacleButton)
             _moveObstacleButton->GetSceneObject().SetActive(static_cast<bool>(placer.MovableObstacle()));
+    }
+
+    /// A building in a new desk's way that may not be picked up while its works go on or wait for its tick: in place
+    /// of the refusal, the hint names it and says when it can be moved, so that the player knows how to clear the gate.
+    /// Empty otherwise.
+    static std::string_view NotYetMovable(const BuildablePlacer& placer) {
+        const Ref<Buildable> obstacle = placer.DeskObstacle();
+        if (!obstacle || placer.MovableObstacle()) return {};
+        switch (obstacle->CurrentBuilderStatus().Value()) {
+            case BuilderStatus::BeingConstructed: return "UI/BuilderUI/Refusal/ObstacleBeingBuilt";
+            case BuilderStatus::ReadyToActivate: return "UI/BuilderUI/Refusal/ObstacleToOpen";
+            default: return {};
+        }
+    }
+
+    /// The hint follows the works of the building in the desk's way, which end while the desk waits.
+    void FollowDeskObstacle(const Ref<Buildable>& obstacle) {
+        if (obstacle == _followedObstacle) return;
+        _followedObstacle = obstacle;
+        _obstacleWorks = obstacle ? obstacle->CurrentBuilderStatus().SkipFirst().Subscribe([this] { ShowRefusal(); })
+                                  : Subscription();
     }
 
     /// The placement is given up for the ramp whose tick waits on the airfield: the camera goes there, outside.
@@ -197,6 +222,9 @@ class UIBuilderEditMode final : public UIWindow {
     Ref<Button> _showRampButton;
     /// Beside the hint while a building stands on the desk's place at a gate: picks that building up.
     Ref<Button> _moveObstacleButton;
+    /// The building in the desk's way, and the watch on its works.
+    Ref<Buildable> _followedObstacle;
+    Subscription _obstacleWorks;
 };
 
 REFLECT(UIBuildableSelectionButton);
