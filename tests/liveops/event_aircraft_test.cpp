@@ -62,10 +62,11 @@ TEST_F(EventAircraftGame, TheHundredAndTwentiethTapEndsTheTapsAndItClosesThreeSe
     EXPECT_FALSE(Games().MiniGameIsRunning()) << "a second stop does nothing";
 }
 
+// A tap on the aircraft starts its game, and then reaches it: the round's time runs from that tap.
 TEST_F(EventAircraftGame, WithoutTapsTheGameLastsItsDurationAndEachAircraftStartsOneGameOnly) {
-    Tap(1);
     Manager().StartMiniGameIfNecessary();
     ASSERT_TRUE(Manager().IsRunning());
+    Tap(1);
     RunFor(TimeSpan::FromSeconds(14.5));
     EXPECT_FALSE(_isClosing);
     RunFor(TimeSpan::FromSeconds(1));

@@ -4,9 +4,11 @@
 #include "airport/camera/player_camera.h"
 #include "airport/camera/scene_object_focuser.h"
 #include "engine/input/input.h"
+#include "engine/locale/translations.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/graphic.h"
+#include "engine/ui/graphics/text.h"
 #include "engine/ui/theme.h"
 #include "liveops/minigames/mini_game_manager.h"
 #include "liveops/observatory/observatory.h"
@@ -172,6 +174,61 @@ TEST_F(ObservatoryGame, StepsGoRoundThePointsAndThroughTheMandatoryOne) {
     Manager().StopObservatory();
     EXPECT_FALSE(Touring());
     for (TestPoint* point : {&a, &b, &c}) Manager().Unsubscribe(*point);
+}
+
+// The top bar names what the camera follows. A point of a higher priority that comes during the tour switches its
+// list at once while the camera keeps its target until the next step: the name stays with the target, and changes
+// with the cut, in the same frame.
+TEST_F(ObservatoryGame, TheCaptionNamesWhatTheCameraFollows) {
+    ObservatoryPlayerPref::SetWaitingTime(ObservatoryPlayerPref::WaitingTimeShort);
+    ASSERT_NE(SecondsUntilTheTour(20), -1);
+    RunFrames(30);
+    // A tap brings the bar in.
+    const Ref<ActiveOnClickOnScreen> controls = FindObjectOfType<ActiveOnClickOnScreen>(Inactive::Include);
+    ASSERT_TRUE(controls);
+    controls->Show();
+    RunFrames(2);
+    const FollowEventAircraft& follow = *PlayerCamera::Instance()->GetComponent<FollowEventAircraft>();
+    const Ref<ObservatoryFocusCaption> caption = FindObjectOfType<ObservatoryFocusCaption>(Inactive::Include);
+    ASSERT_TRUE(caption);
+    const Text& shown = *caption->GetComponent<Text>();
+    const auto nameOfTheTarget = [&] {
+        const Ref<Transform>& target = follow.Target();
+        const Ref<ObservatoryCaption> named =
+            target ? target->GetSceneObject().GetComponent<ObservatoryCaption>() : nullptr;
+        return named ? named->Text() : Translations::Translate("Observatory/Title");
+    };
+    ASSERT_EQ(Manager().CurrentPriority().Value(), ObservatoryPriority::Static) << "the airport has only its views";
+    IObservatoryPoint* mandatory = Manager().GetFocusPoint(ObservatoryManager::MandatoryIndexValue);
+    ASSERT_TRUE(mandatory);
+    // On a view other than the mandatory one, which the new list may start with.
+    for (int step = 0; step < 4 && follow.Target().Get() == &mandatory->Transform(); ++step) {
+        Manager().IterateObservatoryPoint(1);
+        EXPECT_EQ(shown.GetText(), nameOfTheTarget()) << "step " << step;
+    }
+    const Ref<Transform> before = follow.Target();
+    ASSERT_NE(before.Get(), &mandatory->Transform());
+    const std::string viewName = shown.GetText();
+    ASSERT_EQ(viewName, nameOfTheTarget());
+
+    TestPoint landing("Landing"), takingOff("TakingOff");
+    Manager().Subscribe(landing, ObservatoryPriority::Exceptional);
+    Manager().Subscribe(takingOff, ObservatoryPriority::Exceptional);
+    RunFrames(3);
+    EXPECT_EQ(Manager().CurrentPriority().Value(), ObservatoryPriority::Exceptional);
+    EXPECT_EQ(follow.Target(), before);
+    EXPECT_EQ(shown.GetText(), viewName);
+
+    for (int step = 0; step < 4; ++step) {
+        Manager().IterateObservatoryPoint(1);
+        EXPECT_EQ(shown.GetText(), nameOfTheTarget()) << "step " << step;
+        RunFrames(2);
+    }
+    EXPECT_NE(follow.Target(), before) << "the camera went on to the new list";
+    RunFor(TimeSpan::FromSeconds(5.5));
+    EXPECT_EQ(shown.GetText(), nameOfTheTarget());
+    Manager().StopObservatory();
+    for (TestPoint* point : {&landing, &takingOff}) Manager().Unsubscribe(*point);
 }
 
 // While a mini-game holds the player's camera and follows nothing, a view left outside the airport's bounds is drawn

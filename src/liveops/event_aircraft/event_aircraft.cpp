@@ -165,8 +165,13 @@ void EventAircraftManager::StartMiniGame(const std::string& trackingSourceName) 
     _drawnPlaces.clear();
     // After the late update, where the follow has moved the camera: the places as the frame draws them.
     _drawnPlaceRecorder = Scheduler::EveryFrames(1, FramePhase::Layout, [this] { RecordDrawnPlace(); });
-    _miniGameDurationDisposable =
-        DelaySeconds(_currentConfig->MiniGameDurationInSeconds()).Subscribe([this] { PrepareToStopMiniGame(); });
+    // The round's clock waits for the aircraft to be drawn on the screen, or to be tapped: called in, it comes from
+    // beyond the view, and the time that the view takes to find it is not the player's to lose.
+    _miniGameDurationDisposable.Dispose();
+    _roundClockStarted = false;
+    if (const Ref<EventAircraft> aircraft =
+            _currentEventAircraft ? _currentEventAircraft->GetComponent<EventAircraft>() : nullptr)
+        _roundClockOnTap = aircraft->ClickObservable().Subscribe([this] { StartRoundClock(); });
     if (_musicEmitter && _musicEmitter->GetEvent()) _musicEmitter->Play();
 }
 
@@ -214,6 +219,7 @@ std::unique_ptr<AnalyticsEvent> EventAircraftManager::GetStopMiniGameEvent(const
 void EventAircraftManager::OnStop() {
     if (_followEventAircraft) _followEventAircraft->StopFollow();
     _miniGameDurationDisposable.Dispose();
+    _roundClockOnTap.Dispose();
     _miniGameClosingDisposable.Dispose();
     _miniGameMaxClickDisposable.Dispose();
     _drawnPlaceRecorder.Dispose();
@@ -259,7 +265,17 @@ void EventAircraftManager::RecordDrawnPlace() {
             center +
             right * hit->Radius() * std::max({place.LossyScale().x, place.LossyScale().y, place.LossyScale().z}));
         _drawnPlaces.push_back({now, Vector2(seen), glm::distance(Vector2(edge), Vector2(seen))});
+        if (seen.x >= 0 && seen.y >= 0 && seen.x <= static_cast<float>(Screen::Width()) &&
+            seen.y <= static_cast<float>(Screen::Height()))
+            StartRoundClock();
     }
+}
+
+void EventAircraftManager::StartRoundClock() {
+    if (_roundClockStarted) return;
+    _roundClockStarted = true;
+    _miniGameDurationDisposable =
+        DelaySeconds(_currentConfig->MiniGameDurationInSeconds()).Subscribe([this] { PrepareToStopMiniGame(); });
 }
 
 bool EventAircraftManager::ReachedWhereDrawn(Vector2 point) const {

@@ -142,6 +142,8 @@ private:
     void CountTaps();
     /// Keeps where the aircraft is drawn in this frame, and forgets what is older than the picture's lag.
     void RecordDrawnPlace();
+    /// The round's time runs from the first frame that draws the aircraft on the screen, or from its first tap.
+    void StartRoundClock();
     bool ReachedWhereDrawn(Vector2 point) const;
 
     Ref<Transform> _parent;
@@ -152,9 +154,10 @@ private:
     Ref<SoundEmitter> _musicEmitter;
     float _smoothSpeed = 2;
 
-    Subscription _miniGameDurationDisposable, _miniGameClosingDisposable, _miniGameMaxClickDisposable;
+    Subscription _miniGameDurationDisposable, _miniGameClosingDisposable, _miniGameMaxClickDisposable, _roundClockOnTap;
     ReactiveProperty<bool> _miniGameIsFinished{false};
     bool _currentAircraftHasAlreadyStartedMiniGame = false;
+    bool _roundClockStarted = false;
     Ref<EventAircraftTriggerConfig> _currentConfig;
     Ref<FollowEngineSplineBehaviour> _currentEventAircraft;
     Ref<FollowEventAircraft> _followEventAircraft;

@@ -76,6 +76,8 @@ public:
     /// The smoothing stays the component's own.
     void StartFollow(const Ref<Transform>& target, float distance, float smoothSpeed, float rotationSpeed);
     void StopFollow() { _target = nullptr; }
+    /// What it follows, or none.
+    const Ref<Transform>& Target() const { return _target; }
     Vector3 GetTarget() const;
 
 private:

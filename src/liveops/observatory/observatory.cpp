@@ -234,8 +234,9 @@ Observable<Ref<Transform>> ObservatoryManager::CurrentFocus() const {
 
 void ObservatoryManager::SetFocusing(int index) {
     IObservatoryPoint* point = GetFocusPoint(index);
-    if (point && _follow)
-        _follow->StartFollow(&point->Transform(), point->CameraDistance(), _smoothSpeed, _rotationSpeed);
+    if (!point || !_follow) return;
+    _follow->StartFollow(&point->Transform(), point->CameraDistance(), _smoothSpeed, _rotationSpeed);
+    _followed.SetValue(&point->Transform());
 }
 
 void ObservatoryManager::IterateObservatoryPoint(int direction) {
@@ -273,6 +274,7 @@ void ObservatoryManager::OnUpdate() {
 
 void ObservatoryManager::OnStop() {
     if (_follow) _follow->StopFollow();
+    _followed.SetValue(nullptr);
 }
 
 namespace ObservatoryPlayerPref {

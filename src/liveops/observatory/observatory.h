@@ -108,6 +108,9 @@ public:
     IObservatoryPoint* GetFocusPoint(int index) const;
     /// The followed point's transform, at most once a frame, at its end.
     Observable<Ref<Transform>> CurrentFocus() const;
+    /// The transform that the camera is following, or none, as it is handed to the camera: the list may switch to a
+    /// higher priority and move the index on while the camera keeps its target until the next step.
+    const ReadOnlyReactiveProperty<Ref<Transform>>& Followed() const { return _followed; }
 
     // As a mini-game.
     Ref<paxhaven::ScreenElement> ScreenElement() const override { return _screenElement; }
@@ -139,6 +142,7 @@ private:
     RandomGenerator _random{0x0B5E'7A70};
     ReactiveProperty<ObservatoryPriority> _currentPriority{ObservatoryPriority::Static};
     Ref<FollowEventAircraft> _follow;
+    ReactiveProperty<Ref<Transform>> _followed;
     IObservatoryPoint* _mandatory = nullptr;
     float _time = 0;
 };

@@ -144,8 +144,9 @@ std::string ObservatoryCaption::Text() const {
 }
 
 void ObservatoryFocusCaption::OnStart() {
+    // The name changes with the camera's cut, in the same frame, and never with the index alone.
     ObservatoryManager::Instance()
-        ->CurrentFocus()
+        ->Followed()
         .Subscribe([this](const Ref<Transform>& focus) { RefreshText(focus); })
         .AddTo(this);
     Translations::Changed().Subscribe([this] { RefreshText(_focus); }).AddTo(this);

@@ -120,7 +120,7 @@ private:
     std::string _textKey;
 };
 
-/// The top bar's heading: what the camera is looking at, or what the tour is while it looks at nothing named.
+/// The top bar's heading: what the camera follows, or what the tour is while it follows nothing named.
 class ObservatoryFocusCaption final : public Behaviour {
     REFLECTED(ObservatoryFocusCaption, Behaviour);
 
