@@ -9,6 +9,8 @@
 #include "economy/wallet/player_level_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/io/preferences.h"
 #include "engine/locale/translations.h"
 #include "engine/reactive/combine.h"
@@ -225,6 +227,23 @@ Observable<bool> AppRatingTriggerHandler::ObserveCanDisplayAppRating() const {
         .Where([](bool free) { return free; });
 }
 
+Observable<Unit> AppRatingTriggerHandler::ObserveSettled(double seconds) const {
+    const Ref<ScreenStack> stack = _screenStack;
+    const Ref<FunnelManager> funnels = FunnelManager::Instance();
+    auto quietSince = std::make_shared<double>(Time::UnscaledNow());
+    return WaitUntil([stack, funnels, quietSince, seconds] {
+        const bool popupOpen = std::ranges::any_of(stack->Elements(), [](const ElementInformation& entry) {
+            return entry.Layer == BoxedEnum(ScreenLayer::Popup);
+        });
+        const bool tutorialRuns = funnels && funnels->AFunnelIsInProgress().Value();
+        // A pointer on its way to a button is a hand at work too.
+        const bool handAtWork = Input::AnyHeld() || Input::TouchCount() > 0 || Input::MouseMovedInFrame();
+        const double now = Time::UnscaledNow();
+        if (popupOpen || tutorialRuns || handAtWork) *quietSince = now;
+        return now - *quietSince >= seconds;
+    });
+}
+
 void AppRatingTriggerHandler::OnGameReady() {
     if (AppRatingPlayerPref::IsDone()) return;
     const Ref<AppRatingConfig> config = _config;
@@ -236,7 +255,11 @@ void AppRatingTriggerHandler::OnGameReady() {
             .SelectSwitch([this](const std::string& id) {
                 return ObserveCanDisplayAppRating().Take(1).Select([id](bool) { return id; });
             })
-            .Delay(TimeSpan::FromSeconds(config->DelayPopupApparition()))
+            // A moment that comes again while the screen settles, as the level's when its popup has gone, waits for
+            // a change of the screen that may never come: the wait under way goes on.
+            .SelectSwitch([this, config](const std::string& id) {
+                return ObserveSettled(config->DelayPopupApparition()).Select([id] { return id; });
+            })
             .Subscribe([this](const std::string& id) { OnTriggerReady(id); },
                        [](const Error& error) { Log::Error("Exception listening to AppRating:" + MessageOf(error)); });
     _triggerListeningDisposable.Share().AddTo(this);
@@ -284,11 +307,11 @@ void UIAppRating::OnCreate() {
 }
 
 Observable<Unit> UIAppRating::ObserveConfirm() const {
-    return _confirmButton->OnClick().Take(1).AsUnit();
+    return _confirmButton->OnClick().Where([this] { return _openingGuard.Accepts(); }).Take(1).AsUnit();
 }
 
 Observable<Unit> UIAppRating::ObserveCancel() const {
-    return _cancelButton->OnClick().Take(1).AsUnit();
+    return _cancelButton->OnClick().Where([this] { return _openingGuard.Accepts(); }).Take(1).AsUnit();
 }
 
 void UIAppRating::SetLabels(const char* confirmKey, const char* cancelKey) {
@@ -297,6 +320,7 @@ void UIAppRating::SetLabels(const char* confirmKey, const char* cancelKey) {
 }
 
 void UIAppRating::Open() {
+    _openingGuard.Opened();
     CanvasGroupExtensions::SetVisible(*_ratingLayout, true);
     CanvasGroupExtensions::SetVisible(*_discordLayout, false);
     _questionText->SetText(Translations::Translate(IInAppReview::Instance().QuestionKey()));

@@ -5,6 +5,7 @@
 #include "engine/core/subscription.h"
 #include "engine/reactive/subject.h"
 #include "services/analytics/analytics_event.h"
+#include "ui/framework/navigation/input/opening_tap_guard.h"
 
 namespace paxhaven {
 
@@ -161,7 +162,7 @@ struct AppRatingAnalyticsEvent final : ListedEvent {
 };
 
 /// Once the game is ready and the remote configuration allows it, waits for the first moment of the list that the
-/// player has not been asked at yet, and then for no tutorial and no popup, and asks once.
+/// player has not been asked at yet, and then for no tutorial, no popup and no hand on the screen, and asks once.
 class AppRatingTriggerHandler final : public GameReadyBehaviour {
     REFLECTED(AppRatingTriggerHandler, GameReadyBehaviour);
 
@@ -174,6 +175,9 @@ private:
 
     void OnGameReady() override;
     Observable<bool> ObserveCanDisplayAppRating() const;
+    /// Once the screen has stood free of popups and tutorials, and untouched, for the whole delay: a prompt that came
+    /// while the player was still at what they were doing would take the tap they aimed at it.
+    Observable<Unit> ObserveSettled(double seconds) const;
     void OnTriggerReady(const std::string& id);
 
     Ref<AppRatingConfig> _config;
@@ -212,6 +216,7 @@ private:
     Ref<Text> _confirmText, _cancelText, _questionText;
     Result _result = Result::ManuallyClosed;
     Subscription _confirmDisposable, _cancelDisposable;
+    OpeningTapGuard _openingGuard;
 };
 
 }  // namespace paxhaven

@@ -56,6 +56,7 @@ void LevelUpPopup::Open(int level) {
     // calendar or the missions when they close, before the player has seen it.
     _element->OpenInNewFlow(ScreenLayer::Popup);
     _lastTimeOpened = Time::UnscaledNow();
+    _collectGuard.Opened();
     _audioEvent->Play();
     _animation->LaunchAnimation();
 }
@@ -69,7 +70,7 @@ void LevelUpPopup::OnBackgroundButtonClicked() {
 }
 
 void LevelUpPopup::OnCollectButtonClicked() {
-    if (Time::UnscaledNow() - _lastTimeOpened > CollectGuardSeconds) Close();
+    if (_collectGuard.Accepts()) Close();
 }
 
 template <class Kind>

@@ -3,6 +3,7 @@
 #include "app/config/server_updatable_config.h"
 #include "engine/scene/behaviour.h"
 #include "foundation/reactive/variables/listener_variable.h"
+#include "ui/framework/navigation/input/opening_tap_guard.h"
 
 namespace paxhaven {
 
@@ -34,10 +35,6 @@ public:
     const Ref<ScreenElement>& Element() const { return _element; }
     void Close();
 
-    /// So long after opening the collect button takes no tap: the button is still growing in, and a tap this soon
-    /// was aimed at what lay under it before.
-    static constexpr double CollectGuardSeconds = 0.3;
-
 private:
     void OnCreate() override;
     void Initialize();
@@ -64,6 +61,7 @@ private:
     /// The last level that was shown.
     int _level = 0;
     double _lastTimeOpened = 0;
+    OpeningTapGuard _collectGuard;
 };
 
 }  // namespace paxhaven
