@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout/ui_layout.h"
 #include "foundation/helpers/geometry/rect_utils.h"
+#include "foundation/helpers/rects.h"
 #include "ui/worlditems/pools/ui_world_item_pooler.h"
 #include "ui/worlditems/ui_element_displayer.h"
 
@@ -19,9 +20,6 @@ REFLECT(BuildableElement);
 REFLECT(BouncingIcon);
 
 void FloatingElement::KeepApart(const std::vector<FloatingElement*>& elements, const std::vector<Rect>& taken) {
-    // Air between two bubbles, in pixels, so that two round buttons side by side read as two and each is tapped
-    // without aiming.
-    constexpr float kGap = 12;
     // Two that are drawn as the buttons of a placement, as the ticks of finished works, keep at least the air that
     // those buttons keep between them, with a little more for their bounce, even where they would not touch: side by
     // side the later one moves aside, one over the other it rises.
@@ -113,7 +111,7 @@ void FloatingElement::KeepApart(const std::vector<FloatingElement*>& elements, c
                 if (bothButtons(*below)) {
                     moved |= riseAbove(below->Whole(), kButtonsGap, kButtonsGap);
                 } else {
-                    moved |= riseAbove(below->Whole(), 0, kGap);
+                    moved |= riseAbove(below->Whole(), 0, kBubblesGap);
                 }
             }
         }
@@ -128,14 +126,14 @@ void FloatingElement::KeepApart(const std::vector<FloatingElement*>& elements, c
     }
 }
 
-std::vector<Rect> FloatingElement::Standing() {
+std::vector<Rect> FloatingElement::Standing(const FloatingElement* except) {
     std::vector<Rect> standing;
     const Ref<UIElementDisplayer>& displayer = UIElementDisplayer::Instance();
     if (!displayer) return standing;
     for (const Ref<FloatingElement>& element : displayer->GetComponentsInChildren<FloatingElement>()) {
         const bool drawn = element->CanvasUIElement::IsVisible() && !element->_steppedAside && !element->_crowdedOut &&
                            !element->_outOfSight && !element->_underWindow;
-        if (!drawn || element->GivesWay()) continue;
+        if (!drawn || element->GivesWay() || element.Get() == except) continue;
         const std::optional<Rect> at = element->DrawnOnScreen();
         if (!at) continue;
         const Vector2 bounce = element->BounceReach();
@@ -325,8 +323,13 @@ void FloatingElement::StepAsideIfInTheWay() {
         // and only where there is no room for it does it keep out of sight.
         const Rect whole =
             Rect::FromMinMax(drawn->Min() - Vector2(0, BounceReach().x), drawn->Max() + Vector2(0, BounceReach().y));
-        const std::optional<Vector2> aside = RectUtils::NearestClearPlace(
-            whole, displayer->PlacementControlsAreas(PlacementControlsMargin()), 0, displayer->ScreenLeftByHud());
+        // Nor does it move onto another bubble there, as the hygiene of two shops beside toilets that are placed, both
+        // stepping aside to the same place below them: it keeps the air that bubbles keep between them from those
+        // that stand.
+        std::vector<RectUtils::Obstacle> areas = displayer->PlacementControlsAreas(PlacementControlsMargin());
+        for (const Rect& other : Standing(this)) areas.push_back({Rects::Expand(other, kBubblesGap)});
+        const std::optional<Vector2> aside =
+            RectUtils::NearestClearPlace(whole, areas, 0, displayer->ScreenLeftByHud());
         if (aside) SetPosition(Vector2(GetTransform().Position()) + *aside);
         inTheWay = !aside;
     }

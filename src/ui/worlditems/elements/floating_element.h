@@ -33,8 +33,9 @@ public:
     /// clear of them on its own (`Standing`).
     static void KeepApart(const std::vector<FloatingElement*>& elements, const std::vector<Rect>& taken = {});
     /// Where the bubbles over the airport that do not give way are drawn now, each with the whole reach of its bounce,
-    /// in pixels: what a price that floats up from the airport keeps clear of.
-    static std::vector<Rect> Standing();
+    /// in pixels: what a price that floats up from the airport keeps clear of, and one that steps aside from the
+    /// buttons of a placement, `except` itself.
+    static std::vector<Rect> Standing(const FloatingElement* except = nullptr);
     /// How close to the buttons of a placement it may come, in pixels, before it steps aside for them.
     virtual float PlacementControlsMargin() const;
 
@@ -105,6 +106,9 @@ private:
     /// The air that the HUD's round buttons keep between them, in pixels, and that a passing thought keeps from them to
     /// be drawn at all.
     static constexpr float kHudButtonsAir = 8;
+    /// Air between two bubbles, in pixels, so that two round buttons side by side read as two and each is tapped
+    /// without aiming.
+    static constexpr float kBubblesGap = 12;
 
     bool _steppedAside = false;
     bool _crowdedOut = false;
