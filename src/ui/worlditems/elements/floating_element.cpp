@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout/ui_layout.h"
 #include "foundation/helpers/geometry/rect_utils.h"
+#include "foundation/helpers/rects.h"
 #include "ui/worlditems/pools/ui_world_item_pooler.h"
 #include "ui/worlditems/ui_element_displayer.h"
 
@@ -19,9 +20,6 @@ REFLECT(BuildableElement);
 REFLECT(BouncingIcon);
 
 void FloatingElement::KeepApart(const std::vector<FloatingElement*>& elements, const std::vector<Rect>& taken) {
-    // Air between two bubbles, in pixels, so that two round buttons side by side read as two and each is tapped
-    // without aiming.
-    constexpr float kGap = 12;
     // Two that are drawn as the buttons of a placement, as the ticks of finished works, keep at least the air that
     // those buttons keep between them, with a little more for their bounce, even where they would not touch: side by
     // side the later one moves aside, one over the other it rises.
@@ -54,7 +52,7 @@ void FloatingElement::KeepApart(const std::vector<FloatingElement*>& elements, c
         const Vector2 lift(0, element->Lift(onAnchor));
         const Rect lifted = Rect::FromMinMax(onAnchor.Min() + lift, onAnchor.Max() + lift);
         // A column that starts under a bar of the HUD starts above it.
-        const Vector2 intoView = IntoScreenLeftByHud(lifted, !element->GivesWay());
+        const Vector2 intoView = element->IntoScreenLeftByHud(element->WithBounce(lifted));
         const Rect inView = Rect::FromMinMax(lifted.Min() + intoView, lifted.Max() + intoView);
         bubbles.push_back({element, *anchor, onAnchor, inView, element->GivesWay(), element->SubjectOnScreen(),
                            element->LooksLikePlacementControl(), element->BounceReach()});
@@ -71,7 +69,7 @@ void FloatingElement::KeepApart(const std::vector<FloatingElement*>& elements, c
         if (down.y >= 0) continue;
         const Rect settled =
             Rect::FromMinMax(bubble.placed.Min() + Vector2(0, down.y), bubble.placed.Max() + Vector2(0, down.y));
-        const Vector2 intoView = IntoScreenLeftByHud(settled, !bubble.givesWay);
+        const Vector2 intoView = bubble.element->IntoScreenLeftByHud(bubble.element->WithBounce(settled));
         bubble.placed = Rect::FromMinMax(settled.Min() + intoView, settled.Max() + intoView);
     }
     // Those that give way come after the others, which keep their places.
@@ -113,7 +111,7 @@ void FloatingElement::KeepApart(const std::vector<FloatingElement*>& elements, c
                 if (bothButtons(*below)) {
                     moved |= riseAbove(below->Whole(), kButtonsGap, kButtonsGap);
                 } else {
-                    moved |= riseAbove(below->Whole(), 0, kGap);
+                    moved |= riseAbove(below->Whole(), 0, kBubblesGap);
                 }
             }
         }
@@ -128,14 +126,14 @@ void FloatingElement::KeepApart(const std::vector<FloatingElement*>& elements, c
     }
 }
 
-std::vector<Rect> FloatingElement::Standing() {
+std::vector<Rect> FloatingElement::Standing(const FloatingElement* except) {
     std::vector<Rect> standing;
     const Ref<UIElementDisplayer>& displayer = UIElementDisplayer::Instance();
     if (!displayer) return standing;
     for (const Ref<FloatingElement>& element : displayer->GetComponentsInChildren<FloatingElement>()) {
         const bool drawn = element->CanvasUIElement::IsVisible() && !element->_steppedAside && !element->_crowdedOut &&
                            !element->_outOfSight && !element->_underWindow;
-        if (!drawn || element->GivesWay()) continue;
+        if (!drawn || element->GivesWay() || element.Get() == except) continue;
         const std::optional<Rect> at = element->DrawnOnScreen();
         if (!at) continue;
         const Vector2 bounce = element->BounceReach();
@@ -222,15 +220,13 @@ void FloatingElement::HideUnderWindow() {
 }
 
 bool FloatingElement::NearHudButton(const UIElementDisplayer& displayer, const Rect& drawn) {
-    // The air that one which asks for a tap keeps from them as it moves out beside them.
-    constexpr float kAir = 8;
-    const Rect reach = Rect::FromMinMax(drawn.Min() - Vector2(kAir), drawn.Max() + Vector2(kAir));
+    const Rect reach = Rect::FromMinMax(drawn.Min() - Vector2(kHudButtonsAir), drawn.Max() + Vector2(kHudButtonsAir));
     const auto near = [&](const Rect& part) { return part.Overlaps(reach); };
     return std::ranges::any_of(displayer.HudButtonsBelowTopBar(), near) ||
            std::ranges::any_of(displayer.HudBadgesAboveBottomBar(), near);
 }
 
-Vector2 FloatingElement::IntoScreenLeftByHud(const Rect& drawn, bool besideButtons) {
+Vector2 FloatingElement::IntoScreenLeftByHud(const Rect& drawn) const {
     const Ref<UIElementDisplayer>& displayer = UIElementDisplayer::Instance();
     if (!displayer) return Vector2(0);
     // A bubble that would be drawn off the screen stays off it, rather than pinned to the edge of a bar.
@@ -244,17 +240,22 @@ Vector2 FloatingElement::IntoScreenLeftByHud(const Rect& drawn, bool besideButto
     };
     Vector2 shift(into(drawn.x, drawn.Max().x, free.x, free.Max().x),
                   into(drawn.y, drawn.Max().y, free.y, free.Max().y));
-    if (!besideButtons) return shift;
+    if (GivesWay()) return shift;
     // Under a button that hangs below the top bar, as the calendar's at the right edge, it could not be tapped where it
-    // peeks out beside it: it moves out beside the button or below it, with a little air so that it reads as no part of
+    // peeks out beside it: it moves out beside the button or below it, with air enough that it reads as no part of
     // it, and stays in the free part. Out of one it may go under the next, as from the column of round buttons under
     // the time skip's panel, and moves out of that one too. Of the places that these ways lead to it takes the nearest
     // that is clear of them all: the shortest way out of each button in turn would walk one pinned to the screen's
     // right edge down the whole column and leave it below, far from what it speaks for, where it reads as the HUD's.
-    constexpr float kAir = 8;
     const std::vector<Rect>& buttons = displayer->HudButtonsBelowTopBar();
+    // Within that air of a button counts as under it, as pressed against it it reads as a part of it too; a little
+    // less, so that one moved out to that air is clear.
+    const float air = HudButtonsAir();
+    const Vector2 near(air - 0.5F);
     const auto underAt = [&](const Rect& at) {
-        return std::ranges::find_if(buttons, [&](const Rect& button) { return button.Overlaps(at); });
+        return std::ranges::find_if(buttons, [&](const Rect& button) {
+            return Rect::FromMinMax(button.Min() - near, button.Max() + near).Overlaps(at);
+        });
     };
     const Vector2 start = shift;
     if (underAt(Rect::FromMinMax(drawn.Min() + start, drawn.Max() + start)) == buttons.end()) return start;
@@ -268,8 +269,8 @@ Vector2 FloatingElement::IntoScreenLeftByHud(const Rect& drawn, bool besideButto
         const Rect at = Rect::FromMinMax(drawn.Min() + place, drawn.Max() + place);
         const auto under = underAt(at);
         if (under == buttons.end()) return place;
-        for (const Vector2& way : {Vector2(under->x - kAir - at.Max().x, 0), Vector2(under->Max().x + kAir - at.x, 0),
-                                   Vector2(0, under->y - kAir - at.Max().y)}) {
+        for (const Vector2& way : {Vector2(under->x - air - at.Max().x, 0), Vector2(under->Max().x + air - at.x, 0),
+                                   Vector2(0, under->y - air - at.Max().y)}) {
             const Rect moved = Rect::FromMinMax(at.Min() + way, at.Max() + way);
             const bool inFree = moved.x >= free.x && moved.Max().x <= free.Max().x && moved.y >= free.y;
             const auto again = [&](const Vector2& other) { return glm::length(other - (place + way)) < 0.5F; };
@@ -293,9 +294,20 @@ void FloatingElement::PlaceOver(Vector2 anchor) {
     }
     const std::optional<Rect> drawn = UIElementDisplayer::DrawnRect(GetSceneObject());
     if (!drawn) return SetPosition(position);
+    // Kept clear with the whole reach of its bounce, it bounces freely beside a button rather than being held
+    // against it at the top of each bounce.
     const Vector2 offset = position - Vector2(GetTransform().Position());
     SetPosition(position +
-                IntoScreenLeftByHud(Rect::FromMinMax(drawn->Min() + offset, drawn->Max() + offset), !GivesWay()));
+                IntoScreenLeftByHud(WithBounce(Rect::FromMinMax(drawn->Min() + offset, drawn->Max() + offset))));
+}
+
+float FloatingElement::HudButtonsAir() const {
+    return LooksLikePlacementControl() ? 2 * kHudButtonsAir : kHudButtonsAir;
+}
+
+Rect FloatingElement::WithBounce(const Rect& drawn) const {
+    const Vector2 bounce = BounceReach();
+    return Rect::FromMinMax(drawn.Min() - Vector2(0, bounce.x), drawn.Max() + Vector2(0, bounce.y));
 }
 
 void FloatingElement::StepAsideIfInTheWay() {
@@ -311,8 +323,13 @@ void FloatingElement::StepAsideIfInTheWay() {
         // and only where there is no room for it does it keep out of sight.
         const Rect whole =
             Rect::FromMinMax(drawn->Min() - Vector2(0, BounceReach().x), drawn->Max() + Vector2(0, BounceReach().y));
-        const std::optional<Vector2> aside = RectUtils::NearestClearPlace(
-            whole, displayer->PlacementControlsAreas(PlacementControlsMargin()), 0, displayer->ScreenLeftByHud());
+        // Nor does it move onto another bubble there, as the hygiene of two shops beside toilets that are placed, both
+        // stepping aside to the same place below them: it keeps the air that bubbles keep between them from those
+        // that stand.
+        std::vector<RectUtils::Obstacle> areas = displayer->PlacementControlsAreas(PlacementControlsMargin());
+        for (const Rect& other : Standing(this)) areas.push_back({Rects::Expand(other, kBubblesGap)});
+        const std::optional<Vector2> aside =
+            RectUtils::NearestClearPlace(whole, areas, 0, displayer->ScreenLeftByHud());
         if (aside) SetPosition(Vector2(GetTransform().Position()) + *aside);
         inTheWay = !aside;
     }

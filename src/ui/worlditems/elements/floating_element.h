@@ -33,8 +33,9 @@ public:
     /// clear of them on its own (`Standing`).
     static void KeepApart(const std::vector<FloatingElement*>& elements, const std::vector<Rect>& taken = {});
     /// Where the bubbles over the airport that do not give way are drawn now, each with the whole reach of its bounce,
-    /// in pixels: what a price that floats up from the airport keeps clear of.
-    static std::vector<Rect> Standing();
+    /// in pixels: what a price that floats up from the airport keeps clear of, and one that steps aside from the
+    /// buttons of a placement, `except` itself.
+    static std::vector<Rect> Standing(const FloatingElement* except = nullptr);
     /// How close to the buttons of a placement it may come, in pixels, before it steps aside for them.
     virtual float PlacementControlsMargin() const;
 
@@ -91,10 +92,23 @@ private:
     /// drawn on the screen: a bubble under a bar of buttons could not be tapped where it peeks out, nor one cut by the
     /// screen's left or right edge.
     void PlaceOver(Vector2 anchor);
-    /// How far a bubble that would be drawn there moves to be clear of the HUD's bars, and with `besideButtons` of the
-    /// buttons that hang below its top bar too, as one that asks for a tap must; a passing thought stays on its point
-    /// and is not drawn while it comes near one.
-    static Vector2 IntoScreenLeftByHud(const Rect& drawn, bool besideButtons);
+    /// How far it moves, drawn there, to be clear of the HUD's bars, and unless it gives way of the buttons that hang
+    /// below its top bar too, as one that asks for a tap must; a passing thought stays on its point and is not drawn
+    /// while it comes near one.
+    Vector2 IntoScreenLeftByHud(const Rect& drawn) const;
+    /// All that it covers as it bounces, from where it is drawn at `drawn`.
+    Rect WithBounce(const Rect& drawn) const;
+    /// The air, in pixels, that it keeps from the HUD's buttons as it moves out beside them: one drawn as a round
+    /// button, as a tick, keeps twice the air that the HUD's own column of round buttons keeps between them, so that
+    /// beside them it reads as no button of theirs.
+    float HudButtonsAir() const;
+
+    /// The air that the HUD's round buttons keep between them, in pixels, and that a passing thought keeps from them to
+    /// be drawn at all.
+    static constexpr float kHudButtonsAir = 8;
+    /// Air between two bubbles, in pixels, so that two round buttons side by side read as two and each is tapped
+    /// without aiming.
+    static constexpr float kBubblesGap = 12;
 
     bool _steppedAside = false;
     bool _crowdedOut = false;
