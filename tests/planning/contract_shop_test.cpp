@@ -12,6 +12,7 @@
 #include "economy/wallet/player_level_manager.h"
 #include "engine/art/sprite.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/theme.h"
 #include "foundation/helpers/numbers/numbers.h"
@@ -124,6 +125,33 @@ TEST_F(ContractShop, SigningPaysOnceAndARefusalChangesNothing) {
     EXPECT_EQ(PlayerContractManager::Instance().SignedContracts().Count(), slots);
     EXPECT_EQ(money(), before + 1000 * slots);
     EXPECT_EQ(PlayerLevelManager::Instance()->CurrentExperience(), 20) << "only the airline's first contract earns any";
+}
+
+// A button that waits for a licence looks locked and names that licence over it before any tap. The popup shows the
+// next contract on the same button, which looks as it should again once nothing is missing; hidden, as over a contract
+// already signed, it leaves no note behind.
+TEST_F(ContractShop, TheSignButtonNamesTheLicenceItWaitsFor) {
+    UIContractSignButton& button = Part<UIContractSignButton>();
+    SceneObject& sign = button.GetSceneObject();
+    const Ref<SceneObject> note = sign.Parent()->Find("LicenceNeeded");
+    const Ref<SceneObject> faceObject = sign.Find("face");
+    ASSERT_TRUE(note && faceObject);
+    const Ref<Image> face = faceObject->GetComponent<Image>();
+    const Color signColor = face->GetColor();
+    sign.SetActive(true);
+
+    button.SetContract(Offer("unlicensed", {"fuel"}));
+    EXPECT_TRUE(note->ActiveSelf());
+    EXPECT_THAT(note->GetComponent<Text>()->GetText(), testing::HasSubstr("Fuel licence"));
+    EXPECT_NE(face->GetColor(), signColor);
+
+    button.SetContract(Offer("licensed"));
+    EXPECT_FALSE(note->ActiveSelf());
+    EXPECT_EQ(face->GetColor(), signColor);
+
+    sign.SetActive(false);
+    button.SetContract(Offer("unlicensed_again", {"fuel"}));
+    EXPECT_FALSE(note->ActiveSelf());
 }
 
 // A flight is paid its passengers' charge rounded to the dollar: the column of all the flights is what they are paid

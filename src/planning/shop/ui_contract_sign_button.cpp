@@ -4,8 +4,11 @@
 #include "airlines/contracts/player_contract_manager.h"
 #include "app/config/config_images.h"
 #include "economy/wallet/currency_manager.h"
+#include "engine/art/sprite.h"
 #include "engine/core/log.h"
 #include "engine/locale/translations.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
 #include "foundation/events/messenger_events.h"
 #include "planning/screen/ui_planning.h"
 #include "planning/shop/ui_contract_popup.h"
@@ -19,22 +22,44 @@
 
 namespace paxhaven {
 
-REFLECT(UIContractSignButton, _licenceScreenRedirection);
+REFLECT(UIContractSignButton, _licenceScreenRedirection, _face, _icon, _licenceNeeded, _lockedColor, _lockedIcon);
 
 void UIContractSignButton::SetContract(Ptr<ContractInfo> contract) {
     _contractInfo = std::move(contract);
     GetComponent<BooleanButton>()->SetCallback([this] { return TrySignContract(); });
+    // A licence defined nowhere is logged when the button is tapped, not each time the popup shows.
+    ShowLocked(FindMissingLicence(false).get());
+}
+
+void UIContractSignButton::ShowLocked(const LicenceScreenLicence* missing) {
+    if (!_signLookKept) {
+        _signColor = _face->GetColor();
+        _signIcon = _icon->GetSprite();
+        _signLookKept = true;
+    }
+    _face->SetColor(missing ? _lockedColor : _signColor);
+    _icon->SetSprite(missing ? _lockedIcon : _signIcon);
+    _licenceNeeded->GetSceneObject().SetActive(missing && GetSceneObject().ActiveSelf());
+    if (missing) {
+        _licenceNeeded->SetText(LocalizedString::FromKey("Menus/ContractShop/ContractPopup/LicenceNeeded")
+                                    .Replace("#LICENCE", Translations::Translate(missing->LicenceData()->Title())));
+    }
 }
 
 Ptr<LicenceScreenLicence> UIContractSignButton::GetMissingLicenceIfAny() const {
+    return FindMissingLicence(true);
+}
+
+Ptr<LicenceScreenLicence> UIContractSignButton::FindMissingLicence(bool logUndefined) const {
     const LicenceScreenManager& licences = *LicenceScreenManager::Instance();
     const auto haul = licences.FindHaulTypeLicence(_contractInfo->GetHaulType());
-    if (!haul) Log::Error(fmt::format("Missing licence for haul type {}", ToString(_contractInfo->GetHaulType())));
+    if (!haul && logUndefined)
+        Log::Error(fmt::format("Missing licence for haul type {}", ToString(_contractInfo->GetHaulType())));
     if (haul && !haul->IsObtained()) return haul;
 
     for (const std::string& id : _contractInfo->NecessaryServicesIds()) {
         const auto service = licences.FindServiceLicence(id);
-        if (!service) Log::Error("Missing SH licence for service " + id);
+        if (!service && logUndefined) Log::Error("Missing SH licence for service " + id);
         if (service && !service->IsObtained()) return service;
     }
     return nullptr;
