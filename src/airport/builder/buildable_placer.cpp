@@ -75,7 +75,8 @@ void LogInventory(const std::string& event, const BuildableConfiguration& kind) 
 
 /// The floor right beside a desk's lanes, where those who come to them and those who pass them walk: two of its tiles.
 constexpr float kBesideALane = 4;
-/// The floor before a street door, in metres: its opening and a tile on either side, five tiles deep.
+/// The floor before a street door or past a security gate's exit, in metres: its opening and a tile on either side,
+/// five tiles deep.
 constexpr Vector2 kDoorway{8, 10};
 
 /// A desk that every passenger of a journey passes: check-in, security, passport control or boarding.
@@ -420,13 +421,27 @@ std::vector<std::vector<Vector3>> BuildablePlacer::PassengerWalks() {
 
 std::vector<Rect> BuildablePlacer::Doorways() {
     std::vector<Rect> doorways;
+    const auto between = [&doorways](Vector3 a, Vector3 b) {
+        doorways.push_back(Rect::FromMinMax(glm::min(Vector2(a.x, a.z), Vector2(b.x, b.z)),
+                                            glm::max(Vector2(a.x, a.z), Vector2(b.x, b.z))));
+    };
     for (const Ref<DoorOpener>& door : FindObjectsOfType<DoorOpener>()) {
         // Either way from its threshold: what lies outside is no floor of the hall, and which way is in may be either.
         const Transform& at = door->GetTransform();
-        const Vector3 a = at.TransformPoint({-kDoorway.x / 2, 0, -kDoorway.y}),
-                      b = at.TransformPoint({kDoorway.x / 2, 0, kDoorway.y});
-        doorways.push_back(Rect::FromMinMax(glm::min(Vector2(a.x, a.z), Vector2(b.x, b.z)),
-                                            glm::max(Vector2(a.x, a.z), Vector2(b.x, b.z))));
+        between(at.TransformPoint({-kDoorway.x / 2, 0, -kDoorway.y}),
+                at.TransformPoint({kDoorway.x / 2, 0, kDoorway.y}));
+    }
+    // Those cleared step out of a security gate's exit into the hall beyond, away from the gate, whichever desk they
+    // make for.
+    for (const Ptr<EngineSecurityGate>& gate : SimulationEngine::Data().EngineSecurityGates) {
+        for (const auto& exit : gate->ExitPoints()) {
+            Vector3 away = exit.Position() - gate->Position();
+            away.y = 0;
+            if (glm::length(away) < 0.01F) continue;
+            away = glm::normalize(away);
+            const Vector3 across = glm::cross(kUp, away) * (kDoorway.x / 2);
+            between(exit.Position() - across, exit.Position() + across + away * kDoorway.y);
+        }
     }
     return doorways;
 }
@@ -517,8 +532,12 @@ bool BuildablePlacer::KeepsClear(Vector3 position, bool besideTheLanes) const {
     };
     const GameEngineBuildableManager& manager = GameEngine::BuildableManager();
     const auto beforeADoor = [&](const Rect& doorway) { return ground.Overlaps(doorway); };
-    return std::ranges::none_of(_walks, crossesAWalk) && std::ranges::none_of(_doorways, beforeADoor) &&
-           std::ranges::none_of(_gates, takesTheGate) && std::ranges::none_of(manager.Buildables(), crossesALine) &&
+    // One that may stand across the line between two halls is first offered in one of them, its walk too, not astride
+    // the line nor against it. A desk keeps to its row, wherever that runs.
+    const Ref<BuilderArea> area = held.AssociatedArea();
+    return (IsDesk(held) || !area || area->HoldsOnOneFloor(around)) && std::ranges::none_of(_walks, crossesAWalk) &&
+           std::ranges::none_of(_doorways, beforeADoor) && std::ranges::none_of(_gates, takesTheGate) &&
+           std::ranges::none_of(manager.Buildables(), crossesALine) &&
            std::ranges::none_of(manager.InactiveBuildables(), crossesALine) &&
            (!besideTheLanes || !held.IsInterior() || IsDesk(held) ||
             (std::ranges::none_of(manager.Buildables(), besideALane) &&

@@ -120,10 +120,10 @@ private:
     /// A boarding desk while no gate is free for it, only one whose new ramp is still to be opened, or only one whose
     /// desk place another building covers.
     bool WaitsForAGate() const;
-    /// Whether, standing there, the held one leaves a walk around itself and stands in no line of passengers, nor
-    /// before a street door, nor on their way from the street doors to check-in, on to security and on to the gates; in
-    /// the terminal, unless it is a desk itself, also off the desks' lanes and, unless told otherwise, the floor right
-    /// beside them.
+    /// Whether, standing there, the held one lies whole on one floor of its area (a desk keeps to its row), leaves a
+    /// walk around itself and stands in no line of passengers, nor before a street door or a security gate's exit, nor
+    /// on their way from the street doors to check-in, on to security and on to the gates; in the terminal, unless it
+    /// is a desk itself, also off the desks' lanes and, unless told otherwise, the floor right beside them.
     bool KeepsClear(Vector3 position, bool besideTheLanes = true) const;
     /// For a fuel station, the open fuel tank nearest to the point; none for anything else, or while no tank works.
     Ref<FuelDepot> TankNearest(Vector3 point) const;
@@ -138,7 +138,7 @@ private:
     /// Those ways, as passengers find them across the floor while nothing new stands on it.
     static std::vector<std::vector<Vector3>> PassengerWalks();
     /// The floor before each street door, in or out, seen from above: those who come in step into the hall there, and
-    /// those who leave make for the door across it.
+    /// those who leave make for the door across it; and the floor past each exit of a security gate.
     static std::vector<Rect> Doorways();
     /// What the gates take of the terminal's floor: the gates of the ramps that stand or are under works, and those
     /// that each ramp that may be built here would bring to a slot of the apron that is still free.
@@ -193,7 +193,7 @@ private:
     Vector3 _dragPosition{0};
     /// The passengers' ways, taken as a new one comes down, before it is moved round in search of a spot.
     std::vector<std::vector<Vector3>> _walks;
-    /// And the floor before the street doors, taken with them.
+    /// And the floor before the street doors and past the security gates' exits, taken with them.
     std::vector<Rect> _doorways;
     /// The gates' floor, taken at the same time for one that stands inside.
     std::vector<Rect> _gates;

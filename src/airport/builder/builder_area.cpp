@@ -74,6 +74,16 @@ Bounds BuilderArea::AreaBounds() const {
     return bounds;
 }
 
+bool BuilderArea::HoldsOnOneFloor(const Rect& ground) const {
+    // A ground that ends on a floor's very edge lies on it.
+    constexpr float kEdge = 0.01F;
+    return std::ranges::any_of(_grounds, [&](const BuilderAreaGroundObject& floor) {
+        const Vector3 min = floor.Extent.Min(), max = floor.Extent.Max();
+        return IsUnlocked(floor.RequiredExtension) && ground.Min().x >= min.x - kEdge &&
+               ground.Min().y >= min.z - kEdge && ground.Max().x <= max.x + kEdge && ground.Max().y <= max.z + kEdge;
+    });
+}
+
 void BuilderArea::AddBoardingDeskZone(const Ref<SceneObject>& zoneObject, int deskWidth) {
     if (std::ranges::count(_buildableZones, zoneObject, &BuildableZone::BuildableZoneObject) > 0) return;
     BuildableZone& zone = _buildableZones.emplace_back();

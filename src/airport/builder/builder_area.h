@@ -64,6 +64,8 @@ public:
     Transform& CenterPoint() const { return GetTransform(); }
     /// Its floor, with the extensions that are unlocked.
     Bounds AreaBounds() const;
+    /// Whether the ground, seen from above, lies whole on one of those floors, not across the line between two.
+    bool HoldsOnOneFloor(const Rect& ground) const;
     const std::vector<BuildableZone>& BuildableZones() const { return _buildableZones; }
 
     /// A zone with one slot, for a boarding desk of that width. An object that it has already is skipped.

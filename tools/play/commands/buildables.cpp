@@ -128,6 +128,10 @@ void ExpectPlacedClear(Player&, Arguments&) {
         }
         return;
     }
+    // Its walk lies in one hall with it, not across the line to the next.
+    if (!held->AssociatedArea()->HoldsOnOneFloor(around))
+        throw Failure(fmt::format("its walk, from {:.1f},{:.1f} to {:.1f},{:.1f}, crosses from one hall into the next",
+                                  around.x, around.y, around.Max().x, around.Max().y));
     // The ways that passengers take from the street doors to check-in, from check-in to security and from security
     // to the gates, as the floor lets them walk without it.
     const auto crosses = [&](Vector3 from, Vector3 to, const std::string& way) {
@@ -155,6 +159,19 @@ void ExpectPlacedClear(Player&, Arguments&) {
         const Rect doorway = Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
         if (Overlap(held->Footprint(), doorway))
             throw Failure(fmt::format("it stands before the street door at {:.0f},{:.0f}", at.x, at.z));
+    }
+    // Nor just past a security gate's exit, where those cleared step out into the hall, as far and as wide.
+    for (const Ptr<EngineSecurityGate>& gate : engine.EngineSecurityGates) {
+        for (const auto& exit : gate->ExitPoints()) {
+            const Vector3 at = exit.Position(), out = at - gate->Position();
+            if (std::abs(out.x) < 0.01F && std::abs(out.z) < 0.01F) continue;
+            const bool alongX = std::abs(out.x) > std::abs(out.z);
+            const float away = alongX ? glm::sign(out.x) * kDeep : glm::sign(out.z) * kDeep;
+            const Vector2 a = alongX ? Vector2(at.x, at.z - kBeside) : Vector2(at.x - kBeside, at.z),
+                          b = alongX ? Vector2(at.x + away, at.z + kBeside) : Vector2(at.x + kBeside, at.z + away);
+            if (Overlap(held->Footprint(), Rect::FromMinMax(glm::min(a, b), glm::max(a, b))))
+                throw Failure(fmt::format("it stands past the exit of security at {:.0f},{:.0f}", at.x, at.z));
+        }
     }
     for (const Ptr<EngineCheckInDesk>& desk : engine.EngineCheckInDesks) {
         for (const auto& head : desk->WaitingPoints()) {
@@ -215,11 +232,13 @@ void ExpectPlacedIn(Player&, Arguments& arguments) {
     const Ref<BuildablePlacer> placer = BuildablePlacer::Instance();
     const Ref<Buildable> held = placer ? placer->CurrentBuildableBeingMoved().Value() : nullptr;
     if (!held) throw Failure("nothing is being placed");
-    if (held->EquipmentAreaTag() != tag) throw Failure("it may stand in " + held->EquipmentAreaTag());
-    if (!held->IsInTheRightArea().IsPlaceable) {
-        const Vector3 at = held->GetTransform().Position();
-        throw Failure(fmt::format("not all of it stands on that floor, at {:.0f},{:.0f}", at.x, at.z));
-    }
+    const Rect ground = held->Footprint();
+    if (held->EquipmentAreaTag() != tag)
+        throw Failure(fmt::format("it may stand in {}, from {:.1f},{:.1f} to {:.1f},{:.1f}", held->EquipmentAreaTag(),
+                                  ground.x, ground.y, ground.Max().x, ground.Max().y));
+    if (!held->IsInTheRightArea().IsPlaceable || !held->AssociatedArea()->HoldsOnOneFloor(ground))
+        throw Failure(fmt::format("not all of it stands on one floor, from {:.0f},{:.0f} to {:.0f},{:.0f}", ground.x,
+                                  ground.y, ground.Max().x, ground.Max().y));
 }
 
 void ExpectPlacedInView(Player&, Arguments&) {
@@ -318,14 +337,14 @@ const Command commands[] = {
     {"expect-skin", "ID SKIN", "Every building of that kind wears that look", ExpectSkin},
     {"expect-placed-clear", "",
      "What is being placed keeps a walk clear of the others, their lines, the gates, the street doors, the "
-     "passengers' ways and, outside, the edge of its ground",
+     "exits of security, the passengers' ways and, outside, the edge of its ground",
      ExpectPlacedClear},
     {"expect-placed-off-the-lanes", "",
      "What is being placed keeps off the lanes of every desk of the terminal, where passengers queue, and off the two "
      "tiles of the floor beside them",
      ExpectPlacedOffTheLanes},
-    {"expect-placed-in", "AREA", "The whole ground of what is being placed lies in that area, as BoardingArea",
-     ExpectPlacedIn},
+    {"expect-placed-in", "AREA",
+     "The whole ground of what is being placed lies on one floor of that area, as BoardingArea", ExpectPlacedIn},
     {"expect-placed-in-view", "", "The whole of what is being placed shows, clear of the edges of the view",
      ExpectPlacedInView},
     {"expect-placed-in-range", "",
