@@ -772,12 +772,20 @@ TEST_F(Builder, AShopsLineSumsThePlacedShopsOfItsOwnKindOnly) {
     using enum BuildableSubCategory;
     const auto earns = [](BuildableSubCategory kind) {
         const std::string line = UIBuilder::ComputeSubCategoryDetails(kind);
-        // "<money sprite>N in all for each <passenger sprite>, from the ones you have opened": the figure leads, so
-        // that a sum of none still reads as a figure and not as one left out.
-        EXPECT_TRUE(line.starts_with("<sprite=0 ")) << line;
-        const std::size_t figure = line.find('>') + 1;
-        EXPECT_EQ(line.find(" in all for each <sprite=", figure), line.find_first_not_of("0123456789", figure)) << line;
-        EXPECT_TRUE(line.ends_with(">, from the ones you have opened")) << line;
+        // "Each <passenger sprite> spends <money sprite>N in all at the ones you have opened": a sentence whose
+        // subject is the passenger, so that a sum of none reads as what a passenger spends and not as a figure left
+        // out.
+        EXPECT_TRUE(line.starts_with("Each <sprite=")) << line;
+        const std::size_t money = line.find("<sprite=0 ");
+        if (money == std::string::npos) {
+            ADD_FAILURE() << "no money in " << line;
+            return -1;
+        }
+        const std::size_t figure = line.find('>', money) + 1;
+        EXPECT_EQ(line.find(" in all at the ones you have opened", figure),
+                  line.find_first_not_of("0123456789", figure))
+            << line;
+        EXPECT_TRUE(line.ends_with(" in all at the ones you have opened")) << line;
         return std::stoi(line.substr(figure));
     };
     const int shops = earns(Shop), restaurants = earns(Restaurant);
