@@ -482,7 +482,15 @@ void UIAirlineProfileOverview::ShowNextRank() {
     if (!_nextRank) return;
     const Ptr<AirlinePassRankItemModel> model = _playerAirlineRow ? NextRank(*_playerAirlineRow) : nullptr;
     _nextRank->GetSceneObject().SetActive(static_cast<bool>(model));
-    if (model) _nextRank->Bind(model);
+    _nextRankCollected.Dispose();
+    if (!model) return;
+    _nextRank->Bind(model);
+    // Once its reward is collected the card moves on to the next rank, a frame later, out of the collection's own
+    // handling.
+    _nextRankCollected =
+        model->AirlinePassReward()->IsCollected().WhereTrue().DelayFrame(1, FramePhase::EndOfFrame).Subscribe([this] {
+            ShowNextRank();
+        });
 }
 
 void UIAirlineProfileOverview::Clear() {

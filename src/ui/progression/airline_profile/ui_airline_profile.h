@@ -251,7 +251,7 @@ private:
     Ref<OverviewUnlockedTabBinder> _overviewUnlocked;
     Ref<SelectedItem<Ref<paxhaven::Airline>>> _selectedAirline;
     Ref<CanvasGroup> _lockedCanvasGroup, _unlockedCanvasGroup;
-    Subscription _disposable;
+    Subscription _disposable, _nextRankCollected;
     Ptr<PlayerAirline> _playerAirlineRow;
 };
 
