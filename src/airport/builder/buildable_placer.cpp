@@ -134,32 +134,6 @@ Rect LanesOf(const Buildable& desk, const EngineEquipmentWithQueue& twin) {
     return Rect::FromMinMax(low, high);
 }
 
-/// Where those kept out of a boarding desk's full queue stand: one behind the other on their way to the entry of its
-/// rails, from where it lets them wait out to a few passengers further. They come from anywhere but the desk, so that
-/// is the floor beside the rails, from the head of the queue, and past their entry.
-std::optional<Rect> SpillOf(const BoardingDesk& desk) {
-    constexpr float kPassengers = 3;
-    if (!desk.GetEngineBuildable()) return std::nullopt;
-    const EngineEquipmentWithQueue& twin = desk.Twin();
-    if (!twin.EntryPoint() || twin.WaitingPoints().empty()) return std::nullopt;
-    const Vector3 entry = twin.EntryPoint()->Position(), head = twin.WaitingPoints().front().Position();
-    Vector2 away(entry.x - head.x, entry.z - head.z);
-    if (glm::length(away) < 0.01F) return std::nullopt;
-    away = glm::normalize(away);
-    const QueueInfo& queue = twin.Queue();
-    const float reach =
-        queue.DistanceMaxToWaitingPoint() + kPassengers * queue.MinimumDistanceBetweenPassengersAtWaitingPoint();
-    const Vector2 from(head.x, head.z), to(entry.x, entry.z), across(-away.y, away.x);
-    const Vector2 corners[] = {from + across * reach, from - across * reach, to + (away + across) * reach,
-                               to + (away - across) * reach};
-    Vector2 low = corners[0], high = corners[0];
-    for (const Vector2& corner : corners) {
-        low = glm::min(low, corner);
-        high = glm::max(high, corner);
-    }
-    return Rect::FromMinMax(low, high);
-}
-
 /// Whether the straight way from a to b passes over any part of the rectangle.
 bool CrossesRect(const Rect& rect, Vector2 a, Vector2 b) {
     // What is left of the way once it is cut to each pair of sides in turn lies inside.
@@ -481,10 +455,6 @@ std::vector<Rect> BuildablePlacer::GateGrounds() {
     }
     std::vector<Rect> gates;
     std::ranges::transform(ramps, std::back_inserter(gates), &Ramp::GateGround);
-    for (const Ref<Ramp>& ramp : ramps) {
-        for (const Ref<BoardingDesk>& desk : ramp->BoardingDesks())
-            if (const auto spill = SpillOf(*desk)) gates.push_back(*spill);
-    }
     // A ramp to come has its gate already: a building put down there would stand in the way of its desk.
     for (const Ref<BuildableConfiguration>& kind : Airport::Current()->AvailableBuildables()->Items()) {
         const Ref<Buildable> model = kind->GetBuildable();

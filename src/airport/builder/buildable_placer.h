@@ -140,9 +140,8 @@ private:
     /// The floor before each street door, in or out, seen from above: those who come in step into the hall there, and
     /// those who leave make for the door across it; and the floor past each exit of a security gate.
     static std::vector<Rect> Doorways();
-    /// What the gates take of the terminal's floor: the gates of the ramps that stand or are under works, with the
-    /// floor where those kept out of each open boarding desk's full queue wait, and those that each ramp that may be
-    /// built here would bring to a slot of the apron that is still free.
+    /// What the gates take of the terminal's floor: the gates of the ramps that stand or are under works, and those
+    /// that each ramp that may be built here would bring to a slot of the apron that is still free.
     static std::vector<Rect> GateGrounds();
     bool StandsAnywhere() const { return Held().EquipmentAreaTag() == "AllAreas"; }
     void BeginEditing();

@@ -6,7 +6,6 @@
 #include "airport/buildables/airside/ramp.h"
 #include "airport/buildables/buildable.h"
 #include "airport/buildables/services/fuel.h"
-#include "airport/buildables/terminal/desks.h"
 #include "airport/buildables/terminal/equipment_with_queue.h"
 #include "airport/buildables/views/buildable_view.h"
 #include "airport/builder/buildable_placer.h"
@@ -228,38 +227,6 @@ void ExpectPlacedOffTheLanes(Player&, Arguments&) {
     }
 }
 
-void ExpectPlacedOffTheSpill(Player&, Arguments&) {
-    // Those kept out of a full queue stop on their way to its entry, one behind the other, from as near as it lets
-    // them wait: three of them, and a metre to walk round it.
-    constexpr float kPassengers = 3, kWalk = 1;
-    const Ref<BuildablePlacer> placer = BuildablePlacer::Instance();
-    const Ref<Buildable> held = placer ? placer->CurrentBuildableBeingMoved().Value() : nullptr;
-    if (!held) throw Failure("nothing is being placed");
-    const Rect around =
-        Rect::FromMinMax(held->Footprint().Min() - Vector2(kWalk), held->Footprint().Max() + Vector2(kWalk));
-    const GameEngineBuildableManager& manager = GameEngine::BuildableManager();
-    for (const auto* list : {&manager.Buildables(), &manager.InactiveBuildables()}) {
-        for (const Ref<Buildable>& other : *list) {
-            const auto* desk = dynamic_cast<const BoardingDesk*>(other.Get());
-            if (other == held || !desk || !desk->GetEngineBuildable()) continue;
-            const EngineEquipmentWithQueue& twin = desk->Twin();
-            if (!twin.EntryPoint() || twin.WaitingPoints().empty()) continue;
-            const Vector2 entry(twin.EntryPoint()->Position().x, twin.EntryPoint()->Position().z);
-            const Vector2 head(twin.WaitingPoints().front().Position().x, twin.WaitingPoints().front().Position().z);
-            const float reach = twin.Queue().DistanceMaxToWaitingPoint() +
-                                kPassengers * twin.Queue().MinimumDistanceBetweenPassengersAtWaitingPoint();
-            // The point of its walk nearest to the entry, on the entry's side of the head.
-            const Vector2 nearest = glm::clamp(entry, around.Min(), around.Max());
-            if (glm::distance(nearest, entry) <= reach && glm::dot(nearest - head, entry - head) >= 0)
-                throw Failure(fmt::format(
-                    "it stands {:.1f} m from the entry of the queue of {} at {:.0f},{:.0f}, where those kept out of "
-                    "it wait",
-                    glm::distance(nearest, entry), other->BuildableId(), other->GetTransform().Position().x,
-                    other->GetTransform().Position().z));
-        }
-    }
-}
-
 void ExpectPlacedIn(Player&, Arguments& arguments) {
     const std::string tag = arguments.Text();
     const Ref<BuildablePlacer> placer = BuildablePlacer::Instance();
@@ -372,10 +339,6 @@ const Command commands[] = {
      "What is being placed keeps a walk clear of the others, their lines, the gates, the street doors, the "
      "exits of security, the passengers' ways and, outside, the edge of its ground",
      ExpectPlacedClear},
-    {"expect-placed-off-the-spill", "",
-     "What is being placed keeps a walk clear of the floor past a boarding desk's rails where those kept out of its "
-     "full queue wait",
-     ExpectPlacedOffTheSpill},
     {"expect-placed-off-the-lanes", "",
      "What is being placed keeps off the lanes of every desk of the terminal, where passengers queue, and off the two "
      "tiles of the floor beside them",
