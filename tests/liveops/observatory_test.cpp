@@ -46,6 +46,13 @@ protected:
         }
         return Touring() ? most : -1;
     }
+
+    /// The short wait, the tour begun, and a second of it played.
+    static void StartTheTour() {
+        ObservatoryPlayerPref::SetWaitingTime(ObservatoryPlayerPref::WaitingTimeShort);
+        ASSERT_NE(SecondsUntilTheTour(20), -1);
+        RunFrames(30);
+    }
 };
 
 TEST_F(ObservatoryGame, TheTourStartsAfterTheChosenIdleTimeAndNeverWhenItIsOff) {
@@ -68,9 +75,7 @@ TEST_F(ObservatoryGame, TheTourStartsAfterTheChosenIdleTimeAndNeverWhenItIsOff) 
 // "Back to the airport" ends nothing that the player would lose: it wears the green of the time away's report, whose
 // button says the same, and not the red of a destructive action.
 TEST_F(ObservatoryGame, ItsWayBackToTheAirportIsTheGreenOfAWayOn) {
-    ObservatoryPlayerPref::SetWaitingTime(ObservatoryPlayerPref::WaitingTimeShort);
-    ASSERT_NE(SecondsUntilTheTour(20), -1);
-    RunFrames(30);
+    ASSERT_NO_FATAL_FAILURE(StartTheTour());
     const Ref<StopObservatoryButton> stop = FindObjectOfType<StopObservatoryButton>(Inactive::Include);
     ASSERT_TRUE(stop);
     EXPECT_EQ(stop->GetButton()->TargetGraphic()->GetColor(), Theme::GetColor("good"));
@@ -180,9 +185,7 @@ TEST_F(ObservatoryGame, StepsGoRoundThePointsAndThroughTheMandatoryOne) {
 // list at once while the camera keeps its target until the next step: the name stays with the target, and changes
 // with the cut, in the same frame.
 TEST_F(ObservatoryGame, TheCaptionNamesWhatTheCameraFollows) {
-    ObservatoryPlayerPref::SetWaitingTime(ObservatoryPlayerPref::WaitingTimeShort);
-    ASSERT_NE(SecondsUntilTheTour(20), -1);
-    RunFrames(30);
+    ASSERT_NO_FATAL_FAILURE(StartTheTour());
     // A tap brings the bar in.
     const Ref<ActiveOnClickOnScreen> controls = FindObjectOfType<ActiveOnClickOnScreen>(Inactive::Include);
     ASSERT_TRUE(controls);
