@@ -1,6 +1,7 @@
 #include "airlines/hangar/aircraft_livery_hangar_binder.h"
 #include "airlines/hangar/screens/airline_hangar_screen.h"
 #include "airlines/hangar/screens/airline_lists.h"
+#include "airlines/hangar/screens/hangar_view_models.h"
 #include "airlines/hangar/screens/livery_screens.h"
 #include "airlines/hangar/selection/aircraft_selection.h"
 #include "airlines/hangar/selection/haul_type_filters.h"
@@ -125,6 +126,17 @@ TEST_F(Hangar, TheDownloadLineCountsMegabytesGroupedByThousands) {
     EXPECT_EQ(PlaneHangarScene::DownloadText({1'234'560'000, 2'000'000'000}),
               "Fetching the close-up liveries (1,234.56/2,000.00Mb)");
     EXPECT_EQ(PlaneHangarScene::DownloadText({500'000, 12'300'000}), "Fetching the close-up liveries (0.50/12.30Mb)");
+}
+
+TEST_F(Hangar, AnAircraftRowWithoutItsModelIsEmptyAndLocked) {
+    const Ref<Airline> airline = GameData::GetAirline("coralwing");
+    const AircraftViewModel row = AircraftViewModelFactory::GetAircraft(nullptr, *airline);
+    EXPECT_EQ(row.Id, "");
+    EXPECT_EQ(row.Name, "");
+    EXPECT_FALSE(row.AircraftUnlocked);
+    EXPECT_FALSE(row.IconSprite);
+    const Ref<AircraftModel> model = GameData::Get().AllAircraftModels.front();
+    EXPECT_EQ(AircraftViewModelFactory::GetAircraft(model, *airline).Id, model->Id());
 }
 
 TEST_F(Hangar, TheDirectoryListsEachAirlinesModelsAndEachModelsLiveries) {

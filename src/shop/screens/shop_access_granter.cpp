@@ -35,6 +35,19 @@ struct IAPFetchFailedEvent final : ListedEvent {
 std::string KeyOf(const std::exception_ptr& failure, std::string& message) {
     try {
         std::rethrow_exception(failure);
+    } catch (const PluginInitializationFailedException& plugin) {
+        // What a second start of the store fails with; its reason says why, a time-out among them.
+        message = plugin.what();
+        switch (plugin.Reason) {
+            case InitializationFailureReason::PurchasingUnavailable:
+                return "Shop/Access/ErrorMessage/PurchasingUnavailable";
+            case InitializationFailureReason::NoProductsAvailable:
+                return "Shop/Access/ErrorMessage/NoProductsAvailable";
+            case InitializationFailureReason::AppNotKnown: return "Shop/Access/ErrorMessage/AppNotKnown";
+            case InitializationFailureReason::Timeout: return "Shop/Access/ErrorMessage/Timeout";
+            case InitializationFailureReason::NoGooglePlayAccount:
+                return "Shop/Access/ErrorMessage/NoGooglePlayAccount";
+        }
     } catch (const StoreInitializationFailure& store) {
         message = store.what();
         switch (store.Reason) {

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "airlines/hangar/hangar_selection.h"
 #include "airlines/unlock/airline_pass_list.h"
 #include "app/config/aircraft/aircraft_model.h"
@@ -177,6 +179,14 @@ TEST_F(AirlineProfileInGame, TheAirlinesPictureComesBackBehindTheProfileWhenItSh
     RunFrames(5);
     EXPECT_TRUE(Assets::Load<ScreenElement>("AirlineProfileScreen")->IsVisible().Value());
     EXPECT_EQ(windows->BackgroundImageUrl().Value(), coralwing->BackgroundImage());
+}
+
+// A tab that the profile does not have is one fault, told once, and no panel opens.
+TEST_F(AirlineProfileInGame, ATabThatDoesNotExistIsToldOnceAndOpensNothing) {
+    const Ref<UIAirlineProfile> profile = FindObjectOfType<UIAirlineProfile>(Inactive::Include);
+    profile->Open(GameData::GetAirline("coralwing"), static_cast<AirlineProfileTab>(9), true);
+    RunFrames(5);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("No such tab selected! 9")));
 }
 
 }  // namespace
