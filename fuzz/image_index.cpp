@@ -2,7 +2,6 @@
 // reads and removes files only inside its own folder.
 
 #include "datastores/images/image_storage.h"
-#include "engine/core/log.h"
 #include "engine/io/file.h"
 #include "fuzz.h"
 
@@ -12,11 +11,7 @@ namespace fs = std::filesystem;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // The corpus's rows name this folder's files.
-    static const fs::path folder = [] {
-        Log::SetConsoleOutput(false);
-        return fs::temp_directory_path() / "paxhaven-fuzz-image-index";
-    }();
-    fs::remove_all(folder);
+    const fs::path folder = fuzz::EmptyFolder("image-index");
     fs::create_directories(folder / "data" / "ILImages");
     const fs::path outside = folder / "victim";
     WriteFileAtomically(outside, "the player's");

@@ -1,7 +1,6 @@
 // The player's preferences.json, as a damaged disk or a hand may leave it.
 
 #include "engine/io/preferences.h"
-#include "engine/core/log.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/file.h"
 #include "fuzz.h"
@@ -11,12 +10,7 @@ using namespace paxhaven;
 namespace fs = std::filesystem;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const fs::path folder = [] {
-        Log::SetConsoleOutput(false);
-        return fs::temp_directory_path() / "paxhaven-fuzz-preferences";
-    }();
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    const fs::path folder = fuzz::EmptyFolder("preferences");
     WriteFileAtomically(folder / "preferences.json", fuzz::Bytes(data, size));
     fuzz::ExpectClearError([&] {
         const DataFolder open(folder);
