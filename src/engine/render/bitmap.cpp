@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <regex>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -84,6 +85,25 @@ std::optional<Vector2Int> JpegHeaderSize(std::string_view bytes) {
     return std::nullopt;
 }
 
+/// The size that the root of an SVG gives in plain pixels; nothing when it gives none, or gives it otherwise.
+std::optional<Vector2Int> SvgSize(std::string_view text) {
+    const std::size_t root = text.find("<svg");
+    if (root == std::string_view::npos) return std::nullopt;
+    const std::size_t end = text.find('>', root);
+    if (end == std::string_view::npos || end - root > 4096) return std::nullopt;
+    const std::string tag(text.substr(root, end - root));
+    const auto side = [&tag](const char* name) -> std::optional<int> {
+        const std::regex pattern(fmt::format(R"((^|\s){}\s*=\s*["']\s*([0-9]{{1,6}})(\.0*)?\s*(px)?\s*["'])", name));
+        std::smatch found;
+        if (!std::regex_search(tag, found, pattern)) return std::nullopt;
+        const int value = std::stoi(found[2].str());
+        return value > 0 ? std::optional(value) : std::nullopt;
+    };
+    const auto width = side("width"), height = side("height");
+    if (!width || !height) return std::nullopt;
+    return Vector2Int{*width, *height};
+}
+
 Vector4 Premultiplied(Color32 c) {
     return Vector4(c.r, c.g, c.b, 255) * (c.a / (255.0F * 255.0F));
 }
@@ -153,6 +173,13 @@ std::optional<Bitmap> Bitmap::Load(const std::filesystem::path& file) {
 }
 
 std::optional<Bitmap> Bitmap::DecodeOutside(std::string_view bytes, int largestSide) {
+    const bool other = !IsPng(bytes) && !bytes.starts_with("\xFF\xD8");
+    if (const Stream svg = StreamOver(bytes); svg && other && IMG_isSVG(svg.get())) {
+        // Drawn at its own size, or one that fits the square when it gives none that can be read beforehand.
+        const std::optional<Vector2Int> own = SvgSize(bytes);
+        if (own && (own->x > largestSide || own->y > largestSide)) return std::nullopt;
+        return DecodeSvg(bytes, own.value_or(Vector2Int{largestSide, largestSide}));
+    }
     const std::optional<Vector2Int> size = HeaderSize(bytes);
     if (!size || size->x > largestSide || size->y > largestSide) return std::nullopt;
     const Stream stream = StreamOver(bytes);
@@ -162,7 +189,9 @@ std::optional<Bitmap> Bitmap::DecodeOutside(std::string_view bytes, int largestS
 }
 
 std::optional<Vector2Int> Bitmap::HeaderSize(std::string_view bytes) {
-    return IsPng(bytes) ? PngHeaderSize(bytes) : JpegHeaderSize(bytes);
+    if (IsPng(bytes)) return PngHeaderSize(bytes);
+    if (bytes.starts_with("\xFF\xD8")) return JpegHeaderSize(bytes);
+    return SvgSize(bytes);
 }
 
 std::optional<Vector2Int> Bitmap::PngSize(const std::filesystem::path& file) {

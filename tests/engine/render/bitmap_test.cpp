@@ -41,27 +41,30 @@ TEST(Bitmap, APictureFromOutsideIsRefusedByItsHeaderWhenItIsLargerThanTheGameSho
     constexpr int kLargest = Bitmap::LargestOutsideSide;
     const struct {
         std::string bytes;
-        std::optional<Vector2Int> size;
-        bool decoded;
+        std::optional<Vector2Int> header, decoded;
     } cases[] = {
-        {Bitmap(kLargest, 1).EncodePng(), Vector2Int(kLargest, 1), true},
-        {Bitmap(1, kLargest + 1).EncodePng(), Vector2Int(1, kLargest + 1), false},
-        {Bitmap(kLargest, 2).EncodeJpg(80), Vector2Int(kLargest, 2), true},
-        {Bitmap(kLargest + 1, 2).EncodeJpg(80), Vector2Int(kLargest + 1, 2), false},
-        {ForgedPng(65535, 65535), Vector2Int(65535, 65535), false},
-        {ForgedPng(30000, 30000), Vector2Int(30000, 30000), false},
-        {ForgedPng(0x80000000U, 1), std::nullopt, false},
-        {ForgedJpeg(30000, 30000), Vector2Int(30000, 30000), false},
-        {ForgedJpeg(0, 16), std::nullopt, false},
-        {R"(<svg width="4" height="2"><rect width="2" height="2"/></svg>)", std::nullopt, false},
-        {"\xFF\xD8\xFF", std::nullopt, false},
-        {"not a picture", std::nullopt, false},
+        {Bitmap(kLargest, 1).EncodePng(), Vector2Int(kLargest, 1), Vector2Int(kLargest, 1)},
+        {Bitmap(1, kLargest + 1).EncodePng(), Vector2Int(1, kLargest + 1), std::nullopt},
+        {Bitmap(kLargest, 2).EncodeJpg(80), Vector2Int(kLargest, 2), Vector2Int(kLargest, 2)},
+        {Bitmap(kLargest + 1, 2).EncodeJpg(80), Vector2Int(kLargest + 1, 2), std::nullopt},
+        {ForgedPng(65535, 65535), Vector2Int(65535, 65535), std::nullopt},
+        {ForgedPng(30000, 30000), Vector2Int(30000, 30000), std::nullopt},
+        {ForgedPng(0x80000000U, 1), std::nullopt, std::nullopt},
+        {ForgedJpeg(30000, 30000), Vector2Int(30000, 30000), std::nullopt},
+        {ForgedJpeg(0, 16), std::nullopt, std::nullopt},
+        {R"(<svg width="4" height="2px"><rect width="2" height="2"/></svg>)", Vector2Int(4, 2), Vector2Int(4, 2)},
+        {R"(<svg width="30000" height="2"><rect width="2" height="2"/></svg>)", Vector2Int(30000, 2), std::nullopt},
+        // Its own size cannot be read beforehand: it is drawn as large as fits.
+        {R"(<svg viewBox="0 0 30000 15000"><rect width="2" height="2"/></svg>)", std::nullopt,
+         Vector2Int(kLargest, kLargest / 2)},
+        {"\xFF\xD8\xFF", std::nullopt, std::nullopt},
+        {"not a picture", std::nullopt, std::nullopt},
     };
-    for (const auto& [bytes, size, decoded] : cases) {
-        EXPECT_EQ(Bitmap::HeaderSize(bytes), size) << bytes.size();
+    for (const auto& [bytes, header, decoded] : cases) {
+        SCOPED_TRACE(bytes.substr(0, 40));
+        EXPECT_EQ(Bitmap::HeaderSize(bytes), header);
         const std::optional<Bitmap> picture = Bitmap::DecodeOutside(bytes);
-        EXPECT_EQ(picture.has_value(), decoded) << bytes.size();
-        if (picture) EXPECT_EQ(picture->Size(), size);
+        EXPECT_EQ(picture ? std::optional(picture->Size()) : std::nullopt, decoded);
     }
 }
 
