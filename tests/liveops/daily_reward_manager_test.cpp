@@ -126,6 +126,28 @@ TEST_F(DailyRewardTest, ALongStreakGivesItsLastDayAgain) {
     TakeErrors();
 }
 
+TEST_F(DailyRewardTest, AStreakCalendarWithoutDaysOrShorterThanTheSavedStreakGivesTheOtherCalendarsStill) {
+    const auto use = [this](const std::string& file, const std::string& streak) {
+        WriteContent("test/" + file + ".assets.yaml",
+                     "settings:\n"
+                     "  type: DailyRewardSettings\n"
+                     "  _minimumRealLifeHoursInterval: 12\n"
+                     "  _christmasCalendarSetups: [{ type: ChristmasCalendarInfo, _rewards: [1, 0] }]\n"
+                     "  _welcomeRewards: " +
+                         DollarDays({1000, 2000}) + "\n  _marchRewards: " + DollarDays({31, 32}) +
+                         "\n  _streakRewards: " + streak + "\n");
+        GameData::Get().DailyRewardSettings = Assets::Load<DailyRewardSettings>("test/" + file + "/settings");
+    };
+    use("empty", "[]");
+    EXPECT_EQ(Visit(DateTime::Utc(2026, 3, 2, 12)), (Amounts{1000, 31}));
+    EXPECT_EQ(TakeErrors().size(), 1U);
+    EXPECT_EQ(Progress().LastRewardTime(), DateTime::Utc(2026, 3, 2, 12).ToUnixSeconds());
+
+    use("short", DollarDays({100}));
+    Progress().SetCurrentStreak(3);
+    EXPECT_EQ(Visit(DateTime::Utc(2026, 3, 3, 12)), (Amounts{2000, 32, 100}));
+}
+
 TEST_F(DailyRewardTest, ChristmasGiftsKeepTheirOpenedDays) {
     Visit(DateTime::Utc(2026, 12, 1, 12));
     const auto& december = GameData::Get().DailyRewardSettings->DecemberRewards();
