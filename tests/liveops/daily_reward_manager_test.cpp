@@ -4,6 +4,7 @@
 #include "app/content/game_data.h"
 #include "app/startup/game_initialization_status.h"
 #include "datastores/badges/notification_badge_tree_element.h"
+#include "datastores/sql/database.h"
 #include "economy/economy_test.h"
 #include "progression/badges/calendar_notification_manager.h"
 #include "save/tables/daily_reward_table.h"
@@ -146,6 +147,18 @@ TEST_F(DailyRewardTest, AStreakCalendarWithoutDaysOrShorterThanTheSavedStreakGiv
     use("short", DollarDays({100}));
     Progress().SetCurrentStreak(3);
     EXPECT_EQ(Visit(DateTime::Utc(2026, 3, 3, 12)), (Amounts{2000, 32, 100}));
+}
+
+TEST_F(DailyRewardTest, ACounterKeptAtZeroIsReadFromTheSaveAgainAndTheChristmasSetupIsNot) {
+    Progress().SetCurrentStreak(0);
+    Progress().SetChristmasCalendarSetup(0);
+    OpenedSave().GetDatabase().Write(
+        "UPDATE daily_rewards SET current_rewards_streak = 4, christmas_calendar_setup = 2");
+    EXPECT_EQ(Progress().CurrentRewardsStreak(), 4);
+    EXPECT_EQ(Progress().ChristmasCalendarSetup(), 0);
+    Progress().SetCurrentStreak(3);
+    OpenedSave().GetDatabase().Write("UPDATE daily_rewards SET current_rewards_streak = 5");
+    EXPECT_EQ(Progress().CurrentRewardsStreak(), 3);
 }
 
 TEST_F(DailyRewardTest, ChristmasGiftsKeepTheirOpenedDays) {
