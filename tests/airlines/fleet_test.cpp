@@ -253,6 +253,16 @@ worn_hangar: { type: FlightLiveryUnlockData, id: worn_hangar, variable: 2, liver
     EXPECT_EQ(wornHangar->Progress().Value(), 0);
 }
 
+TEST_F(Fleet, AFlightNotYetPaintedIsSavedWithTheLiveryThatItIsShownWith) {
+    RampPlanning planning;
+    const auto flight = Plan(planning, {});
+    const auto unpainted = Make<CommercialFlight>("ramp", flight->GetContractInfo(), GameDate::Now() + 2 * 86'400);
+    ASSERT_TRUE(unpainted->LiveryId.empty());
+    const FlightRow row = unpainted->CreateFlightSave();
+    EXPECT_FALSE(row.LiveryId.empty());
+    EXPECT_EQ(row.LiveryId, unpainted->GetLivery()->Id());
+}
+
 TEST_F(Fleet, TwoAirlinesShareAUniversalLiveryWithoutTouchingEachOther) {
     const FleetPair coralwing{"coralwing", "brenna_60"}, sunwick{"sunwick", "brenna_60"};
     Own("golden_brenna_60");
