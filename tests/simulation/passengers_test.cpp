@@ -306,6 +306,23 @@ TEST_F(Passengers, AShopThatClosesAndASeatThatGoesSendTheirPassengersOn) {
         EXPECT_TRUE(!passenger->EngineWaitingPoint() && (!passenger->Shopping() || passenger->IsWalking()));
 }
 
+TEST_F(Passengers, ALoneShopIsTakenWithoutADrawThatWouldMoveEveryLaterOne) {
+    Spawn("coffee_kiosk", {-20, 0, 10});
+    Spawn("coffee_kiosk", {-30, 0, 10});
+    const Ptr<EnginePassenger> passenger = LetIn(1)[0];
+    const auto shops = Data().EngineShops.ToList();
+    ASSERT_EQ(shops.size(), 2U);
+    const auto nextDraw = [](const std::function<void()>& between) {
+        Random::Seed(17);
+        between();
+        return Random::Value();
+    };
+    const float untouched = nextDraw([] {});
+
+    EXPECT_EQ(nextDraw([&] { EXPECT_EQ(passenger->ChooseBuildableToUse({shops[1]}), shops[1]); }), untouched);
+    EXPECT_NE(nextDraw([&] { passenger->ChooseBuildableToUse(shops); }), untouched);
+}
+
 TEST_F(Passengers, AShopOrSeatsThatArePickedUpKeepNobody) {
     const Ref<Buildable> kiosk = Spawn("coffee_kiosk", {-20, 0, 10});
     const EngineShop& shop = *Data().EngineShops[0];
