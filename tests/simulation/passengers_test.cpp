@@ -660,6 +660,18 @@ TEST_F(Passengers, HygieneFollowsTheBuildingsAndAMoveUnblocksOnlyItsOwnFloor) {
         EXPECT_EQ(GamePaxSatisfaction::IsHygieneBlockedAtPos({x, 0, 10}), blocked) << x;
 }
 
+TEST_F(Passengers, ABuildingBlocksTheWholeCellsOfItsFootprintOneColumnWiderThanItIs) {
+    // A coffee kiosk is 6 wide and 7 deep: x from -23 to -17 both included, z from 6 up to 13.
+    Spawn("coffee_kiosk", {-20, 0, 10});
+    const struct {
+        float x, z;
+        bool blocked;
+    } cases[] = {{-23, 10, true}, {-24, 10, false}, {-17, 10, true}, {-16, 10, false},
+                 {-20, 6, true},  {-20, 5, false},  {-20, 12, true}, {-20, 13, false}};
+    for (const auto& [x, z, blocked] : cases)
+        EXPECT_EQ(GamePaxSatisfaction::IsHygieneBlockedAtPos({x, 0, z}), blocked) << x << ", " << z;
+}
+
 TEST_F(Passengers, APreviewOfHygieneRecoloursTheBlocksCountedFromTheEvenCellBelowItsArea) {
     const Ref<Buildable> bins = Spawn("recycling_bins", {-40, 0, 10});
     HygieneHeatMap& heatMap = *HygieneHeatMap::Instance();
