@@ -82,6 +82,10 @@ void GameEngineActionsManager::AddStartPassengersArrivalAction(const Ptr<Commerc
                          flight->TheoreticalFinalApproachStartTime - lead, startPassengersArrival});
 }
 
+bool GameEngineActionsManager::HasStartPassengersArrivalAction(const CommercialFlight& flight) const {
+    return std::ranges::any_of(_actions, IsArrivalOf(flight));
+}
+
 void GameEngineActionsManager::RemoveStartPassengersArrivalAction(const CommercialFlight& flight) {
     const auto found = std::ranges::find_if(_actions, IsArrivalOf(flight));
     if (found == _actions.end())

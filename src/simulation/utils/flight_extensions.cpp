@@ -91,7 +91,9 @@ void CancelAndRemoveAssociatedPassengers(CommercialFlight& flight, std::optional
     // that is planned again starts over with passengers of its own.
     flight.ClearValues();
     GameEngine::PAXDensityManager().RemovePaxDensity(flight);
-    GameEngine::ActionsManager().RemoveStartPassengersArrivalAction(flight);
+    // Once its passengers have started coming there is no arrival left to take back, and nothing went wrong.
+    if (GameEngine::ActionsManager().HasStartPassengersArrivalAction(flight))
+        GameEngine::ActionsManager().RemoveStartPassengersArrivalAction(flight);
 }
 
 }  // namespace FlightExtensions
