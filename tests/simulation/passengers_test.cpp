@@ -513,6 +513,20 @@ TEST_F(Passengers, BagsThatComeUpTogetherKeepApartOnTheCarousel) {
     }
 }
 
+TEST_F(Passengers, WithEveryReclaimCellTakenAnArrivalWaitsOnTheFirstWithoutADraw) {
+    EngineTerminalGrid& grid = *GridManager::GetEngineTerminalGrid();
+    const EngineTerminalGrid::CellList cells = grid.LuggageReclaimCells();
+    ASSERT_GT(cells.size(), 1U);
+    for (const EngineGridCell* cell : cells) grid.SetOccupied(grid.GetXZ(cell->WorldPosition), true);
+    const auto passenger = PassengerGenerator::CreateEnginePassenger({.Flight = _flight, .PassengerIndex = 0});
+    Random::Seed(5);
+    const float untouched = Random::Value();
+    Random::Seed(5);
+    passenger->SimulateWaitingForCarousel();
+    EXPECT_EQ(Random::Value(), untouched);
+    EXPECT_LT(glm::distance(passenger->Position(), cells.front()->WorldPosition), 0.01F);
+}
+
 TEST_F(Passengers, ArrivalsWaitForTheirBagsAndThoseWhoseBagNeverComesLeaveWithout) {
     std::vector<Ptr<EnginePassenger>> crowd;
     for (int index = 0; index < 5; ++index) {
