@@ -6,6 +6,7 @@
 #include "economy/wallet/player_level_manager.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/file.h"
+#include "engine/reflect/codec.h"
 #include "foundation/helpers/numbers/saturating.h"
 #include "save/tables/currency_table.h"
 #include "save/tables/progress_table.h"
@@ -128,6 +129,20 @@ TEST_F(WalletTest, ConsumablesChangeOnlyInMemoryWhileTheCatchUpRunsAndTheDevelop
     ConsumableManager::DebugConsume(kToken, 4);
     EXPECT_EQ(saved(), before + 1);
     EXPECT_EQ(analytics(), told);
+}
+
+TEST_F(LevelTest, ABuildLimitIsThatOfTheHighestStepReachedWhateverTheOrderOfTheSteps) {
+    BuildableLevelingData data;
+    FromJson(
+        R"({"_buildable": "coffee_kiosk", "_unlockLevel": 2, "_buildLimitsPerLevel": [
+            {"level": 9, "buildLimit": 3}, {"level": 2, "buildLimit": 1}, {"level": 5, "buildLimit": 2},
+            {"level": 5, "buildLimit": 7}]})",
+        data);
+    const BuildableLeveling leveling(data);
+    const struct {
+        int level, limit;
+    } cases[] = {{1, 3}, {2, 1}, {4, 1}, {5, 2}, {8, 2}, {9, 3}, {30, 3}};
+    for (const auto& [level, limit] : cases) EXPECT_EQ(leveling.GetBuildLimit(level), limit) << level;
 }
 
 TEST_F(LevelTest, ExperienceRaisesTheLevelInOneStepAndStopsAtTheTop) {
