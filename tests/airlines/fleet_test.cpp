@@ -279,6 +279,17 @@ TEST_F(Fleet, TwoAirlinesShareAUniversalLiveryWithoutTouchingEachOther) {
     }
 }
 
+TEST_F(Fleet, ADefaultLiveryIsTheModelsOwnForTheAirlineAndAMissSaysWhichPartWasMissing) {
+    TakeErrors();
+    EXPECT_EQ(GameData::GetDefaultAircraftLivery("brenna_60", "sunwick")->Id(), "sunwick_brenna_60");
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{});
+    EXPECT_FALSE(GameData::GetDefaultAircraftLivery("nope", "sunwick"));
+    EXPECT_FALSE(GameData::GetDefaultAircraftLivery("brenna_60", "nobody"));
+    EXPECT_EQ(TakeErrors(), (std::vector<std::string>{
+                                "[Livery]: There is no aircraft with id nope when trying to set default livery!\n",
+                                "[Livery]: No default livery found for airline ID nobody for brenna_60\n"}));
+}
+
 TEST_F(Fleet, RandomModeDrawsFromAListThatIsNeverEmptyAndPlannedFlightsKeepTheirPaint) {
     RampPlanning planning;
     const auto flight = Plan(planning, {});
