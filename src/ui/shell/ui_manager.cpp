@@ -91,14 +91,31 @@ void UIManager::OnStart() {
     // may a window that never showed: the builder, opened and closed with every window in one frame, leaves neither
     // the containers' flags nor their lists changed, and the homepage that it took away must still come back. Whether
     // it is there is asked at the end of the frame: as the screen went it may have been closed in that frame, and
-    // still read as visible.
+    // still read as visible. No window is left then, whatever the container's flag, which settles later.
     _screenStack->Elements()
         .ObserveRemove()
         .Where([this](const auto& removed) { return removed.Value.Screen != _homepageElement; })
         .ThrottleToEndOfFrame()
         .Where([this] { return !_homepageElement->IsInStack().Value(); })
-        .Subscribe([this] { ForceOpenHomepage(IsScreenOpened().Value()); })
+        .Subscribe([this] { ForceOpenHomepage(false); })
         .AddTo(this);
+    // The builder's own going brings the homepage back in that frame, as the homepage beneath any other window shows
+    // in the frame that the window goes: the builder's balances make way as the homepage's come.
+    _screenStack->Elements()
+        .ObserveRemove()
+        .Where([this](const auto& removed) { return removed.Value.Screen == Get<UIBuilder>()->Element(); })
+        .Subscribe([this] { ForceOpenHomepage(false); })
+        .AddTo(this);
+    // A building placed from the builder, or put back, leaves nothing open: the homepage that the builder took away
+    // comes back unless the builder itself comes back in that frame.
+    if (const Ref<BuildablePlacer>& placer = BuildablePlacer::Instance()) {
+        Observable<Ref<Buildable>>(placer->CurrentBuildableBeingMoved())
+            .Where([](const Ref<Buildable>& held) { return !held; })
+            .Skip(1)
+            .ThrottleToEndOfFrame()
+            .Subscribe([this] { ForceOpenHomepage(false); })
+            .AddTo(this);
+    }
     NavigateToHomepage();
     // The airlines of an event that ends leave the airport: their windows would show airlines that are gone.
     if (const Ref<LiveEventManager>& events = LiveEventManager::Instance()) {
