@@ -1,6 +1,5 @@
 #include "engine/render/window.h"
 
-#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include "engine/render/screen.h"
@@ -104,12 +103,6 @@ void Window::EnsureContext() {
 
 std::uint32_t Window::ContextId() {
     return current ? contextsMade : 0;
-}
-
-std::string Window::GraphicsDeviceName() {
-    if (!current) return {};
-    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return name ? name : "";
 }
 
 void Window::UpdateScreen() const {

@@ -39,8 +39,6 @@ public:
     static void EnsureContext();
     /// Differs for every context that the process has had; 0 while there is none.
     static std::uint32_t ContextId();
-    /// The graphics device that draws, as its driver names it; empty while there is no context.
-    static std::string GraphicsDeviceName();
     /// Tells the player in a small box of its own, with no window of the game needed, and waits for its OK. False, at
     /// once, where the desktop cannot show one: no display, or neither its dialog tool nor the fonts that SDL's own box
     /// draws with.

@@ -6,7 +6,7 @@
 #include "engine/input/desktop.h"
 #include "engine/io/version.h"
 #include "engine/locale/translations.h"
-#include "engine/render/window.h"
+#include "engine/render/graphics.h"
 #include "foundation/constants/application_info.h"
 #include "foundation/device/device_info.h"
 #include "services/backend/backend_manager.h"
@@ -30,7 +30,7 @@ void MailToSupport::ReportIssue(std::string_view kind, std::string_view details)
               fmt::format("{}{}{}\n{}\nApp version: {}\nDevice: {} | {}\nPlayer ID: {}\n{}{}",
                           Translations::Translate("Mailto/BodyHeader"), std::string(12, '\n'),
                           Translations::Translate("Mailto/BodyFooter"), rule, Version::OfGame().ToString(),
-                          EngineUtils::DeviceModel(), Window::GraphicsDeviceName(), playerId, details, rule));
+                          EngineUtils::DeviceModel(), Graphics::DeviceName(), playerId, details, rule));
 }
 
 std::string MailToSupport::EscapeURL(std::string_view text) {

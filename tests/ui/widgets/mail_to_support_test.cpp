@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/input/desktop.h"
+#include "engine/render/graphics.h"
 #include "engine/render/window.h"
 #include "foundation/device/device_info.h"
 #include "simulation/running_game_test.h"
@@ -16,10 +17,10 @@ using MailToSupportTest = RunningGameTest;
 TEST_F(MailToSupportTest, AReportNamesTheMachineAndItsGraphicsDevice) {
     Boot();
     Window::EnsureContext();
-    ASSERT_FALSE(Window::GraphicsDeviceName().empty());
+    ASSERT_FALSE(Graphics::DeviceName().empty());
     MailToSupport::ReportIssue("General Issue");
-    const std::string device = MailToSupport::EscapeURL("\nDevice: " + EngineUtils::DeviceModel() + " | " +
-                                                        Window::GraphicsDeviceName() + "\n");
+    const std::string device =
+        MailToSupport::EscapeURL("\nDevice: " + EngineUtils::DeviceModel() + " | " + Graphics::DeviceName() + "\n");
     EXPECT_THAT(Browser::LastUrl(), testing::HasSubstr(device));
     EXPECT_THAT(Browser::LastUrl(), testing::HasSubstr(MailToSupport::EscapeURL("General Issue")));
 }
