@@ -59,9 +59,10 @@ void UserSaveManager::OnBackendSaveDateReceived(std::optional<DateTime> cloudDat
     };
     BackendClientUtils::DownloadAndOpenUserSave(
         [=](const std::filesystem::path& file) {
-            if (!BackendClientUtils::IsOwnCopyAheadOfFile(file))
+            // A date may lie, as a clock set back does: what the copy holds says whether the file went on from it.
+            if (!BackendClientUtils::IsOwnCopy(file))
                 return OpenOnConflictPopup(LoadAndConfigureUserSave(file), *cloudDate, localDate);
-            BackendClientUtils::DateFileAfterOwnCopy();
+            BackendClientUtils::DateFileAfterOwnCopy(file);
             UpgradeSaveFile(onError);
         },
         onFailure);

@@ -27,6 +27,7 @@
 #include "save/tables/flight_tables.h"
 #include "save/tables/progress_table.h"
 #include "save/tables/upgrades_done_table.h"
+#include "services/backend/backend_client_utils.h"
 #include "services/remote/application_utils.h"
 #include "simulation/aircraft/engine_aircraft.h"
 #include "simulation/catch_up/game_catch_up.h"
@@ -48,8 +49,28 @@ struct State {
     bool LoadFailed = false;
     /// This run has copied the file before loading it, and has not dropped the copy yet.
     bool HasCopy = false;
+    /// Whether the run before this one was stopped with the save open, as a kill or a crash leaves it; known once this
+    /// run opens the save.
+    std::optional<bool> LeftOpenBefore;
 };
 Static<State> state;
+
+/// Set while the game has its save open, and cleared once it has closed it whole.
+constexpr char kSaveOpen[] = "UserSaveOpen";
+
+void NoteOpen() {
+    const bool noted = Preferences::GetInt(kSaveOpen) == 1;
+    if (!state->LeftOpenBefore) state->LeftOpenBefore = noted;
+    if (noted) return;
+    Preferences::SetInt(kSaveOpen, 1);
+    Preferences::Save();
+}
+
+void NoteClosedWhole() {
+    if (!Preferences::HasKey(kSaveOpen)) return;
+    Preferences::DeleteKey(kSaveOpen);
+    Preferences::Save();
+}
 
 void ReportFailure(std::string_view operation, const UserSaveManager::OnError& onError) {
     state->LoadFailed = true;
@@ -66,6 +87,12 @@ bool StartupFailedOnTheSave() {
 /// SQLite's quick check of every page, short of comparing the indexes with their tables.
 bool HasWholePages(DatabaseUserSave& save) {
     return save.GetDatabase().ReadOne<std::string>("PRAGMA quick_check") == "ok";
+}
+
+/// SQLite's full check: the pages, and every index against its table. A damaged index passes the quick check, and a
+/// game played on it writes rows that its lookups then miss.
+bool PassesFullCheck(DatabaseUserSave& save) {
+    return save.GetDatabase().ReadOne<std::string>("PRAGMA integrity_check") == "ok";
 }
 
 /// Refuses a file, or a folder for its journal, that this process may not write to: the game would play on and lose
@@ -117,8 +144,9 @@ void PutBackCopy() {
     if (failure) Log::Error("[UserSaveManager] The save could not be put back: " + failure.message());
 }
 
+/// Only a file that passes the full check may replace the cloud copy, which may be the player's only sound one.
 bool IsSound(DatabaseUserSave& save) {
-    return save.Commit() && HasWholePages(save) && save.Table<UpgradesDoneTable>().UpgradesDoneTableExists();
+    return save.Commit() && PassesFullCheck(save) && save.Table<UpgradesDoneTable>().UpgradesDoneTableExists();
 }
 
 }  // namespace
@@ -151,7 +179,10 @@ DateTime UserSaveManager::SaveLastUpdate() {
 }
 
 DatabaseUserSave& UserSaveManager::OpenUserSave() {
-    if (!UserSave()) SetUserSave(CreateUserSave(kFileName));
+    if (!UserSave()) {
+        SetUserSave(CreateUserSave(kFileName));
+        NoteOpen();
+    }
     state->ClosedIncomplete = false;
     state->Connected.SetValue(true);
     return *UserSave();
@@ -185,6 +216,7 @@ void UserSaveManager::Disconnect() {
     if (const Ptr<DatabaseUserSave> save = std::exchange(state->UserSave, nullptr)) {
         state->ClosedIncomplete = !save->Commit();
         save->Dispose();
+        if (!state->ClosedIncomplete) NoteClosedWhole();
     }
     state->Connected.SetValue(false);
 }
@@ -199,6 +231,7 @@ void UserSaveManager::DeleteUserSave() {
     state->CloudIsUnknown = false;
     state->LoadFailed = false;
     UncomparedPlay::Forget();
+    BackendClientUtils::ForgetOwnCopies();
     Log::Info("[UserSaveManager] User save successfully deleted!");
     NotificationBadgeDatabaseInitializer::DeleteDatabase();
 }
@@ -252,8 +285,12 @@ void UserSaveManager::UpgradeSaveFile(const OnError& onError) {
     try {
         if (SaveExists()) ExpectWritable(GetSavePath());
         DatabaseUserSave& save = OpenUserSave();
-        // The loading writes into the file, and writing over damaged pages can spread the damage to good ones.
-        if (!HasWholePages(save)) throw std::runtime_error("The save's pages are damaged");
+        // The loading writes into the file, and writing over damaged pages can spread the damage to good ones. A run
+        // stopped in the middle of its writes may have left worse than that, which only the full check finds.
+        const bool leftOpen = state->LeftOpenBefore.value_or(false);
+        if (!(leftOpen ? PassesFullCheck(save) : HasWholePages(save)))
+            throw std::runtime_error(leftOpen ? "The save that the last run left open is damaged"
+                                              : "The save's pages are damaged");
         UpgradesDoneTable& upgrades = save.Table<UpgradesDoneTable>();
         UpgradesDone done;
         // A save that this game cannot bring up to date is left as it was, the legacy version included.
@@ -301,6 +338,7 @@ void UserSaveManager::CreateNewSave(const OnError& onError) {
         return;
     }
     state->LoadFailed = false;
+    BackendClientUtils::ForgetOwnCopies();
     Preferences::SetInt(VelkorPlayerPrefs::FirstSession, 1);
     Preferences::SetString(VelkorPlayerPrefs::FirstSessionDate, ToInvariantText(WallClock::UtcNow()));
     GameInitializationStatus::SaveFileLoaded().SetValue(true);
