@@ -114,12 +114,21 @@ std::filesystem::path CopyPath() {
 /// Throws a filesystem error when there is no room for it.
 void CopyBeforeLoading(DatabaseUserSave& save) {
     if (!save.Commit()) throw IoError("The save lacks writes that were made before its loading");
+    namespace fs = std::filesystem;
+    const fs::path file = UserSaveManager::GetSavePath();
     try {
-        std::filesystem::copy_file(UserSaveManager::GetSavePath(), CopyPath(),
-                                   std::filesystem::copy_options::overwrite_existing);
+        fs::copy_file(file, CopyPath(), fs::copy_options::overwrite_existing);
+    } catch (const fs::filesystem_error& failure) {
+        std::error_code ignored;
+        fs::remove(CopyPath(), ignored);
+        // The system's copy reports one that ran out of room part of the way as an input and output error.
+        const fs::space_info room = fs::space(file.parent_path(), ignored);
+        if (failure.code() != std::errc::io_error || ignored || room.available >= fs::file_size(file, ignored)) throw;
+        throw fs::filesystem_error("The save cannot be copied before its loading", file, CopyPath(),
+                                   std::make_error_code(std::errc::no_space_on_device));
     } catch (...) {
         std::error_code ignored;
-        std::filesystem::remove(CopyPath(), ignored);
+        fs::remove(CopyPath(), ignored);
         throw;
     }
     state->HasCopy = true;
