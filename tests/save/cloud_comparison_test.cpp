@@ -3,6 +3,7 @@
 #include "datastores/sql/database.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/file.h"
+#include "engine/io/preferences.h"
 #include "engine/scene/scene.h"
 #include "platform/local_service.h"
 #include "save/gateway_test.h"
@@ -114,8 +115,25 @@ TEST_F(SaveAndCloud, ADownloadThatFailsStartsNoNewGame) {
 
 TEST_F(SaveAndCloud, TheEmptyFileOfAKilledCreationCountsAsNoSave) {
     PlayOnTwoDevices();
+    // As a kill in the middle of the creation leaves them.
+    Preferences::SetInt(UserSaveManager::kSaveBeingCreated, 1);
     WriteFileAtomically(UserSaveManager::GetSavePath(), "");
     EXPECT_EQ(Start(), 7);
+}
+
+TEST_F(SaveAndCloud, AnyOtherSaveWithoutTablesIsKeptAndRefusedRatherThanReplaced) {
+    PlayOnTwoDevices();
+    for (const char* bytes : {"", "x"}) {
+        WriteFileAtomically(UserSaveManager::GetSavePath(), bytes);
+        _failures = 0;
+        EXPECT_EQ(Start(), 0) << bytes;
+        EXPECT_EQ(_failures, 1) << bytes;
+        EXPECT_EQ(TryReadFile(UserSaveManager::GetSavePath()), bytes);
+        EXPECT_FALSE(UserSaveManager::PrepareForUpload());
+        TakeErrors();
+        Restart();
+        LogIn();
+    }
 }
 
 TEST_F(SaveAndCloud, ANewerLocalFileWins) {

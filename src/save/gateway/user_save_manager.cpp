@@ -200,17 +200,29 @@ DatabaseUserSave& UserSaveManager::OpenUserSave() {
 Ptr<DatabaseUserSave> UserSaveManager::CreateUserSave(const std::filesystem::path& fileName) {
     const std::filesystem::path path = GetSavePath(fileName);
     if (std::filesystem::exists(path)) return LoadAndConfigureUserSave(fileName);
+    // A kill in the middle of the creation leaves a file without tables, which the next start may take for no save.
+    const bool isTheSave = path == GetSavePath();
+    if (isTheSave) {
+        Preferences::SetInt(kSaveBeingCreated, 1);
+        Preferences::Save();
+    }
     try {
         Ptr<DatabaseUserSave> save = LoadAndConfigureUserSave(fileName);
         save->GetDatabase().InTransaction([&] {
             save->Initialize();
             SaveMigrationManager::SetAllMigrationsDone(*save);
         });
+        if (isTheSave) Preferences::DeleteKey(kSaveBeingCreated);
         return save;
     } catch (...) {
         Database::Drop(path);
+        if (isTheSave) Preferences::DeleteKey(kSaveBeingCreated);
         throw;
     }
+}
+
+bool UserSaveManager::HoldsNoGame(Database& file) {
+    return file.ReadOne<int>("PRAGMA schema_version") == 0;
 }
 
 Ptr<DatabaseUserSave> UserSaveManager::LoadAndConfigureUserSave(const std::filesystem::path& fileName) {
@@ -293,6 +305,13 @@ void UserSaveManager::RestoreGameFromSave() {
 void UserSaveManager::UpgradeSaveFile(const OnError& onError) {
     try {
         if (SaveExists()) ExpectWritable(GetSavePath());
+        // A file without tables that no creation of the game left, such as one cut to nothing, is a save that
+        // cannot be read, not a new game's.
+        if (SaveExists() && !UserSave() && [] {
+                Database file(GetSavePath());
+                return HoldsNoGame(file);
+            }())
+            throw SaveRefusedError(SaveProblem::Unreadable, "The save holds no game");
         DatabaseUserSave& save = OpenUserSave();
         // The loading writes into the file, and writing over damaged pages can spread the damage to good ones. A run
         // stopped in the middle of its writes may have left worse than that, which only the full check finds.
