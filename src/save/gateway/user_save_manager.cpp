@@ -52,6 +52,8 @@ struct State {
     /// Whether the run before this one was stopped with the save open, as a kill or a crash leaves it; known once this
     /// run opens the save.
     std::optional<bool> LeftOpenBefore;
+    /// A loading that succeeds keeps its copy until the start-up has ended it.
+    bool KeepsCopy = false;
 };
 Static<State> state;
 
@@ -274,7 +276,20 @@ void UserSaveManager::LoadOrPutBack(const Action& load) {
         PutBackCopy();
         throw;
     }
-    DropCopy();
+    if (!state->KeepsCopy) DropCopy();
+}
+
+void UserSaveManager::KeepCopyAfterLoading() {
+    state->KeepsCopy = true;
+}
+
+void UserSaveManager::EndLoading(bool restored) {
+    state->KeepsCopy = false;
+    if (restored) {
+        DropCopy();
+    } else if (state->HasCopy) {
+        PutBackCopy();
+    }
 }
 
 bool UserSaveManager::CanSave() {

@@ -54,7 +54,7 @@ std::optional<DateTime> DateOf(const Json& entry, std::string_view name) {
 }
 
 Json Journal() {
-    const Json journal = Json::parse(Preferences::GetString(kItemsToGrant, "[]"), nullptr, false);
+    const Json journal = ParseStoredJson(Preferences::GetString(kItemsToGrant, "[]"));
     return journal.is_array() ? journal : Json::array();
 }
 
