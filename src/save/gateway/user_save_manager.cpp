@@ -86,7 +86,7 @@ std::filesystem::path CopyPath() {
 
 /// Throws a filesystem error when there is no room for it.
 void CopyBeforeLoading(DatabaseUserSave& save) {
-    if (!save.Commit()) throw IoError("The save lacks writes that were made before its loading");
+    if (!save.GetDatabase().Checkpoint()) throw IoError("The save lacks writes that were made before its loading");
     try {
         std::filesystem::copy_file(UserSaveManager::GetSavePath(), CopyPath(),
                                    std::filesystem::copy_options::overwrite_existing);
@@ -110,15 +110,17 @@ void PutBackCopy() {
     if (!std::exchange(state->HasCopy, false)) return;
     UserSaveManager::Disconnect();
     const std::filesystem::path file = UserSaveManager::GetSavePath();
-    // SQLite would play a journal left by a failed commit back into the copy.
+    // SQLite would play a journal left by a failed commit, or the log of the failed loading, into the copy.
     std::error_code failure;
-    std::filesystem::remove(file.string() + "-journal", failure);
+    for (const std::filesystem::path& beside : Database::FilesBeside(file)) std::filesystem::remove(beside, failure);
     std::filesystem::rename(CopyPath(), file, failure);
     if (failure) Log::Error("[UserSaveManager] The save could not be put back: " + failure.message());
 }
 
 bool IsSound(DatabaseUserSave& save) {
-    return save.Commit() && HasWholePages(save) && save.Table<UpgradesDoneTable>().UpgradesDoneTableExists();
+    // The file alone goes up, so it must hold what the log holds.
+    return save.Commit() && save.GetDatabase().Checkpoint() && HasWholePages(save) &&
+           save.Table<UpgradesDoneTable>().UpgradesDoneTableExists();
 }
 
 }  // namespace

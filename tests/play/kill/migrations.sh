@@ -22,7 +22,7 @@ fixture=$here/../../save/migrations/fixtures/several_airports.db
 rm -rf "$folder"
 mkdir -p "$folder"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-total=108
+total=109
 
 fail() {
     echo "migrations.sh: $1; its log is $2:" >&2
@@ -36,7 +36,7 @@ records() {
 
 # The migrations that the fixture lacks, in their running order: the first whose record a kill left missing was running.
 pending=(FashionsFix RemoveChristmasFactoryFromInventory ResetChristmas2025 AddAirlineEventTable SkipTimeShop
-    AddConsumableTable RemoveForeignKeys SavesCleaning)
+    AddConsumableTable RemoveForeignKeys SavesCleaning AddShopGrantTable)
 winter=$folder/winter.db
 cp "$fixture" "$winter"
 sqlite3 "$winter" "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000)
