@@ -5,6 +5,7 @@
 #include "engine/core/date_time.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "engine/core/outside_json.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/strings.h"
 #include "engine/io/content_folders.h"
@@ -25,7 +26,7 @@ constexpr std::string_view kTargets[] = {"all",        "ads",    "backend", "buc
 constexpr std::uintmax_t kMaxRecordFileSize = 1 << 20;
 
 Json ReadMap(const fs::path& file) {
-    const Json map = Json::parse(DeferredWrites::Read(file).value_or("{}"), nullptr, false);
+    const Json map = ParseStoredJson(DeferredWrites::Read(file).value_or("{}"));
     return map.is_object() ? map : Json::object();
 }
 

@@ -253,6 +253,16 @@ worn_hangar: { type: FlightLiveryUnlockData, id: worn_hangar, variable: 2, liver
     EXPECT_EQ(wornHangar->Progress().Value(), 0);
 }
 
+TEST_F(Fleet, AFlightNotYetPaintedIsSavedWithTheLiveryThatItIsShownWith) {
+    RampPlanning planning;
+    const auto flight = Plan(planning, {});
+    const auto unpainted = Make<CommercialFlight>("ramp", flight->GetContractInfo(), GameDate::Now() + 2 * 86'400);
+    ASSERT_TRUE(unpainted->LiveryId.empty());
+    const FlightRow row = unpainted->CreateFlightSave();
+    EXPECT_FALSE(row.LiveryId.empty());
+    EXPECT_EQ(row.LiveryId, unpainted->GetLivery()->Id());
+}
+
 TEST_F(Fleet, TwoAirlinesShareAUniversalLiveryWithoutTouchingEachOther) {
     const FleetPair coralwing{"coralwing", "brenna_60"}, sunwick{"sunwick", "brenna_60"};
     Own("golden_brenna_60");
@@ -267,6 +277,17 @@ TEST_F(Fleet, TwoAirlinesShareAUniversalLiveryWithoutTouchingEachOther) {
         EXPECT_EQ(Worn(sunwick), "sunwick_brenna_60");
         EXPECT_EQ(Liveries().GetLiveryCount(sunwick, "golden_brenna_60"), 1);
     }
+}
+
+TEST_F(Fleet, ADefaultLiveryIsTheModelsOwnForTheAirlineAndAMissSaysWhichPartWasMissing) {
+    TakeErrors();
+    EXPECT_EQ(GameData::GetDefaultAircraftLivery("brenna_60", "sunwick")->Id(), "sunwick_brenna_60");
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{});
+    EXPECT_FALSE(GameData::GetDefaultAircraftLivery("nope", "sunwick"));
+    EXPECT_FALSE(GameData::GetDefaultAircraftLivery("brenna_60", "nobody"));
+    EXPECT_EQ(TakeErrors(), (std::vector<std::string>{
+                                "[Livery]: There is no aircraft with id nope when trying to set default livery!\n",
+                                "[Livery]: No default livery found for airline ID nobody for brenna_60\n"}));
 }
 
 TEST_F(Fleet, RandomModeDrawsFromAListThatIsNeverEmptyAndPlannedFlightsKeepTheirPaint) {

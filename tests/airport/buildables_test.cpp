@@ -1,14 +1,21 @@
+#include "airlines/liveries/buildable_skin.h"
 #include "airport/buildables/airside/ramp.h"
+#include "airport/buildables/buildable_bounding_box.h"
+#include "airport/buildables/buildable_extensions.h"
 #include "airport/buildables/services/fuel.h"
 #include "airport/buildables/services/service_buildings.h"
 #include "airport/buildables/services/vehicle_depot.h"
 #include "airport/buildables/terminal/desks.h"
 #include "airport/buildables/terminal/shop.h"
 #include "airport/buildables/views/buildable_view.h"
+#include "airport/builder/catalog/ui_builder_item.h"
 #include "airport/building_test.h"
+#include "app/config/buildables/buildable_view_info.h"
 #include "engine/art/model_view.h"
 #include "engine/locale/translations.h"
+#include "engine/reflect/codec.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/graphics/text.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/messenger_events.h"
 #include "save/gateway/user_save_manager.h"
@@ -18,6 +25,7 @@
 #include "simulation/equipment/engine_pax_services.h"
 #include "simulation/equipment/engine_service_equipment.h"
 #include "simulation/equipment/engine_vehicle_depot.h"
+#include "ui/shell/ui_manager.h"
 
 namespace paxhaven {
 namespace {
@@ -46,6 +54,85 @@ TEST_F(Buildables, EachComesBackAfterARestartAsItWasLeft) {
     const Ref<Ramp> ramp = Find<Ramp>("ramp_short_haul");
     EXPECT_EQ(ramp->WearPercentage(), 0.25F);
     EXPECT_EQ(ramp->BoardingDesks(), std::vector{Find<BoardingDesk>("boarding_desk_simple")});
+}
+
+TEST_F(Buildables, AViewWithoutAGreyScaleRendererIsWornAndKeepsItsColoursInGreyMode) {
+    WriteContent("t/bare_view.prefab.yaml", "components: { BuildableView: {} }");
+    WriteContent("t/bare_skin.asset.yaml",
+                 "{ type: BuildableSkin, id: coffee_kiosk_bare, displayNameKey: Config/Buildables/StandardSkin, "
+                 "unlockType: Free, viewTemplate: t/bare_view, miniature: SP_Buildable_CoffeeKiosk }");
+    const Ref<Buildable> kiosk = Spawn("coffee_kiosk", {-20, 0, 10});
+    RunFrames(2);
+    kiosk->SetSkinAndApply(Assets::Load<BuildableSkin>("t/bare_skin"), false);
+    ASSERT_TRUE(kiosk->ViewController().SkinReady().Value());
+    EXPECT_FALSE(kiosk->GetGreyScaleRenderer());
+    UIManager::ActivateGlobalGreyMode(true);
+    RunFrames(2);
+    UIManager::ActivateGlobalGreyMode(false);
+    RunFrames(2);
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{});
+}
+
+TEST_F(Buildables, WithNeitherASkinNorADefaultOneTheViewIsKeptAndTheRowHoldsNoSkin) {
+    const Ref<Buildable> kiosk = Spawn("coffee_kiosk", {-20, 0, 10});
+    RunFrames(2);
+    const Ref<BuildableView> view = kiosk->ViewController().View();
+    ASSERT_TRUE(view);
+    FromJson(R"({"_defaultSkin": null})", *kiosk->Configuration()->ViewInfo());
+    ASSERT_FALSE(kiosk->Configuration()->ViewInfo()->GetDefaultSkinForCurrentAirport());
+    TakeErrors();
+
+    kiosk->SetSkinAndApply(nullptr, true);
+    EXPECT_FALSE(kiosk->GetSkin());
+    EXPECT_EQ(kiosk->ViewController().View(), view);
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors.back().find("has no skin to show"), std::string::npos) << errors.back();
+}
+
+TEST_F(Buildables, TheCatalogueCardOfAKindWithoutALevellingShowsNoLimitAndNoLevelToReach) {
+    WriteContent("t/unlevelled.assets.yaml", R"(unlevelled:
+  use: airport/buildables/shops/catalogue/coffee_kiosk
+  id: unlevelled
+  levelingData: null
+  templateReference: t/unlevelled_shop
+)");
+    WriteContent(
+        "t/unlevelled_shop.prefab.yaml",
+        "use: airport/buildables/shops/coffee_kiosk\ncomponents: { Shop: { configuration: t/unlevelled/unlevelled } }");
+    const Ref<BuildableConfiguration> kind = Assets::Load<BuildableConfiguration>("t/unlevelled/unlevelled");
+    ASSERT_FALSE(kind->GetBuildableLeveling());
+    EXPECT_FALSE(BuildableExtensions::HasReachedConstructionLimit(*kind));
+    EXPECT_FALSE(BuildableExtensions::IsAvailableAtCurrentLevel(*kind));
+
+    const Ref<UIBuilderItem> card =
+        Instantiate(Assets::Load<SceneObject>("airport/builder/card"))->GetComponent<UIBuilderItem>();
+    card->SetBuildable(kind->GetBuildable());
+    RunFrames(2);
+    for (const Ref<Text>& text : card->GetComponentsInChildren<Text>(Inactive::Include)) {
+        EXPECT_EQ(text->GetText().find("/"), std::string::npos) << text->GetText();
+        EXPECT_EQ(text->GetText().find("#VALUE"), std::string::npos) << text->GetText();
+    }
+    for (const std::string& error : TakeErrors()) {
+        EXPECT_TRUE(error.find("unlevelled is missing BuildableLeveling!") != std::string::npos ||
+                    error.find("There is no Leveling Data for unlevelled") != std::string::npos)
+            << error;
+    }
+}
+
+TEST_F(Buildables, OneWithoutBoundsIsNeverInItsAreaNorTouchingItsZone) {
+    const Ref<Buildable> kiosk = Spawn("coffee_kiosk", {-20, 0, 10});
+    RunFrames(2);
+    ASSERT_TRUE(kiosk->BoundingBox());
+    TakeErrors();
+
+    DestroyImmediate(kiosk->BoundingBox());
+    const Buildable::AreaTest test = kiosk->IsInTheRightArea();
+    EXPECT_FALSE(test.IsPlaceable);
+    EXPECT_FALSE(test.Area);
+    EXPECT_FALSE(kiosk->HasAnyCornerInsideBuildableZone());
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{
+                                "_bounds from Buildable coffee_kiosk is null (HasAnyCornerInsideBuildableZone)"});
 }
 
 TEST_F(Buildables, ADeskIsSoldOnlyWhenClosedAndNeverTheLast) {

@@ -5,6 +5,8 @@
 #include "airport/camera/player_camera.h"
 #include "airport/camera/scene_object_focuser.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "foundation/reactive/variables/reactive_variable.h"
 #include "support/engine_test.h"
 
 namespace paxhaven {
@@ -67,6 +69,33 @@ TEST_F(AirportCamera, ADragMovesTheViewAndLetsGoOfTheSelectedBuilding) {
         EXPECT_GT(glm::distance(LooksAt(), before), 5);
         EXPECT_FALSE(tower->Selected().Value());
     }
+}
+
+// The scene hands the boxes of its terminal and terrain, and the terminal's middle, to the camera through shared
+// values, which the grounds size from the layout. The middle of the view pans no further than the box of the side in
+// view as it stands now: a smaller box holds it closer.
+TEST_F(AirportCamera, TheMiddleOfTheViewPansNoFurtherThanTheBoxThatTheScenePublishes) {
+    const auto shared = [](const char* name) {
+        return Assets::Load<BoxColliderReactiveVariable>(std::string("airport/camera_limits/") + name);
+    };
+    const Ref<BoxColliderReactiveVariable> terrain = shared("TerrainColliderVariable");
+    const Ref<BoxColliderReactiveVariable> terminal = shared("TerminalColliderVariable");
+    const auto origin = Assets::Load<TransformReactiveVariable>("airport/camera_limits/TerminalOriginVariable");
+    ASSERT_TRUE(terrain && terminal && origin);
+    ASSERT_TRUE(terrain->Value() && terminal->Value() && origin->Value());
+    EXPECT_NEAR(origin->Value()->Position().x, terminal->Value()->GetBounds().center.x, 0.01);
+    EXPECT_GT(terrain->Value()->GetBounds().extents.x, terminal->Value()->GetBounds().extents.x);
+
+    BoxCollider& box = *terrain->Value();
+    const Vector3 start = LooksAt();
+    box.GetTransform().SetPosition({start.x, box.GetTransform().Position().y, start.z});
+    box.SetSize({24, 1, 24});
+    for (int drag = 0; drag < 12; ++drag) Drag(MouseButton::Left);
+    const Vector3 held = LooksAt();
+    EXPECT_GT(glm::distance(held, start), 6) << "it moved";
+    EXPECT_LE(std::abs(held.x - start.x), 12.5F);
+    EXPECT_LE(std::abs(held.z - start.z), 12.5F);
+    EXPECT_TRUE(TakeErrors().empty());
 }
 
 TEST_F(AirportCamera, AQuickDragThatEndsInTheFrameItMovesInStillMovesTheView) {

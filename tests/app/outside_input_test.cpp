@@ -11,11 +11,13 @@
 
 #include "app/saved_game.h"
 #include "datastores/sql/database.h"
+#include "engine/io/content_folders.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/file.h"
 #include "engine/io/yaml.h"
 #include "engine/locale/translations.h"
 #include "engine/reflect/reflect.h"
+#include "platform/remote/remote_config_service.h"
 #include "save/gateway/user_save_manager.h"
 #include "services/backend/backend_shop.h"
 #include "services/notification_package/mobile_notification.h"
@@ -215,6 +217,13 @@ TEST_F(OutsideInput, EachRefusalSaysWhyAndLeavesTheSaveAsItWas) {
         // Its column is there already, so the migration fails, and the save is put back as it was.
         {"a save whose missing migration fails",
          [] { Edit("DELETE FROM upgrades_done WHERE name = 'DailyCustomers'"); }, "Error/SaveLoadFailed"},
+        // The calendars read them once the save is loaded and tidied.
+        {"a save without its reward calendars",
+         [] {
+             for (const char* table : {"daily_rewards", "christmas_calendar", "daily_reward_ads"})
+                 Edit(fmt::format("DROP TABLE {}", table));
+         },
+         "Error/SaveLoadFailed"},
         {"aliases of aliases in the remote configuration", [this] { WriteContent("remote/config.yaml", AliasBomb()); },
          std::nullopt},
         {"aliases of aliases in the backend's title data", [this] { WriteContent("remote/title.yaml", AliasBomb()); },
@@ -260,6 +269,36 @@ TEST_F(OutsideInput, EachRefusalSaysWhyAndLeavesTheSaveAsItWas) {
     EXPECT_LT(growth, 256);
     RecordProperty("peak_megabytes_over_a_normal_start", std::to_string(growth));
     std::printf("peak memory over a normal start: %ld MB\n", growth);
+}
+
+/// A remote configuration that cannot be read, as one cut short or spoilt on its way, is refused with a line in the
+/// log: the game plays on the one it read last.
+TEST_F(OutsideInput, ADamagedRemoteConfigurationIsRefusedAndTheOneReadLastIsPlayed) {
+    PlayAndUpload();
+    const std::string published = ReadFile(ContentFolders::Find("remote/config.yaml").value());
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"cut in a quoted text", published.substr(0, published.find('"') + 1) + "\n"},
+        {"invalid UTF-8", "\xC3\x28: \xFF\xFE\n" + published},
+        {"aliases of aliases", AliasBomb()},
+        {"nested too deeply", "remote_airports: " + std::string(200, '[') + std::string(200, ']') + "\n"},
+        {"a list of keys", "- remote_airports\n- remote_airlines\n"},
+    };
+    for (const auto& [name, text] : cases) {
+        SCOPED_TRACE(name);
+        WriteContent("remote/config.yaml", text);
+        Start();
+        EXPECT_TRUE(Ready());
+        const std::vector<std::string> errors = TakeErrors();
+        EXPECT_TRUE(std::ranges::any_of(errors, [](const std::string& error) {
+            return error.find("The remote configuration is refused") != std::string::npos;
+        }));
+        EXPECT_TRUE(IRemoteConfigService::Instance().AppConfig()->HasKey("remote_airports"));
+        Restart();
+        TakeErrors();
+    }
 }
 
 /// Each reader of JSON from outside the game refuses a text nested far deeper than any answer, or far longer, at once

@@ -23,6 +23,7 @@
 #include "engine/locale/translations.h"
 #include "engine/reflect/reflect.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/ui_test.h"
 #include "liveops/airports/airports_holder.h"
 #include "liveops/events/live_event.h"
 #include "liveops/events/live_event_data.h"
@@ -456,6 +457,22 @@ TEST_F(StartUp, TheLoadingConfigThatStartedLastWins) {
         {"texts": ["over"], "startDate": "2026-03-01T00:00:00Z", "endDate": "2026-03-02T09:00:00Z"},
         {"texts": ["coming"], "startDate": "2026-04-01T00:00:00Z"}])"));
     EXPECT_EQ(best.value().texts.at(0), "newer");
+}
+
+class LoadingScreenTest : public UiTest {};
+
+TEST_F(LoadingScreenTest, NoTipsAndNoPicturesToTurnThroughAreReportedAndShowNothing) {
+    Show(
+        R"(  - { name: Loading, components: { LoadingConfigSelector: { _backgroundImage: $picture, _loadingText: $tip } },
+      children: [{ id: picture, components: { Image: {} } }, { id: tip, components: { Text: {} } }] }
+)");
+    RunFrames(2);
+    const std::vector<std::string> errors = TakeErrors();
+    const auto empty = [](const std::string& error) {
+        return error.find("Source list is empty or null. No values will be emitted.") != std::string::npos;
+    };
+    EXPECT_EQ(std::ranges::count_if(errors, empty), 2) << testing::PrintToString(errors);
+    EXPECT_EQ(Get<Text>("Loading/tip")->GetText(), "");
 }
 
 TEST_F(StartUp, TheOverlayStaysUntilItsLastUserIsDone) {

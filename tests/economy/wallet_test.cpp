@@ -4,10 +4,14 @@
 #include "economy/wallet/finance_utils.h"
 #include "economy/wallet/micro_info.h"
 #include "economy/wallet/player_level_manager.h"
+#include "engine/io/data_folder.h"
+#include "engine/io/file.h"
+#include "engine/reflect/codec.h"
 #include "foundation/helpers/numbers/saturating.h"
 #include "save/tables/currency_table.h"
 #include "save/tables/progress_table.h"
 #include "simulation/core/game_date.h"
+#include "simulation/core/light_simulation.h"
 #include "support/sprite_shape.h"
 
 namespace paxhaven {
@@ -106,6 +110,39 @@ TEST_F(WalletTest, AConsumableIsTakenWholeOrNotAtAll) {
     ConsumableManager::Consume(kToken, 2, ConsumableTransactionContext::AutoPlanning);
     ConsumableManager::Grant(kToken, -5, ConsumableTransactionContext::Reward);
     EXPECT_EQ(Saved<ConsumableTable>().FetchConsumables().at(0).Amount, 1);
+}
+
+TEST_F(WalletTest, ConsumablesChangeOnlyInMemoryWhileTheCatchUpRunsAndTheDevelopersTellNoAnalytics) {
+    constexpr auto kToken = ConsumableType::AutoPlanningToken;
+    const auto saved = [] { return Saved<ConsumableTable>().FetchConsumables().at(0).Amount; };
+    const std::int64_t before = saved();
+    LightSimulation::SimulationIsRunning().SetValue(true);
+    ConsumableManager::Grant(kToken, 2, ConsumableTransactionContext::Reward);
+    const std::int64_t during = saved();
+    LightSimulation::SimulationIsRunning().SetValue(false);
+    EXPECT_EQ(during, before);
+    EXPECT_EQ(ConsumableManager::GetAmount(kToken), before + 2);
+
+    const auto analytics = [] { return TryReadFile(DataFolder::Path() / "analytics.jsonl").value_or(""); };
+    const std::string told = analytics();
+    ConsumableManager::DebugGrant(kToken, 3);
+    ConsumableManager::DebugConsume(kToken, 4);
+    EXPECT_EQ(saved(), before + 1);
+    EXPECT_EQ(analytics(), told);
+}
+
+TEST_F(LevelTest, ABuildLimitIsThatOfTheHighestStepReachedWhateverTheOrderOfTheSteps) {
+    BuildableLevelingData data;
+    FromJson(
+        R"({"_buildable": "coffee_kiosk", "_unlockLevel": 2, "_buildLimitsPerLevel": [
+            {"level": 9, "buildLimit": 3}, {"level": 2, "buildLimit": 1}, {"level": 5, "buildLimit": 2},
+            {"level": 5, "buildLimit": 7}]})",
+        data);
+    const BuildableLeveling leveling(data);
+    const struct {
+        int level, limit;
+    } cases[] = {{1, 3}, {2, 1}, {4, 1}, {5, 2}, {8, 2}, {9, 3}, {30, 3}};
+    for (const auto& [level, limit] : cases) EXPECT_EQ(leveling.GetBuildLimit(level), limit) << level;
 }
 
 TEST_F(LevelTest, ExperienceRaisesTheLevelInOneStepAndStopsAtTheTop) {

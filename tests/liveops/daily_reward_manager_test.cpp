@@ -4,6 +4,7 @@
 #include "app/content/game_data.h"
 #include "app/startup/game_initialization_status.h"
 #include "datastores/badges/notification_badge_tree_element.h"
+#include "datastores/sql/database.h"
 #include "economy/economy_test.h"
 #include "progression/badges/calendar_notification_manager.h"
 #include "save/tables/daily_reward_table.h"
@@ -124,6 +125,40 @@ TEST_F(DailyRewardTest, ALongStreakGivesItsLastDayAgain) {
     EXPECT_EQ(Progress().CurrentRewardsStreak(), 3);
     EXPECT_EQ(Visit(DateTime::Utc(2026, 3, 5, 12)), (Amounts{300}));
     TakeErrors();
+}
+
+TEST_F(DailyRewardTest, AStreakCalendarWithoutDaysOrShorterThanTheSavedStreakGivesTheOtherCalendarsStill) {
+    const auto use = [this](const std::string& file, const std::string& streak) {
+        WriteContent("test/" + file + ".assets.yaml",
+                     "settings:\n"
+                     "  type: DailyRewardSettings\n"
+                     "  _minimumRealLifeHoursInterval: 12\n"
+                     "  _christmasCalendarSetups: [{ type: ChristmasCalendarInfo, _rewards: [1, 0] }]\n"
+                     "  _welcomeRewards: " +
+                         DollarDays({1000, 2000}) + "\n  _marchRewards: " + DollarDays({31, 32}) +
+                         "\n  _streakRewards: " + streak + "\n");
+        GameData::Get().DailyRewardSettings = Assets::Load<DailyRewardSettings>("test/" + file + "/settings");
+    };
+    use("empty", "[]");
+    EXPECT_EQ(Visit(DateTime::Utc(2026, 3, 2, 12)), (Amounts{1000, 31}));
+    EXPECT_EQ(TakeErrors().size(), 1U);
+    EXPECT_EQ(Progress().LastRewardTime(), DateTime::Utc(2026, 3, 2, 12).ToUnixSeconds());
+
+    use("short", DollarDays({100}));
+    Progress().SetCurrentStreak(3);
+    EXPECT_EQ(Visit(DateTime::Utc(2026, 3, 3, 12)), (Amounts{2000, 32, 100}));
+}
+
+TEST_F(DailyRewardTest, ACounterKeptAtZeroIsReadFromTheSaveAgainAndTheChristmasSetupIsNot) {
+    Progress().SetCurrentStreak(0);
+    Progress().SetChristmasCalendarSetup(0);
+    OpenedSave().GetDatabase().Write(
+        "UPDATE daily_rewards SET current_rewards_streak = 4, christmas_calendar_setup = 2");
+    EXPECT_EQ(Progress().CurrentRewardsStreak(), 4);
+    EXPECT_EQ(Progress().ChristmasCalendarSetup(), 0);
+    Progress().SetCurrentStreak(3);
+    OpenedSave().GetDatabase().Write("UPDATE daily_rewards SET current_rewards_streak = 5");
+    EXPECT_EQ(Progress().CurrentRewardsStreak(), 3);
 }
 
 TEST_F(DailyRewardTest, ChristmasGiftsKeepTheirOpenedDays) {

@@ -1,5 +1,7 @@
 #include "save/tables/contract_tables.h"
 
+#include "save/rows/airline_rows.h"
+#include "save/rows/objective_rows.h"
 #include "save/tables/flight_performance_queries.h"
 #include "save/tables/flight_tables.h"
 #include "save/tables/objective_tables.h"
@@ -117,6 +119,36 @@ TEST_F(TablesTest, FlightsAreChosenByTypeAirportAndFilter) {
     EXPECT_EQ(flights.LiveryFlightFromSave("late"), "red");
     flights.RemoveFlight("late");
     EXPECT_FALSE(flights.LiveryFlightFromSave("late"));
+}
+
+TEST_F(TablesTest, AFlightReadAndWrittenBackWholeKeepsItsLivery) {
+    auto& flights = Saved<FlightTable>();
+    AddContract("c", 1);
+    flights.AddFlight({.FlightId = "f", .RampId = "r", .ContractId = "c", .LandingStartTime = 10, .LiveryId = "red"});
+    std::vector<FlightRow> read = flights.FetchFlightsFromSave({});
+    ASSERT_EQ(read.size(), 1U);
+    EXPECT_EQ(read[0].LiveryId, "red");
+    read[0].IsCancelled = true;
+    flights.UpdateFlights(read);
+    EXPECT_EQ(flights.LiveryFlightFromSave("f"), "red");
+}
+
+TEST_F(TablesTest, EveryTableWrittenAsWholeRowsHasAllItsColumnsInItsRow) {
+    // A column that the row lacks would be emptied by each replacement.
+    const std::pair<const char*, const RowMapper&> tables[] = {
+        {"flight", RowMapper::Of<FlightRow>()},
+        {"current_flight", RowMapper::Of<CurrentFlightStateRow>()},
+        {"player_contract", RowMapper::Of<PlayerContractRow>()},
+        {"player_airline", RowMapper::Of<PlayerAirlineRow>()},
+        {"active_mission", RowMapper::Of<MissionRow>()},
+        {"achievements", RowMapper::Of<AchievementStepRow>()},
+    };
+    for (const auto& [table, row] : tables) {
+        const std::vector<std::string_view>& bound = row.ColumnNames();
+        for (const std::string& column :
+             Db().Read<std::string>(fmt::format("SELECT name FROM pragma_table_info('{}')", table)))
+            EXPECT_NE(std::ranges::find(bound, column), bound.end()) << table << "." << column;
+    }
 }
 
 TEST_F(TablesTest, AircraftInPlaySurviveAVisitToAnotherAirport) {

@@ -97,6 +97,24 @@ TEST_F(Gateway, TheGameDateNeverGoesBackAndANewAirportStartsAtTheLatest) {
     EXPECT_THROW(dates.GameSavedDateForAirport(3), InvalidOperationError);
 }
 
+TEST_F(Gateway, ADatePastEitherEndOfTheCalendarIsReadAsThatEnd) {
+    constexpr std::int64_t kLastSecond = 253'402'300'799, kFirstSecond = -62'135'596'800;
+    const struct {
+        std::int64_t stored, read;
+    } cases[] = {{INT64_MAX, kLastSecond}, {kLastSecond, kLastSecond}, {INT64_MIN, kFirstSecond}};
+    DateTable& dates = Saved<DateTable>();
+    for (const auto& [stored, read] : cases) {
+        SCOPED_TRACE(stored);
+        UserSaveManager::UserSave()->GetDatabase().Write(
+            fmt::format("UPDATE date SET irl_date = {0}, game_date = {0}", stored));
+        dates.OnAirportSwitch();
+        EXPECT_EQ(dates.IrlSavedDate(), read);
+        EXPECT_EQ(dates.IrlSavedDateForAirport(1), read);
+        EXPECT_EQ(dates.GameDateForAllAirports(), (DateTable::AirportDates{{1, read}}));
+        EXPECT_EQ(DateTime::FromUnixSeconds(read).ToUnixSeconds(), read);
+    }
+}
+
 TEST_F(Gateway, QueuedWritesRunInOrderAndOneFailureLosesNoOther) {
     OpenedSave().Queue("UPDATE totals SET total_pax = 3");
     OpenedSave().Queue("UPDATE nowhere SET x = 1");

@@ -167,6 +167,18 @@ TEST_F(Purchases, ItemsTakenFromTheInventoryButNotYetGivenAreGivenAtTheNextCheck
     EXPECT_EQ(Gems(), 50);
 }
 
+TEST_F(Purchases, AJournalNestedTooDeepToReadGivesNothingAndLaterItemsAreGiven) {
+    CurrencyManager::SetAmount(CurrencyType::HardCurrency, 0);
+    Preferences::SetString("ShopItemsToGrant", "[" + std::string(100'000, '[') + std::string(100'000, ']') + "]");
+    BackendShop::ApplyPlayerInventoryItems();
+    RunFrames(5);
+    EXPECT_EQ(Gems(), 0);
+    Preferences::SetString("ShopItemsToGrant", R"([{"item": "com.brellix.paxhaven.item.hc50", "amount": 1}])");
+    BackendShop::ApplyPlayerInventoryItems();
+    RunFrames(5);
+    EXPECT_EQ(Gems(), 50);
+}
+
 TEST_F(Purchases, AFailedNewStorePurchaseConfirmsNoEarlierOneAndARetryFinishesIt) {
     LocalService::SetCondition("backend/PurchaseBonusV2", Fail);
     Buy(kGemPack);

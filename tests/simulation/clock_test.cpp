@@ -1,3 +1,5 @@
+#include "airlines/contracts/contract_manager.h"
+#include "airlines/flights/commercial_flight.h"
 #include "economy/wallet/currency_manager.h"
 #include "economy/wallet/player_level_manager.h"
 #include "engine/assets/assets.h"
@@ -6,8 +8,10 @@
 #include "running_game_test.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_actions_manager.h"
+#include "simulation/core/simulation_engine.h"
 #include "simulation/core/simulation_engine_data.h"
 #include "simulation/equipment/engine_buildings.h"
+#include "simulation/equipment/engine_pavements.h"
 
 namespace paxhaven {
 namespace {
@@ -70,6 +74,23 @@ TEST_F(Clock, DueActionsRunInTheOrderOfTheirTimesAndMayAskForAnotherTurn) {
     EXPECT_EQ(ran, "ab");
     RunFrames(40, 0.25);
     EXPECT_EQ(ran, "abb");
+}
+
+TEST_F(Clock, AFlightsArrivalIsRemovedOnceAndASecondRemovalIsReported) {
+    Boot();
+    const auto flight =
+        Make<CommercialFlight>(SimulationEngine::Data().EngineRamps[0]->UID(),
+                               ContractManager::Instance()->GetAvailableContracts()[0], GameDate::Now() + 4 * 3600);
+    GameEngine::ActionsManager().AddStartPassengersArrivalAction(flight);
+    GameEngine::ActionsManager().AddStartPassengersArrivalAction(flight);
+    TakeErrors();
+    GameEngine::ActionsManager().RemoveStartPassengersArrivalAction(*flight);
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{});
+    GameEngine::ActionsManager().RemoveStartPassengersArrivalAction(*flight);
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{
+                                "Couldn't find the associated Action to 'Remove Passenger Arrival' for flight : " +
+                                flight->FlightId()});
+    flight->ClearValues();
 }
 
 }  // namespace

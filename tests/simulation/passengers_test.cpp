@@ -306,6 +306,23 @@ TEST_F(Passengers, AShopThatClosesAndASeatThatGoesSendTheirPassengersOn) {
         EXPECT_TRUE(!passenger->EngineWaitingPoint() && (!passenger->Shopping() || passenger->IsWalking()));
 }
 
+TEST_F(Passengers, ALoneShopIsTakenWithoutADrawThatWouldMoveEveryLaterOne) {
+    Spawn("coffee_kiosk", {-20, 0, 10});
+    Spawn("coffee_kiosk", {-30, 0, 10});
+    const Ptr<EnginePassenger> passenger = LetIn(1)[0];
+    const auto shops = Data().EngineShops.ToList();
+    ASSERT_EQ(shops.size(), 2U);
+    const auto nextDraw = [](const std::function<void()>& between) {
+        Random::Seed(17);
+        between();
+        return Random::Value();
+    };
+    const float untouched = nextDraw([] {});
+
+    EXPECT_EQ(nextDraw([&] { EXPECT_EQ(passenger->ChooseBuildableToUse({shops[1]}), shops[1]); }), untouched);
+    EXPECT_NE(nextDraw([&] { passenger->ChooseBuildableToUse(shops); }), untouched);
+}
+
 TEST_F(Passengers, AShopOrSeatsThatArePickedUpKeepNobody) {
     const Ref<Buildable> kiosk = Spawn("coffee_kiosk", {-20, 0, 10});
     const EngineShop& shop = *Data().EngineShops[0];
@@ -496,6 +513,20 @@ TEST_F(Passengers, BagsThatComeUpTogetherKeepApartOnTheCarousel) {
     }
 }
 
+TEST_F(Passengers, WithEveryReclaimCellTakenAnArrivalWaitsOnTheFirstWithoutADraw) {
+    EngineTerminalGrid& grid = *GridManager::GetEngineTerminalGrid();
+    const EngineTerminalGrid::CellList cells = grid.LuggageReclaimCells();
+    ASSERT_GT(cells.size(), 1U);
+    for (const EngineGridCell* cell : cells) grid.SetOccupied(grid.GetXZ(cell->WorldPosition), true);
+    const auto passenger = PassengerGenerator::CreateEnginePassenger({.Flight = _flight, .PassengerIndex = 0});
+    Random::Seed(5);
+    const float untouched = Random::Value();
+    Random::Seed(5);
+    passenger->SimulateWaitingForCarousel();
+    EXPECT_EQ(Random::Value(), untouched);
+    EXPECT_LT(glm::distance(passenger->Position(), cells.front()->WorldPosition), 0.01F);
+}
+
 TEST_F(Passengers, ArrivalsWaitForTheirBagsAndThoseWhoseBagNeverComesLeaveWithout) {
     std::vector<Ptr<EnginePassenger>> crowd;
     for (int index = 0; index < 5; ++index) {
@@ -641,6 +672,18 @@ TEST_F(Passengers, HygieneFollowsTheBuildingsAndAMoveUnblocksOnlyItsOwnFloor) {
     GamePaxSatisfaction::OnBuildableMoved(*toilets, {-60, 0, 10}, FromEuler({}));
     for (const auto& [x, blocked] : {std::pair(-60, false), {-40, true}, {-20, true}})
         EXPECT_EQ(GamePaxSatisfaction::IsHygieneBlockedAtPos({x, 0, 10}), blocked) << x;
+}
+
+TEST_F(Passengers, ABuildingBlocksTheWholeCellsOfItsFootprintOneColumnWiderThanItIs) {
+    // A coffee kiosk is 6 wide and 7 deep: x from -23 to -17 both included, z from 6 up to 13.
+    Spawn("coffee_kiosk", {-20, 0, 10});
+    const struct {
+        float x, z;
+        bool blocked;
+    } cases[] = {{-23, 10, true}, {-24, 10, false}, {-17, 10, true}, {-16, 10, false},
+                 {-20, 6, true},  {-20, 5, false},  {-20, 12, true}, {-20, 13, false}};
+    for (const auto& [x, z, blocked] : cases)
+        EXPECT_EQ(GamePaxSatisfaction::IsHygieneBlockedAtPos({x, 0, z}), blocked) << x << ", " << z;
 }
 
 TEST_F(Passengers, APreviewOfHygieneRecoloursTheBlocksCountedFromTheEvenCellBelowItsArea) {

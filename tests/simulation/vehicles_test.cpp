@@ -11,7 +11,10 @@
 #include "airport/building_test.h"
 #include "app/config/aircraft/aircraft_model.h"
 #include "app/config/aircraft/aircraft_type_info.h"
+#include "app/config/airport_data.h"
 #include "app/config/equipment/vehicle_info.h"
+#include "app/startup/airport.h"
+#include "app/startup/game_master.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/file.h"
 #include "simulation/aircraft/commercial_engine_aircraft.h"
@@ -116,6 +119,30 @@ TEST_F(VehiclesTest, TheFirstLevelsServeAShortHaulAndNoLevelServesAnything) {
     EXPECT_FALSE(VehicleHelpers::GetCabinCleaningTruckInfo());
     EXPECT_FALSE(VehicleHelpers::IsInspectionCarLevelSufficient(CommercialAircraftTypeInfo()));
     Boot();
+}
+
+TEST_F(VehiclesTest, BetweenTwoAirportsEveryKindIsFoundWithNoLevelReachedUntilTheNextRestoresIt) {
+    GlobalUpgradeManager::FindEngineVehicleUpgrade(VehicleType::FuelTruck).ForceUpgrade(2);
+    const Ref<AirportData> faro = Airport::Current();
+    bool left = false;
+    GameMaster::Instance()->UnloadAirport([&] { left = true; }, false);
+    for (int frame = 0; frame < 600 && !left; ++frame) RunFrames();
+    ASSERT_TRUE(left);
+
+    // Only the first level, which every kind has always had.
+    const EngineVehicleLevel& fuel = GlobalUpgradeManager::FindEngineVehicleUpgrade(VehicleType::FuelTruck);
+    EXPECT_EQ(fuel.Level(), 1);
+    EXPECT_EQ(fuel.GetVehicleUpgradeInfo().Level(), 1);
+    EXPECT_EQ(GlobalUpgradeManager::GlobalUpgrades().at(fuel.Id()), 1);
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{});
+
+    GameMaster::Instance()->LoadAirport(faro);
+    RunFrames();
+    using Status = GameInitializationStatus;
+    for (int frame = 0; frame < 4000 && !Status::GameReady().Value(); ++frame) RunFrames();
+    ASSERT_TRUE(Status::GameReady().Value());
+    EXPECT_EQ(GlobalUpgradeManager::FindEngineVehicleUpgrade(VehicleType::FuelTruck).Level(), 2);
+    EXPECT_EQ(GlobalUpgradeManager::FindEngineVehicleUpgrade(VehicleType::StairTruck).Level(), 1);
 }
 
 TEST_F(VehiclesTest, ACleaningTruckBringsBackTheGarbageOfEveryAircraftOfItsTrip) {

@@ -4,6 +4,7 @@
 #include "airlines/contracts/contract_info.h"
 #include "airlines/contracts/contract_manager.h"
 #include "airlines/contracts/player_contract_manager.h"
+#include "airlines/liveries/livery.h"
 #include "airlines/liveries/player_livery_manager.h"
 #include "app/config/airlines/airline.h"
 #include "app/content/game_data.h"
@@ -84,6 +85,12 @@ Ref<Livery> CommercialFlight::GetLivery() const {
     // The flight keeps the livery that its row is saved with: every objective that hears of a take-off asks for it.
     if (const Ref<Livery> livery = GameData::GetAircraftLivery(LiveryId)) return livery;
     return PlayerLiveryManager::GetLiveryByFlight(FlightId(), GetAirline()->Id(), GetAircraftModel()->Id());
+}
+
+std::string CommercialFlight::LiveryIdToSave() const {
+    if (!LiveryId.empty()) return LiveryId;
+    const Ref<Livery> livery = GetLivery();
+    return livery ? livery->Id() : std::string();
 }
 
 HaulType CommercialFlight::GetHaulType() const {

@@ -79,6 +79,8 @@ private:
     void InitFlightId(std::string_view wantedId = {});
     void Plan();
     void UpdateTimes() override;
+    /// A flight not yet given a livery is saved with the one that it is shown with.
+    std::string LiveryIdToSave() const override;
 
     Ptr<ContractInfo> _contractInfo;
     std::vector<Ptr<EnginePassenger>> _boardingPassengers;

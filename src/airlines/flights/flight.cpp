@@ -102,7 +102,7 @@ FlightRow IFlight::CreateFlightSave() const {
             .RunwayWear = RunwayWear,
             .TaxiwayWear = TaxiwayWear,
             .RampWear = RampWear,
-            .LiveryId = LiveryId};
+            .LiveryId = LiveryIdToSave()};
 }
 
 GeneralAviationFlight::GeneralAviationFlight(std::string rampUid, std::int64_t index,

@@ -69,6 +69,8 @@ protected:
 
     /// Plans every phase after the landing's start.
     virtual void UpdateTimes() = 0;
+    /// What its row keeps as its livery.
+    virtual std::string LiveryIdToSave() const { return LiveryId; }
     /// "ramp_contract_time", with the counter before the time unless it is 0.
     std::string ComposeFlightId(int counter = 0) const;
 

@@ -127,8 +127,9 @@ void LiveryManager::Initialize() {
     for (const Ref<Livery>& livery : AllDefaultLiveries()) {
         const Row row = RowOf<Row>(*livery);
         if (IndexOf(FleetPair::Of(*livery))) {
-            Log::Info(
-                fmt::format("Livery row already exists: {} / {} / {}", row.AircraftId, row.AirlineId, row.LiveryId));
+            // Only the first default livery of a pair is its livery: the content should have no other.
+            Logs::Livery.Error().Write("Random livery already exists in {} in {} on {}", row.LiveryId, row.AircraftId,
+                                       row.AirlineId);
             continue;
         }
         RestoreLiveryRow(row.LiveryId, row.AirlineId);

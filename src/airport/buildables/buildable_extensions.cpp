@@ -32,9 +32,10 @@ bool IsAvailableInCurrentAirport(const BuildableConfiguration& kind) {
 }
 
 bool HasReachedConstructionLimit(const BuildableConfiguration& kind) {
-    const BuildableLeveling& leveling = *kind.GetBuildableLeveling();
-    return !leveling.Unlimited &&
-           GameEngine::BuildableManager().GetBuildableCount(kind.Id()) >= leveling.GetCurrentBuildLimit();
+    // Without a levelling there is no limit to reach: IsAvailableAtCurrentLevel refuses it, and says so.
+    const Ptr<BuildableLeveling>& leveling = kind.GetBuildableLeveling();
+    return leveling && !leveling->Unlimited &&
+           GameEngine::BuildableManager().GetBuildableCount(kind.Id()) >= leveling->GetCurrentBuildLimit();
 }
 
 bool ExistInInventory(const BuildableConfiguration& kind) {

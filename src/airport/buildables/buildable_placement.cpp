@@ -94,8 +94,10 @@ bool Buildable::MustStickToWall() const {
 Buildable::AreaTest Buildable::IsInTheRightArea() const {
     // A corner on the very seam of two floors must not be taken for standing on the other.
     constexpr float kInset = 0.25F;
+    const Ref<BuildableBoundingBox> bounds = BoundingBox();
+    if (!bounds) return {};
     Ref<Transform> area;
-    for (const Vector3& corner : BoundingBox()->GetWorldCorners()) {
+    for (const Vector3& corner : bounds->GetWorldCorners()) {
         const auto hit =
             GroundUnder(corner + kInset * glm::sign(GetTransform().Position() - corner) * Vector3(1, 0, 1));
         if (!hit || hit->Tag() != EquipmentAreaTag() || (area && area != &hit->GetTransform())) return {};
@@ -105,7 +107,12 @@ Buildable::AreaTest Buildable::IsInTheRightArea() const {
 }
 
 bool Buildable::HasAnyCornerInsideBuildableZone() const {
-    return std::ranges::any_of(BoundingBox()->GetWorldCorners(), [this](Vector3 corner) {
+    const Ref<BuildableBoundingBox> bounds = BoundingBox();
+    if (!bounds) {
+        Log::Error("_bounds from Buildable " + BuildableId() + " is null (HasAnyCornerInsideBuildableZone)");
+        return false;
+    }
+    return std::ranges::any_of(bounds->GetWorldCorners(), [this](Vector3 corner) {
         const auto hit = GroundUnder(corner);
         return hit && hit->Tag() == EquipmentAreaTag();
     });

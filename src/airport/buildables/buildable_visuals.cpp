@@ -13,6 +13,7 @@
 #include "app/config/buildables/buildable_view_info.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "foundation/logging/logs.h"
 #include "save/gateway/user_save_manager.h"
 #include "save/tables/buildable_tables.h"
 #include "ui/shell/ui_manager.h"
@@ -239,12 +240,15 @@ void Buildable::DisplayExpiringGreyModeInfoBubble(bool show) {
 
 void Buildable::SetSkin(const Ref<BuildableSkin>& skin, bool save) {
     _skin = skin ? skin : _configuration->ViewInfo()->GetDefaultSkinForCurrentAirport();
-    if (save) Saved<BuildableTables>().UpdateSkin(GetTableName(), _uid, _skin->Id());
+    // With neither, the buildable has no skin: the row holds an empty id, as the full row does.
+    if (save) Saved<BuildableTables>().UpdateSkin(GetTableName(), _uid, _skin ? _skin->Id() : "");
 }
 
 void Buildable::SetSkinAndApply(const Ref<BuildableSkin>& skin, bool save) {
     if (skin && _skin && ViewController().View() && skin->Id() == _skin->Id()) return;
     SetSkin(skin, save);
+    if (!_skin)
+        return Logs::Buildable.Error().Write("{} {} has no skin to show, and its view is kept", BuildableId(), _uid);
     ViewController().UpdateView(*_skin);
 }
 

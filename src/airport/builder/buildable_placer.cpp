@@ -154,8 +154,8 @@ bool CrossesRect(const Rect& rect, Vector2 a, Vector2 b) {
 }
 
 bool IsOverLimit(const BuildableConfiguration& kind) {
-    return kind.GetBuildableLeveling()->GetCurrentBuildLimit() > 0 &&
-           BuildableExtensions::HasReachedConstructionLimit(kind);
+    const Ptr<BuildableLeveling>& leveling = kind.GetBuildableLeveling();
+    return leveling && leveling->GetCurrentBuildLimit() > 0 && BuildableExtensions::HasReachedConstructionLimit(kind);
 }
 
 }  // namespace

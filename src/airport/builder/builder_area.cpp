@@ -50,6 +50,14 @@ Ref<BuilderArea> BuilderArea::Find(std::string_view areaTag) {
     return {};
 }
 
+Ref<BuilderArea> BuilderArea::FindLatest(std::string_view areaTag) {
+    Ref<BuilderArea> latest;
+    for (const Ref<BuilderArea>& area : *enabledAreas) {
+        if (area->AreaTag() == areaTag) latest = area;
+    }
+    return latest;
+}
+
 void BuilderArea::OnEnable() {
     enabledAreas->emplace_back(this);
 }

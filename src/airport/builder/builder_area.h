@@ -54,6 +54,8 @@ public:
 
     /// In the loaded airport; empty if it has none.
     static Ref<BuilderArea> Find(std::string_view areaTag);
+    /// The one of that tag that came last, which replaces those before it.
+    static Ref<BuilderArea> FindLatest(std::string_view areaTag);
 
     void Initialize(Ref<Transform> entryPoint, Ref<Transform> exitPoint, std::vector<BuilderAreaGroundObject> grounds,
                     std::vector<BuildableZone> zones);

@@ -4,15 +4,31 @@
 #include "airport/grid/grid_manager.h"
 #include "airport/grounds/airport_layout.h"
 #include "app/config/settings/camera_info.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "ui/shell/ui_manager.h"
 
 namespace paxhaven {
 namespace {
 
-Vector3 ClampInto(const Rect& rect, Vector3 point) {
-    const Vector2 inside = glm::clamp(Vector2(point.x, point.z), rect.Min(), rect.Max());
-    return {inside.x, point.y, inside.y};
+/// The nearest point to `point`, at its height, over the box, which is measured along the origin's right and forward
+/// axes on the ground, or along X and Z without one.
+Vector3 ClampInto(const Bounds& box, const Transform* origin, Vector3 point) {
+    const auto flat = [](Vector3 axis, Vector3 otherwise) {
+        axis.y = 0;
+        return glm::length(axis) > 0.001F ? Normalized(axis) : otherwise;
+    };
+    const Vector3 right = origin ? flat(origin->Right(), kRight) : kRight;
+    const Vector3 forward = origin ? flat(origin->Forward(), kForward) : kForward;
+    const auto reach = [&](Vector3 axis) {
+        return std::abs(axis.x) * box.extents.x + std::abs(axis.z) * box.extents.z;
+    };
+    Vector3 offset = point - box.center;
+    offset.y = 0;
+    const float across = std::clamp(glm::dot(offset, right), -reach(right), reach(right));
+    const float along = std::clamp(glm::dot(offset, forward), -reach(forward), reach(forward));
+    const Vector3 inside = box.center + right * across + forward * along;
+    return {inside.x, point.y, inside.z};
 }
 
 }  // namespace
@@ -61,10 +77,14 @@ float CameraRig::ZoomPercentage() const {
 void CameraRig::Pan(Vector2 move) {
     const Vector3 step = AngleAxis(Holder().EulerAngles().y, kUp) * Vector3(move.x, 0, move.y);
     const Vector3 center = GroundPointAt(kViewportCenter);
-    const Rect range = IsExterior() ? _layout->terrain : _layout->TerminalExtent();
-    const Vector3 allowed = ClampInto(range, center + step) - ClampInto(range, center);
+    const Ref<BoxColliderReactiveVariable>& published = IsExterior() ? _limits.terrain : _limits.terminal;
+    const Ref<BoxCollider> box = published ? published->Value() : nullptr;
+    if (!box) return Holder().SetPosition(Holder().Position() + step);
+    const Ref<Transform> origin = _limits.terminalOrigin ? _limits.terminalOrigin->Value() : nullptr;
+    const Bounds& range = box->GetBounds();
+    const Vector3 allowed = ClampInto(range, origin.Get(), center + step) - ClampInto(range, origin.Get(), center);
     // A view that starts outside the range may come back, without a jump.
-    const bool comesBack = glm::dot(step, ClampInto(range, center) - center) > 0.01F;
+    const bool comesBack = glm::dot(step, ClampInto(range, origin.Get(), center) - center) > 0.01F;
     Holder().SetPosition(Holder().Position() + (comesBack ? step : allowed));
 }
 

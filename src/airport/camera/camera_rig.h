@@ -2,6 +2,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "foundation/reactive/variables/reactive_variable.h"
 
 namespace paxhaven {
 
@@ -15,8 +16,18 @@ class CameraRig {
 public:
     static constexpr Vector2 kViewportCenter{0.5F};
 
-    CameraRig(Ref<Camera> camera, Ref<PlayerCameraInfo> config, Ref<AirportLayout> layout)
-        : _camera(std::move(camera)), _config(std::move(config)), _layout(std::move(layout)) {}
+    /// The boxes that the scene publishes, read as the camera pans: the terminal's, its origin and the terrain's.
+    struct PanLimits {
+        Ref<BoxColliderReactiveVariable> terminal;
+        Ref<TransformReactiveVariable> terminalOrigin;
+        Ref<BoxColliderReactiveVariable> terrain;
+    };
+
+    CameraRig(Ref<Camera> camera, Ref<PlayerCameraInfo> config, Ref<AirportLayout> layout, PanLimits limits = {})
+        : _camera(std::move(camera)),
+          _config(std::move(config)),
+          _layout(std::move(layout)),
+          _limits(std::move(limits)) {}
 
     const PlayerCameraInfo& Config() const { return *_config; }
     const Camera& GetCamera() const { return *_camera; }
@@ -38,7 +49,8 @@ public:
     /// From 0, far out, to 1.
     float ZoomPercentage() const;
 
-    /// In metres to the right and ahead. Once the middle of the view has left the airport, it only moves back.
+    /// In metres to the right and ahead. Once the middle of the view has left the box of the view that shows (the
+    /// terminal's inside, the terrain's outside), it only moves back. With no box published it is not held.
     void Pan(Vector2 move);
     /// Towards the ground under a point of the view, which stays under that point, but not below `lowest` nor above
     /// the limit. `distance` is counted along the line of sight.
@@ -52,6 +64,7 @@ private:
     Ref<Camera> _camera;
     Ref<PlayerCameraInfo> _config;
     Ref<AirportLayout> _layout;
+    PanLimits _limits;
 };
 
 }  // namespace paxhaven

@@ -9,6 +9,7 @@
 #include "app/config/settings/camera_info.h"
 #include "app/startup/airport.h"
 #include "engine/animation/transform_tweens.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -44,13 +45,19 @@ Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smo
 
 }  // namespace
 
-REFLECT(PlayerCamera, _layout, _camera);
+REFLECT(PlayerCamera, _layout, _camera, _terminalColliderAssetRef, _terminalOriginAssetRef, _terrainColliderAssetRef);
 
 PlayerCamera::PlayerCamera() = default;
 PlayerCamera::~PlayerCamera() = default;
 
 void PlayerCamera::OnGameReady() {
-    _rig = Make<CameraRig>(_camera, Airport::Current()->GetPlayerCameraInfo(), _layout);
+    // Read as the camera pans, not copied now: a publisher that starts after the game is ready still counts.
+    CameraRig::PanLimits limits{.terminal = _terminalColliderAssetRef.Load(),
+                                .terminalOrigin = _terminalOriginAssetRef.Load(),
+                                .terrain = _terrainColliderAssetRef.Load()};
+    if (!limits.terminal || !limits.terminalOrigin || !limits.terrain)
+        Log::Error("[PlayerCamera] The limits of the view are not all to be found: panning is not held to them");
+    _rig = Make<CameraRig>(_camera, Airport::Current()->GetPlayerCameraInfo(), _layout, std::move(limits));
     _device = Make<DeviceCamera>(_rig);
     _editor = Make<EditorCamera>(_rig);
     GetTransform().SetPositionAndRotation(_rig->Config().StartingCameraPosition(),

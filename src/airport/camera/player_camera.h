@@ -2,7 +2,9 @@
 
 #include "app/startup/game_ready_behaviour.h"
 #include "engine/animation/tween.h"
+#include "engine/assets/assets.h"
 #include "engine/reactive/reactive_property.h"
+#include "foundation/reactive/variables/reactive_variable.h"
 
 namespace paxhaven {
 
@@ -105,6 +107,9 @@ private:
 
     Ref<AirportLayout> _layout;
     Ref<Camera> _camera;
+    /// What the scene publishes of its terminal and terrain, which hold the view's middle as the player pans.
+    AssetReference<BoxColliderReactiveVariable> _terminalColliderAssetRef, _terrainColliderAssetRef;
+    AssetReference<TransformReactiveVariable> _terminalOriginAssetRef;
     Ptr<CameraRig> _rig;
     Ptr<DeviceCamera> _device;
     Ptr<EditorCamera> _editor;

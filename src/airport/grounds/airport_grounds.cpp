@@ -2,6 +2,7 @@
 
 #include "airport/grid/grid_manager.h"
 #include "airport/grounds/airport_layout.h"
+#include "airport/grounds/scene_publishers.h"
 #include "airport/grounds/terminal_fittings.h"
 #include "engine/art/model.h"
 #include "engine/art/model_view.h"
@@ -63,7 +64,8 @@ void AddBuilderArea(SceneNode parent, const std::string& tag, BuildableZoneWallO
 
 }  // namespace
 
-REFLECT(AirportGrounds, _layout, _zoneMaterial, _zoneOutlineMaterial, _roof);
+REFLECT(AirportGrounds, _layout, _zoneMaterial, _zoneOutlineMaterial, _roof, _terminalCollider, _terminalOrigin,
+        _terrainCollider);
 
 void AirportGrounds::OnCreate() {
     BuildGrids();
@@ -72,6 +74,7 @@ void AirportGrounds::OnCreate() {
     for (const LayoutArea& area : _layout->areas) BuildArea(area);
     BuildOrnamentArea();
     for (const LayoutWall& wall : _layout->walls) BuildWall(wall);
+    PlaceCameraLimits();
 }
 
 void AirportGrounds::OnStart() {
@@ -93,6 +96,18 @@ void AirportGrounds::BuildGrids() const {
             (area.inside ? terminal : exterior).push_back({floor.extent, area.type});
     }
     GridManager::CreateGrids(terminal, exterior);
+}
+
+void AirportGrounds::PlaceCameraLimits() const {
+    const auto place = [](BoxCollider& box, const Rect& extent, float level) {
+        box.GetTransform().SetPosition(At(extent.Center(), level));
+        box.SetCenter(Vector3(0));
+        box.SetSize(At(extent.Size(), 1));
+    };
+    const Rect terminal = _layout->TerminalExtent();
+    place(*_terminalCollider->Collider(), terminal, GridManager::kTerminalHeight);
+    place(*_terrainCollider->Collider(), _layout->terrain, GridManager::kExteriorHeight);
+    _terminalOrigin->GetTransform().SetPosition(At(terminal.Center(), GridManager::kTerminalHeight));
 }
 
 void AirportGrounds::BuildWalkableFloor() {

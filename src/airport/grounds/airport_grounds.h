@@ -6,6 +6,9 @@ namespace paxhaven {
 
 class AirportLayout;
 class Material;
+class TerminalCollider;
+class TerminalOrigin;
+class TerrainCollider;
 struct BuildableZone;
 struct LayoutArea;
 struct LayoutFloor;
@@ -26,11 +29,16 @@ class AirportGrounds final : public Behaviour {
     /// The zone's edge, drawn in place of its surface for what shows the floor's hygiene while it is placed.
     void AddOutline(const Ref<SceneObject>& zoneObject, Vector2 size) const;
     void BuildWall(const LayoutWall& wall);
+    /// Sizes the boxes that the scene hands to the camera, so that its limits are those of the layout.
+    void PlaceCameraLimits() const;
 
     Ref<AirportLayout> _layout;
     Ref<Material> _zoneMaterial, _zoneOutlineMaterial;
     /// Lifted off for the view inside.
     Ref<SceneObject> _roof;
+    Ref<TerminalCollider> _terminalCollider;
+    Ref<TerminalOrigin> _terminalOrigin;
+    Ref<TerrainCollider> _terrainCollider;
 };
 
 }  // namespace paxhaven

@@ -3,6 +3,7 @@
 #include "airlines/liveries/buildable_skin.h"
 #include "airlines/liveries/livery.h"
 #include "airlines/partnerships/airline_pass.h"
+#include "app/config/aircraft/aircraft_model.h"
 #include "app/config/airlines/airline.h"
 #include "app/config/airport_data.h"
 #include "app/config/buildables/buildable_configuration.h"
@@ -91,10 +92,15 @@ Ref<Livery> GameData::GetAircraftLivery(std::string_view id) {
 }
 
 Ref<Livery> GameData::GetDefaultAircraftLivery(std::string_view aircraftId, std::string_view airlineId) {
-    for (const Ref<Livery>& livery : Get().AllAircraftLiveries) {
-        if (livery->IsDefault() && livery->AirlineId() == airlineId && livery->GetAircraftModel()->Id() == aircraftId)
-            return livery;
+    const Ref<AircraftModel> model = GetAircraft(aircraftId);
+    if (!model) {
+        Logs::Livery.Error().Write("There is no aircraft with id {} when trying to set default livery!", aircraftId);
+        return nullptr;
     }
+    for (const Ref<Livery>& livery : model->DefaultLiveries()) {
+        if (livery->AirlineId() == airlineId) return livery;
+    }
+    Logs::Livery.Error().Write("No default livery found for airline ID {} for {}", airlineId, aircraftId);
     return nullptr;
 }
 

@@ -70,6 +70,8 @@ const StartHook appRuntimeInitializer([] {
 
 void StopWith(const Error& error) {
     Log::Exception(error, "Start-up");
+    // The game never played on what the loading wrote into the save.
+    UserSaveManager::EndLoading(false);
     Status::Error().SetValue(error);
 }
 
@@ -351,6 +353,8 @@ Task<> FirstLoadingManager::LoadGameFromSave() {
     _loadingProgress.Report(kRestoringProgress);
     co_await NextFrame();
     try {
+        // The game is not restored until the managers below have read the save too.
+        UserSaveManager::KeepCopyAfterLoading();
         LoadSave::Instance()->Load();
     } catch (...) {
         throw SaveLoadFailedException(std::current_exception());
@@ -377,6 +381,7 @@ void FirstLoadingManager::OnGameStateLoaded() {
     LicenceScreenManager::Instance()->StartListening();
     NoteTime(VelkorPlayerPrefs::LoadingEndTime);
     NoteTime(VelkorPlayerPrefs::SimulationStartTime);
+    UserSaveManager::EndLoading(true);
     Status::AirlineEventReadyToLoad().SetValue(true);
     _loadingProgress.Report(kRestoredProgress);
     RunSimulation();

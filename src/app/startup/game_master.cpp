@@ -35,6 +35,7 @@
 #include "simulation/catch_up/game_catch_up.h"
 #include "simulation/core/light_simulation.h"
 #include "simulation/core/simulation_engine.h"
+#include "simulation/upgrades/global_upgrade_manager.h"
 #include "ui/framework/navigation/screen_stack.h"
 #include "ui/shell/navigation/screen_stack_extensions.h"
 
@@ -217,6 +218,7 @@ void GameMaster::DropAll() {
     EventPassengerManager::Drop();
     ShopManager::Drop();
     SimulationEngine::Drop();
+    GlobalUpgradeManager::Drop();
     MissionManager::Drop();
     VelkorAdManager::Drop();
     BuilderEngine::Drop();

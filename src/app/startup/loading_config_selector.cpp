@@ -6,6 +6,7 @@
 #include "datastores/images/image_storage.h"
 #include "datastores/images/texture_containers.h"
 #include "engine/art/sprite.h"
+#include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/file.h"
@@ -39,7 +40,12 @@ std::optional<LoadingConfig> StoredConfig() {
 /// One item at once, then the others in turn, round and round in a shuffled order.
 template <class T>
 Observable<T> CyclicIntervalObservable(std::vector<T> items, int seconds) {
-    if (items.size() < 2) return Observable<T>::From(std::move(items));
+    if (items.empty()) {
+        Log::Error("Source list is empty or null. No values will be emitted.");
+        return Observable<T>::Empty();
+    }
+    // One item never changes: it is shown once.
+    if (items.size() == 1) return Observable<T>::From(std::move(items));
     Lists::Shuffle(items);
     return Interval(TimeSpan::FromSeconds(seconds)).StartWith({}).Select([items, next = std::size_t(0)]() mutable {
         return items[next++ % items.size()];

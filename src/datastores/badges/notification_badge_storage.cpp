@@ -26,6 +26,8 @@ void NotificationBadgeDatabaseStorage::Set(const SeenKeys& keys) {
     LoadDatabaseTableIfNecessary();
     bool changed = false;
     for (const auto& [key, seen] : keys) {
+        // Before the table is read, only the last change of each key is kept, to be laid over what the table holds.
+        if (!_isInitialized.Value()) _changedBeforeLoad.insert_or_assign(key, seen);
         if (seen ? !_seen.insert(key).second : _seen.erase(key) == 0) continue;
         changed = true;
         if (_isInitialized.Value()) Queue(key, seen);
@@ -41,6 +43,15 @@ void NotificationBadgeDatabaseStorage::LoadDatabaseTableIfNecessary() {
     if (_isInitialized.Value() || _loading.IsActive()) return;
     _loading = DatabaseManager::Instance().WhenReady().TakeUntilDestroy(this).Subscribe([this] {
         for (std::string& key : DatabaseManager::Instance().SelectAll(_tableName)) _seen.insert(std::move(key));
+        // What the player saw or reset while the file was not yet open is written like any later change.
+        for (const auto& [key, seen] : std::exchange(_changedBeforeLoad, {})) {
+            if (seen) {
+                _seen.insert(key);
+            } else {
+                _seen.erase(key);
+            }
+            Queue(key, seen);
+        }
         _isInitialized.SetValue(true);
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -52,6 +53,7 @@ private:
 
     std::string _tableName;
     std::unordered_set<std::string> _seen;
+    std::map<std::string, bool> _changedBeforeLoad;
     ReactiveProperty<bool> _isInitialized;
     Subject<Unit> _changed;
     Subscription _loading;

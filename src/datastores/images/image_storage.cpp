@@ -30,7 +30,7 @@ Observable<std::string> Download(const std::string& url) {
 Observable<std::optional<Bitmap>> SaveTexture(const std::string& file, const std::string& bytes, bool decode) {
     return ThreadPool::Run([file, bytes, decode] {
         if (!WriteCacheFile(file, bytes)) throw IoError("Cannot write " + file);
-        return decode ? Bitmap::Decode(bytes) : std::nullopt;
+        return decode ? Bitmap::DecodeOutside(bytes) : std::nullopt;
     });
 }
 
@@ -72,7 +72,7 @@ Observable<std::optional<SavedImageInfo>> ImageStorage::LoadImageInfo(const std:
 
 Observable<SavedImageInfo> ImageStorage::FindOrDownload(const std::string& url) {
     const std::string key = ToStorageKey(url);
-    const auto cached = Records().LoadInfo(key);
+    const auto cached = Located(Records().LoadInfo(key));
     const auto request = cached ? Observable<SavedImageInfo>::Return(*cached) : DownloadInTurn(url);
     return _requests.Join(key, request.Do([this, key] { Records().UpdateLastLoading(key); }));
 }
@@ -99,7 +99,7 @@ Observable<bool> ImageStorage::UpdateImageIfNecessary(const std::string& url, Da
 
 Observable<SavedImageInfo> ImageStorage::DownloadSaveAndUpdateImage(const std::string& url) {
     const std::string key = ToStorageKey(url);
-    const SavedImageInfo info{key, url, (_imageFolder / key).string()};
+    const SavedImageInfo info{key, url, ImageFileOf(_imageFolder, key).value().string()};
     return Download(url)
         .SelectMany([info](const std::string& bytes) {
             return SaveTexture(info.LocalPath, bytes, TexturesStorage::Instance().IsExpected(info.Key));
@@ -112,19 +112,34 @@ Observable<SavedImageInfo> ImageStorage::DownloadSaveAndUpdateImage(const std::s
 }
 
 void ImageStorage::RemoveImage(const SavedImageInfo& info) {
-    // A file that stays behind is overwritten by the next download.
+    // A file that stays behind is overwritten by the next download. Only the file of the key is removed, whatever
+    // path the info gives.
     std::error_code ignored;
-    if (!IsBlank(info.LocalPath)) std::filesystem::remove(info.LocalPath, ignored);
+    const auto file = ImageFileOf(_imageFolder, info.Key);
+    if (file && !IsBlank(info.LocalPath)) std::filesystem::remove(*file, ignored);
     Records().Delete(info.Key);
 }
 
 std::vector<std::string> ImageStorage::ClearUnusedImages(TimeSpan threshold) {
     std::vector<std::string> names;
-    for (const SavedImageInfo& info : Records().GetNotLoadedSince(WallClock::UtcNow() - threshold)) {
-        RemoveImage(info);
-        names.push_back(info.Name());
+    for (const SavedImageInfo& row : Records().GetNotLoadedSince(WallClock::UtcNow() - threshold)) {
+        if (const auto info = Located(row)) {
+            RemoveImage(*info);
+            names.push_back(info->Name());
+        }
     }
     return names;
+}
+
+std::optional<SavedImageInfo> ImageStorage::Located(std::optional<SavedImageInfo> row) {
+    if (!row) return std::nullopt;
+    const auto file = ImageFileOf(_imageFolder, row->Key);
+    if (!file) {
+        Records().Delete(row->Key);
+        return std::nullopt;
+    }
+    row->LocalPath = file->string();
+    return row;
 }
 
 ImageDatabase& ImageStorage::Records() {

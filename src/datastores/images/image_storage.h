@@ -57,6 +57,10 @@ public:
 private:
     void RequireReady() const;
     ImageDatabase& Records();
+    /// A row with the path of its file, which is always the image folder joined with its key: the path that the row
+    /// holds may be that of a data folder that was copied or moved, or changed by hand. A row whose key names no file
+    /// there is dropped, and nothing is given.
+    std::optional<SavedImageInfo> Located(std::optional<SavedImageInfo> row);
     Observable<SavedImageInfo> FindOrDownload(const std::string& url);
     Observable<SavedImageInfo> DownloadInTurn(const std::string& url);
     Observable<SavedImageInfo> DownloadSaveAndUpdateImage(const std::string& url);

@@ -36,4 +36,11 @@ std::string ToStorageKey(std::string_view url) {
     return fmt::format("{}_{}", StableHash(uri.ToString()), TailOf(TrimStart(path, "_")));
 }
 
+std::optional<std::filesystem::path> ImageFileOf(const std::filesystem::path& folder, std::string_view key) {
+    if (key.empty() || key.find('\0') != std::string_view::npos) return std::nullopt;
+    const std::filesystem::path name(key);
+    if (name != name.filename() || name == "." || name == "..") return std::nullopt;
+    return folder / name;
+}
+
 }  // namespace paxhaven

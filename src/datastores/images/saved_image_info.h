@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -25,5 +27,9 @@ struct SavedImageInfoNullException : std::invalid_argument {
 /// The key and file name of a URL's image: a hash of the URL and the end of its path. Throws std::invalid_argument for
 /// a URL that is not absolute.
 std::string ToStorageKey(std::string_view url);
+
+/// The file of a key's image: the image folder joined with the key. Nothing for a key that is no plain file name,
+/// which no URL gives, so that a changed index names no file outside the folder.
+std::optional<std::filesystem::path> ImageFileOf(const std::filesystem::path& folder, std::string_view key);
 
 }  // namespace paxhaven

@@ -73,7 +73,7 @@ Ptr<SharedTexture2D> TexturesStorage::GetOrCreateSharedTexture(const SavedImageI
 }
 
 Observable<std::optional<Bitmap>> images::DecodeFile(const SavedImageInfo& info) {
-    return ThreadPool::Run([file = info.LocalPath] { return Bitmap::Decode(ReadFile(file)); });
+    return ThreadPool::Run([file = info.LocalPath] { return Bitmap::DecodeOutside(ReadFile(file)); });
 }
 
 }  // namespace paxhaven

@@ -44,9 +44,7 @@ std::optional<DateTime> ToDateTimeFromSql(std::string_view value) {
 std::vector<std::string_view> SplitSQLStatements(std::string_view script) {
     std::vector<std::string_view> pieces;
     const char* start = script.data();
-    const auto endPiece = [&](const char* end) {
-        if (const auto piece = Trim({start, end}); !piece.empty()) pieces.push_back(piece);
-    };
+    const auto endPiece = [&](const char* end) { pieces.push_back(Trim({start, end})); };
     // A doubled quote needs no care: it reads as the end of one literal and the start of the next.
     bool inLiteral = false;
     for (const char& character : script) {
@@ -55,7 +53,8 @@ std::vector<std::string_view> SplitSQLStatements(std::string_view script) {
         endPiece(&character);
         start = &character + 1;
     }
-    endPiece(script.data() + script.size());
+    // What follows the last semicolon is a piece only when there is something, if only blanks.
+    if (start != script.data() + script.size()) endPiece(script.data() + script.size());
     return pieces;
 }
 

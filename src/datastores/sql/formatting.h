@@ -14,7 +14,8 @@ std::string ToSqlString(DateTime dateTime);
 /// The instant of such a text in local time; nothing for any other text.
 std::optional<DateTime> ToDateTimeFromSql(std::string_view value);
 
-/// Cuts a script at the semicolons outside text literals. The pieces are trimmed, and none is empty.
+/// Cuts a script at the semicolons outside text literals. The pieces are trimmed; one may be empty, between two
+/// semicolons or in the blanks after the last one, and is not to be run.
 std::vector<std::string_view> SplitSQLStatements(std::string_view script);
 
 /// At most 15 significant digits: "12.5", "1E+20", "NaN".

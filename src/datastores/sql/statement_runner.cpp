@@ -48,6 +48,7 @@ void StatementRunner::Run(const std::string& query, const std::function<void(SQL
     std::optional<bool> hadForeignKeys;
     try {
         for (const std::string_view statement : SplitSQLStatements(query)) {
+            if (statement.empty()) continue;
             if (_batch) _batch->BeforeStatement(statement);
             if (!hadForeignKeys && StartsWithIgnoreCase(statement, "PRAGMA")) {
                 hadForeignKeys = AreForeignKeysEnabled(_connection);

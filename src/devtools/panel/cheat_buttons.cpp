@@ -12,6 +12,7 @@
 #include "app/startup/game_master.h"
 #include "app/startup/game_ready_behaviour.h"
 #include "app/startup/in_game_loading.h"
+#include "economy/wallet/consumable_manager.h"
 #include "economy/wallet/player_level_manager.h"
 #include "engine/core/date_time.h"
 #include "engine/core/log.h"
@@ -69,6 +70,31 @@ class GrantExperienceDebugButton final : public Behaviour {
     Ref<Button> _button;
 };
 REFLECT(GrantExperienceDebugButton, _inputField, _button);
+
+/// Grants or spends the typed number of auto-planning tokens, without telling analytics.
+class ConsumableDebugButtons final : public Behaviour {
+    REFLECTED(ConsumableDebugButtons, Behaviour);
+
+    void OnCreate() override {
+        const auto typed = [this] { return ParseInt(_inputField->GetText()); };
+        _grant->OnClick()
+            .Subscribe([typed] {
+                if (const std::optional<int> amount = typed())
+                    ConsumableManager::DebugGrant(ConsumableType::AutoPlanningToken, *amount);
+            })
+            .AddTo(this);
+        _consume->OnClick()
+            .Subscribe([typed] {
+                if (const std::optional<int> amount = typed())
+                    ConsumableManager::DebugConsume(ConsumableType::AutoPlanningToken, *amount);
+            })
+            .AddTo(this);
+    }
+
+    Ref<InputField> _inputField;
+    Ref<Button> _grant, _consume;
+};
+REFLECT(ConsumableDebugButtons, _inputField, _grant, _consume);
 
 /// The achievements not completed yet, by their current step, for the buttons that act on one of them.
 class AchievementDropdown final : public GameReadyBehaviourSingleton<AchievementDropdown> {

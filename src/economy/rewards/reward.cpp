@@ -49,7 +49,8 @@ Ptr<Reward> Reward::Copy() const {
 RewardRow Reward::Save() const {
     using enum RewardType;
     const bool isOnlyAnAmount = Type() == Experience || Type() == InsideWorker || Type() == OutsideWorker;
-    return {.Type = ToString(Type()),
+    // A consumable's row is read as a currency's: only the id tells them apart.
+    return {.Type = ToString(Type() == Consumable ? Currency : Type()),
             .CollectionId = CollectionId,
             .CurrencyId = isOnlyAnAmount ? "" : SavedId(),
             .Amount = Amount(),

@@ -31,11 +31,12 @@ void BuildableLeveling::OverrideLevelingData(const BuildableLevelingDataOverride
 
 int BuildableLeveling::GetBuildLimit(int level) const {
     if (_buildLimitsPerLevel.empty()) return 0;
-    BuildLimitPerLevel best = _buildLimitsPerLevel.front();
+    // The steps may come in any order, as a remote override gives them.
+    const BuildLimitPerLevel* best = nullptr;
     for (const BuildLimitPerLevel& step : _buildLimitsPerLevel) {
-        if (step.level <= level && step.level > best.level) best = step;
+        if (step.level <= level && (!best || step.level > best->level)) best = &step;
     }
-    return best.buildLimit;
+    return (best ? *best : _buildLimitsPerLevel.front()).buildLimit;
 }
 
 int BuildableLeveling::GetCurrentBuildLimit() const {

@@ -2,6 +2,7 @@
 
 #include "save/gateway/database_utils.h"
 #include "save/tables/currency_table.h"
+#include "simulation/core/light_simulation.h"
 
 namespace paxhaven {
 
@@ -9,7 +10,8 @@ REFLECT(ConsumableInfo, _type, _shared, _initialAmount);
 
 void Consumable::SetAmount(std::int64_t amount) {
     _amount = std::max<std::int64_t>(amount, 0);
-    Saved<ConsumableTable>().UpdateConsumable(Save());
+    // The catch-up writes them with its own batch, once it is over.
+    if (!LightSimulation::SimulationIsRunning().Value()) Saved<ConsumableTable>().UpdateConsumable(Save());
 }
 
 ConsumableRow Consumable::Save() const {

@@ -93,4 +93,12 @@ void ConsumableManager::Consume(ConsumableType type, int amount, ConsumableTrans
     if (sendAnalytics) LogTransaction("spent", *consumable, amount, context);
 }
 
+void ConsumableManager::DebugGrant(ConsumableType type, std::int64_t amount) {
+    Grant(type, amount, ConsumableTransactionContext::Undefined, false);
+}
+
+void ConsumableManager::DebugConsume(ConsumableType type, int amount) {
+    Consume(type, amount, ConsumableTransactionContext::Undefined, false);
+}
+
 }  // namespace paxhaven

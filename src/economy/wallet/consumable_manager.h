@@ -31,6 +31,9 @@ public:
     /// Takes all of it or, when there is not enough, nothing.
     static void Consume(ConsumableType type, int amount, ConsumableTransactionContext context,
                         bool sendAnalytics = true);
+    /// The developer's grant and spending: no context, and nothing sent to analytics.
+    static void DebugGrant(ConsumableType type, std::int64_t amount);
+    static void DebugConsume(ConsumableType type, int amount);
 
 private:
     void OnCreate() override;

@@ -12,15 +12,20 @@ constexpr int kDeepestOutsideNesting = 100;
 /// Ends the parsing at the first value nested too deeply, before anything deeper is built.
 struct TooDeep {};
 
+Json Refuse(std::string* refusal, std::string why) {
+    if (refusal) *refusal = std::move(why);
+    return Json(Json::value_t::discarded);
+}
+
 }  // namespace
 
 Json ParseOutsideJson(std::string_view text, std::string* refusal) {
-    const auto refuse = [&](std::string why) {
-        if (refusal) *refusal = std::move(why);
-        return Json(Json::value_t::discarded);
-    };
     if (text.size() > kLongestOutsideText)
-        return refuse(fmt::format("the text is longer than {} MB", kLongestOutsideText >> 20));
+        return Refuse(refusal, fmt::format("the text is longer than {} MB", kLongestOutsideText >> 20));
+    return ParseStoredJson(text, refusal);
+}
+
+Json ParseStoredJson(std::string_view text, std::string* refusal) {
     try {
         Json json = Json::parse(
             text,
@@ -29,9 +34,9 @@ Json ParseOutsideJson(std::string_view text, std::string* refusal) {
                 return true;
             },
             false);
-        return json.is_discarded() ? refuse("the text is not valid JSON") : json;
+        return json.is_discarded() ? Refuse(refusal, "the text is not valid JSON") : json;
     } catch (const TooDeep&) {
-        return refuse("the text is nested too deeply");
+        return Refuse(refusal, "the text is nested too deeply");
     }
 }
 

@@ -13,4 +13,8 @@ namespace paxhaven {
 /// `refusal`, when given, receives why the text was refused.
 Json ParseOutsideJson(std::string_view text, std::string* refusal = nullptr);
 
+/// Parses JSON that the game stored itself, as its preferences, which a damaged disk or a hand may have changed: as
+/// ParseOutsideJson refuses a text nested deeper than 100, but of any length, since what the game keeps may grow.
+Json ParseStoredJson(std::string_view text, std::string* refusal = nullptr);
+
 }  // namespace paxhaven

@@ -2,6 +2,7 @@
 
 #include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "engine/core/outside_json.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/statics.h"
 #include "engine/io/data_folder.h"
@@ -19,7 +20,7 @@ public:
         const std::optional<std::string> written = DeferredWrites::Read(_file);
         if (!written && !std::filesystem::exists(_file)) return;
         _written = written.value_or("");
-        _values = Json::parse(_written, nullptr, false);
+        _values = ParseStoredJson(_written);
         if (!_values.is_object()) SetDamagedFileAside();
     }
     ~Store() { Save(false); }

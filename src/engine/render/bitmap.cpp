@@ -1,9 +1,11 @@
 #include "engine/render/bitmap.h"
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <regex>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -28,6 +30,78 @@ std::optional<Bitmap> Adopt(SDL_Surface* decoded) {
     const auto* row = static_cast<const char*>(rgba->pixels);
     for (int y = 0; y < rgba->h; ++y, row += rgba->pitch) std::memcpy(&bitmap.At(0, y), row, rgba->w * sizeof(Color32));
     return bitmap;
+}
+
+constexpr std::size_t kPngHeaderLength = 24;
+
+unsigned BigEndian(std::string_view bytes, std::size_t at, int length) {
+    unsigned value = 0;
+    for (int index = 0; index < length; ++index) value = value << 8 | static_cast<unsigned char>(bytes[at + index]);
+    return value;
+}
+
+/// The signature, then the first chunk's length and its name, which must be the header's.
+bool IsPng(std::string_view bytes) {
+    return bytes.size() >= kPngHeaderLength && bytes.starts_with("\x89PNG\r\n\x1a\n") && bytes.substr(12, 4) == "IHDR";
+}
+
+std::optional<Vector2Int> PngHeaderSize(std::string_view bytes) {
+    if (!IsPng(bytes)) return std::nullopt;
+    const unsigned width = BigEndian(bytes, 16, 4), height = BigEndian(bytes, 20, 4);
+    // The format allows up to 2^31 - 1 on each side.
+    if (width == 0 || height == 0 || width > INT32_MAX || height > INT32_MAX) return std::nullopt;
+    return Vector2Int{static_cast<int>(width), static_cast<int>(height)};
+}
+
+/// Walks the markers from the start of the image as the decoder does, to the frame's header, which comes before any
+/// scan and holds the size: the decoder refuses a second one.
+std::optional<Vector2Int> JpegHeaderSize(std::string_view bytes) {
+    if (!bytes.starts_with("\xFF\xD8")) return std::nullopt;
+    std::size_t at = 2;
+    while (at < bytes.size()) {
+        if (static_cast<unsigned char>(bytes[at]) != 0xFF) {
+            ++at;  // stray bytes between markers, which the decoder skips too
+            continue;
+        }
+        while (at < bytes.size() && static_cast<unsigned char>(bytes[at]) == 0xFF) ++at;  // fill bytes
+        if (at >= bytes.size()) return std::nullopt;
+        const auto marker = static_cast<unsigned char>(bytes[at++]);
+        const bool standalone = marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7);
+        if (standalone) continue;
+        // The end of the image, or a scan, before any frame's header: there is no picture.
+        if (marker == 0xD9 || marker == 0xDA || marker == 0xD8 || marker == 0x00) return std::nullopt;
+        if (at + 2 > bytes.size()) return std::nullopt;
+        const unsigned length = BigEndian(bytes, at, 2);
+        if (length < 2) return std::nullopt;
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            if (length < 7 || at + 7 > bytes.size()) return std::nullopt;
+            const unsigned height = BigEndian(bytes, at + 3, 2), width = BigEndian(bytes, at + 5, 2);
+            if (width == 0 || height == 0) return std::nullopt;
+            return Vector2Int{static_cast<int>(width), static_cast<int>(height)};
+        }
+        at += length;
+    }
+    return std::nullopt;
+}
+
+/// The size that the root of an SVG gives in plain pixels; nothing when it gives none, or gives it otherwise.
+std::optional<Vector2Int> SvgSize(std::string_view text) {
+    const std::size_t root = text.find("<svg");
+    if (root == std::string_view::npos) return std::nullopt;
+    const std::size_t end = text.find('>', root);
+    if (end == std::string_view::npos || end - root > 4096) return std::nullopt;
+    const std::string tag(text.substr(root, end - root));
+    const auto side = [&tag](const char* name) -> std::optional<int> {
+        const std::regex pattern(fmt::format(R"((^|\s){}\s*=\s*["']\s*([0-9]{{1,6}})(\.0*)?\s*(px)?\s*["'])", name));
+        std::smatch found;
+        if (!std::regex_search(tag, found, pattern)) return std::nullopt;
+        const int value = std::stoi(found[2].str());
+        return value > 0 ? std::optional(value) : std::nullopt;
+    };
+    const auto width = side("width"), height = side("height");
+    if (!width || !height) return std::nullopt;
+    return Vector2Int{*width, *height};
 }
 
 Vector4 Premultiplied(Color32 c) {
@@ -98,20 +172,33 @@ std::optional<Bitmap> Bitmap::Load(const std::filesystem::path& file) {
     return Decode(std::string(std::istreambuf_iterator<char>(in), {}));
 }
 
-std::optional<Vector2Int> Bitmap::PngSize(const std::filesystem::path& file) {
-    constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\nIHDR";
-    std::array<unsigned char, 24> header{};
-    std::ifstream in(file, std::ios::binary);
-    if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return std::nullopt;
-    for (std::size_t index = 0; index < kSignature.size(); ++index) {
-        const std::size_t at = index < 8 ? index : index + 4;  // the chunk's length comes between the two
-        if (header[at] != static_cast<unsigned char>(kSignature[index])) return std::nullopt;
+std::optional<Bitmap> Bitmap::DecodeOutside(std::string_view bytes, int largestSide) {
+    const bool other = !IsPng(bytes) && !bytes.starts_with("\xFF\xD8");
+    if (const Stream svg = StreamOver(bytes); svg && other && IMG_isSVG(svg.get())) {
+        // Drawn at its own size, or one that fits the square when it gives none that can be read beforehand.
+        const std::optional<Vector2Int> own = SvgSize(bytes);
+        if (own && (own->x > largestSide || own->y > largestSide)) return std::nullopt;
+        return DecodeSvg(bytes, own.value_or(Vector2Int{largestSide, largestSide}));
     }
-    const auto bigEndian = [&](std::size_t at) {
-        return static_cast<int>(header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]);
-    };
-    const Vector2Int size{bigEndian(16), bigEndian(20)};
-    return size.x > 0 && size.y > 0 ? std::optional(size) : std::nullopt;
+    const std::optional<Vector2Int> size = HeaderSize(bytes);
+    if (!size || size->x > largestSide || size->y > largestSide) return std::nullopt;
+    const Stream stream = StreamOver(bytes);
+    if (!stream) return std::nullopt;
+    // The decoder is the one that the header was read for, whatever else the bytes might pass for.
+    return Adopt(IsPng(bytes) ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()));
+}
+
+std::optional<Vector2Int> Bitmap::HeaderSize(std::string_view bytes) {
+    if (IsPng(bytes)) return PngHeaderSize(bytes);
+    if (bytes.starts_with("\xFF\xD8")) return JpegHeaderSize(bytes);
+    return SvgSize(bytes);
+}
+
+std::optional<Vector2Int> Bitmap::PngSize(const std::filesystem::path& file) {
+    std::array<char, kPngHeaderLength> header{};
+    std::ifstream in(file, std::ios::binary);
+    if (!in.read(header.data(), header.size())) return std::nullopt;
+    return PngHeaderSize({header.data(), header.size()});
 }
 
 Bitmap Bitmap::Missing() {

@@ -14,6 +14,10 @@ namespace paxhaven {
 /// A picture in memory. Row 0 is the top one.
 class Bitmap {
 public:
+    /// The longest side of a picture from outside the game. The largest that the game downloads is the globe's clouds,
+    /// 2048 by 1024, and every device can make a texture of 2048 by 2048; a larger one could take gigabytes to decode.
+    static constexpr int LargestOutsideSide = 2048;
+
     Bitmap() = default;
     Bitmap(int width, int height, Color32 fill = {});
 
@@ -22,6 +26,14 @@ public:
     /// Draws an SVG as large as fits `size`, keeping its proportions. A zero side is unlimited.
     static std::optional<Bitmap> DecodeSvg(std::string_view text, Vector2Int size);
     static std::optional<Bitmap> Load(const std::filesystem::path& file);
+    /// Reads a PNG or JPEG that came from outside the game, as a download, only when its header gives no side longer
+    /// than `largestSide`: nothing for a larger picture, which is not decoded at all, and for any other bytes. An SVG
+    /// is drawn at the size its root gives in pixels, refused when that is larger, and drawn as large as fits a square
+    /// of that side when its root gives none.
+    static std::optional<Bitmap> DecodeOutside(std::string_view bytes, int largestSide = LargestOutsideSide);
+    /// The size that the header of a PNG or JPEG gives, or the root of an SVG in pixels, read without decoding it;
+    /// nothing for any other bytes.
+    static std::optional<Vector2Int> HeaderSize(std::string_view bytes);
     /// The size that a PNG file's header gives, without decoding it; nothing for any other file.
     static std::optional<Vector2Int> PngSize(const std::filesystem::path& file);
     /// The magenta chequerboard that stands in for a picture that could not be read.

@@ -1,5 +1,6 @@
 #include "engine/render/graphics.h"
 
+#include <GLES3/gl3.h>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/scheduler.h"
@@ -133,6 +134,12 @@ Bitmap Graphics::Capture(DrawList& list, const Shot& shot, const Lighting& light
     ShotBuffers buffers;
     painter->Paint(list, shot, lighting, buffers, &target);
     return target.Read();
+}
+
+std::string Graphics::DeviceName() {
+    if (Window::ContextId() == 0) return {};
+    const GLubyte* name = glGetString(GL_RENDERER);
+    return name ? reinterpret_cast<const char*>(name) : "";
 }
 
 }  // namespace paxhaven

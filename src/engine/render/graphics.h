@@ -42,6 +42,9 @@ public:
     /// room around it for what their pictures spread, so that what shows is as it would be. The largest one counts.
     static void Cover(const Rect& rect);
 
+    /// The graphics device that draws, as its driver names it; empty while there is no context.
+    static std::string DeviceName();
+
 private:
     static void Draw(Camera& camera, Vector2Int size, GlTarget* destination, std::optional<Rect> covered = {});
 };

@@ -175,7 +175,7 @@ std::size_t VideoPlayer::FrameAt(double time) const {
 
 void VideoPlayer::Show(std::size_t index) {
     if (index >= _frames.size() || !_frames[index].bytes || _shown == index) return;
-    std::optional<Bitmap> picture = Bitmap::Decode(*_frames[index].bytes);
+    std::optional<Bitmap> picture = Bitmap::DecodeOutside(*_frames[index].bytes);
     if (!picture) return Fail(fmt::format("Frame {} of {} is no picture", index + 1, _url));
     if (!_texture) _texture = Assets::Create<Texture>("VideoPlayer");
     _texture->SetBitmap(std::move(*picture));

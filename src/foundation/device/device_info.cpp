@@ -12,19 +12,20 @@ namespace {
 
 constexpr std::int64_t kMegabyte = 1024 * 1024;
 
-const SystemMemory& FirstReading() {
-    static const SystemMemory memory = SystemMemory::Read();
-    return memory;
-}
+// Both figures are kept once the system has given them; 0 means not given yet, so it is asked again.
+std::int64_t totalMemory = 0;
+std::int64_t memoryThreshold = 0;
 
 }  // namespace
 
 std::int64_t MemoryUtils::TotalMemory() {
-    return FirstReading().total / kMegabyte;
+    if (totalMemory == 0) totalMemory = SystemMemory::Read().total / kMegabyte;
+    return totalMemory;
 }
 
 std::int64_t MemoryUtils::MemoryThreshold() {
-    return TotalMemory() - FirstReading().LowThreshold() / kMegabyte;
+    if (memoryThreshold == 0) memoryThreshold = TotalMemory() - SystemMemory::Read().LowThreshold() / kMegabyte;
+    return memoryThreshold;
 }
 
 float MemoryUtils::UsedMemory() {

@@ -203,8 +203,14 @@ void DailyRewardManager::GiveAllRewards() {
     const auto& streak = _config->StreakRewards();
     if (progress.CurrentRewardsStreak() < std::ssize(streak)) UpdateConnectionStreak();
     const int days = progress.CurrentRewardsStreak();
-    streak.at(days - 1).Collect();
-    VelkorAnalytics::LogEvent(DailyRewardConsecutiveEvent(days, RewardText(streak[days - 1])));
+    if (streak.empty()) {
+        Logs::LiveEvent.Error().Write("Cannot give consecutive reward! The streak calendar is empty.");
+    } else {
+        // A streak saved under a longer calendar is given that calendar's last day, as a streak that outgrew it is.
+        const DailyRewardsReward& reward = streak[std::min<std::size_t>(days, streak.size()) - 1];
+        reward.Collect();
+        VelkorAnalytics::LogEvent(DailyRewardConsecutiveEvent(days, RewardText(reward)));
+    }
 
     if (const Ref<EventRewardsList> event = CurrentEventRewards()) {
         const int count = progress.EventRewardsObtained() + 1;

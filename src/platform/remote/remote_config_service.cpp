@@ -1,8 +1,10 @@
 #include "platform/remote/remote_config_service.h"
 
 #include "engine/core/json.h"
+#include "engine/core/log.h"
 #include "engine/core/ptr.h"
 #include "engine/core/statics.h"
+#include "engine/io/yaml.h"
 #include "engine/locale/parse.h"
 #include "platform/local_service.h"
 
@@ -30,7 +32,7 @@ public:
 
     Observable<Unit> Fetch(AppAttributes, std::string configType) override {
         return AnswerEvenOffline("Fetch", [=, this] {
-            const Json keys = ReadPublished(configType.empty() ? "config.yaml" : "config_" + configType + ".yaml");
+            const Json keys = Published(configType.empty() ? "config.yaml" : "config_" + configType + ".yaml");
             for (const auto& [key, value] : keys.items()) {
                 _config->Set(key, value.is_string() ? value.get<std::string>() : value.dump());
             }
@@ -41,6 +43,23 @@ public:
     Ptr<RuntimeConfig> AppConfig() const override { return _config; }
 
 private:
+    /// The keys of a configuration, kept on the device as they were last read whole. A damaged one, which the game
+    /// cannot tell from one cut short on its way, is refused and logged: the keys read last stand in for it, or none,
+    /// and each key then has its default.
+    Json Published(const std::string& file) const {
+        const std::string kept = "last_" + file.substr(0, file.rfind('.')) + ".json";
+        try {
+            Json keys = ReadPublished(file);
+            if (!keys.is_object()) throw ContentError(file + ": is not a map of keys");
+            WriteStateLater(keys, kept);
+            return keys;
+        } catch (const ContentError& refusal) {
+            Log::Error(
+                fmt::format("The remote configuration is refused, and the one read last is used: {}", refusal.what()));
+            return ReadState(kept);
+        }
+    }
+
     bool _signedIn = false;
     Ptr<RuntimeConfig> _config = Make<RuntimeConfig>();
 };

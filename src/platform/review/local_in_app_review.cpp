@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/json.h"
+#include "engine/core/outside_json.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/statics.h"
 #include "engine/input/input.h"
@@ -84,7 +85,7 @@ public:
         std::vector<std::int64_t> times;
         std::ifstream lines(File());
         for (std::string line; std::getline(lines, line);) {
-            const Json record = Json::parse(line, nullptr, false);
+            const Json record = ParseStoredJson(line);
             if (record.is_object() && record.contains("time") && record["time"].is_number_integer())
                 times.push_back(record["time"].get<std::int64_t>());
         }

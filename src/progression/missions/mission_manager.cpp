@@ -416,8 +416,9 @@ void MissionManager::CollectMissionReward(RewardCollection& collection, const Ac
 
 void MissionManager::SaveRewards(const RewardCollection& collection) {
     std::vector<RewardRow> rows;
-    if (collection.Experience()) rows.push_back(collection.Experience()->Save());
     for (const Ptr<CurrencyReward>& reward : collection.Currencies()) rows.push_back(reward->Save());
+    if (collection.Experience()) rows.push_back(collection.Experience()->Save());
+    // The chest's buildables are saved too: the restore reads them back.
     for (const Ptr<BuildableReward>& reward : collection.Buildables()) rows.push_back(reward->Save());
     Saved<RewardTable>().UpdateRewards(collection.Id(), CurrentAirportId(), rows);
 }

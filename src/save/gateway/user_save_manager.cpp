@@ -48,6 +48,8 @@ struct State {
     bool LoadFailed = false;
     /// This run has copied the file before loading it, and has not dropped the copy yet.
     bool HasCopy = false;
+    /// A loading that succeeds keeps its copy until the start-up has ended it.
+    bool KeepsCopy = false;
 };
 Static<State> state;
 
@@ -222,7 +224,20 @@ void UserSaveManager::LoadOrPutBack(const Action& load) {
         PutBackCopy();
         throw;
     }
-    DropCopy();
+    if (!state->KeepsCopy) DropCopy();
+}
+
+void UserSaveManager::KeepCopyAfterLoading() {
+    state->KeepsCopy = true;
+}
+
+void UserSaveManager::EndLoading(bool restored) {
+    state->KeepsCopy = false;
+    if (restored) {
+        DropCopy();
+    } else if (state->HasCopy) {
+        PutBackCopy();
+    }
 }
 
 bool UserSaveManager::CanSave() {

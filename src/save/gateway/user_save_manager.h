@@ -44,6 +44,12 @@ public:
     /// Runs `load`, which writes into the open save. When it throws, the file is put back as it was before the upgrade
     /// step, and stays closed for the rest of the run. Throws what `load` threw.
     static void LoadOrPutBack(const Action& load);
+    /// For the start-up, which goes on reading the save once it is loaded: the next loading that succeeds keeps the
+    /// file as it was before it until EndLoading, so that a start-up that stops on an error, however late, leaves the
+    /// file as it found it.
+    static void KeepCopyAfterLoading();
+    /// Drops that copy once the game is restored; otherwise puts it back, when a loading left one.
+    static void EndLoading(bool restored);
 
     /// Whether the periodic writers may write.
     static bool CanSave();

@@ -14,11 +14,11 @@ public:
     void CreateAndInitDailyRewardsTable();
 
     /// Real time; 0 for never.
-    std::int64_t LastRewardTime() { return Get(kLastRewardTime); }
-    int WelcomeRewardsObtained() { return GetInt(kWelcome); }
-    int MonthlyRewardsObtained() { return GetInt(kMonthly); }
-    int CurrentRewardsStreak() { return GetInt(kStreak); }
-    int EventRewardsObtained() { return GetInt(kEvent); }
+    std::int64_t LastRewardTime() { return GetUnlessZero(kLastRewardTime); }
+    int WelcomeRewardsObtained() { return GetIntUnlessZero(kWelcome); }
+    int MonthlyRewardsObtained() { return GetIntUnlessZero(kMonthly); }
+    int CurrentRewardsStreak() { return GetIntUnlessZero(kStreak); }
+    int EventRewardsObtained() { return GetIntUnlessZero(kEvent); }
     /// -1 until one is drawn.
     int ChristmasCalendarSetup() { return GetInt(kChristmasSetup); }
 

@@ -19,6 +19,14 @@ namespace {
 
 constexpr char kTable[] = "date";
 
+/// Every column is a date in Unix seconds. One that a damaged or hand-made save puts past either end of the calendar is
+/// read as that end: the game's dates hold no other, and a difference of two read dates cannot overflow.
+std::int64_t WithinCalendar(std::int64_t seconds) {
+    constexpr std::int64_t kFirst = (DateTime::MinValue() - DateTime::UnixEpoch()).Ticks() / TimeSpan::kTicksPerSecond;
+    constexpr std::int64_t kLast = (DateTime::MaxValue() - DateTime::UnixEpoch()).Ticks() / TimeSpan::kTicksPerSecond;
+    return std::clamp(seconds, kFirst, kLast);
+}
+
 sql::Update SetInCurrentAirport(const char* column, std::int64_t value) {
     return Database::Update(kTable).Set(column, value).Where(InCurrentAirport());
 }
@@ -39,7 +47,8 @@ void DateTable::CreateDateTable() {
 void DateTable::InitDateTable(int airportId, std::int64_t startDate, std::int64_t nextContractRefresh,
                               std::int64_t lastDailyMissionRefresh) {
     if (IrlSavedDateForAirport(airportId) != 0) return;
-    const std::int64_t gameDate = Db().ReadOne<std::int64_t>("SELECT MAX(game_date) FROM date").value_or(startDate);
+    const std::int64_t gameDate =
+        WithinCalendar(Db().ReadOne<std::int64_t>("SELECT MAX(game_date) FROM date").value_or(startDate));
     Db().Write(Database::InsertInto(kTable)
                    .Columns({"irl_date", "game_date", "next_contract_refresh_date", "last_daily_mission_refresh",
                              "financial_operations_archiving_month", "airport_id"})
@@ -72,9 +81,9 @@ std::int64_t DateTable::GameSavedDateForAirport(int airportId) const {
 }
 
 std::int64_t DateTable::IrlSavedDateForAirport(int airportId) const {
-    return Db()
-        .ReadOne<std::int64_t>(Database::Select({"irl_date"}).From(kTable).Where(InAirport(airportId)))
-        .value_or(0);
+    return WithinCalendar(
+        Db().ReadOne<std::int64_t>(Database::Select({"irl_date"}).From(kTable).Where(InAirport(airportId)))
+            .value_or(0));
 }
 
 int DateTable::GetAirportWithHighestIrlDate() const {
@@ -138,7 +147,7 @@ std::int64_t DateTable::Read(const char* column, int airportId) const {
     const auto rows =
         Db().Read<std::optional<std::int64_t>>(Database::Select({column}).From(kTable).Where(InAirport(airportId)));
     if (rows.empty()) throw InvalidOperationError(fmt::format("The save has no date for airport {}.", airportId));
-    return rows.back().value_or(0);
+    return WithinCalendar(rows.back().value_or(0));
 }
 
 std::int64_t DateTable::ReadCached(const char* column, std::int64_t& cache) const {
@@ -147,7 +156,10 @@ std::int64_t DateTable::ReadCached(const char* column, std::int64_t& cache) cons
 }
 
 DateTable::AirportDates DateTable::ReadAll(const char* column) const {
-    return Db().Read<AirportDates::value_type>(fmt::format("SELECT airport_id, IFNULL({}, 0) FROM date", column));
+    AirportDates dates =
+        Db().Read<AirportDates::value_type>(fmt::format("SELECT airport_id, IFNULL({}, 0) FROM date", column));
+    for (auto& [airportId, date] : dates) date = WithinCalendar(date);
+    return dates;
 }
 
 }  // namespace paxhaven

@@ -83,9 +83,10 @@ void FlightTable::UpdateWears(const FlightRow& flight) {
 }
 
 std::vector<FlightRow> FlightTable::FetchFlightsFromSave(const FlightFilter& filter) {
+    // The livery is read too: the runway's reservation and the catch-up write these rows back whole.
     auto columns = Database::Select({"flight_id", "flight.contract_id", "ramp_uid", "start_datetime", "real_start_time",
                                      "real_end_time", "cancelled", "runway_wear", "taxiway_wear", "ramp_wear",
-                                     "landing_air_path"});
+                                     "landing_air_path", "livery_id"});
     return Db().Read<FlightRow>(Filtered(columns.From(kFlight), filter));
 }
 

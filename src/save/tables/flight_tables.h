@@ -36,7 +36,7 @@ public:
     void UpdateRealEndTime(const FlightRow& flight);
     void UpdateWears(const FlightRow& flight);
 
-    /// Without their livery ids.
+    /// Whole rows, livery ids included, so that they can be written back as they are.
     std::vector<FlightRow> FetchFlightsFromSave(const FlightFilter& filter);
     /// In the order of their planned landings.
     std::vector<std::string> FetchFlightIdsFromSave(const FlightFilter& filter);

@@ -39,8 +39,12 @@ void RewardTable::CreateRewardTable() {
 }
 
 void RewardTable::UpdateRewards(const std::string& collectionId, int airportId, const std::vector<RewardRow>& rows) {
-    Request(Database::Delete(kReward).Where(InChest(collectionId, airportId)));
-    Db().Write(Database::Replace(kReward).Entities(rows).IgnoreIfValuesAreNullOrEmpty());
+    // One request, so that the chest is never seen half rewritten.
+    std::string chain = sql::Query(Database::Delete(kReward).Where(InChest(collectionId, airportId))).Text();
+    if (const sql::Query insert(Database::Replace(kReward).Entities(rows).IgnoreIfValuesAreNullOrEmpty());
+        !insert.Ignore())
+        chain += ";\n" + insert.Text();
+    Request(chain);
 }
 
 std::vector<RewardRow> RewardTable::FetchRewards(const std::string& collectionId, int airportId) const {

@@ -25,6 +25,12 @@ std::int64_t SingleRowTable::Get(const char* column) {
     return _cache[column] = rows.back().value_or(0);
 }
 
+std::int64_t SingleRowTable::GetUnlessZero(const char* column) {
+    if (const auto cached = _cache.find(column); cached != _cache.end() && cached->second != 0) return cached->second;
+    _cache.erase(column);
+    return Get(column);
+}
+
 void SingleRowTable::Set(const char* column, std::int64_t value, RefreshEngineDate refresh) {
     _cache[column] = value;
     Request(Database::Update(_tableName).Set(column, value), refresh);

@@ -20,6 +20,9 @@ protected:
     /// Both throw when the row is missing.
     std::int64_t Get(const char* column);
     int GetInt(const char* column) { return static_cast<int>(Get(column)); }
+    /// For counters whose 0 stands for "not read yet": while the cache holds 0, the file is asked again.
+    std::int64_t GetUnlessZero(const char* column);
+    int GetIntUnlessZero(const char* column) { return static_cast<int>(GetUnlessZero(column)); }
     void Set(const char* column, std::int64_t value, RefreshEngineDate refresh);
     /// During a replay the write waits for the replay's own batch, in which it is played back.
     void SetOrQueue(const char* column, std::int64_t value);

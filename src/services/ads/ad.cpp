@@ -49,8 +49,16 @@ void Ad::SetRemainingTime(double cooldownSeconds) {
     const auto last = LastRefreshTime();
     if (!last) return;
     _nextRefreshTime = last->AddSeconds(cooldownSeconds);
-    // A refill that is overdue sets the next timer, which must not be overwritten by this one.
-    if (_nextRefreshTime <= WallClock::UtcNow() && _data->CooldownDuration > 0) return Refresh();
+    const DateTime now = WallClock::UtcNow();
+    if (_nextRefreshTime <= now && _data->CooldownDuration > 0) {
+        // A refill that is overdue sets the next timer, which must not be overwritten by this one. At the end of the
+        // calendar no cooldown ends after now: the slot is refilled and stays full, with no timer.
+        if (now.AddSeconds(_data->CooldownDuration) > now) return Refresh();
+        _refill.Dispose();
+        _remainingCount = _data->MaxCount();
+        Preferences::SetInt(_countKey, 0);
+        return;
+    }
     _refill = DueTimeObservable(_nextRefreshTime, WallClock::UtcNow()).DelayFrame(1).Subscribe([this] { Refresh(); });
 }
 

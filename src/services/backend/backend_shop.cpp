@@ -66,7 +66,7 @@ std::optional<DateTime> DateOf(const Json& entry, std::string_view name) {
 }
 
 Json Journal() {
-    const Json journal = Json::parse(Preferences::GetString(kItemsToGrant, "[]"), nullptr, false);
+    const Json journal = ParseStoredJson(Preferences::GetString(kItemsToGrant, "[]"));
     if (!journal.is_array()) return Json::array();
     Json entries = Json::array();
     for (const Json& entry : journal) {

@@ -137,7 +137,7 @@ Task<> LoadContents(Keys airlineKeys, Keys airportKeys) {
         if (const Ref<RecurringRewardManager>& manager = RecurringRewardManager::Instance())
             manager->SetGameRecurringRewards(*recurring.front());
     } else {
-        Logs::RecurringReward.Error().Write("The content has no recurring rewards.");
+        Logs::RecurringReward.Error().Write("Recurring reward has not been retrieved correctly!");
     }
     co_await Measured("LoadAirlineAndBuildables", [&] { return LoadNewAirlinesAndBuildables(airlineKeys); });
     co_await Measured("LoadAirportData", [&] { return LoadNewAirport(airportKeys); });
@@ -149,11 +149,10 @@ Task<> LoadContents(Keys airlineKeys, Keys airportKeys) {
     for (const auto& skin : Assets::LoadAll<BuildableSkin>({"BuildableSkin"})) {
         skin->GetBuildableView()
             ? skin->GetBuildableView()->AddRemoteSkin(skin)
-            : Logs::RemoteAssets.Error().Write("No buildable with id found in game data for skin '{}'", skin->Id());
+            : Logs::CDNClient.Error().Write("No buildable with id found in game data for skin \"{}\"", skin->Id());
     }
-    for (const auto& mission : Assets::LoadAll<MissionData>({"Mission"}))
-        if (!FindById(GameData::Get().AllMissions, mission->Id())) GameData::Get().AllMissions.push_back(mission);
-    for (const auto& mission : Assets::LoadAll<MissionData>({"Event"}))
+    // An event's missions carry both labels.
+    for (const auto& mission : LoadAssets<MissionData>({"Mission", "Event"}))
         if (!FindById(GameData::Get().AllMissions, mission->Id())) GameData::Get().AllMissions.push_back(mission);
     for (const auto& currency : Assets::LoadAll<CurrencyInfo>({"Configuration"}))
         CurrencyManager::SetRemoteCurrency(currency);

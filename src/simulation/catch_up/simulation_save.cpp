@@ -9,6 +9,8 @@
 #include "app/config/airport_data.h"
 #include "app/config/settings/game_engine_info.h"
 #include "app/startup/airport.h"
+#include "economy/wallet/consumable.h"
+#include "economy/wallet/consumable_manager.h"
 #include "economy/wallet/currency_manager.h"
 #include "economy/wallet/player_level_manager.h"
 #include "engine/locale/translations.h"
@@ -65,6 +67,9 @@ void SaveCurrencies(Result) {
     std::vector<CurrencyRow> rows;
     for (const auto& [id, currency] : CurrencyManager::Currencies()) rows.push_back(currency->Save());
     Saved<CurrencyTable>().UpdatePlayerCurrencies(rows);
+    // The consumables changed only in memory while the catch-up ran.
+    for (const auto& [id, consumable] : ConsumableManager::Consumables())
+        Saved<ConsumableTable>().UpdateConsumable(consumable->Save());
 }
 
 void LogDollars(const std::string& direction, std::int64_t amount) {

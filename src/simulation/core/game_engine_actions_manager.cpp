@@ -3,6 +3,8 @@
 #include "airlines/flights/commercial_flight.h"
 #include "app/config/aircraft/aircraft_model.h"
 #include "app/config/passengers/passenger_info.h"
+#include "engine/core/log.h"
+#include "foundation/helpers/time/times.h"
 #include "liveops/event_passengers/event_passenger_manager.h"
 #include "simulation/core/game_date.h"
 #include "simulation/core/game_engine.h"
@@ -18,6 +20,22 @@ namespace {
 /// The clock is read once for the whole list.
 auto DueAt(std::int64_t now) {
     return [now](const Ptr<GameEngineAction>& action) { return action->TimeToExecute <= now; };
+}
+
+auto IsArrivalOf(const CommercialFlight& flight) {
+    return [&flight](const Ptr<GameEngineAction>& action) {
+        return action->Type == ActionType::TriggerPassengerArrival && action->ActionTypeId == flight.FlightId();
+    };
+}
+
+/// The time of day of each, as the log shows it.
+std::string Describe(const PassengerFlow& flow) {
+    std::string text;
+    for (const auto& element : flow) {
+        if (!text.empty()) text += ", ";
+        text += Times::DisplayTimeFromSeconds(element.Time);
+    }
+    return text;
 }
 
 }  // namespace
@@ -46,7 +64,8 @@ void GameEngineActionsManager::ClearAlreadyDoneGameEngineActions() {
 }
 
 void GameEngineActionsManager::AddStartPassengersArrivalAction(const Ptr<CommercialFlight>& flight) {
-    RemoveStartPassengersArrivalAction(*flight);
+    // A flight planned again keeps one arrival, or its passengers would come twice.
+    std::erase_if(_actions, IsArrivalOf(*flight));
     const int lead = flight->GetAircraftModel()->AircraftType()->GetPaxDensityInfo()->StartToArriveBeforeLanding();
     const auto startPassengersArrival = [flight, lead]() -> std::optional<std::int64_t> {
         if (flight->IsCancelled) return std::nullopt;
@@ -55,6 +74,7 @@ void GameEngineActionsManager::AddStartPassengersArrivalAction(const Ptr<Commerc
         const int eventPassenger = FlightExtensions::HasEventPassenger(*flight)
                                        ? EventPassengerManager::Instance().DrawEventPassengerIndex(*flight)
                                        : -1;
+        Log::Info("Start Passengers Arrival\n" + Describe(flow));
         GameEngine::PAXDensityManager().CreatePaxDensityProgress(flight, std::move(flow), eventPassenger);
         return std::nullopt;
     };
@@ -62,10 +82,17 @@ void GameEngineActionsManager::AddStartPassengersArrivalAction(const Ptr<Commerc
                          flight->TheoreticalFinalApproachStartTime - lead, startPassengersArrival});
 }
 
+bool GameEngineActionsManager::HasStartPassengersArrivalAction(const CommercialFlight& flight) const {
+    return std::ranges::any_of(_actions, IsArrivalOf(flight));
+}
+
 void GameEngineActionsManager::RemoveStartPassengersArrivalAction(const CommercialFlight& flight) {
-    std::erase_if(_actions, [&](const auto& action) {
-        return action->Type == ActionType::TriggerPassengerArrival && action->ActionTypeId == flight.FlightId();
-    });
+    const auto found = std::ranges::find_if(_actions, IsArrivalOf(flight));
+    if (found == _actions.end())
+        return Log::Error("Couldn't find the associated Action to 'Remove Passenger Arrival' for flight : " +
+                          flight.FlightId());
+    Log::Info("Remove Passengers Arrival for flight : " + flight.FlightId());
+    _actions.erase(found);
 }
 
 void GameEngineActionsManager::SubscribeToGameDate() {

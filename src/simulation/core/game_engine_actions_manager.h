@@ -36,6 +36,8 @@ public:
     void ClearAlreadyDoneGameEngineActions();
     /// A flight that is planned too late for its first passengers gets none.
     void AddStartPassengersArrivalAction(const Ptr<CommercialFlight>& flight);
+    /// Whether the flight's passengers are still to start coming.
+    bool HasStartPassengersArrivalAction(const CommercialFlight& flight) const;
     void RemoveStartPassengersArrivalAction(const CommercialFlight& flight);
 
     void SubscribeToGameDate();

@@ -45,6 +45,7 @@ void MoveAlongTrajectory::HeadFor(TargetPoint target) {
 
 void MoveAlongTrajectory::GoToNextTarget() {
     const bool isStraight = _target == TargetPoint::ConnectorStart && !_movementSpline;
+    if (isStraight) navigation::Logs::Movement.Write("No spline set, we go straight to the end!");
     HeadFor(isStraight ? TargetPoint::ConnectorEnd : static_cast<TargetPoint>(static_cast<int>(_target) + 1));
 }
 

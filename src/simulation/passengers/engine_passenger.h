@@ -167,6 +167,10 @@ public:
                                                           std::int64_t timeLimit, std::int64_t saveTime);
     void EndSimulatedShopping(std::int64_t now);
 
+    /// Of kinds it has not used yet when there are some, a shop drawn by attractiveness from the shared generator. A
+    /// lone one is taken without a draw.
+    Ptr<EngineShop> ChooseBuildableToUse(std::vector<Ptr<EngineShop>> shops) const;
+
 private:
     using Desks = std::vector<Ptr<EngineEquipmentWithQueue>>;
 
@@ -245,7 +249,6 @@ private:
     const AirlinePaxSatisfactionPreferredService* PreferenceFor(const std::string& buildableId) const;
     /// The lowest is best: a kind that it has not used, then one that it prefers, then the nearest.
     std::tuple<bool, bool, float> Rank(const std::string& buildableId, Vector3 position) const;
-    Ptr<EngineShop> ChooseBuildableToUse(std::vector<Ptr<EngineShop>> shops) const;
     void BeginServiceProcess(const Ptr<PAXServiceEngineEquipment>& equipment);
     void ServiceProcess(std::int64_t now);
     void SeatProcess(std::int64_t now);

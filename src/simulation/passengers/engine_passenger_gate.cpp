@@ -5,6 +5,7 @@
 #include "airport/builder/buildable_placer.h"
 #include "app/config/aircraft/aircraft_model.h"
 #include "app/config/airlines/airline_pax_satisfaction.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "simulation/core/game_date.h"
 #include "simulation/core/simulation_engine.h"
@@ -142,6 +143,8 @@ Ptr<EngineShop> EnginePassenger::ChooseBuildableToUse(std::vector<Ptr<EngineShop
         return _satisfaction->HasAlreadyUsedBuildableId(shop->Id());
     };
     if (!std::ranges::all_of(shops, isKnown)) std::erase_if(shops, isKnown);
+    // A lone shop is taken without a draw, which would move every later draw of the shared generator.
+    if (shops.size() == 1) return shops.front();
     float sum = 0;
     for (const Ptr<EngineShop>& shop : shops) sum += shop->GetShopInfo().Attractiveness();
     float draw = Random::Range(0.0F, sum);
@@ -149,6 +152,7 @@ Ptr<EngineShop> EnginePassenger::ChooseBuildableToUse(std::vector<Ptr<EngineShop
         draw -= shop->GetShopInfo().Attractiveness();
         if (draw <= 0) return shop;
     }
+    Log::Error("Failed to find a buildable to use, algo fail!");
     return shops.front();
 }
 

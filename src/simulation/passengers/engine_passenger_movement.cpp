@@ -34,8 +34,9 @@ Vector3 RandomGateAreaPosition() {
 
 Vector3 RandomLuggageReclaimAreaPosition() {
     EngineTerminalGrid::CellList free = GridManager::GetEngineTerminalGrid()->LuggageReclaimCells();
-    if (!std::ranges::all_of(free, &EngineGridCell::Occupied))
-        std::erase_if(free, std::mem_fn(&EngineGridCell::Occupied));
+    // With every cell taken the first one serves, and the shared generator is not drawn from.
+    if (!free.empty() && std::ranges::all_of(free, &EngineGridCell::Occupied)) return free.front()->WorldPosition;
+    std::erase_if(free, std::mem_fn(&EngineGridCell::Occupied));
     return RandomPositionIn(free);
 }
 

@@ -24,7 +24,8 @@ std::vector<const EngineGridCell*> Footprint(Vector3 centre, int width, int dept
     std::vector<const EngineGridCell*> cells;
     for (int x = FloorToInt(centre.x - half.x); x <= FloorToInt(centre.x + half.x); ++x) {
         for (int z = FloorToInt(centre.z - half.y); z < FloorToInt(centre.z + half.y); ++z) {
-            if (const EngineGridCell* cell = CellAt(Vector3(x, 0, z) + Vector3(0.5F, 0, 0.5F))) cells.push_back(cell);
+            // At the whole point itself: half a cell on, the lookup rounds up into the next cell.
+            if (const EngineGridCell* cell = CellAt(Vector3(x, 0, z))) cells.push_back(cell);
         }
     }
     return cells;

@@ -2,6 +2,7 @@
 
 #include "app/config/airport_data.h"
 #include "app/startup/airport.h"
+#include "engine/core/statics.h"
 #include "save/gateway/database_user_save.h"
 #include "save/gateway/user_save_manager.h"
 #include "save/tables/upgrade_tables.h"
@@ -10,6 +11,13 @@
 namespace paxhaven {
 
 REFLECT(GlobalUpgradeManager, _levelInfos);
+
+namespace {
+
+// The levels outlive the airport's scene: what asks for them between two airports reads them as dropped.
+Static<std::map<VehicleType, Ptr<EngineVehicleLevel>>> vehicleLevels;
+
+}  // namespace
 
 const TruckLevelUpgradeLevel& EngineVehicleLevel::GetVehicleUpgradeInfo(std::int64_t time) const {
     return static_cast<const TruckLevelUpgradeInfo&>(*Info()).LevelAt(GetUpgradeIndexAtTime(time));
@@ -35,30 +43,33 @@ void EngineVehicleLevel::OnUpgradePerformed() {
 }
 
 Ptr<EngineVehicleLevel> GlobalUpgradeManager::TryFindEngineVehicleUpgrade(VehicleType type) {
-    if (!Instance()) return nullptr;
-    const auto found = Instance()->_levels.find(type);
-    return found == Instance()->_levels.end() ? nullptr : found->second;
+    const auto found = vehicleLevels->find(type);
+    return found == vehicleLevels->end() ? nullptr : found->second;
 }
 
 EngineVehicleLevel& GlobalUpgradeManager::FindEngineVehicleUpgrade(VehicleType type) {
-    const auto found = Instance()->_levels.find(type);
-    if (found == Instance()->_levels.end())
-        throw InvalidOperationError("Vehicle upgrade not found for " + ToString(type));
-    return *found->second;
+    const Ptr<EngineVehicleLevel> found = TryFindEngineVehicleUpgrade(type);
+    if (!found) throw InvalidOperationError("Vehicle upgrade not found for " + ToString(type));
+    return *found;
 }
 
 std::map<std::string, int> GlobalUpgradeManager::GlobalUpgrades() {
     std::map<std::string, int> levels;
-    for (const auto& [type, level] : Instance()->_levels) levels[level->Id()] = level->Level();
+    for (const auto& [type, level] : *vehicleLevels) levels[level->Id()] = level->Level();
     return levels;
 }
 
+void GlobalUpgradeManager::Drop() {
+    for (const auto& [type, level] : *vehicleLevels) level->SetUpgradeTimes({});
+}
+
 void GlobalUpgradeManager::Initialize() {
-    for (const auto& [type, info] : _levelInfos) _levels[type] = Make<EngineVehicleLevel>(info);
+    vehicleLevels->clear();
+    for (const auto& [type, info] : _levelInfos) (*vehicleLevels)[type] = Make<EngineVehicleLevel>(info);
 }
 
 void GlobalUpgradeManager::Save() const {
-    for (const auto& [type, level] : _levels) Saved<UpgradeTables>().AddGlobalUpgrades(level->Save());
+    for (const auto& [type, level] : *vehicleLevels) Saved<UpgradeTables>().AddGlobalUpgrades(level->Save());
 }
 
 std::vector<GlobalUpgradeRow> GlobalUpgradeManager::StartingRows(int airportId) const {
@@ -75,7 +86,7 @@ void GlobalUpgradeManager::Restore(DatabaseUserSave& save) {
     for (const GlobalUpgradeRow& row : save.Table<UpgradeTables>().RequestGlobalUpgradesFromSave()) {
         times[row.UpgradeId].push_back(row.Timestamp);
     }
-    for (const auto& [type, level] : _levels) level->SetUpgradeTimes(times[level->Id()]);
+    for (const auto& [type, level] : *vehicleLevels) level->SetUpgradeTimes(times[level->Id()]);
 }
 
 }  // namespace paxhaven

@@ -29,12 +29,15 @@ class GlobalUpgradeManager final : public BehaviourSingleton<GlobalUpgradeManage
     REFLECTED(GlobalUpgradeManager, BehaviourSingleton);
 
 public:
-    /// Throws for a kind that has no levels, and while no airport is loaded.
+    /// Throws for a kind that has no levels, and before the first airport is loaded. Once an airport is left, each
+    /// kind is still found, at its first level, until the next airport restores them.
     static EngineVehicleLevel& FindEngineVehicleUpgrade(VehicleType type);
-    /// Empty for a kind that has no levels, and while no airport is loaded.
+    /// Empty for a kind that has no levels, and before the first airport is loaded.
     static Ptr<EngineVehicleLevel> TryFindEngineVehicleUpgrade(VehicleType type);
     /// The level of each kind, by the id of its upgrade.
     static std::map<std::string, int> GlobalUpgrades();
+    /// When the airport is left: each kind forgets the levels it bought.
+    static void Drop();
 
     /// Every kind starts at its first level, now.
     void Initialize();
@@ -45,7 +48,6 @@ public:
 
 private:
     std::map<VehicleType, Ref<TruckLevelUpgradeInfo>> _levelInfos;
-    std::map<VehicleType, Ptr<EngineVehicleLevel>> _levels;
 };
 
 }  // namespace paxhaven

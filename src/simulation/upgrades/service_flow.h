@@ -22,7 +22,14 @@ public:
     }
 
 private:
-    bool TakesFixedTime() const { return _upgrade->GetFlowType() == FlowType::FixedTimeInSeconds; }
+    /// Throws std::out_of_range for a flow of neither kind.
+    bool TakesFixedTime() const {
+        switch (_upgrade->GetFlowType()) {
+            case FlowType::FixedTimeInSeconds: return true;
+            case FlowType::UnitPerSeconds: return false;
+        }
+        throw std::out_of_range("flowType");
+    }
 
     Ptr<EngineServiceFlow> _upgrade;
     float _volume = 0;

@@ -8,6 +8,7 @@
 #include "app/config/aircraft/aircraft_model.h"
 #include "app/config/aircraft/service.h"
 #include "app/content/service_manager.h"
+#include "engine/core/errors.h"
 #include "engine/core/log.h"
 #include "foundation/constants/service_ids.h"
 #include "liveops/event_passengers/event_passenger_manager.h"
@@ -21,16 +22,31 @@
 namespace paxhaven {
 namespace FlightExtensions {
 
-int ServiceRequirement(const IFlight& flight, std::string_view serviceId) {
-    const auto* commercial = dynamic_cast<const CommercialFlight*>(&flight);
+namespace {
+
+/// Empty for a light aircraft's flight. A flight of neither kind is a broken invariant, named by what was asked.
+const CommercialFlight* CommercialOrLight(const IFlight& flight, std::string_view asked) {
+    if (const auto* commercial = dynamic_cast<const CommercialFlight*>(&flight)) return commercial;
+    if (dynamic_cast<const GeneralAviationFlight*>(&flight)) return nullptr;
+    throw InvalidOperationError(std::string(asked) + " - Unmanaged flight type");
+}
+
+int ServiceRequirement(const IFlight& flight, std::string_view serviceId, std::string_view asked) {
+    const CommercialFlight* commercial = CommercialOrLight(flight, asked);
     const Ref<Service> service = commercial ? ServiceManager::Instance()->Get(serviceId) : nullptr;
     if (!service) return 0;
     const auto contract = PlayerContractManager::Instance().GetContractSaveById(flight.GetContractId());
     return service->GetServiceRequirement(*commercial->GetAircraftModel(), contract->PreviousRelationship());
 }
 
+}  // namespace
+
+int ServiceRequirement(const IFlight& flight, std::string_view serviceId) {
+    return ServiceRequirement(flight, serviceId, "Service needed");
+}
+
 int FuelNeeded(const IFlight& flight) {
-    const auto* commercial = dynamic_cast<const CommercialFlight*>(&flight);
+    const CommercialFlight* commercial = CommercialOrLight(flight, "Fuel needed");
     return commercial ? commercial->GetServiceRequirement(ServiceIds::FuelServiceId) : 0;
 }
 
@@ -39,11 +55,11 @@ int FuelNeeded(const AircraftModel& model, int relationship) {
 }
 
 int CateringNeeded(const IFlight& flight) {
-    return ServiceRequirement(flight, ServiceIds::CateringServiceId);
+    return ServiceRequirement(flight, ServiceIds::CateringServiceId, "Catering needed");
 }
 
 int LuggageCount(const IFlight& flight) {
-    return ServiceRequirement(flight, ServiceIds::LuggageServiceId);
+    return ServiceRequirement(flight, ServiceIds::LuggageServiceId, "Luggage needed");
 }
 
 bool HasEventPassenger(const CommercialFlight& flight) {
@@ -51,11 +67,11 @@ bool HasEventPassenger(const CommercialFlight& flight) {
 }
 
 int GiftCount(const IFlight& flight) {
-    return ServiceRequirement(flight, ServiceIds::ChristmasServiceElvishId);
+    return ServiceRequirement(flight, ServiceIds::ChristmasServiceElvishId, "Gift needed");
 }
 
 int GarbageCount(const IFlight& flight) {
-    return flight.Model().GarbageCapacity();
+    return CommercialOrLight(flight, "Garbage count") ? flight.Model().GarbageCapacity() : 0;
 }
 
 void CancelAndRemoveAssociatedPassengers(CommercialFlight& flight, std::optional<FlightCancelReason> penalizedFor) {
@@ -75,7 +91,9 @@ void CancelAndRemoveAssociatedPassengers(CommercialFlight& flight, std::optional
     // that is planned again starts over with passengers of its own.
     flight.ClearValues();
     GameEngine::PAXDensityManager().RemovePaxDensity(flight);
-    GameEngine::ActionsManager().RemoveStartPassengersArrivalAction(flight);
+    // Once its passengers have started coming there is no arrival left to take back, and nothing went wrong.
+    if (GameEngine::ActionsManager().HasStartPassengersArrivalAction(flight))
+        GameEngine::ActionsManager().RemoveStartPassengersArrivalAction(flight);
 }
 
 }  // namespace FlightExtensions

@@ -46,6 +46,7 @@ namespace paxhaven {
 namespace {
 
 constexpr float kViewSwitchSeconds = 0.7F;
+constexpr float kBuilderSlideSeconds = 0.5F;
 
 Static<ReactiveProperty<bool>> isGreyMode;
 
@@ -69,7 +70,15 @@ REFLECT(UIManager, OPTIONAL(_skipTime), _screenStack, _homepageElement, _optinPo
 
 void UIManager::OnStart() {
     Messenger::AddListener(MessengerEvents::ViewChangedByPlayer, [this] { GameViewHasChanged(); }).AddTo(this);
-    IsScreenOpened().Subscribe([this](bool opened) { ForceOpenHomepage(opened); }).AddTo(this);
+    // The builder's first showing starts this, so a builder that never showed does not move the bar.
+    Observable<bool>(Get<UIBuilder>()->IsVisible())
+        .SkipWhile([](bool visible) { return !visible; })
+        .Subscribe([this](bool visible) { DisplaySpecificUiForBuilderScreen(visible); })
+        .AddTo(this);
+    Observable<bool>(IsScreenOpened())
+        .SkipWhile([this](bool) { return IsScreenOpened().Value(); })
+        .Subscribe([this](bool opened) { ForceOpenHomepage(opened); })
+        .AddTo(this);
     OpenedPopups()
         .ObserveRemove()
         .SkipWhile([this] {
@@ -78,15 +87,35 @@ void UIManager::OnStart() {
         })
         .Subscribe([this] { ForceOpenHomepage(false); })
         .AddTo(this);
-    // A screen that is in neither container, such as a question left over from the loading, may be the last to go.
+    // A screen that is in neither container, such as a question left over from the loading, may be the last to go. So
+    // may a window that never showed: the builder, opened and closed with every window in one frame, leaves neither
+    // the containers' flags nor their lists changed, and the homepage that it took away must still come back. Whether
+    // it is there is asked at the end of the frame: as the screen went it may have been closed in that frame, and
+    // still read as visible. No window is left then, whatever the container's flag, which settles later.
     _screenStack->Elements()
         .ObserveRemove()
-        .Where([this](const auto& removed) {
-            return removed.Value.Screen != _homepageElement && !_homepageElement->IsVisible().Value();
-        })
+        .Where([this](const auto& removed) { return removed.Value.Screen != _homepageElement; })
         .ThrottleToEndOfFrame()
-        .Subscribe([this] { ForceOpenHomepage(IsScreenOpened().Value()); })
+        .Where([this] { return !_homepageElement->IsInStack().Value(); })
+        .Subscribe([this] { ForceOpenHomepage(false); })
         .AddTo(this);
+    // The builder's own going brings the homepage back in that frame, as the homepage beneath any other window shows
+    // in the frame that the window goes: the builder's balances make way as the homepage's come.
+    _screenStack->Elements()
+        .ObserveRemove()
+        .Where([this](const auto& removed) { return removed.Value.Screen == Get<UIBuilder>()->Element(); })
+        .Subscribe([this] { ForceOpenHomepage(false); })
+        .AddTo(this);
+    // A building placed from the builder, or put back, leaves nothing open: the homepage that the builder took away
+    // comes back unless the builder itself comes back in that frame.
+    if (const Ref<BuildablePlacer>& placer = BuildablePlacer::Instance()) {
+        Observable<Ref<Buildable>>(placer->CurrentBuildableBeingMoved())
+            .Where([](const Ref<Buildable>& held) { return !held; })
+            .Skip(1)
+            .ThrottleToEndOfFrame()
+            .Subscribe([this] { ForceOpenHomepage(false); })
+            .AddTo(this);
+    }
     NavigateToHomepage();
     // The airlines of an event that ends leave the airport: their windows would show airlines that are gone.
     if (const Ref<LiveEventManager>& events = LiveEventManager::Instance()) {
@@ -149,7 +178,13 @@ void UIManager::PutAwayGenericFeedbackAnswer() {
 }
 
 void UIManager::OpenBuilderScreen() {
+    HideHomepage();
     Get<UIBuilder>()->Display(false);
+}
+
+void UIManager::CloseBuilderScreen() {
+    Get<UIBuilder>()->Hide();
+    _uiWindowContainer->Close();
 }
 
 void UIManager::OpenBuilderScreen(BuildableCategory category, BuildableSubCategory subCategory,
@@ -296,6 +331,7 @@ void UIManager::CloseAll() {
 }
 
 void UIManager::QuitScreenToHomepage() {
+    if (_builderUiDisplay) return CloseBuilderScreen();
     _uiWindowContainer->Close();
 }
 
@@ -318,6 +354,12 @@ void UIManager::ForceOpenHomepage(bool isWindowOpen) {
     if (MustDisplayHomepage() && !_isSwitchingView && !isWindowOpen) DisplayHomepage();
 }
 
+void UIManager::DisplaySpecificUiForBuilderScreen(bool display) {
+    SlideBar(_bottomButtonsTransform, display ? -1 : 0, kBuilderSlideSeconds);
+    _builderUiDisplay = display;
+    ForceOpenHomepage(display);
+}
+
 void UIManager::DisplayHomepage() {
     if (_homepageMode.Value() == HomepageMode::Default) {
         for (const auto& bar : {_topButtonsTransform, _bottomButtonsTransform, _fpsAnDatePanelTransform})
@@ -325,7 +367,11 @@ void UIManager::DisplayHomepage() {
     }
     // Visibility lags: one that was closed in this frame still reads as visible.
     if (!_homepageElement->IsVisible().Value() || !_homepageElement->IsInStack().Value()) {
+        const bool stillShown = _homepageElement->IsVisible().Value();
         _homepageElement->Open(_homepageLayer, [] { return !Instance() || !Instance()->MustDisplayHomepage(); });
+        // Closed and opened again within one frame, its visibility never changes, and its HUD, which HideHomepage
+        // hid at once, would stay away: the game left without its buttons.
+        if (stillShown) ShowHomepageDisplayers(true);
     }
     ToggleHygieneModeButtonVisibility(!_isExteriorView.Value());
 }
@@ -336,8 +382,14 @@ void UIManager::HideHomepage() {
     // Its visibility settles at the end of the frame, after the frame is drawn: hidden only then, the HUD would show in
     // this frame beside what changes at once, as the view's button that already names the other view next to the
     // hygiene button of the terminal, over a camera already on its way.
-    for (const Ref<ScreenDisplayer>& displayer : GetComponentsInChildren<ScreenDisplayer>(Inactive::Include))
-        if (displayer->Element() == _homepageElement) displayer->Hide();
+    ShowHomepageDisplayers(false);
+}
+
+void UIManager::ShowHomepageDisplayers(bool show) {
+    for (const Ref<ScreenDisplayer>& displayer : GetComponentsInChildren<ScreenDisplayer>(Inactive::Include)) {
+        if (displayer->Element() != _homepageElement) continue;
+        show ? displayer->Show() : displayer->Hide();
+    }
 }
 
 void UIManager::ToggleHomepageCanvas() {

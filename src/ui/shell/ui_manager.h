@@ -74,11 +74,12 @@ public:
     void OpenGenericFeedbackAnswer(const std::string& feedbackText);
     /// Puts that answer away at once, if it still shows: the field it answers is edited, or its page has gone.
     void PutAwayGenericFeedbackAnswer();
+    /// Takes the homepage away first: the builder's own bar stands where the homepage's was.
     void OpenBuilderScreen();
     /// With an id, the catalogue also scrolls to that buildable.
     void OpenBuilderScreen(BuildableCategory category, BuildableSubCategory subCategory,
                            const std::string& buildableId = {});
-    void CloseBuilderScreen() { QuitScreenToHomepage(); }
+    void CloseBuilderScreen();
 
     void OpenBuildableSpeedUpPopup(const Ref<Buildable>& buildable);
     void CloseBuildableSpeedUpPopup();
@@ -131,6 +132,8 @@ public:
     bool OnlyHomepageOpened() const;
     bool MustDisplayHomepage() const;
     void ForceOpenHomepage(bool isWindowOpen);
+    /// While the builder shows, the homepage's bottom bar waits below the screen; when it goes, the bar comes back.
+    void DisplaySpecificUiForBuilderScreen(bool display);
     void DisplayHomepage();
     void HideHomepage();
     void ToggleHomepageCanvas();
@@ -168,6 +171,8 @@ private:
     void GameViewHasChanged();
     void ShowCounter(const Ref<RectTransform>& panel, const Ref<Text>& label, int amount);
     void HideCounter(const Ref<RectTransform>& panel);
+    /// At once, ahead of the end of the frame where the homepage's visibility settles.
+    void ShowHomepageDisplayers(bool show);
 
     Ref<ScreenStack> _screenStack;
     Ref<ScreenElement> _homepageElement, _optinPopupElement;
@@ -189,6 +194,7 @@ private:
     ReactiveProperty<HomepageMode> _homepageMode;
     ReactiveProperty<bool> _isExteriorView{true};
     bool _isSwitchingView = false;
+    bool _builderUiDisplay = false;
     mutable std::unordered_map<std::type_index, AnyRef> _screensByType;
 };
 

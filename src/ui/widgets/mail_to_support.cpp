@@ -6,6 +6,7 @@
 #include "engine/input/desktop.h"
 #include "engine/io/version.h"
 #include "engine/locale/translations.h"
+#include "engine/render/graphics.h"
 #include "foundation/constants/application_info.h"
 #include "foundation/device/device_info.h"
 #include "services/backend/backend_manager.h"
@@ -26,10 +27,10 @@ void MailToSupport::ReportIssue(std::string_view kind, std::string_view details)
     const std::string playerId = BackendManager::PlayerBackendId().Value();
     const std::string rule(52, '-');
     SendEmail(fmt::format("[{}] {}", playerId, kind),
-              fmt::format("{}{}{}\n{}\nApp version: {}\nDevice: Desktop | {} MB\nPlayer ID: {}\n{}{}",
+              fmt::format("{}{}{}\n{}\nApp version: {}\nDevice: {} | {}\nPlayer ID: {}\n{}{}",
                           Translations::Translate("Mailto/BodyHeader"), std::string(12, '\n'),
                           Translations::Translate("Mailto/BodyFooter"), rule, Version::OfGame().ToString(),
-                          MemoryUtils::TotalMemory(), playerId, details, rule));
+                          EngineUtils::DeviceModel(), Graphics::DeviceName(), playerId, details, rule));
 }
 
 std::string MailToSupport::EscapeURL(std::string_view text) {

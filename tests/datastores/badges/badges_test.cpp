@@ -107,6 +107,24 @@ TEST_F(BadgesTest, ATreeFilledBeforeTheFileOpensKeepsItsNewLeavesNew) {
     EXPECT_EQ(OnDisk(), Keys{"old"});
 }
 
+TEST_F(BadgesTest, WhatIsSeenOrResetBeforeTheFileOpensIsWrittenOnceItIs) {
+    Start();
+    Seen()->Set("kept", true);
+    Seen()->Set("reset", true);
+    DatabaseManager::Instance().WritingPendingChanges();
+    EngineTest::Restart();
+    Seen()->Set("early", true);
+    Seen()->Remove("reset");
+    Seen()->Set("brief", true);
+    Seen()->Remove("brief");
+    Start();
+    RunFrames(2);
+    EXPECT_TRUE(Seen()->Contains("kept"));
+    EXPECT_FALSE(Seen()->Contains("reset"));
+    DatabaseManager::Instance().WritingPendingChanges();
+    EXPECT_EQ(OnDisk(), (Keys{"early", "kept"}));
+}
+
 TEST_F(BadgesTest, EachPeriodWritesTheLastChangeOfEveryKeyVerbatim) {
     const Keys keys{"'quoted'", "007", "back", "x'); DROP TABLE offers; --"};
     Start();

@@ -28,7 +28,9 @@ protected:
         ++requests;
         if (Contains(request, "/refused")) return "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n";
         if (Contains(request, "/hangup")) return "";
-        const std::string body = Contains(request, "/text") ? "no picture" : picture;
+        const std::string body = Contains(request, "/text")   ? "no picture"
+                                 : Contains(request, "/huge") ? Bitmap(1, Bitmap::LargestOutsideSide + 1).EncodePng()
+                                                              : picture;
         const std::size_t promised = body.size() + (Contains(request, "/cut") ? 100 : 0);
         return fmt::format("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}", promised, body);
     }
@@ -107,11 +109,8 @@ TEST_F(ImageLoaderTest, ABadAnswerIsTriedThreeTimesShowsTheErrorImageAndLeavesNo
     const struct {
         std::string url;
         int asked;
-    } cases[] = {{server.Url("/refused"), 3},
-                 {server.Url("/cut"), 3},
-                 {server.Url("/text"), 3},
-                 {server.Url("/hangup"), 3},
-                 {closed, 0}};
+    } cases[] = {{server.Url("/refused"), 3}, {server.Url("/cut"), 3},    {server.Url("/text"), 3},
+                 {server.Url("/huge"), 3},    {server.Url("/hangup"), 3}, {closed, 0}};
     for (const auto& [url, asked] : cases) {
         requests = 0;
         const auto image = NewImage();
@@ -238,6 +237,41 @@ TEST_F(ImageLoaderTest, ImagesNotAskedForSinceTheThresholdAreClearedOut) {
     const Outcome update(ImageStorage::Instance().UpdateImageIfNecessary(server.Url("/used.png"), WallClock::UtcNow()));
     Finish(update);
     EXPECT_EQ(update.values, std::vector{true});
+}
+
+TEST_F(ImageLoaderTest, ACopiedDataFolderKeepsItsOwnPicturesAndARowNamesNoFileOutsideItsFolder) {
+    const SavedImageInfo original = Cache("/a.png");
+    Cache("/b.png");
+    ImageStorage::Instance().Dispose();
+    const std::filesystem::path copy = TempFolder() / "copy";
+    std::filesystem::create_directories(copy);
+    std::filesystem::copy(TempFolder() / "ILImages", copy / "ILImages");
+    std::filesystem::copy_file(path, copy / "Images.db");
+    const std::filesystem::path victim = TempFolder() / "victim", other = TempFolder() / "other";
+    for (const auto& file : {victim, other}) WriteFileAtomically(file, "the player's");
+    {
+        Database index(copy / "Images.db");
+        index.Write(
+            fmt::format("UPDATE saved_image_data SET LocalPath = '{}' WHERE Url LIKE '%/b.png'", victim.string()));
+        index.Write(fmt::format("INSERT INTO saved_image_data VALUES ('../other', 'https://a.example/o.png', '{}')",
+                                other.string()));
+        index.Write("INSERT INTO saved_image_last_loading VALUES ('../other', '2000-01-01T00:00:00Z')");
+    }
+
+    ImageStorage::Instance().Init(copy / "Images.db", 5, 1);
+    const Outcome found(ImageStorage::Instance().LoadImageInfo(server.Url("/a.png")));
+    Finish(found);
+    EXPECT_EQ(found.values.at(0)->LocalPath, (copy / "ILImages" / original.Key).string());
+    WallClock::Advance(TimeSpan::FromDays(20));
+    std::vector<std::string> removed = ImageStorage::Instance().ClearUnusedImages(TimeSpan::FromDays(15));
+    std::ranges::sort(removed);
+    EXPECT_EQ(removed, (std::vector<std::string>{"a.png", "b.png"}));
+    RunFrames(1);
+    EXPECT_EQ(Database(copy / "Images.db").ReadOne<int>("SELECT COUNT(*) FROM saved_image_data"), 0);
+    EXPECT_TRUE(std::filesystem::is_empty(copy / "ILImages"));
+    for (const auto& file : {victim, other}) EXPECT_EQ(ReadFile(file), "the player's");
+    EXPECT_TRUE(std::filesystem::exists(original.LocalPath));
+    EXPECT_EQ(requests, 2);
 }
 
 TEST_F(ImageLoaderTest, ADatabaseThatIsDamagedOutdatedOrHalfMadeStartsAfresh) {

@@ -27,6 +27,11 @@ protected:
     std::unique_ptr<Database> database = Database::Open(path, 3);
 };
 
+TEST_F(DatabaseTest, AScriptRunsItsStatementsAndPassesOverEmptyOnes) {
+    database->Write("INSERT INTO t (n) VALUES (1);; INSERT INTO t (n, note) VALUES (2, 'a;b');  ;\n");
+    EXPECT_EQ(Seen(), (Numbers{1, 2}));
+}
+
 TEST_F(DatabaseTest, OpeningStampsTheVersionAndReportsTheOneItFound) {
     EXPECT_TRUE(database->CreatedWhenOpened());
     EXPECT_EQ(database->Version(), 3);

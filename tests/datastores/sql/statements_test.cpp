@@ -95,9 +95,18 @@ TEST(SqlStatements, RefuseMisuseBeforeAnythingRuns) {
 }
 
 TEST(SqlFormatting, SplitsAScriptOutsideItsLiterals) {
-    const std::vector<std::string_view> expected{"SELECT 'it''s;'", "B", "'open;"};
-    EXPECT_EQ(sql::SplitSQLStatements(" SELECT 'it''s;';; B\n; 'open;"), expected);
-    EXPECT_TRUE(sql::SplitSQLStatements(" ; ").empty());
+    using Pieces = std::vector<std::string_view>;
+    const std::pair<std::string_view, Pieces> cases[] = {
+        {" SELECT 'it''s;';; B\n; 'open;", {"SELECT 'it''s;'", "", "B", "'open;"}},
+        {"A;B", {"A", "B"}},
+        {"A;", {"A"}},
+        {"A;  ", {"A", ""}},
+        {"A;;B", {"A", "", "B"}},
+        {"INSERT INTO t VALUES ('a;b');", {"INSERT INTO t VALUES ('a;b')"}},
+        {"SELECT \"x;y\"", {"SELECT \"x", "y\""}},
+        {"", {}},
+    };
+    for (const auto& [script, pieces] : cases) EXPECT_EQ(sql::SplitSQLStatements(script), pieces) << script;
 }
 
 TEST(SqlFormatting, DatesHaveOneExactForm) {

@@ -138,13 +138,19 @@ TEST_F(DataFolderTest, WhatWaitsIsWrittenBeforeAFileWrittenNowAndWhenTheGameLose
 }
 
 TEST_F(DataFolderTest, DamagedPreferencesAreSetAside) {
-    WriteFileAtomically(_path / "preferences.json", R"({"name": "Zo)");
-    const DataFolder folder(_path);
-    EXPECT_FALSE(Preferences::HasKey("name"));
-    Preferences::SetInt("level", 2);
-    Preferences::Unload();
-    EXPECT_EQ(Preferences::GetInt("level"), 2);
-    EXPECT_EQ(ReadFile(_path / "preferences.json.damaged"), R"({"name": "Zo)");
+    // Copying or printing a value nested that deep would overflow the stack.
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    for (const std::string& damaged : {std::string(R"({"name": "Zo)"), R"({"name": )" + deep + "}"}) {
+        SCOPED_TRACE(damaged.substr(0, 20));
+        WriteFileAtomically(_path / "preferences.json", damaged);
+        const DataFolder folder(_path);
+        EXPECT_FALSE(Preferences::HasKey("name"));
+        Preferences::SetInt("level", 2);
+        Preferences::Unload();
+        EXPECT_EQ(Preferences::GetInt("level"), 2);
+        EXPECT_TRUE(ReadFile(_path / "preferences.json.damaged") == damaged);
+        Preferences::Unload();
+    }
 }
 
 TEST_F(DataFolderTest, TheLogOfThePreviousRunIsKept) {

@@ -51,6 +51,30 @@ TEST(Lists, EditsKeepTheOrderAndRefuseBadPositions) {
     EXPECT_EQ(list, (Ints{6, 0, 0, 2}));
 }
 
+TEST(Arrays, AFillPastTheEndWritesWhatFitsBeforeItThrows) {
+    const struct {
+        int start, end;
+        Ints expected;
+        bool throws;
+    } cases[] = {
+        {3, 7, {0, 0, 0, 7, 7}, true},
+        {1, 3, {0, 7, 7, 0, 0}, false},
+        {3, 1, {0, 0, 0, 0, 0}, false},
+        {-1, 2, {0, 0, 0, 0, 0}, true},
+    };
+    for (const auto& [start, end, expected, throws] : cases) {
+        Ints array(5);
+        bool thrown = false;
+        try {
+            Arrays::Fill(array, 7, start, end);
+        } catch (const std::out_of_range&) {
+            thrown = true;
+        }
+        EXPECT_EQ(thrown, throws) << start << ".." << end;
+        EXPECT_EQ(array, expected) << start << ".." << end;
+    }
+}
+
 TEST(Lists, APickFollowsTheSharedSeedAndAShuffleDoesNot) {
     Ints list(50);
     std::iota(list.begin(), list.end(), 0);

@@ -25,9 +25,11 @@
 #include "foundation/player/player_data.h"
 #include "liveops/airports/airports_holder.h"
 #include "progression/missions/mission_manager.h"
+#include "save/gateway/database_utils.h"
 #include "save/gateway/user_save_manager.h"
 #include "save/player.h"
 #include "save/tables/mission_tables.h"
+#include "save/tables/reward_table.h"
 #include "save/tables/used_feature_table.h"
 #include "simulation/aircraft/commercial_engine_aircraft.h"
 #include "simulation/core/game_date.h"
@@ -98,6 +100,17 @@ TEST_F(MissionsTest, ANewGameStartsTheFirstMissionsOfEachTableAndRollsTheDaysGif
     EXPECT_GT(MissionManager::DailyRewards().Experience()->Amount(), 0);
     EXPECT_FALSE(MissionManager::DailyRewards().IsCollected.Value());
     EXPECT_EQ(MissionManager::AdDailyRewards().Currencies().size(), MissionManager::DailyRewards().Currencies().size());
+}
+
+TEST_F(MissionsTest, TheDaysGiftIsSavedCurrenciesFirstThenItsExperienceThenItsBuildables) {
+    const RewardCollection& chest = MissionManager::DailyRewards();
+    std::vector<std::string> expected(chest.Currencies().size(), "Currency");
+    expected.push_back("Experience");
+    expected.insert(expected.end(), chest.Buildables().size(), "Buildable");
+    std::vector<std::string> saved;
+    for (const RewardRow& row : Saved<RewardTable>().FetchRewards(chest.Id(), DatabaseUtils::CurrentAirportId()))
+        saved.push_back(row.Type);
+    EXPECT_EQ(saved, expected);
 }
 
 // A collected main mission pays once, gives way at once to the next of its pool, and is not drawn again after a

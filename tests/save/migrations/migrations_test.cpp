@@ -654,8 +654,11 @@ TEST_F(SaveMigrations, TheAircraftOfCollectedPassRanksComeToTheInventory) {
 // Both directories end with each livery once, and with every model that an airline of the content flies.
 TEST_F(SaveMigrations, TheLiveryDirectoriesGetTheAirlinesModelsAndLoseTheirDuplicates) {
     GameData::Get().AllAirlines.Add(Assets::Load<Airline>("coralwing"));
-    for (const char* id : {"coralwing_tessaro_30", "coralwing_tessaro_50", "coralwing_brenna_60"})
-        GameData::Get().AllAircraftLiveries.push_back(Assets::Load<Livery>(id));
+    for (const char* id : {"coralwing_tessaro_30", "coralwing_tessaro_50", "coralwing_brenna_60"}) {
+        const Ref<Livery> livery = Assets::Load<Livery>(id);
+        GameData::Get().AllAircraftLiveries.push_back(livery);
+        GameData::Get().AllAircraftModels.push_back(livery->GetAircraftModel());
+    }
     OpenFixture("AddLiveriesIntoDirectory");
     Migrate(AddLiveriesIntoDirectory);
     EXPECT_EQ(Rows("SELECT * FROM (SELECT 'unique ' || livery_id FROM aircraft_livery_by_airline_directory ORDER BY 1) "

@@ -1,12 +1,15 @@
 #include "engine/assets/assets.h"
 #include "engine/core/strings.h"
+#include "engine/input/input.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/ui_test.h"
 #include "ui/framework/navigation/animation/animator_component.h"
 #include "ui/framework/navigation/input/canvas_activator.h"
 #include "ui/framework/navigation/input/input_blocker.h"
+#include "ui/framework/navigation/input/preventable_input_module.h"
 #include "ui/framework/navigation/reactive_components.h"
 #include "ui/framework/navigation/relayn.h"
 #include "ui/framework/navigation/screen_element.h"
@@ -17,6 +20,22 @@
 
 namespace paxhaven {
 namespace {
+
+/// Swallows the input when told to, and keeps the number of clicks that it was shown each time.
+class TestPreventer final : public Behaviour, public IInputModulePreventer {
+    REFLECTED(TestPreventer, Behaviour);
+
+public:
+    bool IsEnabled() const override { return listening; }
+    bool PreventInputs(const std::vector<Ref<SceneObject>>& clickedObjects) override {
+        shown.push_back(static_cast<int>(clickedObjects.size()));
+        return prevent;
+    }
+
+    bool listening = true, prevent = false;
+    std::vector<int> shown;
+};
+REFLECT(TestPreventer);
 
 class ScreensTest : public UiTest {
 protected:
@@ -316,6 +335,46 @@ TEST_F(ScreensTest, TheTypewriterCountsLettersNotTagsOrBytes) {
     EXPECT_EQ(ends, 0);
     RunFrames(7);
     EXPECT_EQ(ends, 1);
+}
+
+TEST_F(ScreensTest, APreventerIsShownEveryClickSinceItLastSwallowedOneAndNothingWhileItDoesNotListen) {
+    Show("- { name: Go, size: [200, 100], components: { Image: {}, Button: {} } }");
+    int clicks = 0;
+    Get<Button>("Go")->OnClick().Subscribe([&] { ++clicks; }).Detach();
+    const Ref<SceneObject> input = SceneObject::Create("Input");
+    const Ref<TestPreventer> preventer = SceneObject::Create("Preventer", input)->AddComponent<TestPreventer>();
+    const Ref<PreventableInputModule> module = input->AddComponent<PreventableInputModule>();
+    const Vector2 go = Get("Go")->WorldRect().Center();
+    const auto finger = [&](FingerChanged::Change change) {
+        Input::Push(FingerChanged{0, change, go});
+        RunFrames();
+    };
+    const auto tap = [&] {
+        finger(FingerChanged::Change::Down);
+        finger(FingerChanged::Change::Up);
+    };
+    int prevented = 0;
+    module->OnInputPrevented().Subscribe([&](const auto&) { ++prevented; }).AddTo(input);
+
+    tap();
+    tap();
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(preventer->shown, (std::vector<int>{0, 1, 1, 2})) << "the clicks let through are shown again";
+    preventer->prevent = true;
+    finger(FingerChanged::Change::Down);
+    EXPECT_EQ(preventer->shown.back(), 2);
+    EXPECT_EQ(prevented, 1);
+    finger(FingerChanged::Change::Up);
+    EXPECT_EQ(clicks, 2);
+
+    preventer->prevent = false;
+    preventer->listening = false;
+    tap();
+    EXPECT_EQ(clicks, 3);
+    preventer->listening = true;
+    tap();
+    EXPECT_EQ(clicks, 4);
+    EXPECT_EQ(preventer->shown.back(), 1) << "what happened while it did not listen is forgotten";
 }
 
 TEST_F(ScreensTest, QueuedInformationRunsOneAtATimeByPriority) {

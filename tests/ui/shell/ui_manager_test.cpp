@@ -1,4 +1,5 @@
 #include "ui/shell/ui_manager.h"
+#include "airport/builder/catalog/ui_builder.h"
 #include "app/config/config_images.h"
 #include "economy/wallet/currency_manager.h"
 #include "economy/wallet/micro_info.h"
@@ -24,6 +25,7 @@
 #include "ui/shell/screen_block_manager.h"
 #include "ui/shell/screen_config.h"
 #include "ui/shell/screen_layer.h"
+#include "ui/shell/ui_containers.h"
 #include "ui/shell/ui_screen.h"
 #include "ui/simviews/paxoverview/pax_overview_window.h"
 
@@ -341,6 +343,50 @@ TEST_F(Homepage, ANoticeOfTheLevelUpsMomentWaitsUntilItsRewardsAreCollected) {
         RunFrames(400);
         EXPECT_FALSE(shows()) << "it fades as any other";
     }
+}
+
+// The builder sends the homepage's bottom bar below the screen while it shows. However it goes, the homepage comes
+// back with its buttons drawn and the bar in its place, also when every window is closed at once, in a later frame or
+// in the very frame that opened the builder.
+TEST_F(Homepage, TheBuilderSendsTheBottomBarAwayAndTheHomepageComesBackHoweverItGoes) {
+    Ref<RectTransform> bar;
+    for (const Ref<RectTransform>& each : Ui().GetComponentsInChildren<RectTransform>(Inactive::Include))
+        if (each->GetSceneObject().Name() == "bottomButtons") bar = each;
+    Ref<Canvas> hud;
+    for (const Ref<Canvas>& canvas : Ui().GetComponentsInChildren<Canvas>(Inactive::Include))
+        if (canvas->GetSceneObject().Name() == "Hud") hud = canvas;
+    ASSERT_TRUE(bar && hud);
+    const float screen = Canvas::Of(bar)->Root().GetRectTransform().Size().y;
+    const Ref<UIBuilder> builder = Ui().Get<UIBuilder>();
+    const struct {
+        const char* way;
+        bool sameFrame;
+        Function<void()> leave;
+    } ways[] = {
+        {"its close button", false, [&] { builder->Hide(); }},
+        {"the way back to the homepage", false, [] { Ui().QuitScreenToHomepage(); }},
+        {"the back key", false, [] { EXPECT_EQ(Ui().GetScreenStack()->PopLast(), PopLastResult::Successful); }},
+        {"every window closed", false, [] { Ui().CloseAll(); }},
+        {"every window closed in the frame it opened", true, [] { Ui().CloseAll(); }},
+        {"the window container closed in the frame it opened", true, [] { Ui().GetUIWindowContainer()->Close(); }},
+    };
+    for (const auto& [way, sameFrame, leave] : ways) {
+        Ui().OpenBuilderScreen();
+        if (!sameFrame) {
+            RunFor(TimeSpan::FromSeconds(1));
+            ASSERT_TRUE(builder->IsVisible().Value()) << way;
+            EXPECT_FALSE(Ui().HomePageElement()->IsVisible().Value()) << way;
+            EXPECT_EQ(bar->AnchoredPosition().y, -screen) << way;
+        }
+        leave();
+        RunFor(TimeSpan::FromSeconds(1));
+        EXPECT_FALSE(builder->IsVisible().Value()) << way;
+        EXPECT_TRUE(Ui().HomePageElement()->IsVisible().Value()) << way;
+        EXPECT_TRUE(hud->Enabled()) << way;
+        EXPECT_TRUE(bar->GetSceneObject().ActiveInHierarchy()) << way;
+        EXPECT_EQ(bar->AnchoredPosition().y, 0) << way;
+    }
+    EXPECT_TRUE(TakeErrors().empty());
 }
 
 }  // namespace

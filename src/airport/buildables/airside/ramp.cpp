@@ -32,7 +32,7 @@ const ReactiveCollection<Ref<Ramp>>& Ramps() {
 }
 
 Ref<BuilderArea> GateArea() {
-    return BuilderArea::Find("BoardingArea");
+    return BuilderArea::FindLatest("BoardingArea");
 }
 
 /// Those that are loaded are joined all at once, when the apron is first built.

@@ -28,14 +28,13 @@ bool BaggageCarousel::IsUsed() const {
 
 void BaggageCarousel::AddToGameEngine() {
     EquipmentWithQueue::AddToGameEngine();
-    _belt = Twin()
-                .AvailableBagsOnBelt()
-                .AsUnit()
-                .Merge(LightSimulation::SimulationIsRunning().SkipFirst().AsUnit())
-                .Subscribe([this] {
-                    ShowBags(LightSimulation::SimulationIsRunning().Value() ? 0 : Twin().AvailableBagsOnBelt().Value());
-                });
+    // While the catch-up runs the belt keeps its bags as they were; they are laid out afresh once it ends.
+    _belt = Twin().AvailableBagsOnBelt().Subscribe([this](int onBelt) {
+        if (!LightSimulation::SimulationIsRunning().Value()) ShowBags(onBelt);
+    });
     _spread = LightSimulation::ObserveEnd().Subscribe([this] {
+        ShowBags(0);
+        ShowBags(Twin().AvailableBagsOnBelt().Value());
         for (std::size_t i = 0; i < _bags.size(); ++i)
             _bags[i]->PlaceOnLoop(static_cast<float>(i) / static_cast<float>(_bags.size()));
     });

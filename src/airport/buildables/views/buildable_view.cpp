@@ -78,7 +78,8 @@ void BuildableViewController::UpdateView(const BuildableSkin& skin) {
 
 void BuildableViewController::InitializeView() {
     const Ref<Buildable> buildable = GetComponent<Buildable>();
-    buildable->GetGreyScaleRenderer()->Initialize(*buildable);
+    // A view may come without a grey-scale renderer: it then keeps its colours in grey mode.
+    if (const Ref<GreyScaleRenderer> tint = buildable->GetGreyScaleRenderer()) tint->Initialize(*buildable);
     const Ref<EquipmentStateManager> state = buildable->GetEquipmentStateManager();
     if (const auto twin = buildable->GetEngineBuildable(); twin && state)
         twin->Closed.Subscribe([state](bool closed) { state->SetBuildableStateVisual(closed); }).AddTo(_view);
@@ -86,7 +87,8 @@ void BuildableViewController::InitializeView() {
         .Subscribe([buildable](bool isGrey) {
             const Ref<Buildable> held =
                 isGrey ? BuildablePlacer::Instance()->CurrentBuildableBeingMoved().Value() : nullptr;
-            buildable->GetGreyScaleRenderer()->CounterGreyMode(held && held->BuildableId() == buildable->BuildableId());
+            if (const Ref<GreyScaleRenderer> tint = buildable->GetGreyScaleRenderer())
+                tint->CounterGreyMode(held && held->BuildableId() == buildable->BuildableId());
         })
         .AddTo(_view);
 }

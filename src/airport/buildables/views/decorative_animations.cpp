@@ -47,15 +47,23 @@ class BuildablePaxAnimation final : public PassengerSensor {
     std::vector<std::string> _animationStrings;
 };
 
+/// Opens its doors for every passenger who comes in, and closes them once the last has left.
 class PoliceControlDoorsAnimation final : public PassengerSensor {
     REFLECTED(PoliceControlDoorsAnimation, PassengerSensor);
 
-    void OnEntered(int) override { _DoorAnimator->SetTrigger("Open"); }
+    // The doors may have gone with their view before the passengers have left the trigger.
+    void OnEntered(int count) override {
+        if (_DoorAnimator) _DoorAnimator->SetTrigger("Open");
+        if (count > 0) _doorOpened = true;
+    }
     void OnLeft(int count) override {
-        if (count == 0 && _DoorAnimator) _DoorAnimator->SetTrigger("Close");
+        if (count > 0 || !_doorOpened) return;
+        if (_DoorAnimator) _DoorAnimator->SetTrigger("Close");
+        _doorOpened = false;
     }
 
     Ref<ClipAnimator> _DoorAnimator;
+    bool _doorOpened = false;
 };
 
 /// Keeps the loops of two buildings out of step.

@@ -77,11 +77,12 @@ void Highlight(const auto& buttons, const auto& chosen) {
 }
 
 auto SortKey(const Kind& kind) {
-    const BuildableLeveling& leveling = *kind->GetBuildableLeveling();
+    // One without a levelling is refused by the catalogue, and sorts as one that unlocks last.
+    const Ptr<BuildableLeveling>& leveling = kind->GetBuildableLeveling();
     const bool isAtLimit =
-        leveling.GetCurrentBuildLimit() > 0 && BuildableExtensions::HasReachedConstructionLimit(*kind);
-    return std::tuple(isAtLimit, leveling.UnlockLevel, kind->Price().Currency()->GetCurrencyType(),
-                      kind->Price().Value(), kind->ConstructionTime());
+        leveling && leveling->GetCurrentBuildLimit() > 0 && BuildableExtensions::HasReachedConstructionLimit(*kind);
+    return std::tuple(isAtLimit, leveling ? leveling->UnlockLevel : std::numeric_limits<int>::max(),
+                      kind->Price().Currency()->GetCurrencyType(), kind->Price().Value(), kind->ConstructionTime());
 }
 
 }  // namespace

@@ -132,8 +132,11 @@ void UIBuilderItem::ShowCosts() {
     _constructionWorkers->SetText(
         fmt::format("{}x{}", ToSpriteTag(kind.IsInterior() ? TextIconSheet::Deliverer : TextIconSheet::Worker),
                     kind.WorkersNeeded()));
-    _constructionLimit->SetText(fmt::format("{}/{}", GameEngine::BuildableManager().GetBuildableCount(kind.Id()),
-                                            kind.GetBuildableLeveling()->GetCurrentBuildLimit()));
+    const Ptr<BuildableLeveling>& leveling = kind.GetBuildableLeveling();
+    _constructionLimit->SetText(leveling
+                                    ? fmt::format("{}/{}", GameEngine::BuildableManager().GetBuildableCount(kind.Id()),
+                                                  leveling->GetCurrentBuildLimit())
+                                    : "");
     const bool full = HasReachedConstructionLimit(kind);
     _constructionLimit->SetColor(Theme::GetColor(full ? "badBright" : "white"));
     // A buildable at its limit is not for sale now: its price no longer stands on the green of an offer.
@@ -156,6 +159,8 @@ std::string UIBuilderItem::UnlockCondition() const {
         return ReplaceAll(Translations::Translate("UI/BuilderUI/BuildableItem/Recto/LockedBlueprint"), "#VALUE",
                           std::to_string(*rank));
     }
+    // A configuration without a levelling is never offered, and has no level to wait for.
+    if (!kind.GetBuildableLeveling()) return {};
     const int level = kind.GetBuildableLeveling()->UnlockLevel;
     const bool isReachable = level <= PlayerLevelManager::Instance()->Settings()->MaxLevel();
     return ReplaceAll(Translations::Translate(isReachable ? "UI/BuilderUI/BuildableItem/Recto/LockedBuildable"
@@ -229,7 +234,8 @@ void UIBuilderItem::RefreshLayout() {
     Show(_infoToggle, state.ShowMoreInfoButton && !kind.HideMoreInfoButton() && _buildable->GetEngineBuildable());
     Show(_unlockButton, state.ShowUnlockButton);
     ShowWithPlate(_constructionCost, state.ShowPrice);
-    ShowWithPlate(_constructionLimit, state.ShowConstructionLimit && !kind.GetBuildableLeveling()->Unlimited);
+    ShowWithPlate(_constructionLimit, state.ShowConstructionLimit && kind.GetBuildableLeveling() &&
+                                          !kind.GetBuildableLeveling()->Unlimited);
     ShowWithPlate(_unlockCondition, state.ShowUnlockCondition);
     Show(_buildableInfo, state.ShowBuildableInfo);
     if (_rangeNote) _rangeNote->SetActive(false);

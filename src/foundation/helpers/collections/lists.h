@@ -82,11 +82,12 @@ template <class T>
 void Fill(auto& array, const auto& value) {
     std::fill(array.begin(), array.end(), value);
 }
-/// `end` is the first position left alone.
+/// `end` is the first position left alone. A position outside the array throws once those before it are written.
 void Fill(auto& array, const auto& value, int start, int end) {
-    if (start >= end) return;
-    if (start < 0 || end > std::ssize(array)) throw std::out_of_range("index");
-    std::fill(array.begin() + start, array.begin() + end, value);
+    for (int i = start; i < end; ++i) {
+        if (i < 0 || i >= std::ssize(array)) throw std::out_of_range("Index was outside the bounds of the array.");
+        array[i] = value;
+    }
 }
 
 }  // namespace paxhaven::Arrays

@@ -2,6 +2,7 @@
 
 #include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "engine/core/outside_json.h"
 #include "engine/io/preferences.h"
 
 namespace paxhaven {
@@ -16,9 +17,11 @@ PlanningPlayerPrefUtils::FoldedRamps PlanningPlayerPrefUtils::GetFoldedRamps() {
     const std::string stored = Preferences::GetString(kFoldedRampsKey, "{}");
     if (std::ranges::all_of(stored, [](unsigned char c) { return std::isspace(c) != 0; })) return {};
     try {
-        const Json json = Json::parse(stored);
+        std::string refusal;
+        const Json json = ParseStoredJson(stored, &refusal);
+        if (json.is_discarded()) throw std::invalid_argument(refusal);
         return json.is_null() ? FoldedRamps{} : json.get<FoldedRamps>();
-    } catch (const Json::exception& error) {
+    } catch (const std::exception& error) {
         Log::Warning(std::string("[PlanningPlayerPrefUtils] Folded ramps JSON invalid, resetting. Error: ") +
                      error.what());
         return {};

@@ -164,16 +164,11 @@ class PlayerProfile final : public Behaviour {
             FormatNumberWithSeparator(data.FlightsCommercialCount() + data.FlightsGeneralAviationCount()));
         _airportInfoCommercialFlights->SetText(FormatNumberWithSeparator(data.FlightsCommercialCount()));
         _airportInfoGaFlights->SetText(FormatNumberWithSeparator(data.FlightsGeneralAviationCount()));
-        _airportInfoTotalPassengers->SetText(FormatNumberWithSeparator(data.TotalPaxCount().Value()));
         _airportInfoPaxSaturationLimit->SetText(FormatNumberWithSeparator(PaxDensityMapGenerator::GetPaxSaturation()));
         _airportInfoOutsideConstructionsLimit->SetText(std::to_string(BuilderEngine::TotalOutsideWorkers()));
         _airportInfoInsideConstrutionsLimit->SetText(std::to_string(BuilderEngine::TotalInsideWorkers()));
         _airportInfoAirlinesSatisfaction->SetText(
             fmt::format("{0} %", RoundToInt(PlayerAirlineManager::Instance()->GlobalSatisfaction().Value())));
-        const auto expected = static_cast<float>(data.TheoreticalBoardedPaxCount());
-        _airportInfoPaxSatisfaction->SetText(
-            expected < 1 ? "-"
-                         : Numbers::ToPercentageDisplay(static_cast<float>(data.BoardedPaxCount().Value()) / expected));
 
         _airportImage->SetSprite(Airport::Loaded()->Miniature());
         // The seasonal gifts come with their event alone, so the airport does not list them.
@@ -193,21 +188,20 @@ class PlayerProfile final : public Behaviour {
     Ref<Text> _playerInfoLevelBadge, _playerInfoLevel, _playerInfoXp, _playerInfoHauls;
     Ref<Image> _playerInfoXpSlider, _airportImage;
     Ref<PlayerProfileFlightLicense> _shortHaulLicense, _mediumHaulLicense, _longHaulLicense;
-    Ref<Text> _airportInfoTotalFlights, _airportInfoCommercialFlights, _airportInfoGaFlights,
-        _airportInfoTotalPassengers;
+    // The passengers' total and their boarding rate write themselves, and follow the game while the page shows.
+    Ref<Text> _airportInfoTotalFlights, _airportInfoCommercialFlights, _airportInfoGaFlights;
     Ref<Text> _airportInfoPaxSaturationLimit, _airportInfoOutsideConstructionsLimit,
         _airportInfoInsideConstrutionsLimit;
-    Ref<Text> _airportInfoAirlinesSatisfaction, _airportInfoPaxSatisfaction;
+    Ref<Text> _airportInfoAirlinesSatisfaction;
     Ref<SceneObject> _playerInfoNextLevelUnlocksHolder, _airportInfoServicesHolder, _noUnlocks, _noServices;
     /// A next level's building has a child called "picture" and one called "name".
     Ref<SceneObject> _nextLevelUnlockSceneObject, _operationalServiceSceneObject;
 };
 REFLECT(PlayerProfile, _playerInfoNameInput, _playerInfoLevelBadge, _playerInfoLevel, _playerInfoXp, _playerInfoHauls,
         _playerInfoXpSlider, _airportImage, _shortHaulLicense, _mediumHaulLicense, _longHaulLicense,
-        _airportInfoTotalFlights, _airportInfoCommercialFlights, _airportInfoGaFlights, _airportInfoTotalPassengers,
-        _airportInfoPaxSaturationLimit, _airportInfoOutsideConstructionsLimit, _airportInfoInsideConstrutionsLimit,
-        _airportInfoAirlinesSatisfaction, _airportInfoPaxSatisfaction, _playerInfoNextLevelUnlocksHolder,
-        _airportInfoServicesHolder, _noUnlocks, _noServices, _nextLevelUnlockSceneObject,
-        _operationalServiceSceneObject, _couponInput, _couponButton);
+        _airportInfoTotalFlights, _airportInfoCommercialFlights, _airportInfoGaFlights, _airportInfoPaxSaturationLimit,
+        _airportInfoOutsideConstructionsLimit, _airportInfoInsideConstrutionsLimit, _airportInfoAirlinesSatisfaction,
+        _playerInfoNextLevelUnlocksHolder, _airportInfoServicesHolder, _noUnlocks, _noServices,
+        _nextLevelUnlockSceneObject, _operationalServiceSceneObject, _couponInput, _couponButton);
 
 }  // namespace paxhaven

@@ -153,6 +153,15 @@ TEST_F(ListsTest, ALongListKeepsFewRowsAndNeverLeavesAGap) {
     EXPECT_LE(Get("List/viewport/content")->GetSceneObject().ChildCount(), 7);
 }
 
+TEST_F(ListsTest, ARowThatOnlyTouchesTheEdgeOfTheKeptZoneIsRecycled) {
+    Open(100);
+    // Rows are 100 high, 116 apart; a quarter of the 500 high view is kept, half of it above: 62.5.
+    _list->GetLayout().SetScrollOffset(162.5F);
+    RunFrames();
+    EXPECT_FALSE(_list->GetViewHolderForAdapterPosition(0));
+    EXPECT_TRUE(_list->GetViewHolderForAdapterPosition(1));
+}
+
 TEST_F(ListsTest, AReplacementBindsOnlyWhatChangedAndHoldsTheViewStill) {
     Open(100);
     _list->ScrollToPosition(50);
@@ -255,6 +264,20 @@ TEST_F(ListsTest, AnAnimationReachesItsTargetUnlessAJumpEndsIt) {
     animation = animate(80);
     DestroyImmediate(_root);
     RunFrames(2);
+}
+
+TEST_F(ListsTest, AnAnimationTellsTheTimeAlongItsCurveUpToTheCurvesEnd) {
+    Open(100);
+    std::vector<float> times;
+    // The list's curve lasts 0.4 s; stretched to 1 s, each frame of 1/60 s moves it on by 0.4/60.
+    const Subscription animation =
+        _list->GetScroller().AnimateToPosition(10, 0, 1).Subscribe([&](float time) { times.push_back(time); });
+    RunFrames(70);
+    ASSERT_GE(times.size(), 2U);
+    EXPECT_FLOAT_EQ(times.back(), 0.4F);
+    EXPECT_NEAR(times.front(), 0.4F / 60, 0.002F);
+    EXPECT_TRUE(std::ranges::is_sorted(times));
+    EXPECT_EQ(Offset(), 1160);
 }
 
 TEST_F(ListsTest, ListenersHearOfUpdatesVisibilityAndTheEnd) {

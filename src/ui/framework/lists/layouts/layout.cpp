@@ -123,12 +123,14 @@ bool Layout::IsVisible(int position) const {
     return span.end > ScrollOffset() && span.start < ScrollOffset() + ViewportSize();
 }
 
+// An item that only touches the zone's edge is outside it, as a rectangle that only touches another does not overlap
+// it.
 bool Layout::IsBeforeRecyclingZone(int position) const {
-    return GetSpan(position).end < ScrollOffset() - ScrollUpdateThreshold();
+    return GetSpan(position).end <= ScrollOffset() - ScrollUpdateThreshold();
 }
 
 bool Layout::IsAfterRecyclingZone(int position) const {
-    return GetSpan(position).start > ScrollOffset() + ViewportSize() + ScrollUpdateThreshold();
+    return GetSpan(position).start >= ScrollOffset() + ViewportSize() + ScrollUpdateThreshold();
 }
 
 void Layout::SetFullyVisible(const Ref<ViewHolder>& holder, bool fullyVisible) {

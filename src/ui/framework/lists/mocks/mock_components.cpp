@@ -49,9 +49,13 @@ void MockImage::Show(int seed) {
 }
 
 void MockText::OnEnable() {
-    SeedsOf(*this)
-        .Subscribe([this](int seed) { GetComponent<Text>()->SetText(_prefix + ValueFor(seed) + _suffix); })
-        .AddToOnDisable(this);
+    SeedsOf(*this).Subscribe([this](int seed) { GetComponent<Text>()->SetText(TextFor(seed)); }).AddToOnDisable(this);
+}
+
+std::string MockText::TextFor(int seed) const {
+    // A selector that the game does not know shows nothing at all.
+    if (_selector != MockTextSelector::Values && _selector != MockTextSelector::RandomNumber) return "";
+    return _prefix + ValueFor(seed) + _suffix;
 }
 
 std::string MockText::ValueFor(int seed) const {

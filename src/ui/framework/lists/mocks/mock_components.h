@@ -29,6 +29,7 @@ class MockText final : public Behaviour {
     REFLECTED(MockText, Behaviour);
 
     void OnEnable() override;
+    std::string TextFor(int seed) const;
     std::string ValueFor(int seed) const;
 
     MockTextSelector _selector = MockTextSelector::Values;

@@ -96,10 +96,11 @@ Subscription Scroller::StartAnimation(const Target& target, float duration, cons
         const float progress = _settings.smoothCurve.Evaluate(elapsed);
         const float end = target(*_layout);
         _layout->SetScrollOffset(start + (end - start) * progress);
-        if (elapsed < endTime) return observer.OnNext(progress);
+        // Watchers hear the time along the curve, the last time being the curve's end.
+        if (elapsed < endTime) return observer.OnNext(elapsed);
         // First, so that whoever waits for the end can scroll again.
         control->Dispose();
-        observer.Finish(progress);
+        observer.Finish(elapsed);
     };
     _animation = EveryUpdate().Finally([control] { control->Dispose(); }).Subscribe(step);
     return _animation.Share();

@@ -10,7 +10,7 @@ namespace paxhaven {
 struct IInputModulePreventer {
     virtual ~IInputModulePreventer() = default;
     virtual bool IsEnabled() const = 0;
-    /// Whether this frame's input is swallowed.
+    /// Whether this frame's input is swallowed, given the clicks seen since the input was last swallowed.
     virtual bool PreventInputs(const std::vector<Ref<SceneObject>>& clickedObjects) = 0;
 };
 
@@ -24,11 +24,13 @@ public:
 
 private:
     void OnCreate() override { _preventers = GetComponentsInChildren<IInputModulePreventer>(Inactive::Include); }
-    bool HasPrevention(const std::vector<Ref<SceneObject>>& clicked);
+    /// Given every click recorded since the last prevention.
+    bool HasPrevention();
 
     Subject<Ref<IInputModulePreventer>> _onInputPrevented;
     std::vector<Ref<IInputModulePreventer>> _preventers;
     std::map<int, Ref<SceneObject>> _pressedSceneObjects;
+    std::vector<std::pair<int, Ref<SceneObject>>> _clickedSceneObjects;
 };
 
 }  // namespace paxhaven
