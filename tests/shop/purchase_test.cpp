@@ -407,7 +407,7 @@ protected:
         if (child == 0) {
             RunGuarded([&] {
                 // Ids of its own, as another process would draw, not those that the next child draws too.
-                Random::SeedEverything(getpid());
+                Random::SeedEverything(std::chrono::steady_clock::now().time_since_epoch().count() ^ getpid());
                 UserSaveManager::OpenUserSave();
                 ShopPurchaseUtils::GetPurchaseProcessAction(ShopManager::Data().Value()->GetOffer(kGemPack))();
                 arm();

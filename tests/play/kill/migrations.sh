@@ -80,9 +80,12 @@ for kill in $(seq "$kills"); do
     status=0
     wait "$game" 2>/dev/null || status=$?
     [ "$status" -eq 137 ] || fail "start $kill ended with status $status before its kill" "$log"
-    # A kill in a transaction leaves its journal, which the next opening rolls back: read a copy.
+    # A kill in a transaction leaves its journal, which the next opening rolls back, and the commits before it may be
+    # in the write-ahead log: read a copy of all three.
     cp "$data/UserSave.db" "$folder/left-$kill.db"
-    [ -e "$data/UserSave.db-journal" ] && cp "$data/UserSave.db-journal" "$folder/left-$kill.db-journal"
+    for beside in -journal -wal; do
+        if [ -e "$data/UserSave.db$beside" ]; then cp "$data/UserSave.db$beside" "$folder/left-$kill.db$beside"; fi
+    done
     left=$(records "$folder/left-$kill.db")
     [ "$left" -lt "$total" ] && cut=$((cut + 1))
     inside=$(running "$folder/left-$kill.db")
