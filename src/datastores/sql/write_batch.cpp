@@ -57,8 +57,7 @@ WriteBatch::~WriteBatch() {
 
 void WriteBatch::SyncCommits(bool synced) {
     try {
-        // With a write-ahead log, NORMAL syncs only at checkpoints, which is enough to keep the file whole.
-        _connection.Execute(synced ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
+        _connection.Execute(synced ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
     } catch (const SQLiteError&) {
         // A closed connection keeps what it had.
     }

@@ -16,10 +16,8 @@ namespace paxhaven::sql {
 ///
 /// While the game has the focus, a frame's commit is not synced: it is in the system's hands once it returns, so a
 /// crash or kill of the game loses nothing that was committed, and the frame does not wait for a disk that another
-/// process keeps busy. The file keeps a write-ahead log, whose syncs at each checkpoint keep it whole through a power
-/// cut, which may cost the last commits and nothing else. When the game loses the focus, as before it is closed or the
-/// device sleeps, and when the file is closed, it is synced; while the game is away every write is committed at once
-/// and synced.
+/// process keeps busy. When the game loses the focus, as before it is closed or the device sleeps, and when the
+/// file is closed, it is synced; while the game is away every write is committed at once and synced.
 ///
 /// A write that the file cannot take (a full disk, a failing one) loses its frame, and from then on every frame is
 /// rolled back, explicit transactions included: the file stays as it was last saved, whole, rather than take later

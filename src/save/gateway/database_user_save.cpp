@@ -138,9 +138,7 @@ std::filesystem::file_time_type DatabaseUserSave::StampNow(const std::filesystem
 }
 
 void DatabaseUserSave::SetJournalModeEnabled(bool enabled) {
-    // A write-ahead log keeps the file whole through a power cut with commits that are not synced (WriteBatch);
-    // a rollback journal would need three syncs at each of them.
-    _database->Write(sql::Pragma("journal_mode", enabled ? "TRUNCATE" : "WAL"));
+    _database->Write(sql::Pragma("journal_mode", enabled ? "TRUNCATE" : "PERSIST"));
     if (!enabled) _database->Write(sql::Pragma("journal_size_limit", std::to_string(kJournalSizeLimit)));
 }
 

@@ -48,9 +48,10 @@ public:
     /// file_time_type::min() when it is missing.
     static std::filesystem::file_time_type StampNow(const std::filesystem::path& file);
 
-    /// On is a journal that is emptied after each write; off, a write-ahead log, which a frame's commit appends to
-    /// without a sync, and which keeps the file whole through a power cut as through a crash. The log stays beside
-    /// the file until it is closed; off also caps what a large write (a migration, a vacuum) leaves of it.
+    /// On is a journal that is emptied after each write; off, one whose header is cleared, so that a frame's commit
+    /// neither creates, shortens nor deletes a file and never waits for the disk's directory or its freed blocks
+    /// while another program keeps the disk busy. Both stay beside the file and survive a crash; off also caps what
+    /// a large write (a migration, a vacuum) leaves of it.
     void SetJournalModeEnabled(bool enabled);
     void SetTempStoreSystem();
 

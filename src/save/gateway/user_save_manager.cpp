@@ -86,15 +86,28 @@ std::filesystem::path CopyPath() {
     return UserSaveManager::GetSavePath(std::string(UserSaveManager::kFileName) + ".before-loading");
 }
 
-/// Throws a filesystem error when there is no room for it.
+std::filesystem::path LogOf(const std::filesystem::path& file) {
+    return file.string() + "-wal";
+}
+
+/// The file with its write-ahead log, which holds its latest commits. Throws a filesystem error when there is no room
+/// for them.
 void CopyBeforeLoading(DatabaseUserSave& save) {
-    if (!save.GetDatabase().Checkpoint()) throw IoError("The save lacks writes that were made before its loading");
+    if (!save.Commit()) {
+        // A full disk, say, which the player is told of.
+        if (const std::exception_ptr lost = save.GetDatabase().WritesLostBecause()) std::rethrow_exception(lost);
+        throw IoError("The save lacks writes that were made before its loading");
+    }
+    const std::filesystem::path file = UserSaveManager::GetSavePath();
     try {
-        std::filesystem::copy_file(UserSaveManager::GetSavePath(), CopyPath(),
-                                   std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(file, CopyPath(), std::filesystem::copy_options::overwrite_existing);
+        std::error_code ignored;
+        std::filesystem::remove(LogOf(CopyPath()), ignored);
+        if (std::filesystem::exists(LogOf(file))) std::filesystem::copy_file(LogOf(file), LogOf(CopyPath()));
     } catch (...) {
         std::error_code ignored;
         std::filesystem::remove(CopyPath(), ignored);
+        std::filesystem::remove(LogOf(CopyPath()), ignored);
         throw;
     }
     state->HasCopy = true;
@@ -104,6 +117,7 @@ void DropCopy() {
     state->HasCopy = false;
     std::error_code ignored;
     std::filesystem::remove(CopyPath(), ignored);
+    std::filesystem::remove(LogOf(CopyPath()), ignored);
 }
 
 /// Closes the save and puts back the copy: the file of a loading that failed stays as it was for the rest of the run.
@@ -115,6 +129,7 @@ void PutBackCopy() {
     // SQLite would play a journal left by a failed commit, or the log of the failed loading, into the copy.
     std::error_code failure;
     for (const std::filesystem::path& beside : Database::FilesBeside(file)) std::filesystem::remove(beside, failure);
+    if (std::filesystem::exists(LogOf(CopyPath()))) std::filesystem::rename(LogOf(CopyPath()), LogOf(file), failure);
     std::filesystem::rename(CopyPath(), file, failure);
     if (failure) Log::Error("[UserSaveManager] The save could not be put back: " + failure.message());
 }
