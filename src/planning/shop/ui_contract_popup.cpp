@@ -264,11 +264,11 @@ void UIContractPopup::SetObjectives(const ContractInfo& contract, int relationsh
 void UIContractPopup::SetPrerequisites(const ContractInfo& contract) {
     std::vector<RequiredPrerequisite> prerequisites = contract.ContractPrerequisites();
     std::ranges::stable_sort(prerequisites, {}, &RequiredPrerequisite::IsPrerequisiteFilled);
-    // The licences that the airport lacks for it come first, each named: the sign button names only the first.
+    // After the airline's own, each licence that the airport lacks for it: the sign button names only the first.
     const std::vector<Ptr<LicenceScreenLicence>> licences = UIContractSignButton::MissingLicences(contract, false);
     using Condition = std::variant<Ptr<LicenceScreenLicence>, RequiredPrerequisite>;
-    std::vector<Condition> conditions(licences.begin(), licences.end());
-    conditions.insert(conditions.end(), prerequisites.begin(), prerequisites.end());
+    std::vector<Condition> conditions(prerequisites.begin(), prerequisites.end());
+    conditions.insert(conditions.end(), licences.begin(), licences.end());
     _conditionsButton->SetInteractable(!conditions.empty());
     _conditionsHint->SetEnabled(conditions.empty());
     _warningPrerequisitesImage->SetEnabled(!licences.empty() || !contract.ArePrerequisitesFilled());
