@@ -2,11 +2,15 @@
 
 #include "economy/rewards/shop_offer_content_evaluators.h"
 #include "economy/wallet/player_level_manager.h"
+#include "engine/core/log.h"
 #include "engine/io/content_folders.h"
 #include "engine/io/file.h"
+#include "foundation/failures/custom_exception.h"
+#include "platform/local_service.h"
 #include "services/backend/backend_client_utils.h"
 #include "services/backend/backend_shop.h"
 #include "shop/filters/shop_offer_filters.h"
+#include "shop/repositories/shop_offer_repository.h"
 #include "shop/rules/shop_offer_extensions.h"
 #include "shop/shop_test.h"
 
@@ -40,8 +44,8 @@ TEST(OfferReader, WordsNamesAndUnknownsAreReadAsTheFileMeansThem) {
     EXPECT_EQ(contents[0].Type(), ShopOfferContentType::BuildableSkin);
     EXPECT_EQ(contents[1].Type(), ShopOfferContentType::BuildableSkin);
     EXPECT_EQ(contents[2].Type(), ShopOfferContentType::Unknown);
-    // Counted in single precision, as the amounts have always been.
-    EXPECT_EQ(contents[3].MultipliedAmount(), 16777216);
+    // Given as shown: in single precision it would lose its last unit.
+    EXPECT_EQ(contents[3].MultipliedAmount(), 16777217);
     EXPECT_THAT(offers[1]->CategoryList(), ElementsAre(C::FirstPurchase, C::Hidden));
     EXPECT_EQ(offers[1]->PriceType(), ShopOfferPriceType::Ad);
     EXPECT_EQ(offers[1]->Type(), ShopOfferType::GiganticOffer);
@@ -77,6 +81,53 @@ TEST(OfferReader, OffersCompareTheirListsByIdentity) {
     first->Content()->front().Amount = 5;
     EXPECT_TRUE(copy == *first);
     EXPECT_EQ(copy.Content()->front().Amount, 5);
+}
+
+class Fetching : public ShopTest {};
+
+// The offers file of the bucket replaces the shop's offers; a request that fails says with what status, and leaves
+// the shop as it was. The file that the game carries is read the same way.
+TEST_F(Fetching, TheOffersFileReplacesTheOffersAndAFailedRequestLeavesThem) {
+    WriteContent("remote/shop/bundles.json", R"([{"id": "fetched", "category_list": ["dollars"],
+        "price": {"amount": 10, "currency": "hard_currency"}, "content": [{"id": "dollar", "type": "currency", "amount": 5}]}])");
+    std::vector<std::string> lines;
+    const LogListener listener([&](const LogEntry& entry) { lines.push_back(entry.message); });
+    ShopManager::FetchOffers();
+    RunFrames(5);
+    EXPECT_THAT(lines, testing::Contains(HasSubstr("Requesting " + S3ShopOfferRepository::ShopJsonUrl() + "...")));
+    const Ptr<ShopData> fetched = ShopManager::Data().Value();
+    ASSERT_TRUE(fetched);
+    EXPECT_TRUE(fetched->GetOffer("fetched"));
+
+    LocalService::SetCondition("bucket", ServiceCondition::Fail);
+    std::optional<std::int64_t> status;
+    S3ShopOfferRepository()
+        .FetchOffers()
+        .Subscribe([](const ShopOfferList&) {},
+                   [&](const Error& failure) {
+                       try {
+                           std::rethrow_exception(failure);
+                       } catch (const EngineWebRequestException& request) {
+                           status = request.StatusCode;
+                       } catch (...) {
+                       }
+                   })
+        .Detach();
+    ShopManager::FetchOffers();
+    RunFrames(5);
+    EXPECT_EQ(status, 503);
+    EXPECT_EQ(ShopManager::Data().Value(), fetched);
+    TakeErrors();
+
+    lines.clear();
+    ShopOfferList mock;
+    MockShopOfferRepository(R"([{"id": "mocked"}])")
+        .FetchOffers()
+        .Subscribe([&](const ShopOfferList& offers) { mock = offers; })
+        .Detach();
+    ASSERT_EQ(mock.size(), 1U);
+    EXPECT_EQ(mock[0]->Id(), "mocked");
+    EXPECT_THAT(lines, ElementsAre(HasSubstr("Fetching mock offers...")));
 }
 
 class Filters : public ShopTest {};
@@ -371,6 +422,33 @@ TEST_F(Rules, ADoubledCurrencyKeepsItsAmountAndCountsTwice) {
     ASSERT_TRUE(doubled);
     EXPECT_EQ(doubled->Amount, 500);
     EXPECT_EQ(doubled->MultipliedAmount(), 1000);
+}
+
+}  // namespace
+}  // namespace paxhaven
+
+namespace paxhaven {
+namespace {
+
+// What a content gives is what it shows, to the unit, and a count beyond what the granters hold stops at its limit.
+TEST(OfferContent, GivesTheAmountItShowsAndACountStopsAtItsLimit) {
+    const struct {
+        std::int64_t amount;
+        float multiplier;
+        std::int64_t given;
+        int count;
+    } cases[] = {
+        {3, 2, 6, 6},
+        {16'777'217, 1, 16'777'217, 16'777'217},
+        {16'777'217, 2, 33'554'434, 33'554'434},
+        {3'000'000'000, 1, 3'000'000'000, std::numeric_limits<int>::max()},
+        {-3'000'000'000, 1, -3'000'000'000, std::numeric_limits<int>::min()},
+    };
+    for (const auto& [amount, multiplier, given, count] : cases) {
+        const ShopOfferContent content("x", amount, {}, {}, {}, ShopOfferContentType::Currency, multiplier, "", false);
+        EXPECT_EQ(content.MultipliedAmount(), given) << amount << " x" << multiplier;
+        EXPECT_EQ(content.MultipliedCount(), count) << amount << " x" << multiplier;
+    }
 }
 
 }  // namespace
