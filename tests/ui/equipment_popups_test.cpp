@@ -192,6 +192,20 @@ TEST_F(EquipmentPopups, ItClosesWhenItsBuildingIsSoldOrStashedFromElsewhere) {
     }
 }
 
+// Leaving the airport destroys the open popup with its building before the frame ends: what its pages watched must
+// not be read in that frame.
+TEST_F(EquipmentPopups, APopupDestroyedWithItsBuildingReadsNothingMore) {
+    const auto depot = Find<VehicleDepot>("vehicle_depot");
+    Open(depot, BuildableInfoPopupTab::Details);
+    ASSERT_TRUE(Popup().IsVisible().Value());
+    TakeErrors();
+    DestroyImmediate(&Popup().GetSceneObject());
+    DestroyImmediate(&depot->GetSceneObject());
+    RunFrames(2);
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 TEST_F(EquipmentPopups, ATabThatIsMissingOrUnavailableGivesTheOverview) {
     using enum BuildableInfoPopupTab;
     // The hangar has no pages of its own, and comes before any popup was shown.

@@ -20,6 +20,9 @@ public:
     void Close() { _bindings.Clear(); }
 
 protected:
+    /// A page torn down with its scene, as the airport is left, reads nothing in the frame that remains.
+    void OnDestroy() override { _bindings.Clear(); }
+
     PopupBindings _bindings;
 };
 
@@ -40,8 +43,9 @@ public:
     bool DisplayMainInformationOnDetails() const { return _displayMainInformationInDetails; }
 
 protected:
-    /// Fills the pages. What it binds ends by itself when they are hidden.
+    /// Fills the pages. What it binds ends by itself when they are hidden, or destroyed with their scene.
     virtual void Initialize() {}
+    void OnDestroy() override { _bindings.Clear(); }
     virtual void OnHidden() {}
     void CreateUpgrade(Upgrade& upgrade);
     BuildablePopupInfo& Header() const;
