@@ -362,7 +362,8 @@ TEST_F(AircraftTest, ATaxilaneListHoldsAnAircraftOnceAndTellsOfAWrongCallByItsFl
         ASSERT_EQ(errors.size(), 2U) << list;
         EXPECT_NE(errors[0].find("duplicate aircraft to the list of " + list), std::string::npos) << errors[0];
         EXPECT_NE(errors[1].find(list + " but the aircraft is not in the list"), std::string::npos) << errors[1];
-        for (const std::string& error : errors) EXPECT_TRUE(error.ends_with(" - " + flight)) << error;
+        for (const std::string& error : errors)
+            EXPECT_NE(error.find("aircraft is Tessaro 30 - " + flight), std::string::npos) << error;
     }
     EXPECT_TRUE(taxiway.CanUseTaxilaneIn() && taxiway.CanUseTaxilaneOut());
 }
