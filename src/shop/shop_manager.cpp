@@ -6,7 +6,6 @@
 #include "economy/wallet/player_level_manager.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/statics.h"
-#include "engine/io/http.h"
 #include "engine/locale/translations.h"
 #include "engine/reactive/combine.h"
 #include "foundation/logging/logs.h"
@@ -19,6 +18,7 @@
 #include "services/store/iap_manager.h"
 #include "shop/history/shop_history.h"
 #include "shop/purchase/shop_purchase_utils.h"
+#include "shop/repositories/shop_offer_repository.h"
 #include "shop/rules/shop_offer_extensions.h"
 #include "shop/screens/shop_access_granter.h"
 #include "shop/shop_data.h"
@@ -220,21 +220,7 @@ void ShopManager::TryOpenShop(const Ptr<ShopOffer>& offer) {
 }
 
 void ShopManager::FetchOffers() {
-    const std::string url = IContentBucket::Instance().UrlOf("/shop/bundles.json");
-    Logs::WebRequest.Write("Requesting " + url + "...");
-    Http::Get(url)
-        .Subscribe([](const HttpResponse& response) {
-            if (response.Result != WebRequestResult::Success) {
-                Logs::WebRequest.Error().Write("{} ({}, {})", response.Body, response.StatusCode, response.Error);
-                return;
-            }
-            try {
-                InitializeOffers(ShopOfferReader::Read(response.Body));
-            } catch (const std::exception& failure) {
-                Logs::WebRequest.Error().Write(std::string("The offers file cannot be read: ") + failure.what());
-            }
-        })
-        .Detach();
+    ShopRequester::FetchOffers();
 }
 
 void ShopManager::FetchBackendCatalog() {

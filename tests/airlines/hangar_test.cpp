@@ -1,6 +1,7 @@
 #include "airlines/hangar/aircraft_livery_hangar_binder.h"
 #include "airlines/hangar/screens/airline_hangar_screen.h"
 #include "airlines/hangar/screens/airline_lists.h"
+#include "airlines/hangar/screens/hangar_view_models.h"
 #include "airlines/hangar/screens/livery_screens.h"
 #include "airlines/hangar/selection/aircraft_selection.h"
 #include "airlines/hangar/selection/haul_type_filters.h"
@@ -125,6 +126,35 @@ TEST_F(Hangar, TheDownloadLineCountsMegabytesGroupedByThousands) {
     EXPECT_EQ(PlaneHangarScene::DownloadText({1'234'560'000, 2'000'000'000}),
               "Fetching the close-up liveries (1,234.56/2,000.00Mb)");
     EXPECT_EQ(PlaneHangarScene::DownloadText({500'000, 12'300'000}), "Fetching the close-up liveries (0.50/12.30Mb)");
+}
+
+// A haul is licensed by any of its licences, not only by the first: an airport whose first medium-haul licence is
+// still to be won and whose second is held flies medium haul.
+TEST_F(Hangar, AHaulIsLicensedByAnyOfItsLicences) {
+    LicenceScreenManager& licences = *LicenceScreenManager::Instance();
+    const Ptr<LicenceScreenLicence> first = licences.FindHaulTypeLicence(HaulType::MediumHaul);
+    ASSERT_TRUE(first);
+    first->Restore({first->LicenceData()->Id(), LicenceState::Unlocked});
+    EXPECT_FALSE(LicenseUtils::HasHaulLicence(HaulType::MediumHaul));
+    // A second licence of the same haul, as an airport may list.
+    auto& all = const_cast<ReactiveCollection<Ptr<LicenceScreenLicence>>&>(licences.AllLicences());
+    const auto second = Make<LicenceScreenLicence>(first->LicenceData());
+    second->Restore({first->LicenceData()->Id(), LicenceState::Obtained});
+    all.Add(second);
+    EXPECT_TRUE(LicenseUtils::HasHaulLicence(HaulType::MediumHaul));
+    EXPECT_TRUE(LicenseUtils::HasHaulLicence(HaulTypeFlags::Medium));
+    all.Remove(second);
+}
+
+TEST_F(Hangar, AnAircraftRowWithoutItsModelIsEmptyAndLocked) {
+    const Ref<Airline> airline = GameData::GetAirline("coralwing");
+    const AircraftViewModel row = AircraftViewModelFactory::GetAircraft(nullptr, *airline);
+    EXPECT_EQ(row.Id, "");
+    EXPECT_EQ(row.Name, "");
+    EXPECT_FALSE(row.AircraftUnlocked);
+    EXPECT_FALSE(row.IconSprite);
+    const Ref<AircraftModel> model = GameData::Get().AllAircraftModels.front();
+    EXPECT_EQ(AircraftViewModelFactory::GetAircraft(model, *airline).Id, model->Id());
 }
 
 TEST_F(Hangar, TheDirectoryListsEachAirlinesModelsAndEachModelsLiveries) {

@@ -2,11 +2,15 @@
 
 #include "economy/rewards/shop_offer_content_evaluators.h"
 #include "economy/wallet/player_level_manager.h"
+#include "engine/core/log.h"
 #include "engine/io/content_folders.h"
 #include "engine/io/file.h"
+#include "foundation/failures/custom_exception.h"
+#include "platform/local_service.h"
 #include "services/backend/backend_client_utils.h"
 #include "services/backend/backend_shop.h"
 #include "shop/filters/shop_offer_filters.h"
+#include "shop/repositories/shop_offer_repository.h"
 #include "shop/rules/shop_offer_extensions.h"
 #include "shop/shop_test.h"
 
@@ -77,6 +81,53 @@ TEST(OfferReader, OffersCompareTheirListsByIdentity) {
     first->Content()->front().Amount = 5;
     EXPECT_TRUE(copy == *first);
     EXPECT_EQ(copy.Content()->front().Amount, 5);
+}
+
+class Fetching : public ShopTest {};
+
+// The offers file of the bucket replaces the shop's offers; a request that fails says with what status, and leaves
+// the shop as it was. The file that the game carries is read the same way.
+TEST_F(Fetching, TheOffersFileReplacesTheOffersAndAFailedRequestLeavesThem) {
+    WriteContent("remote/shop/bundles.json", R"([{"id": "fetched", "category_list": ["dollars"],
+        "price": {"amount": 10, "currency": "hard_currency"}, "content": [{"id": "dollar", "type": "currency", "amount": 5}]}])");
+    std::vector<std::string> lines;
+    const LogListener listener([&](const LogEntry& entry) { lines.push_back(entry.message); });
+    ShopManager::FetchOffers();
+    RunFrames(5);
+    EXPECT_THAT(lines, testing::Contains(HasSubstr("Requesting " + S3ShopOfferRepository::ShopJsonUrl() + "...")));
+    const Ptr<ShopData> fetched = ShopManager::Data().Value();
+    ASSERT_TRUE(fetched);
+    EXPECT_TRUE(fetched->GetOffer("fetched"));
+
+    LocalService::SetCondition("bucket", ServiceCondition::Fail);
+    std::optional<std::int64_t> status;
+    S3ShopOfferRepository()
+        .FetchOffers()
+        .Subscribe([](const ShopOfferList&) {},
+                   [&](const Error& failure) {
+                       try {
+                           std::rethrow_exception(failure);
+                       } catch (const EngineWebRequestException& request) {
+                           status = request.StatusCode;
+                       } catch (...) {
+                       }
+                   })
+        .Detach();
+    ShopManager::FetchOffers();
+    RunFrames(5);
+    EXPECT_EQ(status, 503);
+    EXPECT_EQ(ShopManager::Data().Value(), fetched);
+    TakeErrors();
+
+    lines.clear();
+    ShopOfferList mock;
+    MockShopOfferRepository(R"([{"id": "mocked"}])")
+        .FetchOffers()
+        .Subscribe([&](const ShopOfferList& offers) { mock = offers; })
+        .Detach();
+    ASSERT_EQ(mock.size(), 1U);
+    EXPECT_EQ(mock[0]->Id(), "mocked");
+    EXPECT_THAT(lines, ElementsAre(HasSubstr("Fetching mock offers...")));
 }
 
 class Filters : public ShopTest {};

@@ -1,11 +1,20 @@
 #include <gmock/gmock.h>
 
+#include "app/config/settings/game_engine_info.h"
+#include "app/startup/game_initialization_status.h"
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "engine/input/input.h"
+#include "engine/io/data_folder.h"
+#include "engine/io/file.h"
 #include "engine/io/preferences.h"
 #include "engine/locale/culture.h"
 #include "engine/locale/translations.h"
+#include "engine/ui/controls/button.h"
 #include "platform/local_service.h"
 #include "platform/store/store.h"
+#include "services/ads/ads_manager.h"
+#include "services/ads/velkor_ad_manager.h"
 #include "services/backend/backend_shop.h"
 #include "services/backend/backend_utils.h"
 #include "services/store/iap_initializer.h"
@@ -25,6 +34,7 @@ using enum ServiceCondition;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr char kGemPack[] = "com.brellix.paxhaven.hc500";
 constexpr char kFirstPurchase[] = "com.brellix.paxhaven.firstpurchase";
@@ -202,6 +212,56 @@ TEST_F(Purchases, AStoreThatNeverAnswersKeepsThePurchaseWaitingAndATapAgainPaysN
     TakeErrors();
 }
 
+// An ad closed before its reward buys nothing, and goes to neither the ad's log nor its analytics as watched; a
+// finished one is logged once, with its reward.
+TEST_F(Purchases, OnlyAnAdThatGaveItsRewardIsLoggedAsWatchedAndPays) {
+    AdsManager::InitializeAds(Assets::Load<BrellixAdsConfig>("BrellixAdsConfig")).Subscribe().Detach();
+    VelkorAdManager::Init(Assets::Load<AdConfig>("AdConfig"));
+    GameInitializationStatus::TelemetryInitialized().SetValue(true);
+    RunFrames(3);
+    const ShopOfferList offers = Offers(R"({"id": "ad_dollars", "price_type": "ad", "category_list": ["dollars"],
+                                            "content": [{"id": "dollar", "type": "currency", "amount": 1000}]})");
+    const auto watched = [] {
+        const std::string written = TryReadFile(DataFolder::Path() / "analytics.jsonl").value_or("");
+        std::vector<std::string> events;
+        for (const std::string& line : Split(written, '\n'))
+            if (line.find("ad_watched") != std::string::npos) events.push_back(line);
+        return events;
+    };
+    std::vector<std::string> lines;
+    const LogListener listener([&](const LogEntry& entry) { lines.push_back(entry.message); });
+    int seen = 0;
+    VelkorAdManager::AdWatched().Subscribe([&] { ++seen; }).Detach();
+    const std::int64_t dollars = Dollars();
+
+    ShopPurchaseUtils::GetPurchaseProcessAction(offers[0])();
+    RunFrames(30);
+    Input::Push(KeyChanged{Key::Escape, true});
+    Input::Push(KeyChanged{Key::Escape, false});
+    RunFrames(30);
+    EXPECT_THAT(_results, ElementsAre(false));
+    EXPECT_EQ(Dollars(), dollars);
+    EXPECT_EQ(seen, 0);
+    EXPECT_THAT(lines, Not(Contains(HasSubstr("Ad status changed"))));
+    EXPECT_TRUE(watched().empty());
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Ad watch failed with exception: Ad response was 6")));
+
+    ShopPurchaseUtils::GetPurchaseProcessAction(offers[0])();
+    RunFrames(30);
+    RunFor(TimeSpan::FromSeconds(4));
+    const std::vector<Ref<Button>> buttons = FindObjectsOfType<Button>();
+    const auto finish =
+        std::ranges::find(buttons, "Finish", [](const Ref<Button>& b) { return b->GetSceneObject().Name(); });
+    ASSERT_NE(finish, buttons.end());
+    (*finish)->OnClick().Invoke();
+    RunFrames(60);
+    EXPECT_THAT(_results, ElementsAre(false, true));
+    EXPECT_EQ(Dollars(), dollars + 1000);
+    EXPECT_EQ(seen, 1);
+    EXPECT_THAT(lines, Contains(HasSubstr("Ad status changed to 7")));
+    EXPECT_THAT(watched(), ElementsAre(HasSubstr(R"("reward_granted","True")")));
+}
+
 TEST_F(Purchases, ACancelledStorePurchaseSaysSoAndIsNotLogged) {
     const Error cancelled = std::make_exception_ptr(
         EnginePurchaseFailureException(std::nullopt, kGemPack, StorePurchaseFailureReason::UserCancelled, 1, "no"));
@@ -274,6 +334,9 @@ TEST_F(Purchases, APriceReadsAsItIsPaid) {
     EXPECT_EQ(ShopOfferExtensions::LocalizedName(*offers[0]), "A gift") << "the only name there is";
     EXPECT_TRUE(ShopOfferExtensions::DisplayConfirmationPurchasePopup(*offers[0]));
     EXPECT_FALSE(ShopOfferExtensions::DisplayConfirmationPurchasePopup(*offers[1]));
+    EXPECT_EQ(ShopOfferExtensions::ToProductDefinition(*ShopManager::Data().Value()->GetOffer(kGemPack)), kGemPack);
+    EXPECT_EQ(ShopOfferExtensions::ToProductDefinition(*offers[1]), std::nullopt);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Trying to convert the non-IAP offer ad to IAP. Aborting.")));
     EXPECT_THAT(ShopOfferExtensions::GetBackgroundUrl(*offers[1]),
                 HasSubstr("/images/shop_content_bg/SP_Shop_OfferBg_Big_"));
     // A currency that no culture pays in is written as the invariant culture writes money.

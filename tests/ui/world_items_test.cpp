@@ -7,6 +7,7 @@
 #include "airport/buildables/equipment.h"
 #include "airport/building_test.h"
 #include "airport/camera/scene_object_focuser.h"
+#include "airport/vehicles/vehicle.h"
 #include "app/config/buildables/buildable_configuration.h"
 #include "economy/wallet/currency_info.h"
 #include "engine/ui/controls/button.h"
@@ -77,6 +78,25 @@ TEST_F(WorldItems, NothingIsLeftFloating) {
     shop->Dismantle();
     RunFrames(20, 0.25);
     EXPECT_EQ(Shown<UIElement>(), 0);
+}
+
+// A vehicle's bubble stays three seconds after it was filled, the frame of the fill not counted, and goes on the next
+// frame; a second fill starts its time again.
+TEST_F(WorldItems, AVehiclesBubbleStaysThreeSecondsAfterItsLastFill) {
+    const std::vector<Ref<Vehicle>> vehicles = FindObjectsOfType<Vehicle>();
+    ASSERT_FALSE(vehicles.empty());
+    UIWorldItemVehicleInfoController& bubbles = *UIWorldItemVehicleInfoController::Instance();
+    bubbles.ShowVehicleBubbleInfo(vehicles.front());
+    RunFrames(12, 0.25);
+    ASSERT_EQ(Shown<UIElementVehicleBubbleInfo>(), 1) << "shown on twelve frames of a quarter of a second";
+    RunFrames(1, 0.25);
+    EXPECT_EQ(Shown<UIElementVehicleBubbleInfo>(), 0);
+
+    bubbles.ShowVehicleBubbleInfo(vehicles.front());
+    RunFrames(8, 0.25);
+    bubbles.ShowVehicleBubbleInfo(vehicles.front());
+    RunFrames(12, 0.25);
+    EXPECT_EQ(Shown<UIElementVehicleBubbleInfo>(), 1) << "filled again, it counts from then";
 }
 
 TEST_F(WorldItems, TheBuilderBubbleWritesThePriceInRedAndAnAmountInGreen) {

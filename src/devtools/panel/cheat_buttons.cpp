@@ -5,6 +5,7 @@
 #include "airlines/generation/contract_generation.h"
 #include "airlines/partnerships/player_airline.h"
 #include "airlines/partnerships/player_airline_manager.h"
+#include "airport/buildables/equipment.h"
 #include "airport/builder/builder_engine.h"
 #include "app/config/airport_data.h"
 #include "app/content/game_data.h"
@@ -35,6 +36,8 @@
 #include "save/tables/skip_time_table.h"
 #include "services/backend/backend_client_utils.h"
 #include "services/remote/application_utils.h"
+#include "simulation/core/game_engine.h"
+#include "simulation/core/game_engine_buildable_manager.h"
 #include "ui/feedback/messages/micro_message_ui.h"
 #include "ui/framework/navigation/base_button.h"
 #include "ui/framework/navigation/screen_element.h"
@@ -70,6 +73,27 @@ class GrantExperienceDebugButton final : public Behaviour {
     Ref<Button> _button;
 };
 REFLECT(GrantExperienceDebugButton, _inputField, _button);
+
+/// Sets the wear of everything that wears out to the typed percentage: 75 makes it three quarters worn, and what lies
+/// outside 0 to 100 is held to it.
+class SetWearDebugButton final : public Behaviour {
+    REFLECTED(SetWearDebugButton, Behaviour);
+
+    void OnCreate() override {
+        _button->OnClick()
+            .Subscribe([this] {
+                const std::optional<float> percentage = ParseFloat(_inputField->GetText());
+                if (!percentage) return;
+                for (const Ref<Equipment>& equipment : GameEngine::BuildableManager().All<Equipment>())
+                    if (equipment->CanWearOut()) equipment->SetWearPercentage(*percentage / 100, true);
+            })
+            .AddTo(this);
+    }
+
+    Ref<InputField> _inputField;
+    Ref<Button> _button;
+};
+REFLECT(SetWearDebugButton, _inputField, _button);
 
 /// Grants or spends the typed number of auto-planning tokens, without telling analytics.
 class ConsumableDebugButtons final : public Behaviour {

@@ -58,8 +58,12 @@ bool LicenseUtils::HasLicense(std::string_view licenceId) {
 }
 
 bool LicenseUtils::HasHaulLicence(HaulType haul) {
-    const auto licence = LicenceScreenManager::Instance()->FindHaulTypeLicence(haul);
-    return licence && licence->IsObtained();
+    // Any of them: a haul may have several licences, the first still to be obtained when a later one is.
+    for (const Ptr<LicenceScreenLicence>& licence : LicenceScreenManager::Instance()->AllLicences()) {
+        const LicenceScreenLicenceData& data = *licence->LicenceData();
+        if (!data.IsService() && data.GetHaulType() == haul && licence->IsObtained()) return true;
+    }
+    return false;
 }
 
 bool LicenseUtils::HasHaulLicence(HaulTypeFlags hauls) {

@@ -327,9 +327,10 @@ void FTUEGiveCurrencyReward::Execute(Funnel& funnel) {
     if (!BlockIsRunning(funnel)) return;
     currencyReward->Collect(RewardOrigin::FTUE);
     if (!showMicroMessage || !Ui()) return;
-    std::string text = Translations::Translate("FloatingText/Player/Earned");
-    ReplaceAll(text, "#EARN", Utils::DisplayDollarValue(currencyReward->Amount(), AbbreviationMode::None));
-    Ui()->OpenGenericFeedbackPopup(text, currencyReward->GetRewardSprite());
+    Ui()->OpenGenericFeedbackPopup(
+        ReplaceAll(Translations::Translate("FloatingText/Player/Earned"), "#EARN",
+                   Utils::DisplayDollarValue(currencyReward->Amount(), AbbreviationMode::None)),
+        currencyReward->GetRewardSprite());
 }
 
 void FTUEGrantAirlineRelationship::Execute(Funnel&) {

@@ -97,6 +97,7 @@ void ShowRewardedAdButton::OnError(const Error& error) {
 void ShowRewardedAdButton::GrantReward() {
     _rewardGranted = true;
     _rewardedAdSeen.Trigger();
+    VelkorAdManager::DisplayOptinPopupIfValid();
 }
 
 void AdsLeft::UpdateAdsLeft(int amount) {

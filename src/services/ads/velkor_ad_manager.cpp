@@ -175,6 +175,8 @@ void OnAdWatched() {
     state->adWatched.Trigger();
 }
 
+void DisplayOptinPopupIfValid() {}
+
 void OnError(const Error& error) {
     std::string reason = MessageOf(error);
     try {

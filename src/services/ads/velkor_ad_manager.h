@@ -30,6 +30,8 @@ Observable<AdResponse> PlayRewardAd(Ref<AdUnit> adUnit);
 void OnResponseReceived(const AdResponse& response, AdOrigin origin, const Action& grant, bool rewardGranted);
 void LogAdResponseAnalytics(const AdResponse& response, AdOrigin origin, bool rewardGranted);
 void OnAdWatched();
+/// Asked for once a rewarded ad has given its reward. The game offers no opt-in after an ad, so nothing opens.
+void DisplayOptinPopupIfValid();
 /// Tells the player.
 void OnError(const Error& error);
 

@@ -6,6 +6,7 @@
 #include "foundation/logging/logs.h"
 #include "services/analytics/velkor_analytics.h"
 #include "shop/purchase/shop_purchase_utils.h"
+#include "shop/rules/shop_offer_extensions.h"
 #include "shop/shop_data.h"
 #include "shop/shop_manager.h"
 #include "ui/framework/navigation/screen_element.h"
@@ -47,7 +48,9 @@ void CustomPurchaseHandler::OnProcessSuccessfulPurchase(const std::shared_ptr<Pu
 std::vector<std::string> IAPInitializer::CreateCatalogFromShopData(const ShopData& data) {
     std::vector<std::string> catalog;
     for (const Ptr<ShopOffer>& offer : data.PlayerOffers()) {
-        if (offer->PriceType() == ShopOfferPriceType::IAP) catalog.push_back(offer->Id());
+        if (offer->PriceType() != ShopOfferPriceType::IAP) continue;
+        if (std::optional<std::string> product = ShopOfferExtensions::ToProductDefinition(*offer))
+            catalog.push_back(std::move(*product));
     }
     return catalog;
 }

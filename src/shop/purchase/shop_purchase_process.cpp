@@ -222,18 +222,23 @@ void AdPurchaseProcess::OnBeforePurchase() {
 }
 
 Observable<Unit> AdPurchaseProcess::Purchase() {
+    // Only the reward goes on to be logged and counted: a closed ad before it fails the purchase, and what the ad says
+    // after it is not looked at.
     return VelkorAdManager::PlayRewardAd(_adUnit)
         .Do([](const AdResponse& response) {
-            Logs::Shop.Write("Ad status changed to {0}", static_cast<int>(response.Status));
-            VelkorAdManager::LogAdResponseAnalytics(response, AdOrigin::ShopPurchase, true);
             if (response.Status == AdResponseStatus::AdReceivedReward) {
                 VelkorAdManager::OnAdWatched();
+                VelkorAdManager::DisplayOptinPopupIfValid();
             } else if (response.Status == AdResponseStatus::AdHidden) {
                 throw AdNotWatchedError(static_cast<int>(response.Status));
             }
         })
         .Where([](const AdResponse& response) { return response.Status == AdResponseStatus::AdReceivedReward; })
         .Take(1)
+        .Do([](const AdResponse& response) {
+            Logs::Shop.Write("Ad status changed to {0}", static_cast<int>(response.Status));
+            VelkorAdManager::LogAdResponseAnalytics(response, AdOrigin::ShopPurchase, true);
+        })
         .AsUnit();
 }
 

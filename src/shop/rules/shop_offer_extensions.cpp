@@ -169,6 +169,12 @@ std::optional<ShopOfferCategory> TryGetShopOfferCategory(const ShopOffer& offer)
     return first;
 }
 
+std::optional<std::string> ToProductDefinition(const ShopOffer& offer) {
+    if (offer.PriceType() == ShopOfferPriceType::IAP) return offer.Id();
+    Logs::IAP.Error().Write("Trying to convert the non-IAP offer " + offer.Id() + " to IAP. Aborting.");
+    return std::nullopt;
+}
+
 FinancialOperationId GetFinancialOperationId(const ShopOffer& offer) {
     using C = ShopOfferCategory;
     using F = FinancialOperationId;

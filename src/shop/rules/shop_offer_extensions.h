@@ -35,6 +35,9 @@ bool ContainsCategory(const ShopOffer& offer, ShopOfferCategory category);
 bool IsFirstPurchase(const ShopOffer& offer);
 std::optional<ShopOfferCategory> TryGetShopOfferCategory(const ShopOffer& offer);
 FinancialOperationId GetFinancialOperationId(const ShopOffer& offer);
+/// What the store is told of an offer sold for real money: its product id, every product being consumable. None, with
+/// an error, for an offer of another price.
+std::optional<std::string> ToProductDefinition(const ShopOffer& offer);
 /// A pack of hard currency only, which the backend still doubles.
 bool CanBeDoubled(const ShopOffer& offer);
 bool HasSticker(const ShopOffer& offer);

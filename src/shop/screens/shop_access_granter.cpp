@@ -32,25 +32,36 @@ struct IAPFetchFailedEvent final : ListedEvent {
     explicit IAPFetchFailedEvent(const std::string& error) : ListedEvent("iap_fetch_failed", {{"shop_error", error}}) {}
 };
 
+/// The key that says why the store would not start, or none for a reason that has no key of its own.
+std::optional<std::string> KeyOf(InitializationFailureReason reason) {
+    switch (reason) {
+        case InitializationFailureReason::PurchasingUnavailable:
+            return "Shop/Access/ErrorMessage/PurchasingUnavailable";
+        case InitializationFailureReason::NoProductsAvailable: return "Shop/Access/ErrorMessage/NoProductsAvailable";
+        case InitializationFailureReason::AppNotKnown: return "Shop/Access/ErrorMessage/AppNotKnown";
+        case InitializationFailureReason::Timeout: return "Shop/Access/ErrorMessage/Timeout";
+        case InitializationFailureReason::NoGooglePlayAccount: return "Shop/Access/ErrorMessage/NoGooglePlayAccount";
+    }
+    return std::nullopt;
+}
+
 std::string KeyOf(const std::exception_ptr& failure, std::string& message) {
+    std::optional<std::string> key;
     try {
         std::rethrow_exception(failure);
+    } catch (const PluginInitializationFailedException& plugin) {
+        // What a second start of the store fails with; its reason says why, a time-out among them.
+        message = plugin.what();
+        key = KeyOf(plugin.Reason);
     } catch (const StoreInitializationFailure& store) {
         message = store.what();
-        switch (store.Reason) {
-            case StoreInitializationFailureReason::PurchasingUnavailable:
-                return "Shop/Access/ErrorMessage/PurchasingUnavailable";
-            case StoreInitializationFailureReason::NoProductsAvailable:
-                return "Shop/Access/ErrorMessage/NoProductsAvailable";
-            case StoreInitializationFailureReason::AppNotKnown: return "Shop/Access/ErrorMessage/AppNotKnown";
-            default: break;
-        }
+        key = KeyOf(InitializationFailure::Convert(store.Reason));
     } catch (const std::exception& other) {
         message = other.what();
     } catch (...) {
         message = "unknown failure";
     }
-    return "Shop/Access/ErrorMessage/OtherError";
+    return key.value_or("Shop/Access/ErrorMessage/OtherError");
 }
 
 }  // namespace

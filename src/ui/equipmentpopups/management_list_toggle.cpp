@@ -77,7 +77,16 @@ void ManagementListToggle::OnValueChanged(bool isOn) {
     // The row waits unseen under the list's disabled canvas, and may not have been laid out yet.
     if (isOn) UiLayout::RebuildNow(_buttons);
     const float width = isOn ? _buttons->Size().x : 0;
-    if (!_animate) return SetMaskWidth(width);
+    if (!_animate) {
+        // Opened at once, the buttons stand at their own size, also after an opening cut short.
+        if (isOn) {
+            for (SceneObject* button : _buttons->GetSceneObject().Children()) {
+                Tween::KillAll(&button->GetTransform());
+                button->GetTransform().SetLocalScale(Vector3(1));
+            }
+        }
+        return SetMaskWidth(width);
+    }
 
     _slide = Tween::Value(this, _containerMask->SizeDelta().x, width, kMaskAnimationDuration,
                           [this](float now) { SetMaskWidth(now); });

@@ -34,8 +34,15 @@ REFLECT(UIMaintenanceItemConstructionOverlay, _constructionIcon, _constructionGa
         METHOD(ValidateConstruction));
 
 void MaskLayout::SetColor(ColorState colorState) {
-    const std::array colors{_normalColor, _validateColor, _addMissingEquipmentColor, _disabledColor, _speedUpColor};
-    _maskLayout->SetColor(colors.at(static_cast<std::size_t>(colorState)));
+    switch (colorState) {
+        case ColorState::Normal: return _maskLayout->SetColor(_normalColor);
+        case ColorState::Validate: return _maskLayout->SetColor(_validateColor);
+        case ColorState::AddMissingEquipment: return _maskLayout->SetColor(_addMissingEquipmentColor);
+        case ColorState::Disabled: return _maskLayout->SetColor(_disabledColor);
+        case ColorState::Special: return _maskLayout->SetColor(_speedUpColor);
+    }
+    _maskLayout->SetColor(_normalColor);
+    throw std::out_of_range("colorState");
 }
 
 void GoToBuildableButton::OnClick() {
@@ -111,9 +118,11 @@ void UIMaintenanceItemConstructionOverlay::SetSpeedUpLayout(bool show) {
 void UIMaintenanceItemConstructionOverlay::PartialSpeedup() {
     if (!_buildable) return;
     const float fillBefore = _buildable->ConstructionTimeLeftAsFill();
-    SpeedUpByAd(*_buildable, *_speedUpBuildableWithAdButton);
+    const bool finished = SpeedUpByAd(*_buildable, *_speedUpBuildableWithAdButton);
     // A worksite is gone once it is finished.
-    if (_buildable) _constructionGauge->PlayAdGaugeAnimation(fillBefore, _buildable->ConstructionTimeLeftAsFill());
+    if (!_buildable) return;
+    if (finished) Refresh();
+    _constructionGauge->PlayAdGaugeAnimation(fillBefore, _buildable->ConstructionTimeLeftAsFill());
 }
 
 void UIMaintenanceItemConstructionOverlay::ValidateConstruction() {

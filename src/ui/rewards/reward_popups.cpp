@@ -238,8 +238,12 @@ void UIDailyMissionRewardPopup::SetContent(const RewardCollection& collection, b
     std::vector<Ptr<CurrencyReward>> currencies = collection.Currencies();
     std::ranges::stable_sort(currencies, {},
                              [](const auto& reward) { return reward->GetCurrencyInfo()->DisplayPriority(); });
+    const bool hasExperience = collection.Experience() && collection.Experience()->Amount() > 0;
+    // The experience takes a line of the left column too, so the right one shows once the lines, not the currencies
+    // alone, outnumber a column: else the last currency went to a hidden column.
+    const int lineCount = static_cast<int>(currencies.size()) + (hasExperience ? 1 : 0);
     _leftLayout->GetSceneObject().SetActive(true);
-    _rightLayout->GetSceneObject().SetActive(static_cast<int>(currencies.size()) > _maxElementPerLayout);
+    _rightLayout->GetSceneObject().SetActive(lineCount > _maxElementPerLayout);
     std::vector<Ref<CanvasGroup>> groups;
     // The experience of the gift comes first, then its currencies.
     const auto addLine = [&](int index) {
@@ -251,7 +255,7 @@ void UIDailyMissionRewardPopup::SetContent(const RewardCollection& collection, b
         return line;
     };
     int index = 0;
-    if (collection.Experience() && collection.Experience()->Amount() > 0) {
+    if (hasExperience) {
         const std::int64_t amount = collection.Experience()->Amount();
         addLine(index++)->InitExperience(*collection.Experience(), doubled ? amount * 2 : amount);
     }

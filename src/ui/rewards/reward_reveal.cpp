@@ -21,7 +21,10 @@ void RewardReveal::InitAnimation(const std::vector<Ref<CanvasGroup>>& items) {
     _reveal = Sequence::Create(this);
 
     FadeIn(_fadeBackgroundImage, 0, 0.3F);
-    FadeIn(_backgroundImage, 0, 0.3F);
+    // The panel comes out of black, not out of its own tint.
+    const Color background = _backgroundImage->GetColor();
+    _backgroundImage->SetColor(Color::Clear());
+    _reveal.Insert(0, TweenColor(_backgroundImage, background, 0.3F));
     FadeIn(_shineImage, 0.25F, 0.3F);
     FadeIn(_rewardImage, _dropsReward ? 0 : 0.25F, 0.5F);
     if (_dropsReward) {

@@ -11,6 +11,7 @@
 #include "app/config/equipment/vehicle_info.h"
 #include "app/content/airport_extension_manager.h"
 #include "app/content/game_data.h"
+#include "datastores/badges/notification_badge_tree_element.h"
 #include "economy/inventory/blueprint.h"
 #include "economy/inventory/player_inventory.h"
 #include "economy/wallet/currency_manager.h"
@@ -138,6 +139,29 @@ TEST_F(MissionsTest, CollectingPaysOnceAndDrawsTheNextMission) {
     EXPECT_EQ(Dollars(), before + 1500);
     EXPECT_FALSE(Active("main_first_landing"));
     EXPECT_TRUE(Active("main_first_passengers"));
+}
+
+// Each mission in progress has a badge leaf under its airport's table: 1 once its reward waits, 0 once collected,
+// gone when it leaves the table.
+TEST_F(MissionsTest, AMissionsBadgeLightsWhileItsRewardWaitsAndGoesWithIt) {
+    const NotificationBadgeTreeElement& badges = *Assets::Load<NotificationBadgeTreeElement>("MissionBadges");
+    const std::string landing = "faro_airport/Main/main_first_landing";
+    const auto leaf = [&](const std::string& path) {
+        const auto& leaves = badges.Tree().Leaves();
+        const auto found = leaves.find(path);
+        return found == leaves.end() ? -1 : found->second;
+    };
+    EXPECT_EQ(leaf(landing), 0);
+    EXPECT_EQ(leaf("faro_airport/Main/main_sign_first_contract"), 0);
+    for (const std::string& daily : Ids(MissionType::Daily)) EXPECT_EQ(leaf("faro_airport/Daily/" + daily), 0) << daily;
+
+    Land(HaulType::ShortHaul);
+    RunFrames(2);
+    EXPECT_EQ(leaf(landing), 1);
+    MissionManager::CollectMission(Active("main_first_landing"));
+    RunFrames(2);
+    EXPECT_EQ(leaf(landing), -1) << "collected, it left its table";
+    EXPECT_EQ(leaf("faro_airport/Main/main_first_passengers"), 0);
 }
 
 TEST_F(MissionsTest, ProgressSurvivesARestartAndRestoredMissionsDoNotCountWhatIsPresentAgain) {

@@ -1,6 +1,11 @@
 #include "progression/tutorial/guidance_actions.h"
 
+#include <gmock/gmock.h>
+
+#include "economy/wallet/currency_manager.h"
 #include "engine/assets/assets.h"
+#include "engine/ui/graphics/text.h"
+#include "foundation/helpers/text/text_builders.h"
 #include "liveops/skip_time/skip_time_manager.h"
 #include "progression/tutorial/funnel_manager.h"
 #include "progression/tutorial/funnel_ui_references.h"
@@ -8,6 +13,9 @@
 #include "save/tables/skip_time_table.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/running_game_test.h"
+#include "ui/feedback/messages/generic_feedback_popup.h"
+#include "ui/shell/ui_manager.h"
+#include "ui/widgets/abbreviation_utility.h"
 
 namespace paxhaven {
 namespace {
@@ -18,6 +26,9 @@ Button: { type: FunnelUISelectableReference, id: button }
 Lock: { type: FTUEDisableComponentAction, id: lock, funnelComponent: t/Button }
 Pause: { type: FTUEPauseAction, id: pause }
 Tutorial: { type: FTUEFunnelInfo, id: tutorial }
+Reward: { type: FTUEGiveCurrencyReward, id: reward, currencyReward: { _currency: Dollar, _amount: 1500 } }
+Gifted: { type: FTUEBlockInfo, id: gifted, Actions: [t/Reward] }
+Gifting: { type: FTUEFunnelInfo, id: gifting, Blocks: [t/Gifted] }
 )";
 
 class GuidanceActionsTest : public RunningGameTest {
@@ -28,7 +39,9 @@ protected:
     }
 
     /// A run of the test's funnel, not started: its actions only need its flags.
-    Ptr<Funnel> Run() { return Make<Funnel>(*FunnelManager::Instance(), Assets::Load<FTUEFunnelInfo>("t/Tutorial")); }
+    Ptr<Funnel> Run(std::string_view funnel = "Tutorial") {
+        return Make<Funnel>(*FunnelManager::Instance(), Assets::Load<FTUEFunnelInfo>(fmt::format("t/{}", funnel)));
+    }
 
     template <class T>
     static T& Action(std::string_view name) {
@@ -75,6 +88,28 @@ TEST_F(GuidanceActionsTest, APausedFunnelGivesTheClockBackHoweverItEnds) {
     EXPECT_EQ(GameEngine::Speed(), 0);
     funnel->Completed.SetValue(true);
     EXPECT_EQ(GameEngine::Speed(), GameEngine::DefaultSpeed());
+}
+
+TEST_F(GuidanceActionsTest, AMoneyGiftIsPaidOnceAndToldWithItsAmount) {
+    const Ref<GenericFeedbackPopup> feedback = UIManager::Instance()->Get<GenericFeedbackPopup>();
+    const auto told = [&] {
+        std::vector<std::string> texts;
+        for (const Ref<Text>& text : feedback->GetComponentsInChildren<Text>(Inactive::Include))
+            texts.push_back(text->GetText());
+        return texts;
+    };
+    const std::int64_t before = CurrencyManager::GetAmount(CurrencyType::Dollar);
+    const Ptr<Funnel> funnel = Run("Gifting");
+    funnel->ExecuteNextBlock(0);
+    RunFrames(3);
+    EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Dollar), before + 1500);
+    EXPECT_THAT(told(), testing::Contains(
+                            fmt::format("You earned {}.", Utils::DisplayDollarValue(1500, AbbreviationMode::None))));
+
+    // A block replayed when it is complete already gives nothing.
+    funnel->CurrentBlock()->BlockIsCompleted.SetValue(true);
+    Action<FTUEGiveCurrencyReward>("Reward").Execute(*funnel);
+    EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Dollar), before + 1500);
 }
 
 }  // namespace

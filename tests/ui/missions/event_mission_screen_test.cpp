@@ -1,5 +1,8 @@
 #include "airlines/unlock/ui_airline_unlock_list.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/text.h"
+#include "progression/badges/mission_notification_badge_manager.h"
+#include "progression/missions/mission_manager.h"
 #include "support/live_event_start_up.h"
 #include "ui/missions/mission_screens.h"
 #include "ui/progression/airline_profile/ui_airline_profile.h"
@@ -44,6 +47,30 @@ TEST_F(EventMissionScreenTest, ThePassLeadsToTheEventsAirlineOrToTheAirlinesToUn
         EXPECT_EQ(screens.Get<UIAirlineProfile>()->IsVisible().Value(), profile) << airlines;
         EXPECT_EQ(screens.Get<UIAirlineUnlockList>()->IsVisible().Value(), !profile) << airlines;
     }
+}
+
+// The event's missions button counts the event's missions whose reward waits, and no other.
+TEST_F(EventMissionScreenTest, TheEventsButtonCountsItsMissionsWhoseRewardWaits) {
+    Boot(R"([{"type": "main", "id": "winter_2026", "mainEventId": "winter_lights",
+             "startDate": "2026-03-01T00:00:00Z", "endDate": "2026-04-01T00:00:00Z"}])");
+    const auto& missions = MissionManager::CurrentEventMissions();
+    ASSERT_GE(missions.Count(), 2);
+    const auto holders = FindObjectsOfType<NotificationBadgeMissionTabPathHolder>(Inactive::Include);
+    ASSERT_EQ(holders.size(), 1U);
+    const Ref<SceneObject> badge = holders[0]->GetSceneObject().Find("EventMissionsNews");
+    ASSERT_TRUE(badge);
+    EXPECT_FALSE(badge->ActiveSelf());
+    for (int done = 1; done <= 2; ++done) {
+        const Ptr<Mission> mission = missions[done - 1];
+        mission->SetProgress(static_cast<float>(mission->Data().Variable()));
+        RunFrames(3);
+        ASSERT_TRUE(mission->IsCompleted().Value());
+        EXPECT_TRUE(badge->ActiveSelf()) << done;
+        EXPECT_EQ(badge->GetComponentInChildren<Text>()->GetText(), std::to_string(done));
+    }
+    MissionManager::CurrentMainMissions()[0]->SetProgress(1000);
+    RunFrames(3);
+    EXPECT_EQ(badge->GetComponentInChildren<Text>()->GetText(), "2") << "a main mission is not the event's";
 }
 
 }  // namespace

@@ -1,3 +1,7 @@
+#include <gmock/gmock.h>
+
+#include "airlines/contracts/contract_info.h"
+#include "airlines/contracts/contract_manager.h"
 #include "airlines/hangar/hangar_selection.h"
 #include "airlines/unlock/airline_pass_list.h"
 #include "app/config/aircraft/aircraft_model.h"
@@ -6,9 +10,16 @@
 #include "app/startup/game_initialization_status.h"
 #include "engine/application/application.h"
 #include "engine/assets/assets.h"
+#include "engine/core/date_time.h"
 #include "engine/core/scheduler.h"
 #include "engine/scene/scene.h"
 #include "foundation/reactive/models/model_holder.h"
+#include "save/gateway/housekeeping.h"
+#include "save/gateway/save_table.h"
+#include "save/tables/flight_performance_queries.h"
+#include "save/tables/flight_performance_tables.h"
+#include "save/tables/flight_tables.h"
+#include "simulation/core/game_engine.h"
 #include "support/engine_test.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/progression/airline_profile/airline_profile_records.h"
@@ -177,6 +188,35 @@ TEST_F(AirlineProfileInGame, TheAirlinesPictureComesBackBehindTheProfileWhenItSh
     RunFrames(5);
     EXPECT_TRUE(Assets::Load<ScreenElement>("AirlineProfileScreen")->IsVisible().Value());
     EXPECT_EQ(windows->BackgroundImageUrl().Value(), coralwing->BackgroundImage());
+}
+
+// A tab that the profile does not have is one fault, told once, and no panel opens.
+TEST_F(AirlineProfileInGame, ATabThatDoesNotExistIsToldOnceAndOpensNothing) {
+    const Ref<UIAirlineProfile> profile = FindObjectOfType<UIAirlineProfile>(Inactive::Include);
+    profile->Open(GameData::GetAirline("coralwing"), static_cast<AirlineProfileTab>(9), true);
+    RunFrames(5);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("No such tab selected! 9")));
+}
+
+// The passengers' figures of the month count from the first second of the game's month in UTC, on a device of any
+// zone: a flight just after it counts also ten hours west of UTC, where the device's midnight comes later.
+TEST_F(AirlineProfileInGame, TheMonthsPassengerFiguresStartAtTheUtcMonth) {
+    WallClock::SetTimeZone("Etc/GMT+10");
+    ContractManager& contracts = *ContractManager::Instance();
+    ASSERT_GT(contracts.GeneratedContracts.Count(), 0);
+    const auto& [contractId, contract] = *contracts.GeneratedContracts.begin();
+    const Ref<paxhaven::Airline> airline = contract->GetAirline();
+    ASSERT_TRUE(airline);
+    const std::int64_t monthStart = Housekeeping::MonthStart(GameEngine::GetTime());
+    Saved<FlightTable>().AddFlight({"early_flight", "r", contractId});
+    Saved<FlightPerformanceTables>().AddFlightPerformance(
+        Make<FlightPerformanceRow>(FlightPerformanceRow{.FlightId = "early_flight",
+                                                        .ContractId = contractId,
+                                                        .EmbarkedPAX = 100,
+                                                        .CompletionStatus = FlightCompletionStatus::Good,
+                                                        .TheoreticalLandingStartTime = monthStart + 5 * 3600}));
+    ASSERT_FALSE(Saved<FlightPerformanceQueries>().SelectPaxOverviewData(std::vector{contractId}, monthStart).empty());
+    EXPECT_NE(AirlineUnlockedProfileModelData(airline).PAXRanking, -1) << "the flight of the first hours counts";
 }
 
 }  // namespace

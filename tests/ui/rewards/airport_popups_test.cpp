@@ -10,11 +10,17 @@
 #include "app/config/airlines/airline.h"
 #include "app/config/airport_data.h"
 #include "app/content/game_data.h"
+#include "economy/rewards/reward_collection.h"
 #include "economy/rewards/reward_ui_config.h"
 #include "economy/rewards/reward_ui_manager.h"
+#include "economy/rewards/rewards.h"
+#include "economy/wallet/currency_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/reflect/codec.h"
 #include "simulation/running_game_test.h"
+#include "ui/rewards/reward_detail.h"
+#include "ui/rewards/reward_popups.h"
+#include "ui/shell/ui_manager.h"
 
 namespace paxhaven {
 namespace {
@@ -145,6 +151,36 @@ TEST_F(AirportPopups, TheAirportTagListsTheKindsOfRewardThatStayInTheirAirport) 
     EXPECT_EQ(dollars.IconAdaptableSprite().GetSprite(), kinds.front()->CategoryIcon());
     EXPECT_EQ(dollars.BackgroundImageURL(), kinds.front()->S3ShopContentSmallBackgroundUrl());
     EXPECT_TRUE(dollars.Equals(AirportTagDetailsItemViewModelFactory::Create(*kinds.front())));
+}
+
+// The experience takes a line of the left column: with it, a column's worth of currencies also opens the right one,
+// and every line shows.
+TEST_F(AirportPopups, EveryLineOfTheDaysGiftShowsWhateverItsCount) {
+    const struct {
+        int experience;
+        std::vector<CurrencyType> currencies;
+        int shown;
+    } cases[] = {
+        {0, {CurrencyType::Dollar, CurrencyType::HardCurrency, CurrencyType::AirlineToken}, 3},
+        {50, {CurrencyType::Dollar, CurrencyType::HardCurrency}, 3},
+        {50, {CurrencyType::Dollar, CurrencyType::HardCurrency, CurrencyType::AirlineToken}, 4},
+    };
+    for (const auto& [experience, currencies, shown] : cases) {
+        MissionRewardCollection collection("gift");
+        collection.SetExperience(Make<ExperienceReward>(experience));
+        for (const CurrencyType type : currencies)
+            collection.AddCurrency(Make<CurrencyReward>(100, CurrencyManager::GetInfo(type)));
+        UIManager::Instance()->OpenDailyMissionRewardPopup(collection);
+        RunFrames(3);
+        const std::vector<Ref<UIDailyMissionRewardPopup>> popups = FindObjectsOfType<UIDailyMissionRewardPopup>();
+        ASSERT_EQ(popups.size(), 1U);
+        int lines = 0;
+        for (const Ref<UIRewardDetail>& line : popups[0]->GetComponentsInChildren<UIRewardDetail>(Inactive::Include))
+            lines += line->GetSceneObject().ActiveInHierarchy() ? 1 : 0;
+        EXPECT_EQ(lines, shown) << experience << " " << currencies.size();
+        Destroy(&popups[0]->GetSceneObject());
+        RunFrames(3);
+    }
 }
 
 }  // namespace

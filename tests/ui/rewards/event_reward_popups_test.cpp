@@ -108,6 +108,29 @@ TEST_F(EventRewardPopups, ALaterCollectListsOnlyItsOwnRewards) {
     EXPECT_THAT(Items(), ElementsAre("Dollars 500"));
 }
 
+// A reward that names no currency of this game is told once for its item, not once for each of its parts.
+TEST_F(EventRewardPopups, ARewardOfNoKnownCurrencyIsToldOnce) {
+    BootJointEvent();
+    CrossEventRequester& requester = *CrossEventRequester::Instance();
+    WriteContent("remote/cross_event.yaml",
+                 "earned_in_other_game:\n  - { reward_id: fl_joint_moon, currencies: { Dollar: 500, Moonstones: 3 } }\n"
+                 "accepted_rewards: []\n");
+    AppLinks::Activate("pxh://event?fl_id=4012&fl_server=3");
+    requester.Register();
+    RunFrames(3);
+    requester.CollectRewards();
+    RunFrames(10);
+    ASSERT_TRUE(InStack("CrossEventRewardsPopup"));
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_EQ(std::ranges::count_if(errors,
+                                    [](const std::string& error) {
+                                        return error.find("Reward id Moonstones is not supported by CrossEvent") !=
+                                               std::string::npos;
+                                    }),
+              1)
+        << testing::PrintToString(errors);
+}
+
 // The tapped passenger's reward fades in with the popup's opening, and does so again at each opening.
 TEST_F(EventRewardPopups, TheEventPassengersRewardFadesInAtEachOpening) {
     BootJointEvent();
@@ -120,8 +143,18 @@ TEST_F(EventRewardPopups, TheEventPassengersRewardFadesInAtEachOpening) {
         ASSERT_TRUE(detail && element->IsInStack().Value());
         const CanvasGroup& item = *detail->GetComponent<CanvasGroup>();
         EXPECT_LT(item.Alpha(), 0.5F) << opening;
+        // The band comes out of black, not out of a clear copy of its own tint.
+        const auto bands =
+            FindObjectOfType<UIEventPassengerRewardPopup>()->GetComponentsInChildren<Image>(Inactive::Include);
+        const auto band = std::ranges::find_if(
+            bands, [](const Ref<Image>& image) { return image->GetSceneObject().Name() == "band"; });
+        ASSERT_NE(band, bands.end());
+        const Color rising = (*band)->GetColor();
         RunFor(TimeSpan::FromSeconds(0.6));
         EXPECT_EQ(item.Alpha(), 1) << opening;
+        const Color shown = (*band)->GetColor();
+        ASSERT_GT(shown.r + shown.g + shown.b, 0);
+        EXPECT_LT(rising.r + rising.g + rising.b, (shown.r + shown.g + shown.b) / 2) << opening;
         element->Close();
         RunFrames(3);
     }

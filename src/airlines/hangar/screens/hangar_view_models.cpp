@@ -90,7 +90,9 @@ AircraftAirlineLiveryViewModel GetAircraftLivery(Action select, const AircraftLi
 
 AircraftViewModel GetAircraft(const Ref<AircraftModel>& model, const Airline& airline) {
     AircraftViewModel row;
-    row.Id = model ? model->Id() : "";
+    // A list that lost its model keeps its row, empty and locked.
+    if (!model) return row;
+    row.Id = model->Id();
     row.Name = model->Name();
     row.AircraftUnlocked = AircraftModelExtensions::IsUnlocked(*model, airline);
     row.IconSprite = model->HangarLivery() ? model->HangarLivery()->Sprite3D() : Ref<Sprite>();

@@ -2,6 +2,7 @@
 #include "airlines/flights/commercial_flight.h"
 #include "airlines/generation/contract_generation.h"
 #include "airport/apron/apron_config.h"
+#include "airport/apron/apron_expansion.h"
 #include "airport/apron/expansion_preview.h"
 #include "airport/buildables/airside/buildings.h"
 #include "airport/buildables/airside/general_aviation_ramp.h"
@@ -211,9 +212,14 @@ private:
         ReplaceImmediate(rows);
     }
 
+    /// The title and the details of one expansion share it, told apart by their view types.
+    static std::string RowIdOf(const ApronExpansionData& expansion) {
+        return expansion.Expansion->GetSceneObject().Name();
+    }
+
     Ptr<TitleViewModel> TitleOf(TaxiwayExpansionModel& model) {
         const auto row = Make<TitleViewModel>();
-        row->id = model.ExpansionData->Identifier;
+        row->id = RowIdOf(*model.ExpansionData);
         row->Title = LocalizedString::FromKey(model.ExpansionData->EquipmentExpansion->NameKey());
         row->Color = model.IsOpen ? _openIconColor : _closedIconColor;
         row->IsFolded = !model.IsOpen;
@@ -228,7 +234,7 @@ private:
     Ptr<DetailsViewModel> DetailsOf(const ApronExpansionData& expansion) const {
         const bool isBuilt = UnlockedExpansionRetriever::ExpansionIsUnlocked(Config(), expansion.Identifier);
         const auto row = Make<DetailsViewModel>();
-        row->id = expansion.Identifier + "/details";
+        row->id = RowIdOf(expansion);
         row->Description = LocalizedString::FromKey(expansion.EquipmentExpansion->DescriptionKey());
         row->ButtonInteractable = !isBuilt;
         row->Text = Localize(isBuilt ? "Menus/PopupInfos/Taxiway/Expansion/Built"

@@ -49,6 +49,12 @@ class ChristmasFactoryPopupInfo final : public DetailPopupInfo<ChristmasFactory,
         _incomePerGift->SetText(IncomePerGiftText());
     }
 
+    /// Over its maximum the counter is left as it is; the watch of the maximum says why.
+    void RefreshTrucksAssignCount() override {
+        const Ref<ChristmasFactory> factory = Shown();
+        if (factory->MaxTrucks() >= factory->AssignedVehicleCount()) InitTrucksAssignCount();
+    }
+
     /// "christmas_truck_assigned".
     void LogAssignment() const override {
         SendAssignmentEvent(

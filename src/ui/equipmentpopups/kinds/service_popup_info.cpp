@@ -81,7 +81,7 @@ void ServicePopupInfo::Initialize() {
         [building, free] { return std::tuple(building->IsClosed(), building->AssignedVehicleCount(), free()); },
         [this, building] {
             if (building->IsClosed()) OnTruckAssignmentChange(0);
-            InitTrucksAssignCount();
+            RefreshTrucksAssignCount();
         });
 }
 

@@ -36,6 +36,9 @@ protected:
     int SignedContracts(std::optional<HaulType> haul) const;
     /// Its bounds: none while closed, else the vehicles it may have.
     void InitTrucksAssignCount();
+    /// Run whenever its vehicles or its state change. A building whose vehicles may outnumber its maximum keeps its
+    /// counter as it stands then.
+    virtual void RefreshTrucksAssignCount() { InitTrucksAssignCount(); }
 
 private:
     Ref<ServiceEquipment> Building() const;

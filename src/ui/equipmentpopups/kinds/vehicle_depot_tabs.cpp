@@ -69,11 +69,13 @@ class VehicleDepotGeneralTab final : public VehicleDepotTab {
             const auto [needed, most, assigned] = agents();
             maintenanceAgentAssignCount->Initialize(needed, most, assigned, 1);
         });
+        // The same count is set and saved again, but tells the analytics nothing new. The cost displays follow the
+        // depot on their own.
         maintenanceAgentAssignCount->Setter = [depot](float count) {
-            if (RoundToInt(count) == depot->Twin().MaintenanceAgentsAssigned.Value()) return;
+            const int before = depot->Twin().MaintenanceAgentsAssigned.Value();
             depot->UpdateMaintenanceAgentsAssigned(RoundToInt(count));
             depot->SaveAssignedMaintenanceAgents();
-            depot->SendParkingStatusAnalytics();
+            if (RoundToInt(count) != before) depot->SendParkingStatusAnalytics();
         };
     }
 

@@ -40,6 +40,7 @@
 #include "foundation/helpers/time/times.h"
 #include "foundation/reactive/models/model_holder.h"
 #include "platform/remote/content_bucket.h"
+#include "save/gateway/housekeeping.h"
 #include "save/tables/flight_performance_queries.h"
 #include "shop/rules/shop_offer_extensions.h"
 #include "shop/shop_manager.h"
@@ -211,8 +212,8 @@ void AirlineUnlockedProfileModelData::SetPAXData(const Airline& airline) {
     for (const auto& [id, contract] : ContractManager::Instance()->GeneratedContracts)
         if (contract && contract->GetAirline() && contract->GetAirline()->Id() == airline.Id())
             contractIds.push_back(id);
-    const DateTime now = DateTime::FromUnixSeconds(GameEngine::GetTime());
-    const std::int64_t monthStart = DateTime(now.Year(), now.Month(), 1).ToUnixSeconds();
+    // The game's months are UTC months, whatever the device's zone.
+    const std::int64_t monthStart = Housekeeping::MonthStart(GameEngine::GetTime());
     const std::vector<PaxOverviewFlight> flights =
         contractIds.empty() ? std::vector<PaxOverviewFlight>{}
                             : Saved<FlightPerformanceQueries>().SelectPaxOverviewData(contractIds, monthStart);

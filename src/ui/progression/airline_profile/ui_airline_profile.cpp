@@ -301,7 +301,10 @@ void UIAirlineProfileHeader::OnClickAirlinePassPopup() {
 void UIAirlineProfile::Open(const Ref<paxhaven::Airline>& airline, Tab tab, bool inNewFlow) {
     OnOpen(airline, inNewFlow);
     if (!_playerAirlineData) return;
-    if (!GetPanelFromTab(tab)) return Logs::Airline.Error().Write("No such tab selected! {}", ToString(tab));
+    // Told once: the panel lookup that follows would tell the same fault again.
+    const std::vector<Tab> tabs = EnumValues<Tab>();
+    if (std::ranges::find(tabs, tab) == tabs.end())
+        return Logs::Airline.Error().Write("No such tab selected! {}", ToString(tab));
     OnTab(tab, true);
 }
 

@@ -36,11 +36,10 @@ bool IsExperience(std::string_view rewardId) {
     return rewardId == CrossEventRewardsAdapter::AirlinePassExperienceId;
 }
 
-/// Logs an id that names no currency.
+/// None for an id that names no currency of the wallet: the item that shows it says so once, for all its parts.
 Ref<CurrencyInfo> CurrencyInfoOf(const std::string& rewardId) {
     const std::optional<CurrencyType> type = CrossEventRewardsDisplay::CurrencyNamed(rewardId);
     const Ptr<Currency> currency = type ? CurrencyManager::GetCurrency(*type) : nullptr;
-    if (!currency) Log::Error(fmt::format("Reward id {} is not supported by CrossEvent", rewardId));
     return currency ? currency->Info() : nullptr;
 }
 
@@ -63,6 +62,8 @@ void CrossEventRewardsAdapter::OnRewardReceived(const CrossEventRewards& rewards
 }
 
 void CrossEventRewardsAdapter::CreateItem(const std::string& id, int value) {
+    if (!IsExperience(id) && !CurrencyInfoOf(id))
+        Log::Error(fmt::format("Reward id {} is not supported by CrossEvent", id));
     const Ref<SceneObject> item = Instantiate(_itemTemplate, this);
     item->SetActive(true);
     if (const auto name = item->GetComponentInChildren<CrossEventRewardName>()) name->SetValue(id);
@@ -103,9 +104,6 @@ void CrossEventRewardBigIcon::SetValue(const std::string& rewardId) {
             Log::Error(
                 fmt::format("Reward id {} is not supported by CrossEvent, could not find its 3D icon url", rewardId));
         }
-    } else {
-        Log::Error(
-            fmt::format("Reward id {} is not supported by CrossEvent, could not find its 3D icon url", rewardId));
     }
     _load.Dispose();
     if (!url) return;

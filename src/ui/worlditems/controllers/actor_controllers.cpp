@@ -46,7 +46,7 @@ void UIWorldItemGeneralAviationTapToLeaveController::OnStart() {
 
 void UIWorldItemGeneralAviationTapToLeaveController::GeneralAviationTapToLeave(
     const Ref<GeneralAviationAircraft>& aircraft, bool enable) {
-    if (enable) Toggle<UIElementGeneralAviationTapToLeave>(aircraft, true);
+    if (enable) ToggleOnce<UIElementGeneralAviationTapToLeave>(aircraft, true);
 }
 
 void UIWorldItemGeneralAviationTapToLeaveController::Clear() {

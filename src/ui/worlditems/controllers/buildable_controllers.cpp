@@ -68,7 +68,7 @@ void UIWorldItemConstructionTimerController::LateUpdate() {
 }
 
 void UIWorldItemBuildableCloseController::BuildableClosedFeedback(const Ref<Buildable>& buildable, bool enable) {
-    Toggle<UIElementBuidableClosed>(buildable, enable);
+    ToggleOnce<UIElementBuidableClosed>(buildable, enable);
 }
 
 void UIWorldItemFuelDepotStockController::FuelDepotStockFeedback(const Ref<Buildable>& fuelDepot, bool enable) {
@@ -117,7 +117,7 @@ std::vector<FloatingElement*> UIWorldItemHygieneBubbleController::Bubbles() cons
 
 void UIWorldItemInaccessibleEquipmentController::CreateOrUpdateInaccessibleEquipmentIcon(
     const Ref<Buildable>& equipment, bool enable) {
-    Toggle<UIElementInaccessibleEquipment>(equipment, enable);
+    ToggleOnce<UIElementInaccessibleEquipment>(equipment, enable);
 }
 
 void UIWorldItemOutsideAoeWarningController::UpdateAoeWarningElement(const Ref<Buildable>& buildable, bool enable,
@@ -126,7 +126,7 @@ void UIWorldItemOutsideAoeWarningController::UpdateAoeWarningElement(const Ref<B
 }
 
 void UIWorldItemShopTapToCollectController::ShopEarningsTapToCollect(const Ref<Buildable>& shop, bool enable) {
-    Toggle<UIElementShopTapToCollect>(shop, enable);
+    ToggleOnce<UIElementShopTapToCollect>(shop, enable);
 }
 
 std::vector<FloatingElement*> UIWorldItemShopTapToCollectController::Bubbles() const {
@@ -134,7 +134,7 @@ std::vector<FloatingElement*> UIWorldItemShopTapToCollectController::Bubbles() c
 }
 
 void UIWorldItemTruckNotAssignedController::TruckNotAssignedFeedback(const Ref<Buildable>& buildable, bool enable) {
-    Toggle<UIElementTruckNotAssigned>(buildable, enable);
+    ToggleOnce<UIElementTruckNotAssigned>(buildable, enable);
 }
 
 void UIWorldItemMicroInformationBuilderController::Show(const Ref<Buildable>& buildable) {

@@ -54,6 +54,16 @@ protected:
         element->SetVisible(true);
     }
 
+    /// The same, but an object that has its element already keeps it as it is.
+    template <class TElement>
+    void ToggleOnce(const TKey& key, bool enable) {
+        if (!enable) return Remove(key);
+        if (Find<TElement>(key)) return;
+        const Ref<TElement> element = Take<TElement>(key);
+        element->SetContent(key);
+        element->SetVisible(true);
+    }
+
     /// Those of its elements that are of that kind.
     template <class TElement>
     std::vector<TElement*> ElementsOf() const {

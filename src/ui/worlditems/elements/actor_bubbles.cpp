@@ -77,6 +77,7 @@ void UIElementVehicleBubbleInfo::SetContent(const Ref<Vehicle>& truck) {
     _associatedVehicle = truck;
     truckLevelInfo->SetText(truck->GetLevelInfo());
     _currentTimer = 0;
+    _filledFrame = Time::FrameCount();
 }
 
 std::optional<Vector3> UIElementVehicleBubbleInfo::GetTargetWorldPosition() const {
@@ -85,10 +86,12 @@ std::optional<Vector3> UIElementVehicleBubbleInfo::GetTargetWorldPosition() cons
 }
 
 bool UIElementVehicleBubbleInfo::RefreshContent() {
+    // It goes on the first frame that finds its time spent: three frames of a second show it three times.
+    if (_currentTimer >= InnerDisplayTimer) return false;
     truckLoadInfo->SetText(_associatedVehicle->GetFormattedCurrentLoadBubbleInfo());
     _gaugeFill->SetFillAmount(_associatedVehicle->GetBubbleInfoGaugeFill());
-    _currentTimer += Time::DeltaTime();
-    return _currentTimer < InnerDisplayTimer;
+    if (Time::FrameCount() != _filledFrame) _currentTimer += Time::DeltaTime();
+    return true;
 }
 
 void UIElementPooledPin::Initialize() {

@@ -72,6 +72,8 @@ private:
     Ref<Text> truckLevelInfo, truckLoadInfo;
     Ref<Vehicle> _associatedVehicle;
     float _currentTimer = 0;
+    /// The frame of the last fill, which does not count towards its time.
+    std::int64_t _filledFrame = -1;
 };
 
 /// A pin of the player's guidance over a building; the views of the pin read its model from the holder beside it.

@@ -44,12 +44,15 @@ bool UIElementGreyModeBubbleInfo::HasText(const Buildable& buildable) {
 void UIElementGreyModeBubbleInfo::SetContent(const Ref<Buildable>& buildable) {
     BuildableElement::SetContent(buildable);
     _currentTimer = 0;
+    _filledFrame = Time::FrameCount();
 }
 
 bool UIElementGreyModeBubbleInfo::RefreshContent() {
     info->SetText(AssociatedBuildable()->GetGreyModeBubbleInfoText());
-    _currentTimer += Time::DeltaTime();
-    return !info->GetText().empty() && _currentTimer < InnerDisplayTimer;
+    // It goes on the first frame that finds its time spent; the frame that filled it does not count.
+    if (info->GetText().empty() || _currentTimer >= InnerDisplayTimer) return false;
+    if (Time::FrameCount() != _filledFrame) _currentTimer += Time::DeltaTime();
+    return true;
 }
 
 int UIElementHygieneBubble::ValueOf(const Buildable& buildable) {

@@ -25,6 +25,7 @@ private:
 
     Ref<Text> info;
     float _currentTimer = 0;
+    std::int64_t _filledFrame = -1;
 };
 
 /// How much a building cleans or soils the floor around it. The figure is the same size either way, so the glyph

@@ -1,0 +1,44 @@
+#include "airport/buildables/equipment.h"
+#include "engine/assets/assets.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/input_field.h"
+#include "simulation/core/game_engine.h"
+#include "simulation/core/game_engine_buildable_manager.h"
+#include "simulation/running_game_test.h"
+
+namespace paxhaven {
+namespace {
+
+class CheatButtons : public RunningGameTest {};
+
+// The typed percentage wears everything that wears out, held to 0 to 100; a text that is no number changes nothing.
+TEST_F(CheatButtons, TheWearButtonSetsTheWearOfEverythingThatWearsOut) {
+    Boot();
+    WriteContent("wear.prefab.yaml", R"(
+children:
+  - { use: ui/kit/input, id: wear }
+  - { use: ui/kit/button, id: set, components: { SetWearDebugButton: { _inputField: $wear, _button: $set } } }
+)");
+    const Ref<SceneObject> card = Instantiate(Assets::Load<SceneObject>("wear"));
+    card->SetActive(true);
+    RunFrames();
+    const Ref<InputField> input = card->Children().at(0)->GetComponent<InputField>();
+    const Ref<Button> button = card->Children().at(1)->GetComponent<Button>();
+    std::vector<Ref<Equipment>> wearing;
+    for (const Ref<Equipment>& equipment : GameEngine::BuildableManager().All<Equipment>())
+        if (equipment->CanWearOut()) wearing.push_back(equipment);
+    ASSERT_FALSE(wearing.empty());
+
+    const struct {
+        const char* typed;
+        float wear;
+    } cases[] = {{"75", 0.75F}, {"150", 1}, {"-10", 0}, {"50", 0.5F}, {"half", 0.5F}};
+    for (const auto& [typed, wear] : cases) {
+        input->SetText(typed);
+        button->OnClick().Invoke();
+        for (const Ref<Equipment>& equipment : wearing) EXPECT_FLOAT_EQ(equipment->WearPercentage(), wear) << typed;
+    }
+}
+
+}  // namespace
+}  // namespace paxhaven
