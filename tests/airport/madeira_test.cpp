@@ -92,20 +92,25 @@ TEST_F(Madeira, IsEnteredWithItsOwnRunwayAndApron) {
     EXPECT_FALSE(TheRunway().HasLongHaulUpgrade());
 }
 
-TEST_F(Madeira, TheFirstArrivalIsFundedOnceAndTheFinancesSayBy) {
+// A new airport opens with its content's dollars, as the first one opens with the wallet's initial value: an opening
+// balance, not an earning. Booked as an operation, it was counted as the month's profit on the planet hub and in the
+// finances, where it did not add up to how far the balance had moved since the airport opened.
+TEST_F(Madeira, TheFirstArrivalIsFundedOnceAndNotCountedAsEarned) {
     const Ref<AirportData> madeira = GameData::GetAirport("madeira_airport");
     ASSERT_GT(madeira->StartingDollars(), 0);
     EXPECT_EQ(arrivalBalance, madeira->StartingDollars());
-    const auto funded = [] {
-        return std::ranges::count(FinanceUtils::GetDailyFinancialOperations(), FinancialOperationId::BusinessAngelBank,
-                                  &FinancialOperation::Id);
+    const auto earned = [] {
+        std::int64_t sum = 0;
+        for (const FinancialOperation& operation : FinanceUtils::GetDailyFinancialOperations())
+            if (operation.Value > 0) sum += operation.Value;
+        return sum;
     };
-    EXPECT_EQ(funded(), 1);
+    EXPECT_EQ(earned(), 0);
     // Back from Faro, the wallet is the one it left, and nothing is paid again.
     Travel(GameData::GetAirport("faro_airport"));
     Travel(madeira);
     EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Dollar), kFortune);
-    EXPECT_EQ(funded(), 1);
+    EXPECT_EQ(earned(), 0);
 }
 
 TEST_F(Madeira, TheRunwayRefusesShortHaulAndGivesLongHaulTheWholeLength) {

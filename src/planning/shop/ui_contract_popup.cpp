@@ -1,5 +1,7 @@
 #include "planning/shop/ui_contract_popup.h"
 
+#include <variant>
+
 #include "airlines/contracts/contract_info.h"
 #include "airlines/contracts/performance_utils.h"
 #include "airlines/contracts/player_contract_manager.h"
@@ -9,6 +11,8 @@
 #include "airlines/partnerships/player_airline_manager.h"
 #include "airport/buildables/airside/buildings.h"
 #include "airport/camera/player_camera.h"
+#include "app/config/aircraft/haul_type.h"
+#include "app/config/aircraft/service.h"
 #include "app/config/airlines/airline.h"
 #include "app/config/airlines/airline_relationship_info.h"
 #include "app/content/service_manager.h"
@@ -28,6 +32,7 @@
 #include "planning/shop/ui_contract_service_item.h"
 #include "planning/shop/ui_contract_shop.h"
 #include "planning/shop/ui_contract_sign_button.h"
+#include "progression/licences/licence.h"
 #include "progression/licences/licence_screen_manager.h"
 #include "save/tables/flight_tables.h"
 #include "services/analytics/velkor_analytics.h"
@@ -259,10 +264,23 @@ void UIContractPopup::SetObjectives(const ContractInfo& contract, int relationsh
 void UIContractPopup::SetPrerequisites(const ContractInfo& contract) {
     std::vector<RequiredPrerequisite> prerequisites = contract.ContractPrerequisites();
     std::ranges::stable_sort(prerequisites, {}, &RequiredPrerequisite::IsPrerequisiteFilled);
-    _conditionsButton->SetInteractable(!prerequisites.empty());
-    _conditionsHint->SetEnabled(prerequisites.empty());
-    _warningPrerequisitesImage->SetEnabled(!contract.ArePrerequisitesFilled());
-    FillSlots(_prerequisites, prerequisites, [](UIContractServiceItem& slot, const RequiredPrerequisite& required) {
+    // After the airline's own, each licence that the airport lacks for it: the sign button names only the first.
+    const std::vector<Ptr<LicenceScreenLicence>> licences = UIContractSignButton::MissingLicences(contract, false);
+    using Condition = std::variant<Ptr<LicenceScreenLicence>, RequiredPrerequisite>;
+    std::vector<Condition> conditions(prerequisites.begin(), prerequisites.end());
+    conditions.insert(conditions.end(), licences.begin(), licences.end());
+    _conditionsButton->SetInteractable(!conditions.empty());
+    _conditionsHint->SetEnabled(conditions.empty());
+    _warningPrerequisitesImage->SetEnabled(!licences.empty() || !contract.ArePrerequisitesFilled());
+    FillSlots(_prerequisites, conditions, [](UIContractServiceItem& slot, const Condition& condition) {
+        if (const auto* licence = std::get_if<Ptr<LicenceScreenLicence>>(&condition)) {
+            const LicenceScreenLicenceData& data = *(*licence)->LicenceData();
+            const Ref<Sprite> icon = data.IsService() && data.GetService()
+                                         ? data.GetService()->GetIcon()
+                                         : HaulTypeExtensions::GetIcon(data.GetHaulType());
+            return slot.SetService(icon, Translations::Translate(data.Title()), {}, false, true);
+        }
+        const RequiredPrerequisite& required = std::get<RequiredPrerequisite>(condition);
         const bool isMet = required.IsPrerequisiteFilled();
         slot.SetService(required.Prerequisite->GetIcon(), required.GetDescription(), {}, isMet, !isMet);
     });

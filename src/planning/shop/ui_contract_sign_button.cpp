@@ -28,41 +28,54 @@ void UIContractSignButton::SetContract(Ptr<ContractInfo> contract) {
     _contractInfo = std::move(contract);
     GetComponent<BooleanButton>()->SetCallback([this] { return TrySignContract(); });
     // A licence defined nowhere is logged when the button is tapped, not each time the popup shows.
-    ShowLocked(FindMissingLicence(false).get());
+    ShowLocked(MissingLicences(*_contractInfo, false));
 }
 
-void UIContractSignButton::ShowLocked(const LicenceScreenLicence* missing) {
+void UIContractSignButton::ShowLocked(const std::vector<Ptr<LicenceScreenLicence>>& missing) {
     if (!_signLookKept) {
         _signColor = _face->GetColor();
         _signIcon = _icon->GetSprite();
         _signLookKept = true;
     }
-    _face->SetColor(missing ? _lockedColor : _signColor);
-    _icon->SetSprite(missing ? _lockedIcon : _signIcon);
-    _licenceNeeded->GetSceneObject().SetActive(missing && GetSceneObject().ActiveSelf());
-    if (missing) {
-        _licenceNeeded->SetText(LocalizedString::FromKey("Menus/ContractShop/ContractPopup/LicenceNeeded")
-                                    .Replace("#LICENCE", Translations::Translate(missing->LicenceData()->Title())));
-    }
+    const bool locked = !missing.empty();
+    _face->SetColor(locked ? _lockedColor : _signColor);
+    _icon->SetSprite(locked ? _lockedIcon : _signIcon);
+    _licenceNeeded->GetSceneObject().SetActive(locked && GetSceneObject().ActiveSelf());
+    if (!locked) return;
+    // The first of them, and how many more: the contract's conditions list each.
+    const std::string first = Translations::Translate(missing.front()->LicenceData()->Title());
+    _licenceNeeded->SetText(
+        missing.size() == 1
+            ? LocalizedString::FromKey("Menus/ContractShop/ContractPopup/LicenceNeeded").Replace("#LICENCE", first)
+            : LocalizedString::FromKey("Menus/ContractShop/ContractPopup/LicencesNeeded")
+                  .Replace("#LICENCE", first)
+                  .Replace("#COUNT", std::to_string(missing.size() - 1)));
 }
 
 Ptr<LicenceScreenLicence> UIContractSignButton::GetMissingLicenceIfAny() const {
-    return FindMissingLicence(true);
+    const std::vector<Ptr<LicenceScreenLicence>> missing = MissingLicences(*_contractInfo, true);
+    return missing.empty() ? nullptr : missing.front();
 }
 
-Ptr<LicenceScreenLicence> UIContractSignButton::FindMissingLicence(bool logUndefined) const {
+std::vector<Ptr<LicenceScreenLicence>> UIContractSignButton::MissingLicences(const ContractInfo& contract,
+                                                                             bool logUndefined) {
     const LicenceScreenManager& licences = *LicenceScreenManager::Instance();
-    const auto haul = licences.FindHaulTypeLicence(_contractInfo->GetHaulType());
+    std::vector<Ptr<LicenceScreenLicence>> missing;
+    const auto add = [&missing](const Ptr<LicenceScreenLicence>& licence) {
+        if (licence && !licence->IsObtained() && std::ranges::find(missing, licence) == missing.end())
+            missing.push_back(licence);
+    };
+    const auto haul = licences.FindHaulTypeLicence(contract.GetHaulType());
     if (!haul && logUndefined)
-        Log::Error(fmt::format("Missing licence for haul type {}", ToString(_contractInfo->GetHaulType())));
-    if (haul && !haul->IsObtained()) return haul;
+        Log::Error(fmt::format("Missing licence for haul type {}", ToString(contract.GetHaulType())));
+    add(haul);
 
-    for (const std::string& id : _contractInfo->NecessaryServicesIds()) {
+    for (const std::string& id : contract.NecessaryServicesIds()) {
         const auto service = licences.FindServiceLicence(id);
         if (!service && logUndefined) Log::Error("Missing SH licence for service " + id);
-        if (service && !service->IsObtained()) return service;
+        add(service);
     }
-    return nullptr;
+    return missing;
 }
 
 void UIContractSignButton::TellMissing(const LicenceScreenLicence& licence) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/math.h"
 #include "engine/core/ptr.h"
 #include "engine/scene/behaviour.h"
@@ -14,7 +16,7 @@ class Sprite;
 class Text;
 
 /// Signs the contract of the popup, on the BooleanButton of its object. While a licence is missing it looks locked and
-/// names that licence beside it; a tap still says so and leads to the licences.
+/// names beside it the first licence missing, and how many more; a tap still says so and leads to the licences.
 class UIContractSignButton final : public Behaviour {
     REFLECTED(UIContractSignButton, Behaviour);
 
@@ -27,11 +29,12 @@ public:
     bool TrySignContract();
     /// That of the haul first, then those of the services.
     Ptr<LicenceScreenLicence> GetMissingLicenceIfAny() const;
+    /// Every licence that the contract needs and the airport does not hold, in that order, each once.
+    static std::vector<Ptr<LicenceScreenLicence>> MissingLicences(const ContractInfo& contract, bool logUndefined);
 
 private:
-    Ptr<LicenceScreenLicence> FindMissingLicence(bool logUndefined) const;
     void TellMissing(const LicenceScreenLicence& licence) const;
-    void ShowLocked(const LicenceScreenLicence* missing);
+    void ShowLocked(const std::vector<Ptr<LicenceScreenLicence>>& missing);
 
     Ref<RedirectionAction> _licenceScreenRedirection;
     Ref<Image> _face;

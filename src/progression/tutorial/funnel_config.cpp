@@ -15,7 +15,7 @@ REFLECT(FTUEAction);
 REFLECT(FTUEBlockInfo, Actions, CompletionEvents);
 REFLECT(FTUEFunnelInfo, Triggers, UnlockConditions, CanBeForced, ForceTriggerConditions, AutocompletionEvents, Blocks,
         FunnelType, Unskippable, FunnelsToAutoCompleteWhenSkipped);
-REFLECT(FunnelManagerConfig, SkipButtonApparitionDelay, AllFunnels);
+REFLECT(FunnelManagerConfig, SkipButtonApparitionDelay, RestAfterSkip, AllFunnels);
 REFLECT(MandatoryFunnels, Funnels);
 REFLECT(FunnelListVariable, Items);
 REFLECT(FunnelReference, Id);

@@ -90,6 +90,8 @@ class FunnelManagerConfig final : public ServerUpdatableConfig {
 public:
     /// Seconds in one block.
     float SkipButtonApparitionDelay = 0;
+    /// Real seconds after a confirmed skip before another lesson may start, so that the skip is felt as one.
+    float RestAfterSkip = 0;
     std::vector<Ref<FTUEFunnelInfo>> AllFunnels;
 };
 

@@ -117,9 +117,13 @@ void Funnel::Initialize() {
     const Observable<bool> readiness =
         IsMandatory() ? Observable<bool>::Return(true)
                       : RelaynScheduler::Instance().EmptyListObservable().DelayFrame(1).StartWith(false);
-    const Observable<bool> gate = CombineLatest(_manager.AFunnelIsInProgress().AsObservable(), readiness)
-                                      .Select([](bool inProgress, bool ready) { return ready && !inProgress; })
-                                      .DistinctUntilChanged();
+    // A lesson that the end of a skipped one would start at once waits out the rest after the skip: its trigger is
+    // subscribed afresh as the gate reopens, and fires then.
+    const Observable<bool> gate =
+        CombineLatest(_manager.AFunnelIsInProgress().AsObservable(), readiness,
+                      _manager._restingAfterSkip.AsObservable())
+            .Select([](bool inProgress, bool ready, bool resting) { return ready && !inProgress && !resting; })
+            .DistinctUntilChanged();
 
     // Each stream is made once, and subscribed afresh whenever the gate reopens.
     std::vector<Observable<Unit>> triggers;
@@ -310,6 +314,7 @@ void FunnelManager::OnCreate() {
 
 void FunnelManager::OnDestroy() {
     _start.Dispose();
+    _rest.Dispose();
     for (const Ptr<Funnel>& funnel : _funnels) funnel->Dispose();
     _funnels.clear();
     _currentFunnel = nullptr;
@@ -484,6 +489,13 @@ bool FunnelManager::TryToSkipCurrentFunnel() {
                     {std::string(FunnelBlock::BlockIdDuration), FormatTimeInBlock(seconds)}});
     Saved<FunnelTables>().AddSkippedFunnelToTable(id, blockId, TimeSpan::FromSeconds(seconds), RefreshEngineDate::Yes);
     _skippedFunnelIds.Add(id);
+    // Before the end: the gate must stay shut as the skipped lesson's completion is recorded.
+    if (_config && _config->RestAfterSkip > 0) {
+        _restingAfterSkip.SetValue(true);
+        _rest = Timer(TimeSpan::FromSeconds(_config->RestAfterSkip), TimeBase::Real).Subscribe([this] {
+            _restingAfterSkip.SetValue(false);
+        });
+    }
     funnel->EndFromOutside();
     const std::vector<std::string> alsoCompleted = funnel->GetFunnelIdsToAutoCompleteWhenSkipped();
     for (const Ptr<Funnel>& other : _funnels)

@@ -174,12 +174,14 @@ private:
     Ref<MandatoryFunnels> _mandatoryFunnels;
     Ref<FunnelManagerConfig> _config;
     ReactiveProperty<bool> _aFunnelIsInProgress, _aFunnelIsBeingForced, _triggersFrozen, _skipFunnelButtonDisplayed;
+    /// Raised for a while after a skip: no lesson starts meanwhile, and those whose triggers fired then start after.
+    ReactiveProperty<bool> _restingAfterSkip;
     ReactiveCollection<std::string> _completedFunnelIds, _skippedFunnelIds;
     std::vector<Ptr<Funnel>> _funnels;
     Ptr<Funnel> _currentFunnel;
     std::string _currentFunnelId;
     const FunnelStopwatch* _currentBlockStopwatch = nullptr;
-    Subscription _start;
+    Subscription _start, _rest;
     bool _skipPopupOpen = false;
 };
 

@@ -29,6 +29,7 @@
 #include "save/tables/flight_tables.h"
 #include "save/tables/progress_table.h"
 #include "save/tables/upgrades_done_table.h"
+#include "services/backend/backend_client_utils.h"
 #include "services/remote/application_utils.h"
 #include "simulation/aircraft/engine_aircraft.h"
 #include "simulation/catch_up/game_catch_up.h"
@@ -50,6 +51,9 @@ struct State {
     bool LoadFailed = false;
     /// This run has copied the file before loading it, and has not dropped the copy yet.
     bool HasCopy = false;
+    /// Whether the run before this one was stopped with the save open, as a kill or a crash leaves it; known once this
+    /// run opens the save.
+    std::optional<bool> LeftOpenBefore;
     /// A loading that succeeds keeps its copy until the start-up has ended it.
     bool KeepsCopy = false;
 };
@@ -94,6 +98,23 @@ std::exception_ptr AsThePlayerCanActOnIt(const std::exception_ptr& error) {
         SaveRefusedError(SaveProblem::DiskFull, "The disk has no room to load the save: " + Describe(error)));
 }
 
+/// Set while the game has its save open, and cleared once it has closed it whole.
+constexpr char kSaveOpen[] = "UserSaveOpen";
+
+void NoteOpen() {
+    const bool noted = Preferences::GetInt(kSaveOpen) == 1;
+    if (!state->LeftOpenBefore) state->LeftOpenBefore = noted;
+    if (noted) return;
+    Preferences::SetInt(kSaveOpen, 1);
+    Preferences::Save();
+}
+
+void NoteClosedWhole() {
+    if (!Preferences::HasKey(kSaveOpen)) return;
+    Preferences::DeleteKey(kSaveOpen);
+    Preferences::Save();
+}
+
 void ReportFailure(std::string_view operation, const UserSaveManager::OnError& onError) {
     state->LoadFailed = true;
     const std::exception_ptr error = AsThePlayerCanActOnIt(std::current_exception());
@@ -109,6 +130,12 @@ bool StartupFailedOnTheSave() {
 /// SQLite's quick check of every page, short of comparing the indexes with their tables.
 bool HasWholePages(DatabaseUserSave& save) {
     return save.GetDatabase().ReadOne<std::string>("PRAGMA quick_check") == "ok";
+}
+
+/// SQLite's full check: the pages, and every index against its table. A damaged index passes the quick check, and a
+/// game played on it writes rows that its lookups then miss.
+bool PassesFullCheck(DatabaseUserSave& save) {
+    return save.GetDatabase().ReadOne<std::string>("PRAGMA integrity_check") == "ok";
 }
 
 /// Refuses a file, or a folder for its journal, that this process may not write to: the game would play on and lose
@@ -139,16 +166,26 @@ void CopyBeforeLoading(DatabaseUserSave& save) {
         if (const std::exception_ptr lost = save.GetDatabase().WritesLostBecause()) std::rethrow_exception(lost);
         throw IoError("The save lacks writes that were made before its loading");
     }
-    const std::filesystem::path file = UserSaveManager::GetSavePath();
+    namespace fs = std::filesystem;
+    const fs::path file = UserSaveManager::GetSavePath();
     try {
-        std::filesystem::copy_file(file, CopyPath(), std::filesystem::copy_options::overwrite_existing);
+        fs::copy_file(file, CopyPath(), fs::copy_options::overwrite_existing);
         std::error_code ignored;
-        std::filesystem::remove(LogOf(CopyPath()), ignored);
-        if (std::filesystem::exists(LogOf(file))) std::filesystem::copy_file(LogOf(file), LogOf(CopyPath()));
+        fs::remove(LogOf(CopyPath()), ignored);
+        if (fs::exists(LogOf(file))) fs::copy_file(LogOf(file), LogOf(CopyPath()));
+    } catch (const fs::filesystem_error& failure) {
+        std::error_code ignored;
+        fs::remove(CopyPath(), ignored);
+        fs::remove(LogOf(CopyPath()), ignored);
+        // The system's copy reports one that ran out of room part of the way as an input and output error.
+        const fs::space_info room = fs::space(file.parent_path(), ignored);
+        if (failure.code() != std::errc::io_error || ignored || room.available >= fs::file_size(file, ignored)) throw;
+        throw fs::filesystem_error("The save cannot be copied before its loading", file, CopyPath(),
+                                   std::make_error_code(std::errc::no_space_on_device));
     } catch (...) {
         std::error_code ignored;
-        std::filesystem::remove(CopyPath(), ignored);
-        std::filesystem::remove(LogOf(CopyPath()), ignored);
+        fs::remove(CopyPath(), ignored);
+        fs::remove(LogOf(CopyPath()), ignored);
         throw;
     }
     state->HasCopy = true;
@@ -175,9 +212,10 @@ void PutBackCopy() {
     if (failure) Log::Error("[UserSaveManager] The save could not be put back: " + failure.message());
 }
 
+/// Only a file that passes the full check may replace the cloud copy, which may be the player's only sound one.
 bool IsSound(DatabaseUserSave& save) {
     // The file alone goes up, so it must hold what the log holds.
-    return save.Commit() && save.GetDatabase().Checkpoint() && HasWholePages(save) &&
+    return save.Commit() && save.GetDatabase().Checkpoint() && PassesFullCheck(save) &&
            save.Table<UpgradesDoneTable>().UpgradesDoneTableExists();
 }
 
@@ -211,7 +249,10 @@ DateTime UserSaveManager::SaveLastUpdate() {
 }
 
 DatabaseUserSave& UserSaveManager::OpenUserSave() {
-    if (!UserSave()) SetUserSave(CreateUserSave(kFileName));
+    if (!UserSave()) {
+        SetUserSave(CreateUserSave(kFileName));
+        NoteOpen();
+    }
     state->ClosedIncomplete = false;
     state->Connected.SetValue(true);
     return *UserSave();
@@ -220,17 +261,29 @@ DatabaseUserSave& UserSaveManager::OpenUserSave() {
 Ptr<DatabaseUserSave> UserSaveManager::CreateUserSave(const std::filesystem::path& fileName) {
     const std::filesystem::path path = GetSavePath(fileName);
     if (std::filesystem::exists(path)) return LoadAndConfigureUserSave(fileName);
+    // A kill in the middle of the creation leaves a file without tables, which the next start may take for no save.
+    const bool isTheSave = path == GetSavePath();
+    if (isTheSave) {
+        Preferences::SetInt(kSaveBeingCreated, 1);
+        Preferences::Save();
+    }
     try {
         Ptr<DatabaseUserSave> save = LoadAndConfigureUserSave(fileName);
         save->GetDatabase().InTransaction([&] {
             save->Initialize();
             SaveMigrationManager::SetAllMigrationsDone(*save);
         });
+        if (isTheSave) Preferences::DeleteKey(kSaveBeingCreated);
         return save;
     } catch (...) {
         Database::Drop(path);
+        if (isTheSave) Preferences::DeleteKey(kSaveBeingCreated);
         throw;
     }
+}
+
+bool UserSaveManager::HoldsNoGame(Database& file) {
+    return file.ReadOne<int>("PRAGMA schema_version") == 0;
 }
 
 Ptr<DatabaseUserSave> UserSaveManager::LoadAndConfigureUserSave(const std::filesystem::path& fileName) {
@@ -245,6 +298,7 @@ void UserSaveManager::Disconnect() {
     if (const Ptr<DatabaseUserSave> save = std::exchange(state->UserSave, nullptr)) {
         state->ClosedIncomplete = !save->Commit();
         save->Dispose();
+        if (!state->ClosedIncomplete) NoteClosedWhole();
     }
     state->Connected.SetValue(false);
 }
@@ -259,6 +313,7 @@ void UserSaveManager::DeleteUserSave() {
     state->CloudIsUnknown = false;
     state->LoadFailed = false;
     UncomparedPlay::Forget();
+    BackendClientUtils::ForgetOwnCopies();
     Log::Info("[UserSaveManager] User save successfully deleted!");
     NotificationBadgeDatabaseInitializer::DeleteDatabase();
 }
@@ -324,9 +379,20 @@ void UserSaveManager::RestoreGameFromSave() {
 void UserSaveManager::UpgradeSaveFile(const OnError& onError) {
     try {
         if (SaveExists()) ExpectWritable(GetSavePath());
+        // A file without tables that no creation of the game left, such as one cut to nothing, is a save that
+        // cannot be read, not a new game's.
+        if (SaveExists() && !UserSave() && [] {
+                Database file(GetSavePath());
+                return HoldsNoGame(file);
+            }())
+            throw SaveRefusedError(SaveProblem::Unreadable, "The save holds no game");
         DatabaseUserSave& save = OpenUserSave();
-        // The loading writes into the file, and writing over damaged pages can spread the damage to good ones.
-        if (!HasWholePages(save)) throw std::runtime_error("The save's pages are damaged");
+        // The loading writes into the file, and writing over damaged pages can spread the damage to good ones. A run
+        // stopped in the middle of its writes may have left worse than that, which only the full check finds.
+        const bool leftOpen = state->LeftOpenBefore.value_or(false);
+        if (!(leftOpen ? PassesFullCheck(save) : HasWholePages(save)))
+            throw std::runtime_error(leftOpen ? "The save that the last run left open is damaged"
+                                              : "The save's pages are damaged");
         UpgradesDoneTable& upgrades = save.Table<UpgradesDoneTable>();
         UpgradesDone done;
         // A save that this game cannot bring up to date is left as it was, the legacy version included.
@@ -374,6 +440,7 @@ void UserSaveManager::CreateNewSave(const OnError& onError) {
         return;
     }
     state->LoadFailed = false;
+    BackendClientUtils::ForgetOwnCopies();
     Preferences::SetInt(VelkorPlayerPrefs::FirstSession, 1);
     Preferences::SetString(VelkorPlayerPrefs::FirstSessionDate, ToInvariantText(WallClock::UtcNow()));
     GameInitializationStatus::SaveFileLoaded().SetValue(true);

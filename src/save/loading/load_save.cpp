@@ -178,11 +178,10 @@ void LoadSave::LoadLocalSave(DatabaseUserSave& save) const {
 void LoadSave::GiveStartingWallet(DatabaseUserSave& save, int airportId) const {
     const Ref<AirportData> airport = GameData::GetAirport(airportId);
     if (!airport || airport->StartingDollars() == 0) return;
-    // Paid as the money of a backer, so that the finances account for it as for any other dollar.
-    save.WhilePatching([&airport] {
-        CurrencyManager::AddAmount(FinancialOperationId::BusinessAngelBank, CurrencyType::Dollar,
-                                   airport->StartingDollars(), FinancialOperationCategory::Default);
-    });
+    // The airport's opening balance, as the first airport's is the wallet's initial value: no operation of the
+    // airport, so that neither its finances nor the planet hub count it as earned, and the finances still add up to
+    // how far the balance moved since it opened.
+    save.WhilePatching([&airport] { CurrencyManager::AddAmount(CurrencyType::Dollar, airport->StartingDollars()); });
     Log(fmt::format("{} starts with {} dollars", airport->ToString(), airport->StartingDollars()));
 }
 

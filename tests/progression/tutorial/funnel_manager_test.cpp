@@ -44,9 +44,9 @@ REFLECT(CountedAction);
 // forces. The first funnel is mandatory, so that it starts without waiting for the homepage's popups.
 constexpr char kFunnels[] = R"(
 MandatoryFunnels: { type: MandatoryFunnels, id: mandatory_funnels, Funnels: [Guided] }
-FunnelManagerConfig: { type: FunnelManagerConfig, id: funnel_manager_config, SkipButtonApparitionDelay: 10, AllFunnels: [Guided, ForcedA, ForcedB] }
-AllFunnels: { type: FunnelListVariable, Items: [Guided, ForcedA, ForcedB] }
-FaroFunnels: { type: FunnelIdListVariable, id: faro_funnels, List: [{ Id: guided }, { Id: forced_a }, { Id: forced_b }] }
+FunnelManagerConfig: { type: FunnelManagerConfig, id: funnel_manager_config, SkipButtonApparitionDelay: 10, RestAfterSkip: 30, AllFunnels: [Guided, ForcedA, ForcedB, Lesson, NextLesson] }
+AllFunnels: { type: FunnelListVariable, Items: [Guided, ForcedA, ForcedB, Lesson, NextLesson] }
+FaroFunnels: { type: FunnelIdListVariable, id: faro_funnels, List: [{ Id: guided }, { Id: forced_a }, { Id: forced_b }, { Id: lesson }, { Id: next_lesson }] }
 
 GuideButton: { type: FunnelUISelectableReference, id: guide_button }
 FirstList: { type: FunnelUIListReference, id: first_list }
@@ -67,6 +67,12 @@ ScreenAOpen: { type: GameScreenIsOpenUnlockCondition, gameScreenReferences: [Scr
 ScreenBOpen: { type: GameScreenIsOpenUnlockCondition, gameScreenReferences: [ScreenB] }
 ForcedA: { type: FTUEFunnelInfo, id: forced_a, Triggers: [GuideClicked], CanBeForced: true, ForceTriggerConditions: [ScreenAOpen], Blocks: [SecondBlock] }
 ForcedB: { type: FTUEFunnelInfo, id: forced_b, Triggers: [GuideClicked], CanBeForced: true, ForceTriggerConditions: [ScreenBOpen], Blocks: [SecondBlock] }
+
+LessonButton: { type: FunnelUISelectableReference, id: lesson_button }
+LessonClicked: { type: ButtonClickedTrigger, funnelComponent: LessonButton }
+AfterTheLesson: { type: FTUEFunnelCompletedTrigger, _funnelInfo: Lesson }
+Lesson: { type: FTUEFunnelInfo, id: lesson, Triggers: [LessonClicked], Blocks: [FirstBlock] }
+NextLesson: { type: FTUEFunnelInfo, id: next_lesson, Triggers: [AfterTheLesson], Blocks: [SecondBlock] }
 )";
 
 class FunnelEngine : public RunningGameTest {
@@ -80,7 +86,8 @@ protected:
 
     /// The remote list of the funnels that may run is left out: the game's own list names these.
     static void Play() {
-        Assets::Load<tools::StringListVariable>("AvailableFunnelIds")->Items() = {"guided", "forced_a", "forced_b"};
+        Assets::Load<tools::StringListVariable>("AvailableFunnelIds")->Items() = {"guided", "forced_a", "forced_b",
+                                                                                  "lesson", "next_lesson"};
         Boot();
         SeeTheDaysCalendars();
     }
@@ -194,6 +201,24 @@ TEST_F(FunnelEngine, AFunnelEndedFromOutsideGivesTheBackKeyBack) {
     EXPECT_TRUE(back->Enabled);
     RunFrames(2);
     EXPECT_FALSE(Funnels().AFunnelIsInProgress().Value());
+}
+
+// A skipped lesson used to hand over to the one that follows it in the same breath: a player who skipped one to get
+// away met the next at once, and the next after that. The next lesson waits out a rest, then starts as it would have.
+TEST_F(FunnelEngine, ASkippedLessonHandsOverToTheNextOnlyAfterARest) {
+    Play();
+    Asset<FunnelUISelectableReference>("LessonButton")->ButtonClicked.Trigger();
+    ASSERT_TRUE(ReachBlock("first_block"));
+    ASSERT_EQ(Funnels().CurrentFunnelId(), "lesson");
+    ASSERT_TRUE(Funnels().TryToSkipCurrentFunnel());
+    RunFrames(2);
+    EXPECT_THAT(Funnels().CompletedFunnelIds().ToList(), Contains("lesson"));
+    RunFor(TimeSpan::FromSeconds(25));
+    EXPECT_FALSE(Funnels().AFunnelIsInProgress().Value()) << "still resting";
+    EXPECT_TRUE(AndroidBackManager::Instance()->Enabled) << "the back key works meanwhile";
+
+    RunFor(TimeSpan::FromSeconds(10));
+    EXPECT_EQ(Funnels().CurrentFunnelId(), "next_lesson") << "started once the rest is over";
 }
 
 class FunnelContent : public EngineTest {};
