@@ -3,6 +3,7 @@
 #include "airport/buildables/airside/buildings.h"
 #include "airport/buildables/airside/general_aviation_ramp.h"
 #include "airport/buildables/airside/pavements.h"
+#include "airport/buildables/debug_buildable.h"
 #include "airport/buildables/services/fuel.h"
 #include "airport/buildables/services/service_buildings.h"
 #include "airport/buildables/services/vehicle_depot.h"
@@ -108,7 +109,7 @@ FinancialOperationCategory FinancialOperationUtils::BuildableFinancialCategory(c
     if (IsAnyOf<AdministrativeBuilding, PlaneHangar>(buildable)) return Category::Management;
     if (IsAnyOf<BoardingDesk, CheckInDesk, PoliceControl, SecurityGate, Worksite>(buildable))
         return Category::TerminalEquipments;
-    if (IsAnyOf<Decoration, PAXService, SeatPackage, Shop>(buildable)) return Category::TerminalShops;
+    if (IsAnyOf<Decoration, DebugBuildable, PAXService, SeatPackage, Shop>(buildable)) return Category::TerminalShops;
     if (IsAnyOf<VehicleDepot>(buildable)) return Category::VehicleDepot;
     if (IsAnyOf<FuelDepot, FuelStation>(buildable)) return Category::FuelService;
     if (IsAnyOf<CateringBuilding>(buildable)) return Category::CateringService;

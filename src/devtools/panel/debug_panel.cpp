@@ -321,27 +321,37 @@ REFLECT(CopyPasteIdButton);
 
 // The cloud copies of the save.
 
-/// Replaces the local save with a cloud copy, and plays it from the start.
+namespace {
+
+/// Replaces the local save with a cloud copy, and plays it from the start; a failure leaves the local save as it was.
+void DownloadAndReload(BackendSaveType type, std::string downloaded, std::string failed) {
+    BackendClientUtils::DownloadAndReplaceUserSave(
+        [downloaded = std::move(downloaded)] {
+            Logs::Backend.Write(downloaded);
+            GameMaster::Instance()->Reload();
+        },
+        [failed = std::move(failed)] { Logs::Backend.Error().Write(failed); }, type);
+}
+
+}  // namespace
+
 class DownloadSaveFromBackendButton final : public BaseButton {
     REFLECTED(DownloadSaveFromBackendButton, BaseButton);
-
     void OnClick() override {
-        const bool backup = _type == BackendSaveType::Backup;
-        BackendClientUtils::DownloadAndReplaceUserSave(
-            [backup] {
-                Logs::Backend.Write(backup ? "Save downloaded successfully. Reloading game..."
-                                           : "Player cloud save downloaded successfully!");
-                GameMaster::Instance()->Reload();
-            },
-            [backup] {
-                Logs::Backend.Error().Write(backup ? "Save download failed" : "Player cloud save download failed");
-            },
-            _type);
+        DownloadAndReload(BackendSaveType::Normal, "Player cloud save downloaded successfully!",
+                          "Player cloud save download failed");
     }
-
-    BackendSaveType _type = BackendSaveType::Normal;
 };
-REFLECT(DownloadSaveFromBackendButton, _type);
+REFLECT(DownloadSaveFromBackendButton);
+
+class DownloadBackupSaveFromBackendButton final : public BaseButton {
+    REFLECTED(DownloadBackupSaveFromBackendButton, BaseButton);
+    void OnClick() override {
+        DownloadAndReload(BackendSaveType::Backup, "Save downloaded successfully. Reloading game...",
+                          "Save download failed");
+    }
+};
+REFLECT(DownloadBackupSaveFromBackendButton);
 
 class UploadSaveToBackendButton final : public BaseButton {
     REFLECTED(UploadSaveToBackendButton, BaseButton);

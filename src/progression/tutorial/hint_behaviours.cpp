@@ -31,6 +31,22 @@ const BehaviourMetaData& FTUEBehaviourUtils::GetInfo(ShowHintBehaviourType type)
     return table.front();
 }
 
+const BehaviourMetaData& ActionBehaviourInfo::GetMetadata() const {
+    return FTUEBehaviourUtils::GetInfo(type);
+}
+
+bool ActionBehaviourInfo::CanAnimate() const {
+    return GetMetadata().canAnimate;
+}
+
+bool ActionBehaviourInfo::CanFocus() const {
+    return GetMetadata().canFocus;
+}
+
+bool ActionBehaviourInfo::HasDirection() const {
+    return GetMetadata().hasDirection;
+}
+
 void FTUEShowHintBehaviour::Bind(const ActionBehaviourInfo& info) {
     Direction = info.direction;
     Animate = info.animate;

@@ -12,9 +12,17 @@ class FTUEHighlight;
 
 ENUM(ShowHintBehaviourType, None, Highlight, Arrow, RadarWaves);
 
+struct BehaviourMetaData;
+
 /// How a hint action points at its element.
 struct ActionBehaviourInfo {
     REFLECTED(ActionBehaviourInfo);
+
+    /// What its kind makes of the options below: an option that the kind does not use is ignored.
+    const BehaviourMetaData& GetMetadata() const;
+    bool CanAnimate() const;
+    bool CanFocus() const;
+    bool HasDirection() const;
 
     ShowHintBehaviourType type{};
     /// Seconds.

@@ -113,16 +113,29 @@ std::filesystem::path CopyPath() {
     return UserSaveManager::GetSavePath(std::string(UserSaveManager::kFileName) + ".before-loading");
 }
 
-/// Throws a filesystem error when there is no room for it.
+std::filesystem::path LogOf(const std::filesystem::path& file) {
+    return file.string() + "-wal";
+}
+
+/// The file with its write-ahead log, which holds its latest commits. Throws a filesystem error when there is no room
+/// for them.
 void CopyBeforeLoading(DatabaseUserSave& save) {
-    if (!save.Commit()) throw IoError("The save lacks writes that were made before its loading");
+    if (!save.Commit()) {
+        // A full disk, say, which the player is told of.
+        if (const std::exception_ptr lost = save.GetDatabase().WritesLostBecause()) std::rethrow_exception(lost);
+        throw IoError("The save lacks writes that were made before its loading");
+    }
     namespace fs = std::filesystem;
     const fs::path file = UserSaveManager::GetSavePath();
     try {
         fs::copy_file(file, CopyPath(), fs::copy_options::overwrite_existing);
+        std::error_code ignored;
+        fs::remove(LogOf(CopyPath()), ignored);
+        if (fs::exists(LogOf(file))) fs::copy_file(LogOf(file), LogOf(CopyPath()));
     } catch (const fs::filesystem_error& failure) {
         std::error_code ignored;
         fs::remove(CopyPath(), ignored);
+        fs::remove(LogOf(CopyPath()), ignored);
         // The system's copy reports one that ran out of room part of the way as an input and output error.
         const fs::space_info room = fs::space(file.parent_path(), ignored);
         if (failure.code() != std::errc::io_error || ignored || room.available >= fs::file_size(file, ignored)) throw;
@@ -131,6 +144,7 @@ void CopyBeforeLoading(DatabaseUserSave& save) {
     } catch (...) {
         std::error_code ignored;
         fs::remove(CopyPath(), ignored);
+        fs::remove(LogOf(CopyPath()), ignored);
         throw;
     }
     state->HasCopy = true;
@@ -140,6 +154,7 @@ void DropCopy() {
     state->HasCopy = false;
     std::error_code ignored;
     std::filesystem::remove(CopyPath(), ignored);
+    std::filesystem::remove(LogOf(CopyPath()), ignored);
 }
 
 /// Closes the save and puts back the copy: the file of a loading that failed stays as it was for the rest of the run.
@@ -148,16 +163,19 @@ void PutBackCopy() {
     if (!std::exchange(state->HasCopy, false)) return;
     UserSaveManager::Disconnect();
     const std::filesystem::path file = UserSaveManager::GetSavePath();
-    // SQLite would play a journal left by a failed commit back into the copy.
+    // SQLite would play a journal left by a failed commit, or the log of the failed loading, into the copy.
     std::error_code failure;
-    std::filesystem::remove(file.string() + "-journal", failure);
+    for (const std::filesystem::path& beside : Database::FilesBeside(file)) std::filesystem::remove(beside, failure);
+    if (std::filesystem::exists(LogOf(CopyPath()))) std::filesystem::rename(LogOf(CopyPath()), LogOf(file), failure);
     std::filesystem::rename(CopyPath(), file, failure);
     if (failure) Log::Error("[UserSaveManager] The save could not be put back: " + failure.message());
 }
 
 /// Only a file that passes the full check may replace the cloud copy, which may be the player's only sound one.
 bool IsSound(DatabaseUserSave& save) {
-    return save.Commit() && PassesFullCheck(save) && save.Table<UpgradesDoneTable>().UpgradesDoneTableExists();
+    // The file alone goes up, so it must hold what the log holds.
+    return save.Commit() && save.GetDatabase().Checkpoint() && PassesFullCheck(save) &&
+           save.Table<UpgradesDoneTable>().UpgradesDoneTableExists();
 }
 
 }  // namespace

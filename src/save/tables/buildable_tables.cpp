@@ -177,10 +177,12 @@ void BuildableTables::Add(const sql::Query& insert, const std::vector<EquipmentU
 }
 
 void BuildableTables::RemoveBuildable(std::string_view table, Uid uid) {
+    if (table.empty()) return;
     Request(Database::Delete(table).Where("buildable_uid = ?", uid));
 }
 
 void BuildableTables::ActivateBuildable(std::string_view table, const BuildableRow& row) {
+    if (table.empty()) return;
     Request(Activation(table, row));
 }
 
@@ -195,24 +197,29 @@ void BuildableTables::ActivateEquipment(std::string_view table, const EquipmentR
 }
 
 void BuildableTables::SaveBuilderStatus(std::string_view table, Uid uid, BuilderStatus status) {
+    if (table.empty()) return;
     Request(Change(table, uid).Set("builder_status", status));
 }
 
 void BuildableTables::SetConstructionTimes(std::string_view table, const BuildableRow& row) {
+    if (table.empty()) return;
     Db().Write(Change(table, row.UID)
                    .Set("construction_irl_end_time", row.ConstructionIrlEndTime)
                    .Set("construction_irl_start_time", row.ConstructionIrlStartTime));
 }
 
 void BuildableTables::SetConstructionEndTime(std::string_view table, Uid uid, std::int64_t irlEndTime) {
+    if (table.empty()) return;
     Db().Write(Change(table, uid).Set("construction_irl_end_time", irlEndTime));
 }
 
 void BuildableTables::UpdateSkin(std::string_view table, Uid uid, const std::string& skinId) {
+    if (table.empty()) return;
     Db().Write(Change(table, uid).Set("skin_id", skinId));
 }
 
 void BuildableTables::MoveBuildable(std::string_view table, const BuildableRow& row, RefreshEngineDate refresh) {
+    if (table.empty()) return;
     Request(Change(table, row.UID)
                 .Set("position_x", row.PositionX)
                 .Set("position_y", row.PositionY)
@@ -224,10 +231,12 @@ void BuildableTables::MoveBuildable(std::string_view table, const BuildableRow& 
 }
 
 void BuildableTables::SetStashed(std::string_view table, Uid uid, bool stashed) {
+    if (table.empty()) return;
     Db().Write(Change(table, uid).Set("stashed", stashed));
 }
 
 void BuildableTables::SetStashDate(std::string_view table, Uid uid, std::int64_t gameTime) {
+    if (table.empty()) return;
     Db().Write(Change(table, uid).Set("stashed_date", gameTime));
 }
 

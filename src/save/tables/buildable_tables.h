@@ -32,6 +32,8 @@ public:
     void AddBuildable(const Row& row, const std::vector<EquipmentUpgradeRow>& upgrades = {}) {
         Add(Database::Replace(Row::kTable).Entity(row), upgrades);
     }
+    // A buildable of no table, as the one for debugging, is never saved: the writes below that name a table skip it.
+
     /// Its upgrades, expansions and vehicles stay.
     void RemoveBuildable(std::string_view table, Uid uid);
 

@@ -65,10 +65,6 @@ void Run(const Action& action) {
     if (action) action();
 }
 
-fs::path JournalPath() {
-    return UserSaveManager::GetSavePath() += "-journal";
-}
-
 fs::path InitialArchivePath() {
     return DataFolder::Path() / *GetFilename(BackendSaveType::Initial, Zip);
 }
@@ -212,9 +208,11 @@ void ReplaceLocalSave(std::string_view archive) {
     const std::string fingerprint = Fingerprint(ReadFile(scratch.path));
     const bool wasOpen = static_cast<bool>(UserSaveManager::UserSave());
     if (wasOpen) UserSaveManager::Disconnect();
-    // SQLite would apply the old save's journal to the new file.
+    // SQLite would apply the old save's journal or log to the new file.
     std::error_code failure;
-    fs::remove(JournalPath(), failure);
+    for (const fs::path& beside : Database::FilesBeside(UserSaveManager::GetSavePath())) {
+        if (!failure) fs::remove(beside, failure);
+    }
     if (!failure) fs::rename(scratch.path, UserSaveManager::GetSavePath(), failure);
     if (!failure) DatabaseUserSave::StampNow(UserSaveManager::GetSavePath());
     if (wasOpen) UserSaveManager::OpenUserSave();

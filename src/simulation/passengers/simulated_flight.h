@@ -18,7 +18,7 @@ ENUM(PassengerArrivingStatus, Early, Normal, Late);
 namespace tarmacia {
 
 enum class FlightType { ShortHaul, MediumHaul, LongHaul };
-enum class WaitingAreaType { None, CheckIn, Security, PoliceControl, BoardingGate };
+ENUM(WaitingAreaType, None, CheckIn, Security, PoliceControl, BoardingGate);
 
 struct Aircraft {
     std::string Name;

@@ -2,6 +2,7 @@
 // runs the simulator and reads how long the queues grew and who missed a flight, to find how many desks a flow needs.
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 #include "app/config/aircraft/aircraft_model.h"
@@ -548,26 +549,206 @@ REFLECT(SimulationPeriodicResultElementDisplay, _timeText, _paxInAirportText, _d
         _departureFlowInText, _arrivalFlowInText, _checkInResults, _securityResults, _gateResults,
         _policeControlResults);
 
+/// The colour that marks each waiting area in the detailed results.
+struct Constants {
+    static Color Rgba(float r, float g, float b, float a) { return Color{r / 255, g / 255, b / 255, a / 255}; }
+    static Color ColorOf(WaitingAreaType type) {
+        switch (type) {
+            case WaitingAreaType::CheckIn: return Rgba(95, 192, 59, 100);
+            case WaitingAreaType::Security:
+            case WaitingAreaType::PoliceControl: return Rgba(192, 67, 59, 100);
+            case WaitingAreaType::BoardingGate: return Rgba(59, 148, 192, 100);
+            default: return Color{1, 1, 1, 1};
+        }
+    }
+};
+
+void DestroyRowsBut(const Transform& container, const SceneObject& kept) {
+    for (SceneObject* child : std::vector(container.GetSceneObject().Children()))
+        if (child != &kept) DestroyImmediate(child);
+}
+
+/// One queuing system of a waiting area, at one snapshot: how busy it was, who was in it, its line and its wait.
+class SimulationPeriodicDetailedResultQueuingSystemElementDisplay final : public Behaviour {
+    REFLECTED(SimulationPeriodicDetailedResultQueuingSystemElementDisplay, Behaviour);
+
+public:
+    void Init(const WaitingAreaRelevantData& data, WaitingAreaType type, int systemId) {
+        using F = ResultFormats;
+        const auto found = std::ranges::find(data.SystemsIds, systemId);
+        if (found == data.SystemsIds.end()) return Log::Error(fmt::format("No queuing system {} here", systemId));
+        _systemIndex = static_cast<int>(found - data.SystemsIds.begin());
+        const auto at = [this](const auto& values) { return values.at(static_cast<std::size_t>(_systemIndex)); };
+        _image->SetColor(Constants::ColorOf(type));
+        const double saturation = at(data.Saturations);
+        // A system that nobody reached has no saturation to speak of.
+        _saturationText->SetText(std::isnan(saturation)  ? "n/a"
+                                 : F::IsNull(saturation) ? ""
+                                                         : F::Whole(100 * saturation) + "%");
+        const int left = at(data.PassengerInSystems);
+        _paxLeftText->SetText(left == 0 ? "" : Decimal(left));
+        const double line = at(data.AveragePaxInTheLines);
+        _paxPerLineText->SetText(F::IsNull(line) ? "" : F::OneDecimal(line));
+        const double wait = at(data.AverageQueuingTimeSecs);
+        _waitingTimeText->SetText(F::IsNull(wait) ? "" : F::MinutesSeconds(wait, true));
+        if (const std::optional<Color> warning = F::SaturationColor(saturation)) _warningBackground->SetColor(*warning);
+    }
+
+private:
+    Ref<Image> _image, _warningBackground;
+    Ref<Text> _saturationText, _paxLeftText, _paxPerLineText, _waitingTimeText;
+    int _systemIndex = 0;
+};
+REFLECT(SimulationPeriodicDetailedResultQueuingSystemElementDisplay, _image, _warningBackground, _saturationText,
+        _paxLeftText, _paxPerLineText, _waitingTimeText);
+
+/// One snapshot of a waiting area: who came and who was there, then each of its queuing systems.
+class SimulationPeriodicDetailedResultElementDisplay final : public Behaviour {
+    REFLECTED(SimulationPeriodicDetailedResultElementDisplay, Behaviour);
+
+public:
+    void Init(const AirportRelevantData::PeriodicData& data, WaitingAreaType type) const {
+        const WaitingAreaRelevantData& area = data.GetWaitingAreaData(type);
+        const auto blankZero = [](int value) { return value == 0 ? std::string() : Decimal(value); };
+        // The snapshot's start, where the table of all areas gives its end.
+        _timeText->SetText(fmt::format("{:02}:{:02}", data.StartTime / 3600, data.StartTime / 60 % 60));
+        _flowInText->SetText(blankZero(area.PassengersArrived));
+        _paxInAreaText->SetText(blankZero(area.PassengersCount));
+        DestroyRowsBut(*_container, _resultElementPrefab->GetSceneObject());
+        for (const int system : area.SystemsIds) {
+            const Ref<SimulationPeriodicDetailedResultQueuingSystemElementDisplay> cell =
+                Instantiate(_resultElementPrefab, _container);
+            cell->GetSceneObject().SetActive(true);
+            cell->Init(area, type, system);
+        }
+    }
+
+private:
+    Ref<Text> _timeText, _flowInText, _paxInAreaText;
+    Ref<Transform> _container;
+    Ref<SimulationPeriodicDetailedResultQueuingSystemElementDisplay> _resultElementPrefab;
+};
+REFLECT(SimulationPeriodicDetailedResultElementDisplay, _timeText, _flowInText, _paxInAreaText, _container,
+        _resultElementPrefab);
+
+/// The heading of one queuing system's column, in its area's colour.
+class SimulationPeriodicDetailedResultsLabelDisplay final : public Behaviour {
+    REFLECTED(SimulationPeriodicDetailedResultsLabelDisplay, Behaviour);
+
+public:
+    void Init(WaitingAreaType type, int systemId) const {
+        _IdText->SetText(fmt::format("Sys ID: {}", systemId));
+        _image->SetColor(Constants::ColorOf(type));
+    }
+
+private:
+    Ref<Image> _image;
+    Ref<Text> _IdText;
+};
+REFLECT(SimulationPeriodicDetailedResultsLabelDisplay, _image, _IdText);
+
+class SimulationPeriodicResultsDisplay;
+
+/// A waiting area of several queuing systems, one column each, snapshot by snapshot.
+class SimulationPeriodicWaitingAreaResultsDetailedDisplay final : public Behaviour {
+    REFLECTED(SimulationPeriodicWaitingAreaResultsDetailedDisplay, Behaviour);
+
+public:
+    void Show(bool visible) const { GetSceneObject().SetActive(visible); }
+    void Init(const AirportRelevantData& airportData, WaitingAreaType type) {
+        _waitingAreaType = type;
+        DestroyRowsBut(*_leftPanelContainer, _labelElementPrefab->GetSceneObject());
+        DestroyRowsBut(*_resultContainer, _resultElementPrefab->GetSceneObject());
+        if (airportData.PeriodicDataList.empty()) return;
+        for (const int system : airportData.PeriodicDataList.front().GetWaitingAreaData(type).SystemsIds) {
+            const Ref<SimulationPeriodicDetailedResultsLabelDisplay> label =
+                Instantiate(_labelElementPrefab, _leftPanelContainer);
+            label->GetSceneObject().SetActive(true);
+            label->Init(type, system);
+        }
+        for (const AirportRelevantData::PeriodicData& data : airportData.PeriodicDataList) {
+            const Ref<SimulationPeriodicDetailedResultElementDisplay> row =
+                Instantiate(_resultElementPrefab, _resultContainer);
+            row->GetSceneObject().SetActive(true);
+            row->Init(data, type);
+        }
+    }
+    void ReturnToPeriodicResults();
+
+private:
+    Ref<SimulationPeriodicResultsDisplay> _periodicResults;
+    Ref<SimulationPeriodicDetailedResultsLabelDisplay> _labelElementPrefab;
+    Ref<Transform> _leftPanelContainer;
+    Ref<SimulationPeriodicDetailedResultElementDisplay> _resultElementPrefab;
+    Ref<Transform> _resultContainer;
+    WaitingAreaType _waitingAreaType = WaitingAreaType::None;
+};
+REFLECT(SimulationPeriodicWaitingAreaResultsDetailedDisplay, _periodicResults, _labelElementPrefab, _leftPanelContainer,
+        _resultElementPrefab, _resultContainer, METHOD(ReturnToPeriodicResults));
+
+/// The button that opens the detailed results of one waiting area.
+struct DetailButtonWaitingArea {
+    REFLECTED(DetailButtonWaitingArea);
+
+public:
+    Ref<paxhaven::Button> Button;
+    WaitingAreaType Type = WaitingAreaType::None;
+};
+REFLECT(DetailButtonWaitingArea, Button, Type);
+
 class SimulationPeriodicResultsDisplay final : public Behaviour {
     REFLECTED(SimulationPeriodicResultsDisplay, Behaviour);
 
 public:
-    void Init(const SimulationResults& results) const {
-        for (SceneObject* child : std::vector(_periodResultsContainer->GetSceneObject().Children()))
-            if (child != &_elementPrefab->GetSceneObject()) DestroyImmediate(child);
+    void Show(bool visible) const { GetSceneObject().SetActive(visible); }
+    void Init(const SimulationResults& results) {
+        _results = Make<SimulationResults>(results);
+        DestroyRowsBut(*_periodResultsContainer, _elementPrefab->GetSceneObject());
         for (const AirportRelevantData::PeriodicData& data : results.AirportData.PeriodicDataList) {
             const Ref<SimulationPeriodicResultElementDisplay> row =
                 Instantiate(_elementPrefab, _periodResultsContainer);
             row->GetSceneObject().SetActive(true);
             row->Init(data);
         }
+        // Only an area of several queuing systems has more to show than its cell.
+        const auto& snapshots = results.AirportData.PeriodicDataList;
+        for (const DetailButtonWaitingArea& detail : _detailsButtons) {
+            const bool several =
+                !snapshots.empty() && snapshots.front().GetWaitingAreaData(detail.Type).SystemsIds.size() > 1;
+            detail.Button->GetSceneObject().SetActive(several);
+        }
+        // A new run opens on the table of all areas.
+        Show(true);
+        _periodicDetailedResults->Show(false);
+    }
+    void OpenDetailedResults(WaitingAreaType type) const {
+        if (!_results) return;
+        _periodicDetailedResults->Show(true);
+        Show(false);
+        _periodicDetailedResults->Init(_results->AirportData, type);
     }
 
 private:
+    void OnStart() override {
+        for (const DetailButtonWaitingArea& detail : _detailsButtons) {
+            const WaitingAreaType type = detail.Type;
+            detail.Button->OnClick().Subscribe([this, type] { OpenDetailedResults(type); }).AddTo(this);
+        }
+    }
+
     Ref<Transform> _periodResultsContainer;
     Ref<SimulationPeriodicResultElementDisplay> _elementPrefab;
+    Ref<SimulationPeriodicWaitingAreaResultsDetailedDisplay> _periodicDetailedResults;
+    std::vector<DetailButtonWaitingArea> _detailsButtons;
+    Ptr<SimulationResults> _results;
 };
-REFLECT(SimulationPeriodicResultsDisplay, _periodResultsContainer, _elementPrefab);
+REFLECT(SimulationPeriodicResultsDisplay, _periodResultsContainer, _elementPrefab, _periodicDetailedResults,
+        _detailsButtons);
+
+void SimulationPeriodicWaitingAreaResultsDetailedDisplay::ReturnToPeriodicResults() {
+    _periodicResults->Show(true);
+    Show(false);
+}
 
 /// The two screens of the scene, and the run between them.
 class SimulatorGDScene final : public Behaviour {
