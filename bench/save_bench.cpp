@@ -72,6 +72,27 @@ void SaveOneLoneWrite(benchmark::State& state) {
 }
 BENCHMARK(SaveOneLoneWrite)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+/// The commit of a frame as play makes it, ten money movements, on a quiet disk: `median_ms`, `p99_ms` and `max_ms`
+/// of 3,000 commits. The frame's budget for it is a median of 0.9 ms and a 99th percentile of 2 ms.
+void SaveFrameCommit(benchmark::State& state) {
+    NewSave save;
+    std::vector<double> commits;
+    for (auto _ : state) {
+        GameDate::Current().AddSeconds(1);
+        for (int movement = 0; movement < 10; ++movement) save.MoveMoney();
+        const auto start = std::chrono::steady_clock::now();
+        if (!OpenedSave().Commit()) state.SkipWithError("the commit failed");
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        commits.push_back(took.count());
+        state.SetIterationTime(took.count() / 1000);
+    }
+    std::ranges::sort(commits);
+    state.counters["median_ms"] = commits[commits.size() / 2];
+    state.counters["p99_ms"] = commits[commits.size() * 99 / 100];
+    state.counters["max_ms"] = commits.back();
+}
+BENCHMARK(SaveFrameCommit)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3000);
+
 /// Another process that writes to a file beside the save as fast as the disk takes it, syncing every few megabytes,
 /// until it goes.
 class CompetingWriter {

@@ -75,6 +75,14 @@ foreach(script ${play_scripts})
     endif()
 endforeach()
 
+# Two hundred store purchases, each killed at a random moment between the tap and the end of its grant: each is given
+# once. scripts/soak purchases runs a thousand.
+if(TARGET game-tests)
+    add_test(NAME shop.purchase_kills COMMAND game-tests --gtest_filter=PurchaseKills.*)
+    set_tests_properties(shop.purchase_kills PROPERTIES LABELS kill TIMEOUT 300 COST 100
+        ENVIRONMENT "PAXHAVEN_PURCHASE_KILLS=200;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+endif()
+
 # Five kills of the game at random moments of play, catch-up, upload and the journeys between Faro and Beauvais;
 # scripts/soak kill runs 200.
 add_test(NAME play.kill COMMAND ${CMAKE_SOURCE_DIR}/tests/play/kill/kill.sh $<TARGET_FILE:paxhaven-play> 5

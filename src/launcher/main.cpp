@@ -8,6 +8,7 @@
 #include "engine/io/version.h"
 #include "engine/io/yaml.h"
 #include "engine/render/window.h"
+#include "engine/text/font.h"
 #include "platform/links/app_links.h"
 
 int main(int argc, char** argv) try {
@@ -38,6 +39,8 @@ int main(int argc, char** argv) try {
     window.size = ParseScreenSize(size);
     // Before a window opens on a game that could not show it.
     if (!ContentFolders::AreThere()) throw ContentError(ContentFolders::Explain("The game's content is missing"));
+    // Nor on one that could not write a word: a missing or damaged font of its own is only reported.
+    static_cast<void>(Font::Of(Typeface::Regular));
 
     const DataFolder data(dataFolder.empty() ? DataFolder::Default() : dataFolder, servicesFolder);
     const LogFile log(DataFolder::Path());

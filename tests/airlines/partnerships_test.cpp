@@ -28,8 +28,11 @@
 #include "engine/ui/controls/button.h"
 #include "foundation/events/messenger_events.h"
 #include "progression/licences/licence_screen_manager.h"
+#include "simulation/catch_up/simulation_result.h"
+#include "simulation/core/game_date.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
+#include "simulation/core/light_simulation.h"
 #include "simulation/running_game_test.h"
 #include "ui/framework/navigation/tooltips/tooltip_manager.h"
 #include "ui/framework/navigation/ui_utils.h"
@@ -168,6 +171,20 @@ TEST_F(Partnerships, AnAirlineIsBoughtOnceItsConditionsAreMetAndTheirProgressIsS
     EXPECT_EQ(Manager().GetAllUnlockedAndActive().size(), 2U);
     EXPECT_EQ(Shut()->PassExperience().Value(), 40);
     EXPECT_EQ(PlayerLevelManager::Instance()->CurrentExperience(), 40);
+}
+
+// A replay of the time away saves each condition once, at its last progress.
+TEST_F(Partnerships, AReplayKeepsOneRowPerConditionAtItsLastProgress) {
+    const std::int64_t now = GameDate::Now();
+    LightSimulation::SetResult(Make<SimulationResult>(0));
+    LightSimulation::RunSimulations(now - 600, now, {}, false);
+    SimulationResult* replay = LightSimulation::PendingResult();
+    ASSERT_TRUE(replay);
+    Manager().ModifySatisfactionDebug(40);
+    Manager().ModifySatisfactionDebug(5);
+    ASSERT_EQ(replay->AirlineObjectivesToUpdate.size(), 1U);
+    EXPECT_EQ(replay->AirlineObjectivesToUpdate[0].ObjectiveId, "satisfy");
+    EXPECT_EQ(replay->AirlineObjectivesToUpdate[0].Progress, 45);
 }
 
 TEST_F(Partnerships, AConditionsTooltipShowsItsProgressAsItsRowDoes) {

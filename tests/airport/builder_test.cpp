@@ -12,6 +12,8 @@
 #include "airport/builder/catalog/builder_content_manager.h"
 #include "airport/builder/catalog/builder_figures.h"
 #include "airport/builder/catalog/ui_builder.h"
+#include "airport/builder/selection/action_button_info.h"
+#include "airport/builder/selection/ui_buildable_selection.h"
 #include "airport/builder/worksite.h"
 #include "airport/building_test.h"
 #include "airport/camera/camera_rig.h"
@@ -39,6 +41,7 @@
 #include "simulation/utils/pathfinding.h"
 #include "support/sprite_shape.h"
 #include "ui/equipmentpopups/buildable_speed_up_popup.h"
+#include "ui/equipmentpopups/framework/equipment_popup_info_container.h"
 #include "ui/progression/level_up/level_up_popup.h"
 #include "ui/progression/level_up/level_up_popup_animation.h"
 #include "ui/shell/ui_manager.h"
@@ -355,6 +358,37 @@ TEST_F(Builder, ASpeedUpIsPaidOnceAndOnlyByWhoCanAffordIt) {
     EXPECT_TRUE(ramp->IsActive());
     EXPECT_FALSE(ramp->Selected().Value());
     EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::HardCurrency), cost);
+}
+
+// Taps on the selection bar's move button in quick succession start one move, once they have rested, and the
+// information popup over the building goes.
+TEST_F(Builder, TheMoveButtonActsOnceItsTapsRestAndClosesTheInformationPopup) {
+    const Ref<Buildable> seats = Find("seats");
+    UIBuildableSelection& bar = *UIManager::Instance()->Get<UIBuildableSelection>();
+    bar.OpenFor(seats);
+    UIManager::Instance()->OpenBuildableInformationPopup(seats, BuildableInfoPopupTab::General);
+    RunFrames(30);
+    const Ref<EquipmentPopupInfoContainer> information = UIManager::Instance()->Get<EquipmentPopupInfoContainer>();
+    ASSERT_TRUE(information->IsInStack().Value());
+    Ref<Button> move;
+    for (const Ref<Button>& button : bar.GetComponentsInChildren<Button>(Inactive::Include))
+        if (button->GetSceneObject().Name() == "Move") move = button;
+    ASSERT_TRUE(move && move->GetSceneObject().ActiveInHierarchy());
+    int started = 0;
+    const Subscription moves = Placer().CurrentBuildableBeingMoved().AsObservable().Skip(1).Subscribe(
+        [&started](const Ref<Buildable>& moved) { started += static_cast<bool>(moved); });
+    PointerEvent tap;
+    move->OnPointerClick(tap);
+    RunFrames(2);
+    move->OnPointerClick(tap);
+    RunFrames(2);
+    EXPECT_FALSE(Placer().BuildableBeingPlaced()) << "the taps have not rested yet";
+    RunFrames(3);
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(Placer().CurrentBuildableBeingMoved().Value(), seats);
+    RunFrames(30);
+    EXPECT_FALSE(information->IsInStack().Value());
+    Placer().CancelPlacingBuildable();
 }
 
 TEST_F(Builder, AMoveFreesTheOldPlaceAndACancelledOneKeepsIt) {

@@ -199,6 +199,22 @@ TEST_F(OutsideInput, EachRefusalSaysWhyAndLeavesTheSaveAsItWas) {
              if (!disk.emplace(good.size() + 4096).Mounted()) limit.emplace(good.size() / 2);
          },
          "Error/SaveDiskFull", [&] { limit.reset(); }},
+        // A copy that runs out of room part of the way is reported by the system as an input and output error.
+        {"16 KB of room",
+         [&] {
+             if (!disk.emplace(16 << 10).Mounted()) limit.emplace(good.size() / 2);
+         },
+         "Error/SaveDiskFull", [&] { limit.reset(); }},
+        {"64 KB of room",
+         [&] {
+             if (!disk.emplace(64 << 10).Mounted()) limit.emplace(good.size() / 2);
+         },
+         "Error/SaveDiskFull", [&] { limit.reset(); }},
+        {"256 KB of room",
+         [&] {
+             if (!disk.emplace(256 << 10).Mounted()) limit.emplace(good.size() / 2);
+         },
+         "Error/SaveDiskFull", [&] { limit.reset(); }},
         {"a lock held by another process", [&] { ASSERT_TRUE(lock.emplace().Locked()); }, "Error/SaveLocked",
          [&] { lock.reset(); }},
         {"a read-only save",

@@ -81,6 +81,35 @@ TEST_F(ContractShop, TheCriterionChangedLastDecidesFirst) {
     }
 }
 
+TEST_F(ContractShop, NewAircraftComeFirstOnlyWhileNoCriterionIsChosen) {
+    const auto offer = [](const std::string& id, bool newAircraft) {
+        ContractInfoRow row = ContractManager::Instance()->GetAvailableContracts()[0]->Save();
+        row.ContractId = id;
+        row.IsNewModel = newAircraft;
+        return Ptr<ContractInfo>(ContractInfo::LoadFromSerializer(row));
+    };
+    const ContractShopModels models = {{offer("a", false), ContractState::Signable, 300},
+                                       {offer("b", true), ContractState::Signable, 100},
+                                       {offer("c", true), ContractState::Signable, 300}};
+    using enum ContractShopSortType;
+    using enum ContractShopSortDirection;
+    const struct {
+        ContractShopSortParams criteria;
+        std::string expected;
+    } cases[] = {
+        {{}, "bca"},
+        {{{Reward, None}}, "bca"},
+        {{{Reward, Ascending}}, "bac"},
+        {{{Reward, Descending}}, "acb"},
+        {{{SlotTime, Ascending}}, "abc"},
+    };
+    for (const auto& [criteria, expected] : cases) {
+        std::string order;
+        for (const auto& model : SortContracts(models, criteria)) order += model.Info->Id();
+        EXPECT_EQ(order, expected) << (criteria.empty() ? "none" : ToString(criteria[0].first));
+    }
+}
+
 // A shop that opens at the end of a frame fills its list in the next, which is the first to draw it.
 TEST_F(ContractShop, TheSortsComeAtOnceToAShopThatOpensAndTheirChangesOnceAFrameAtItsEnd) {
     ContractShopSortGroupHolder& sorts = Part<ContractShopSortGroupHolder>();

@@ -248,6 +248,27 @@ TEST_F(PlanningContent, FoldedRampsReadAnEmptyPreferenceAsNoneAndWarnOnlyOfADama
     EXPECT_EQ(Preferences::GetString("Planning_FoldedRamps"), R"({"r3":true})");
 }
 
+TEST_F(PlanningContent, OneRampsFoldIsSetReadAndForgottenAndARampWithoutUidIsNeverStored) {
+    namespace Folds = PlanningPlayerPrefUtils;
+    const auto stored = [] { return Preferences::GetString("Planning_FoldedRamps", "(none)"); };
+    Preferences::SetString("Planning_FoldedRamps", R"({"r1": tru)");
+    Folds::SetRampFolded("r2", true);
+    EXPECT_EQ(stored(), R"({"r2":true})") << "a damaged value is written over";
+    Folds::SetRampFolded("", true);
+    EXPECT_EQ(stored(), R"({"r2":true})");
+    EXPECT_TRUE(Folds::GetRampFolded("r2", false));
+    EXPECT_FALSE(Folds::GetRampFolded("r9", false));
+    EXPECT_TRUE(Folds::GetRampFolded("", true));
+
+    Preferences::SetString("Planning_FoldedRamps", R"({ "r2": true })");
+    Folds::RemoveRamp("r9");
+    EXPECT_EQ(stored(), R"({ "r2": true })") << "nothing to remove, nothing written";
+    Folds::RemoveRamp("r2");
+    EXPECT_EQ(stored(), "{}");
+    Folds::ClearFoldedRamps();
+    EXPECT_EQ(stored(), "(none)");
+}
+
 class Planning : public RunningGameTest {
 protected:
     Planning() {

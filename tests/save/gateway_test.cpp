@@ -148,6 +148,18 @@ TEST_F(Gateway, AmountsAreKeptByAirportOrShared) {
     EXPECT_EQ(table.GetCurrencies(), (std::map<std::string, std::int64_t>{{"cash", 150}, {"gold", 10}}));
 }
 
+TEST_F(Gateway, WhatTheOtherAirportsGainIsInTheirFinancesByTheirOwnClocks) {
+    Db().Write("DELETE FROM currency; DELETE FROM financial_operation; DELETE FROM date");
+    Saved<DateTable>().InitDateTable(1, 1000);
+    for (const int airport : {1, 2, 3}) Saved<CurrencyTable>().InitPlayerCurrencies({{"cash", 10, airport}});
+    Saved<CurrencyTable>().AddCurrencyToOtherAirports("cash", 100, 2, "CalendarDailyReward", "Default");
+    EXPECT_EQ(Rows("SELECT value FROM currency ORDER BY airport_id"), (Texts{"100", "0", "100"}));
+    // The third has never been played, so it has no clock yet.
+    EXPECT_EQ(Rows("SELECT operation_id, currency_id, date, value, category, airport_id FROM financial_operation "
+                   "ORDER BY airport_id"),
+              (Texts{"CalendarDailyReward|cash|1000|100|Default|1", "CalendarDailyReward|cash|0|100|Default|3"}));
+}
+
 TEST_F(Gateway, ChangesInOneAirportLeaveTheOthersAlone) {
     for (const int airport : {1, 2}) {
         Enter(airport);

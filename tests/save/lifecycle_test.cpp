@@ -53,7 +53,7 @@ TEST_F(SaveLifecycle, ANewSaveHasHadEveryMigration) {
     UserSaveManager::CreateNewSave(_onError);
     EXPECT_TRUE(IsLoaded());
     EXPECT_EQ(Preferences::GetInt("first_session"), 1);
-    EXPECT_EQ(Done().size(), 108U);
+    EXPECT_EQ(Done().size(), 109U);
     EXPECT_EQ(Rows("SELECT name FROM upgrades_done WHERE rowid IN (17, 60, 108)"),
               (Texts{"BuildablStashedStatus", "DeleteDestinationColumns", "SavesCleaning"}));
     EXPECT_EQ(Rows("PRAGMA journal_mode"), Texts{"persist"});
@@ -82,7 +82,7 @@ TEST_F(SaveLifecycle, ANewFileHasEveryTableInOrderAndTheStartingRowsOfNoAirport)
         "daily_reward_ads_event aircraft_livery_by_airline_directory aircraft_multiple_livery_by_airline_directory "
         "livery_objective player_statistics store_ads shop_history durev_ad_uzudi airport airport_license "
         "licence_screen skipped_funnels consumable recurring_reward shop_recurring_reward_global airline_event "
-        "skip_time_shop");
+        "skip_time_shop shop_grant");
     const Texts tables{std::istream_iterator<std::string>(order), {}};
     EXPECT_EQ(Rows("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid"), tables);
     Texts filled;
@@ -283,7 +283,7 @@ TEST_F(KilledGame, AtAnyMomentItLeavesASoundFileThatOpensWithWholeFramesOnly) {
             UserSaveManager::UpgradeSaveFile(_onError);
             ASSERT_EQ(_failures, 0);
             EXPECT_EQ(Rows("PRAGMA integrity_check"), Texts{"ok"});
-            EXPECT_EQ(Done().size(), 108U);
+            EXPECT_EQ(Done().size(), 109U);
             EXPECT_EQ(Balance(), Sum());
             EXPECT_TRUE(UserSaveManager::PrepareForUpload());
             runsThatPlayed += Balance() > lastBalance;
@@ -322,7 +322,7 @@ TEST_F(SaveLifecycle, AFullDiskWhileLoadingGivesTheErrorKeepsTheFileAndUploadsNo
     UserSaveManager::UpgradeSaveFile(_onError);
     EXPECT_EQ(_failures, 1);
     EXPECT_TRUE(IsLoaded());
-    EXPECT_EQ(Done().size(), 108U);
+    EXPECT_EQ(Done().size(), 109U);
     EXPECT_TRUE(UserSaveManager::PrepareForUpload());
 }
 
@@ -363,7 +363,7 @@ TEST_F(SaveLifecycle, AMigrationThatFailsIsUndoneAndTheNextRunBeginsWithIt) {
     fail = false;
     SaveMigrationManager::PerformMissingMigrations(OpenedSave(), Done(), step);
     EXPECT_EQ(ran, (Texts{"FlightWear", "SkipTime", "SkipTime", "RemoveForeignKeys"}));
-    EXPECT_EQ(Done().size(), 108U);
+    EXPECT_EQ(Done().size(), 109U);
 }
 
 TEST_F(SaveLifecycle, StashedBuildablesAreAddedToTheInventory) {

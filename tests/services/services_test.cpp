@@ -22,6 +22,7 @@
 #include "platform/remote/content_bucket.h"
 #include "save/gateway/user_save_manager.h"
 #include "services/ads/velkor_ad_manager.h"
+#include "services/analytics/events/account_events.h"
 #include "services/analytics/events/screen_events.h"
 #include "services/analytics/velkor_analytics.h"
 #include "services/backend/backend_manager.h"
@@ -302,6 +303,27 @@ TEST_F(Services, EventsWaitInOrderForTheTelemetry) {
     EXPECT_THAT(written(), testing::ContainsRegex(R"("flag","True".*"share","0.1".*store_link)"));
 }
 
+TEST_F(Services, ACouponCodeReachesNoRecordInTheClear) {
+    // The backend keeps the events of a player that the game marks for it, and the telemetry keeps all of them.
+    const auto everything = [] {
+        std::string written = TryReadFile(DataFolder::Path() / "analytics.jsonl").value_or("");
+        for (const auto& entry : fs::recursive_directory_iterator(DataFolder::ServicesPath()))
+            if (entry.path().filename() == "events.jsonl") written += ReadFile(entry.path());
+        return written;
+    };
+    for (const char* code : {"welcome", "NOSUCHCODE"}) {
+        TryCouponRedeem(code);
+        RunFrames(10);
+    }
+    TakeErrors();
+    const std::string written = everything();
+    EXPECT_THAT(written, HasSubstr(CouponCodeFingerprint("WELCOME")));
+    EXPECT_THAT(written, HasSubstr(CouponCodeFingerprint("NOSUCHCODE")));
+    EXPECT_EQ(CouponCodeFingerprint("welcome"), CouponCodeFingerprint("WELCOME"));
+    for (const char* code : {"WELCOME", "welcome", "NOSUCHCODE"}) EXPECT_THAT(written, Not(HasSubstr(code)));
+    EXPECT_THAT(_log, Not(HasSubstr("WELCOME")));
+}
+
 TEST_F(Services, AClaimedAccountIsAConflictAndKeepingTheSaveMovesTheLink) {
     MakeSave();
     const std::string player = BackendManager::PlayerBackendId().Value();
@@ -341,6 +363,27 @@ TEST_F(Services, OnlyTheAnswerToOurOwnBrowserRequestIsUsedAndItsCodeIsNeverLogge
     EXPECT_EQ(latest->Parameters, (BackendData{{"code", "SECRET%20"}}));
     EXPECT_EQ(TakeErrors().size(), 3U);
     EXPECT_THAT(_log, Not(HasSubstr("SECRET")));
+}
+
+TEST_F(Services, OnlyALinkOfTheGamesOwnSchemeIsReceived) {
+    std::vector<std::string> received;
+    const auto listening = ApplicationLinkManager::DeepLinkReceived().Subscribe(
+        [&](const ApplicationDeepLinkData& link) { received.push_back(link.DeepLink); });
+    const struct {
+        const char* link;
+        bool received;
+    } cases[] = {
+        {"pxh://shop?action=UseCoupon&code=A", true},    {"PXH://shop?action=UseCoupon&code=B", true},
+        {"https://shop?action=UseCoupon&code=C", false}, {"pxhx://shop?action=UseCoupon&code=D", false},
+        {"mailto:shop?action=UseCoupon&code=E", false},  {"file:///home?action=UseCoupon&code=F", false},
+    };
+    for (const auto& [link, expected] : cases) {
+        received.clear();
+        AppLinks::Activate(link);
+        EXPECT_EQ(received.size(), expected ? 1U : 0U) << link;
+        EXPECT_EQ(TakeErrors().size(), expected ? 0U : 1U) << link;
+    }
+    EXPECT_EQ(ApplicationLinkManager::Instance()->LatestDeepLinkDataReceived()->Parameters.at("code"), "B");
 }
 
 TEST_F(Services, ALocalServiceAnswersOnALaterFrameAndMisbehavesAsToldAlsoAfterARestart) {

@@ -44,8 +44,8 @@ TEST(OfferReader, WordsNamesAndUnknownsAreReadAsTheFileMeansThem) {
     EXPECT_EQ(contents[0].Type(), ShopOfferContentType::BuildableSkin);
     EXPECT_EQ(contents[1].Type(), ShopOfferContentType::BuildableSkin);
     EXPECT_EQ(contents[2].Type(), ShopOfferContentType::Unknown);
-    // Counted in single precision, as the amounts have always been.
-    EXPECT_EQ(contents[3].MultipliedAmount(), 16777216);
+    // Given as shown: in single precision it would lose its last unit.
+    EXPECT_EQ(contents[3].MultipliedAmount(), 16777217);
     EXPECT_THAT(offers[1]->CategoryList(), ElementsAre(C::FirstPurchase, C::Hidden));
     EXPECT_EQ(offers[1]->PriceType(), ShopOfferPriceType::Ad);
     EXPECT_EQ(offers[1]->Type(), ShopOfferType::GiganticOffer);
@@ -422,6 +422,33 @@ TEST_F(Rules, ADoubledCurrencyKeepsItsAmountAndCountsTwice) {
     ASSERT_TRUE(doubled);
     EXPECT_EQ(doubled->Amount, 500);
     EXPECT_EQ(doubled->MultipliedAmount(), 1000);
+}
+
+}  // namespace
+}  // namespace paxhaven
+
+namespace paxhaven {
+namespace {
+
+// What a content gives is what it shows, to the unit, and a count beyond what the granters hold stops at its limit.
+TEST(OfferContent, GivesTheAmountItShowsAndACountStopsAtItsLimit) {
+    const struct {
+        std::int64_t amount;
+        float multiplier;
+        std::int64_t given;
+        int count;
+    } cases[] = {
+        {3, 2, 6, 6},
+        {16'777'217, 1, 16'777'217, 16'777'217},
+        {16'777'217, 2, 33'554'434, 33'554'434},
+        {3'000'000'000, 1, 3'000'000'000, std::numeric_limits<int>::max()},
+        {-3'000'000'000, 1, -3'000'000'000, std::numeric_limits<int>::min()},
+    };
+    for (const auto& [amount, multiplier, given, count] : cases) {
+        const ShopOfferContent content("x", amount, {}, {}, {}, ShopOfferContentType::Currency, multiplier, "", false);
+        EXPECT_EQ(content.MultipliedAmount(), given) << amount << " x" << multiplier;
+        EXPECT_EQ(content.MultipliedCount(), count) << amount << " x" << multiplier;
+    }
 }
 
 }  // namespace

@@ -1,8 +1,18 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <random>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "app/config/settings/game_engine_info.h"
 #include "app/startup/game_initialization_status.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/scheduler.h"
 #include "engine/core/strings.h"
 #include "engine/input/input.h"
 #include "engine/io/data_folder.h"
@@ -212,6 +222,18 @@ TEST_F(Purchases, AStoreThatNeverAnswersKeepsThePurchaseWaitingAndATapAgainPaysN
     TakeErrors();
 }
 
+// The store forgets a purchase once it is confirmed: an inventory that cannot be read keeps it unconfirmed, for the
+// store to hand over again at the next start.
+TEST_F(Purchases, AStorePurchaseIsConfirmedOnlyOnceTheInventoryCheckHasNotedItsContents) {
+    CurrencyManager::SetAmount(CurrencyType::HardCurrency, 25);
+    LocalService::SetCondition("backend/GetUserInventory", Hang);
+    Buy(kGemPack);
+    RunFrames(10);
+    EXPECT_EQ(Gems(), 25);
+    EXPECT_TRUE(IStore::Instance().ReceiptOf(kGemPack)) << "the purchase was confirmed before its contents were read";
+    TakeErrors();
+}
+
 // An ad closed before its reward buys nothing, and goes to neither the ad's log nor its analytics as watched; a
 // finished one is logged once, with its reward.
 TEST_F(Purchases, OnlyAnAdThatGaveItsRewardIsLoggedAsWatchedAndPays) {
@@ -417,6 +439,137 @@ TEST_F(Purchases, APendingPurchaseIsGivenWhenItsTurnComesAndOneWithoutAnOfferIsS
     // The pack's own gems come from the inventory for what the store was paid, and it was never paid here.
     EXPECT_EQ(Gems(), 25 + 500 + 500) << "its doubling and the starter pack that it unlocks";
     TakeErrors();
+}
+
+/// From 25 gems: the pack's 500, as many again for its first purchase, and the starter pack that a first real-money
+/// purchase unlocks, with its 25,000 dollars. Each later purchase gives the pack's 500 alone.
+constexpr std::int64_t kStartingGems = 25, kFirstGems = 1500, kLaterGems = 500, kStarterDollars = 25000;
+
+/// The frames from the tap until the gift is committed and struck off, with some to spare.
+constexpr int kPurchaseFrames = 40;
+
+/// A store purchase killed at every step between the tap and the commit of its gift, and at random moments: each
+/// start after the kill gives what the store was paid for once, to the wallet and to the file.
+class PurchaseKills : public Purchases {
+protected:
+    PurchaseKills() {
+        Saved<CurrencyTable>().InitPlayerCurrencies({CurrencyManager::GetCurrency(CurrencyType::HardCurrency)->Save()});
+        CurrencyManager::SetAmount(CurrencyType::HardCurrency, kStartingGems);
+        CurrencyManager::SetAmount(CurrencyType::Dollar, 0);
+    }
+
+    /// The game from here on runs in a child, which buys the pack and is killed by `arm`; this one then starts
+    /// again from what the child left on the disk, as the next start would.
+    std::chrono::microseconds BuyAndKill(const std::function<void()>& arm,
+                                         const std::function<void(pid_t)>& killer = {}) {
+        EXPECT_TRUE(OpenedSave().Commit());
+        UserSaveManager::Disconnect();
+        Preferences::Save();
+        const auto forked = std::chrono::steady_clock::now();
+        const pid_t child = fork();
+        if (child == 0) {
+            RunGuarded([&] {
+                // Ids of its own, as another process would draw, not those that the next child draws too.
+                Random::SeedEverything(std::chrono::steady_clock::now().time_since_epoch().count() ^ getpid());
+                UserSaveManager::OpenUserSave();
+                ShopPurchaseUtils::GetPurchaseProcessAction(ShopManager::Data().Value()->GetOffer(kGemPack))();
+                arm();
+                RunFrames(kPurchaseFrames);
+            });
+            // Not killed: the purchase was over before its moment came.
+            _exit(0);
+        }
+        EXPECT_GT(child, 0);
+        if (killer) killer(child);
+        int status = 0;
+        waitpid(child, &status, 0);
+        const auto lived = std::chrono::steady_clock::now() - forked;
+        StartAgain();
+        return std::chrono::duration_cast<std::chrono::microseconds>(lived);
+    }
+
+    /// What a start finds: the save and the preferences as the disk holds them; then the store and the inventory are
+    /// asked again.
+    void StartAgain() {
+        Preferences::Unload();
+        UserSaveManager::OpenUserSave();
+        CurrencyManager::Restore(Saved<CurrencyTable>().FetchCurrencies());
+        KillAndStartAgain();
+    }
+
+    /// Each purchase that the store was paid for is given once, in the wallet as in the file, and nothing is left
+    /// to give.
+    void ExpectEachPaymentGivenOnce(const std::string& moment) {
+        const auto paid = static_cast<std::int64_t>(IStore::PaidTransactions().size());
+        const std::int64_t gems = kStartingGems + (paid > 0 ? kFirstGems + (paid - 1) * kLaterGems : 0);
+        EXPECT_EQ(Amount(CurrencyType::HardCurrency), gems) << moment << ", " << paid << " paid";
+        EXPECT_EQ(Amount(CurrencyType::Dollar), paid > 0 ? kStarterDollars : 0) << moment;
+        ASSERT_TRUE(OpenedSave().Commit());
+        for (const CurrencyRow& row : Saved<CurrencyTable>().FetchCurrencies()) {
+            if (row.Id == CurrencyManager::GetInfo(CurrencyType::HardCurrency)->Id())
+                EXPECT_EQ(row.Value, gems) << moment << ": the file";
+        }
+        EXPECT_EQ(Preferences::GetString("ShopItemsToGrant", ""), "") << moment;
+        TakeErrors();
+    }
+};
+
+struct Moment {
+    int frame = 0;
+    /// After the frame's commit rather than before it.
+    bool committed = false;
+};
+
+class PurchaseKilledAt : public PurchaseKills, public testing::WithParamInterface<Moment> {};
+
+std::vector<Moment> EveryMoment() {
+    std::vector<Moment> moments;
+    for (int frame = 0; frame < kPurchaseFrames; ++frame) {
+        moments.push_back({frame, false});
+        moments.push_back({frame, true});
+    }
+    return moments;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shop, PurchaseKilledAt, testing::ValuesIn(EveryMoment()), [](const auto& info) {
+    return fmt::format("Frame{}{}", info.param.frame, info.param.committed ? "Committed" : "BeforeItsCommit");
+});
+
+TEST_P(PurchaseKilledAt, ThePaymentIsGivenOnce) {
+    const Moment moment = GetParam();
+    BuyAndKill([moment] {
+        // The scheduled actions of a phase run before its hooks: the end of a frame, before the commit.
+        if (moment.committed) {
+            Scheduler::AfterFrames(moment.frame + 1, FramePhase::Input, [] { raise(SIGKILL); }).Detach();
+        } else {
+            Scheduler::AfterFrames(moment.frame, FramePhase::EndOfFrame, [] { raise(SIGKILL); }).Detach();
+        }
+    });
+    ExpectEachPaymentGivenOnce(fmt::format("killed in frame {}", moment.frame));
+    // A start after that one gives nothing more.
+    StartAgain();
+    ExpectEachPaymentGivenOnce("the start after");
+}
+
+// PAXHAVEN_PURCHASE_KILLS purchases in a row (10), on one game, each killed at a random moment of the time that a
+// whole purchase takes on this machine, from the tap to the strike-off of its gift (scripts/soak purchases).
+TEST_F(PurchaseKills, PurchasesKilledAtRandomMomentsAreEachGivenOnce) {
+    const char* count = std::getenv("PAXHAVEN_PURCHASE_KILLS");
+    const int kills = count ? std::atoi(count) : 10;
+    const std::chrono::microseconds whole = BuyAndKill([] {});
+    ExpectEachPaymentGivenOnce("a purchase that was not killed");
+    std::minstd_rand moments(2027);
+    for (int kill = 0; kill < kills; ++kill) {
+        const auto moment =
+            std::chrono::microseconds(std::uniform_int_distribution<std::int64_t>(0, whole.count())(moments));
+        BuyAndKill([] {},
+                   [moment](pid_t child) {
+                       std::this_thread::sleep_for(moment);
+                       ::kill(child, SIGKILL);
+                   });
+        ExpectEachPaymentGivenOnce(fmt::format("kill {}, {} us after the fork", kill, moment.count()));
+        if (HasFailure()) return;
+    }
 }
 
 }  // namespace

@@ -46,8 +46,19 @@ AirlineObjectiveRow AirlineObjective::Save() const {
 }
 
 void AirlineObjective::SaveProgressChange() {
-    if (SimulationResult* result = LightSimulation::PendingResult())
-        return result->AirlineObjectivesToUpdate.push_back(Save());
+    if (SimulationResult* result = LightSimulation::PendingResult()) {
+        // One row a condition: a later change of the same replay replaces the earlier one.
+        AirlineObjectiveRow row = Save();
+        std::vector<AirlineObjectiveRow>& rows = result->AirlineObjectivesToUpdate;
+        const auto same = std::ranges::find_if(rows, [&row](const AirlineObjectiveRow& each) {
+            return each.AirlineId == row.AirlineId && each.ObjectiveId == row.ObjectiveId;
+        });
+        if (same != rows.end())
+            *same = std::move(row);
+        else
+            rows.push_back(std::move(row));
+        return;
+    }
     Saved<ObjectiveTables>().UpdateAirlineObjectiveProgress(Save());
 }
 

@@ -18,7 +18,6 @@
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
-#include "foundation/helpers/numbers/numbers.h"
 #include "foundation/helpers/ui/user_interface_utils.h"
 
 namespace paxhaven {
@@ -108,7 +107,7 @@ public:
         if (!total) return;
         _currencyImage->SetSprite(total->currency->Icon());
         _currencyType->SetText(total->currency->Name());
-        _currencyAmount->SetText(Numbers::FormatNumberWithSeparator(total->amount));
+        _currencyAmount->SetText(std::to_string(total->amount));
     }
 
 private:

@@ -279,10 +279,10 @@ void ShowOnKeyTabSelection::Refresh(bool selected) {
 
 void SwapSkinOnKeyTabSelection::Refresh(bool selected) {
     _selectedImage->SetSprite(selected ? _selectedSprite : _unselectedSprite);
-    if (_colorSelectedSprite) _selectedImage->SetColor(selected ? _selectedColor : Color(1));
+    if (_colorSelectedSprite) _selectedImage->SetColor(selected ? _selectedColor : Color::White());
     if (_selectedIconImage) {
         const Color chosen = _iconNormalSelectedColor ? _selectedColor : _selectedIconColor;
-        _selectedIconImage->SetColor(selected ? chosen : Color(1));
+        _selectedIconImage->SetColor(selected ? chosen : Color::White());
     }
 }
 

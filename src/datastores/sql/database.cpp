@@ -50,14 +50,21 @@ void Database::Drop() {
 void Database::Drop(const std::filesystem::path& path) {
     std::filesystem::remove(path);
     // SQLite would play a stray journal back into the next file of this name.
-    std::filesystem::remove(path.string() + "-journal");
+    for (const std::filesystem::path& beside : FilesBeside(path)) std::filesystem::remove(beside);
+}
+
+std::vector<std::filesystem::path> Database::FilesBeside(const std::filesystem::path& path) {
+    return {path.string() + "-journal", path.string() + "-wal", path.string() + "-shm"};
 }
 
 bool Database::HasHotJournal(const std::filesystem::path& path) {
     // As SQLite tells it: a commit truncates, deletes or zeroes the journal's header, whose first byte is never zero.
     std::ifstream journal(path.string() + "-journal", std::ios::binary);
     char first = 0;
-    return journal.get(first) && first != 0;
+    if (journal.get(first) && first != 0) return true;
+    std::error_code missing;
+    const auto logged = std::filesystem::file_size(path.string() + "-wal", missing);
+    return !missing && logged > 0;
 }
 
 void Database::SetLoggingLevel(LoggingLevel level) {
@@ -149,6 +156,17 @@ bool Database::Commit() {
 
 bool Database::HasLostWrites() const {
     return _runner->HasLostWrites();
+}
+
+std::exception_ptr Database::WritesLostBecause() const {
+    return _runner->WritesLostBecause();
+}
+
+bool Database::Checkpoint() {
+    if (!Commit()) return false;
+    // Its row: whether a reader kept it from ending, then the log's pages and those moved; -1 without a log.
+    const auto busy = ReadOne<int>("PRAGMA wal_checkpoint(TRUNCATE)");
+    return busy.value_or(0) == 0;
 }
 
 }  // namespace paxhaven

@@ -47,10 +47,14 @@ public:
     void Dispose();
     /// Closes and deletes the file.
     void Drop();
-    /// Deletes a file that is not open, and its journal.
+    /// Deletes a file that is not open, and its journal or write-ahead log.
     static void Drop(const std::filesystem::path& path);
-    /// True when the file's journal holds a write that was cut short, which the next opening rolls back: the file
-    /// alone is then not whole. A journal that a commit has emptied or cleared, or none, is not.
+    /// The files that SQLite keeps beside the file: its rollback journal, its write-ahead log and the log's index.
+    /// Another file put in its place must not find them, as SQLite would play them into it.
+    static std::vector<std::filesystem::path> FilesBeside(const std::filesystem::path& path);
+    /// True when the file alone is not whole: its journal holds a write that was cut short, which the next opening
+    /// rolls back, or its write-ahead log holds commits that are not in the file yet (`Checkpoint`). A journal that a
+    /// commit has emptied or cleared, an empty log, or none, is not.
     static bool HasHotJournal(const std::filesystem::path& path);
 
     const std::filesystem::path& Path() const { return _path; }
@@ -109,6 +113,11 @@ public:
     /// Commits the pending writes. True when the file holds every write made so far: ask before reading or copying it.
     [[nodiscard]] bool Commit();
     bool HasLostWrites() const;
+    /// Why the first write was lost; empty while none was.
+    std::exception_ptr WritesLostBecause() const;
+    /// Commits, then moves what the write-ahead log holds into the file and empties the log, so that the file alone
+    /// holds every write. False when a write was lost, or when a reader keeps the log from being emptied.
+    [[nodiscard]] bool Checkpoint();
 
     const std::shared_ptr<sql::StatementRunner>& Runner() const { return _runner; }
 

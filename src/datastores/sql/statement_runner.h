@@ -27,6 +27,7 @@ public:
     void BatchWrites(WriteBatch::FailureHandler onFailure);
     bool Commit() { return !_batch || _batch->Commit(); }
     bool HasLostWrites() const { return _batch && _batch->HasLostWrites(); }
+    std::exception_ptr WritesLostBecause() const { return _batch ? _batch->LostBecause() : nullptr; }
 
     /// In a transaction other than the batch's.
     bool IsInCallersTransaction() const;

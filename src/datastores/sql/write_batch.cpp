@@ -20,6 +20,22 @@ bool IsWrite(std::string_view statement) {
     return false;
 }
 
+/// A failure of the file rather than of the statement: what it failed to write is lost.
+bool IsFailureOfTheFile(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const SQLiteError& failure) {
+        return failure.IsDiskFull() || failure.IsReadOnly() || failure.IsDamagedFile() ||
+               (!failure.IsLocked() && failure.SystemError() != 0);
+    } catch (...) {
+        return false;
+    }
+}
+
+bool EndsATransaction(std::string_view statement) {
+    return StartsWithIgnoreCase(statement, "COMMIT") || StartsWithIgnoreCase(statement, "END");
+}
+
 }  // namespace
 
 WriteBatch::WriteBatch(SQLiteConnection& connection, FailureHandler onFailure)
@@ -48,8 +64,12 @@ void WriteBatch::SyncCommits(bool synced) {
 }
 
 void WriteBatch::BeforeStatement(std::string_view statement) {
-    if (IsWrite(statement)) {
-        if (!_away && !_connection.IsInTransaction()) Open();
+    _writing = IsWrite(statement);
+    if (_writing) {
+        // Once a write is lost, writes are held in a transaction even while the game is away, to be rolled back.
+        if ((!_away || _hasLostWrites) && !_connection.IsInTransaction()) Open();
+    } else if (_hasLostWrites && EndsATransaction(statement) && _connection.IsInTransaction()) {
+        std::rethrow_exception(_lostBecause);
     } else if (_open && !StartsWithIgnoreCase(statement, "SELECT")) {
         Commit();
         if (_open) throw std::runtime_error("The pending writes could not be committed: the database is locked.");
@@ -57,24 +77,40 @@ void WriteBatch::BeforeStatement(std::string_view statement) {
 }
 
 void WriteBatch::AfterFailure(const std::exception_ptr& error) {
-    if (!_open || _connection.IsInTransaction()) return;
-    _incomplete = _hasLostWrites = true;
+    const bool rolledBack = _open && !_connection.IsInTransaction();
+    if (rolledBack || (_writing && IsFailureOfTheFile(error))) Lose(error);
+}
+
+void WriteBatch::Lose(const std::exception_ptr& error) {
+    _incomplete = true;
+    if (_hasLostWrites) return;
+    _hasLostWrites = true;
+    _lostBecause = error;
     _onFailure(error);
 }
 
 bool WriteBatch::Commit() {
     if (!_open) return !_hasLostWrites;
     try {
-        if (_connection.IsInTransaction()) _connection.Execute(_incomplete ? "ROLLBACK" : "COMMIT");
+        if (_connection.IsInTransaction()) _connection.Execute(_incomplete || _hasLostWrites ? "ROLLBACK" : "COMMIT");
         Close();
         return !_hasLostWrites;
     } catch (const SQLiteError&) {
+        const std::exception_ptr error = std::current_exception();
+        if (IsFailureOfTheFile(error) && _connection.IsInTransaction()) {
+            try {
+                _connection.Execute("ROLLBACK");
+            } catch (const SQLiteError&) {
+                // SQLite rolls it back when the connection closes.
+            }
+        }
         // A lock leaves the transaction open, and the next frame tries again.
         if (!_connection.IsInTransaction()) {
-            _hasLostWrites = true;
+            Lose(error);
             Close();
+        } else {
+            _onFailure(error);
         }
-        _onFailure(std::current_exception());
         return false;
     }
 }

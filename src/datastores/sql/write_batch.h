@@ -18,6 +18,10 @@ namespace paxhaven::sql {
 /// crash or kill of the game loses nothing that was committed, and the frame does not wait for a disk that another
 /// process keeps busy. When the game loses the focus, as before it is closed or the device sleeps, and when the
 /// file is closed, it is synced; while the game is away every write is committed at once and synced.
+///
+/// A write that the file cannot take (a full disk, a failing one) loses its frame, and from then on every frame is
+/// rolled back, explicit transactions included: the file stays as it was last saved, whole, rather than take later
+/// frames without the one it lost.
 class WriteBatch {
 public:
     using FailureHandler = std::function<void(const std::exception_ptr&)>;
@@ -30,13 +34,16 @@ public:
     /// Opens the transaction for a write, and commits it for a statement that cannot run inside one. Throws when a
     /// lock keeps it open.
     void BeforeStatement(std::string_view statement);
-    /// A full disk can make SQLite roll back the whole transaction along with the statement that failed.
+    /// A full disk can make SQLite roll back the whole transaction along with the statement that failed, or only
+    /// the statement: either way the frame is lost.
     void AfterFailure(const std::exception_ptr& error);
 
     /// True when the file holds every write made so far.
     bool Commit();
     bool IsOpen() const { return _open; }
     bool HasLostWrites() const { return _hasLostWrites; }
+    /// Why the first write was lost; empty while none was.
+    const std::exception_ptr& LostBecause() const { return _lostBecause; }
 
     /// Runs when a frame has ended, after the other hooks of its end (FrameHook order kCommitOrder).
     static void CommitAll();
@@ -46,6 +53,7 @@ private:
     void Open();
     void Close();
     void SyncCommits(bool synced);
+    void Lose(const std::exception_ptr& error);
 
     SQLiteConnection& _connection;
     FailureHandler _onFailure;
@@ -56,6 +64,9 @@ private:
     /// The earlier writes of this frame are gone, so its later ones must not be committed alone.
     bool _incomplete = false;
     bool _hasLostWrites = false;
+    std::exception_ptr _lostBecause;
+    /// The statement that runs is a write.
+    bool _writing = false;
 };
 
 }  // namespace paxhaven::sql

@@ -9,6 +9,7 @@
 #include "economy/rewards/rewards.h"
 #include "economy/wallet/consumable.h"
 #include "economy/wallet/currency_info.h"
+#include "economy/wallet/financial_operation_id.h"
 #include "save/gateway/database_utils.h"
 #include "save/tables/currency_table.h"
 
@@ -89,8 +90,9 @@ void DailyRewardsReward::Collect() const {
     GetReward()->Collect(RewardOrigin::Calendar);
     const Ptr<CurrencyReward> money = GetReward<CurrencyReward>();
     if (!money || money->GetCurrencyInfo()->Shared()) return;
-    Saved<CurrencyTable>().AddCurrencyToOtherAirports(money->GetRewardId(), money->Amount(),
-                                                      DatabaseUtils::CurrentAirportId());
+    Saved<CurrencyTable>().AddCurrencyToOtherAirports(
+        money->GetRewardId(), money->Amount(), DatabaseUtils::CurrentAirportId(),
+        ToString(FinancialOperationId::CalendarDailyReward), ToString(FinancialOperationCategory::Default));
 }
 
 }  // namespace paxhaven

@@ -1,6 +1,7 @@
 #include "engine/io/data_folder.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -50,6 +51,10 @@ DataFolder::DataFolder(const fs::path& folder, const fs::path& services)
         close(_lockFile);
         throw IoError(fmt::format("The game is already running with the data folder {}", _path.string()));
     }
+    // A write cut short by a kill leaves its draft beside the file. This folder is this process's alone now; the
+    // services' folder may be another's too, whose writes take a moment at most.
+    RemoveStaleDrafts(_path, std::chrono::seconds(0), _services);
+    RemoveStaleDrafts(_services, std::chrono::minutes(1));
     Preferences::Unload();
     innermost = this;
 }
@@ -65,8 +70,17 @@ DataFolder::~DataFolder() {
 fs::path DataFolder::Default() {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     if (dataHome && fs::path(dataHome).is_absolute()) return fs::path(dataHome) / "paxhaven";
-    const char* home = std::getenv("HOME");
-    return fs::path(home ? home : ".") / ".local/share/paxhaven";
+    // Without a home in the environment the save would land wherever the game was started from, and a later start
+    // from elsewhere would not find it: the system's own record of the user says where the home is.
+    fs::path home;
+    if (const char* variable = std::getenv("HOME")) home = variable;
+    if (!home.is_absolute()) {
+        const passwd* user = getpwuid(geteuid());
+        home = user && user->pw_dir ? fs::path(user->pw_dir) : fs::path();
+    }
+    if (!home.is_absolute())
+        throw IoError("The user has no home folder to keep the save in: start the game with --data-dir DIR");
+    return home / ".local/share/paxhaven";
 }
 
 bool DataFolder::IsOpen() {

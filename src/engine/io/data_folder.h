@@ -16,7 +16,8 @@ public:
     DataFolder(const DataFolder&) = delete;
     DataFolder& operator=(const DataFolder&) = delete;
 
-    /// The game's folder in the user's XDG data folder.
+    /// The game's folder in the user's XDG data folder, in the home that the environment or else the system names.
+    /// Throws an IoError when the user has no home.
     static std::filesystem::path Default();
 
     static bool IsOpen();

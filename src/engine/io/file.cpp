@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -110,6 +111,34 @@ void WriteFileAtomically(const fs::path& file, std::string_view bytes) {
         const int error = errno;
         fs::remove(draft, ignored);
         Fail("write", file, error);
+    }
+}
+
+namespace {
+
+/// The name that WriteFileAtomically and WriteCacheFile give a draft: the file's own, the writer's thread and ".tmp".
+bool IsDraftName(const std::string& name) {
+    if (!name.ends_with(".tmp")) return false;
+    const std::string_view stem = std::string_view(name).substr(0, name.size() - 4);
+    const std::size_t dot = stem.rfind('.');
+    return dot != std::string_view::npos && dot > 0 && dot + 1 < stem.size() &&
+           std::ranges::all_of(stem.substr(dot + 1), [](char letter) { return letter >= '0' && letter <= '9'; });
+}
+
+}  // namespace
+
+void RemoveStaleDrafts(const fs::path& folder, std::chrono::seconds age, const fs::path& except) {
+    std::error_code failed;
+    const auto before = fs::file_time_type::clock::now() - age;
+    for (auto entry = fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, failed);
+         !failed && entry != fs::recursive_directory_iterator(); entry.increment(failed)) {
+        std::error_code ignored;
+        if (!except.empty() && entry->path() == except) {
+            entry.disable_recursion_pending();
+            continue;
+        }
+        if (!entry->is_regular_file(ignored) || !IsDraftName(entry->path().filename().string())) continue;
+        if (entry->last_write_time(ignored) <= before && !ignored) fs::remove(entry->path(), ignored);
     }
 }
 

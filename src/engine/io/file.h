@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -26,6 +27,11 @@ std::optional<std::string> TryReadFile(const char* file);
 /// Creates the folder if need be. Whatever happens, even a power cut, the file is left with either its old content
 /// or the new one. Throws IoError.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
+/// Removes the drafts that writes cut short by a kill or a power cut left in `folder` and below: those last touched
+/// longer than `age` ago, so that a write under way in another process is left alone, and none below `except`. Nothing
+/// else is touched, and a draft that cannot be removed is left.
+void RemoveStaleDrafts(const std::filesystem::path& folder, std::chrono::seconds age,
+                       const std::filesystem::path& except = {});
 /// For what the game can make again, a cache: creates the folder if need be and replaces the file whole, or leaves it
 /// as it was (and says false), without waiting for the disk. Whatever a power cut leaves must fail its reader's own
 /// check.

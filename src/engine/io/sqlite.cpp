@@ -350,6 +350,9 @@ bool SQLiteConnection::SyncToDisk() const {
     // after the sync can never play an older one back into the file.
     const char* journal = sqlite3_filename_journal(file);
     if (journal && access(journal, F_OK) == 0 && !Sync(journal)) return false;
+    // A write-ahead log holds the commits since its last checkpoint.
+    const char* log = sqlite3_filename_wal(file);
+    if (log && access(log, F_OK) == 0 && !Sync(log)) return false;
     return Sync(file);
 }
 

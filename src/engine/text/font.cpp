@@ -6,6 +6,7 @@
 #include FT_OUTLINE_H
 #include <hb.h>
 
+#include "engine/core/log.h"
 #include "engine/core/math.h"
 
 namespace paxhaven {
@@ -88,6 +89,8 @@ struct Font::Handles {
 };
 
 Font::Font(const char* file) : _handles(std::make_unique<Handles>()) {
+    if (!std::filesystem::exists(file))
+        throw std::runtime_error(fmt::format("The font {} is not installed. Run scripts/setup.", file));
     _handles->file.reset(hb_blob_create_from_file(file));
     unsigned int size = 0;
     const char* bytes = hb_blob_get_data(_handles->file.get(), &size);
@@ -95,8 +98,11 @@ Font::Font(const char* file) : _handles(std::make_unique<Handles>()) {
     FT_Init_FreeType(&library);
     _handles->library.reset(library);
     if (!library || size == 0 ||
-        FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes), size, 0, &_handles->face) != 0)
-        throw std::runtime_error(fmt::format("The font {} is not installed. Run scripts/setup.", file));
+        FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes), size, 0, &_handles->face) != 0 ||
+        _handles->face->units_per_EM == 0) {
+        throw std::runtime_error(
+            fmt::format("The font {} cannot be read: it is damaged. Install its package again.", file));
+    }
 
     const std::unique_ptr<hb_face_t, Deleter<hb_face_destroy>> face(hb_face_create(_handles->file.get(), 0));
     _handles->shaper.reset(hb_font_create(face.get()));
@@ -104,15 +110,45 @@ Font::Font(const char* file) : _handles(std::make_unique<Handles>()) {
 
 Font::~Font() = default;
 
+std::unique_ptr<Font> Font::Load(const std::filesystem::path& file) {
+    return std::unique_ptr<Font>(new Font(file.c_str()));
+}
+
 const Font& Font::Of(Typeface typeface) {
     // Fonts hold no state of the game, so they outlive a restart.
-    static std::array<std::unique_ptr<Font>, kFiles.size()> fonts;
+    static FontShelf shelf({kFiles[0], kFiles[1], kFiles[2], kFiles[3], kFiles[4]});
+    return shelf.Of(typeface);
+}
+
+FontShelf::FontShelf(std::array<std::filesystem::path, 5> files) : _files(std::move(files)) {}
+
+FontShelf::~FontShelf() = default;
+
+const Font* FontShelf::Load(Typeface typeface) {
     const auto index = static_cast<std::size_t>(typeface);
-    if (!fonts[index]) {
-        if (typeface == Typeface::Fallback && !std::filesystem::exists(kFiles[index])) return Of(Typeface::Regular);
-        fonts[index].reset(new Font(kFiles[index]));
+    if (!_fonts[index] && !std::exchange(_tried[index], true)) {
+        // The fallback only adds scripts that the game's own texts do not use.
+        if (typeface == Typeface::Fallback && !std::filesystem::exists(_files[index])) return nullptr;
+        try {
+            _fonts[index] = Font::Load(_files[index]);
+        } catch (const std::runtime_error& error) {
+            // Said once: a layout asks for its fonts every frame.
+            Log::Error(error.what());
+        }
     }
-    return *fonts[index];
+    return _fonts[index].get();
+}
+
+const Font& FontShelf::Of(Typeface typeface) {
+    const auto index = static_cast<std::size_t>(typeface);
+    if (!_drawnWith[index]) {
+        const Font* font = Load(typeface);
+        if (!font && typeface != Typeface::Regular) font = &Of(Typeface::Regular);
+        if (!font && typeface == Typeface::Regular) font = Load(Typeface::Fallback);
+        if (!font) throw std::runtime_error("No font can be read to draw the game's text with. Run scripts/setup.");
+        _drawnWith[index] = font;
+    }
+    return *_drawnWith[index];
 }
 
 Typeface Font::TypefaceFor(char32_t character, Typeface wanted) {

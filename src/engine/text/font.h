@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -29,11 +31,37 @@ struct GlyphImage {
     std::vector<std::uint8_t> pixels;
 };
 
+class Font;
+
+/// The fonts of the typefaces, each loaded from its file on first use. A typeface whose file is missing or damaged is
+/// reported once and drawn with another: `Regular` stands for the rest, and `Fallback` for `Regular`. Throws only when
+/// neither of those two can be read. Main thread only.
+class FontShelf {
+public:
+    /// One file for each typeface, in the order of `Typeface`.
+    explicit FontShelf(std::array<std::filesystem::path, 5> files);
+    ~FontShelf();
+    FontShelf(const FontShelf&) = delete;
+
+    const Font& Of(Typeface typeface);
+
+private:
+    const Font* Load(Typeface typeface);
+
+    std::array<std::filesystem::path, 5> _files;
+    std::array<std::unique_ptr<Font>, 5> _fonts;
+    std::array<bool, 5> _tried{};
+    /// What each typeface is drawn with, once it has been asked for.
+    std::array<const Font*, 5> _drawnWith{};
+};
+
 /// A font file. Main thread only.
 class Font {
 public:
-    /// Loads the font on first use. Throws if it is not installed, except that `Fallback` then stands for `Regular`.
+    /// The system's fonts, on the game's shelf.
     static const Font& Of(Typeface typeface);
+    /// Throws a std::runtime_error that says whether the file is missing or cannot be read as a font.
+    static std::unique_ptr<Font> Load(const std::filesystem::path& file);
     /// `wanted` if it can draw the character, else another typeface that can, else `wanted`.
     static Typeface TypefaceFor(char32_t character, Typeface wanted);
 

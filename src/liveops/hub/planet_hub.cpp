@@ -81,7 +81,8 @@ void PlanetHubSceneController::NavigateToLastAirport() {
 
 void PlanetHubSceneController::NavigateTo(int databaseId) {
     const Ref<AirportData> target = GameData::GetAirport(databaseId);
-    if (!target) return;
+    // A second press while the screen is being covered would start a second journey.
+    if (!target || std::exchange(_leaving, true)) return;
     const Ref<GameMaster> master = GameMaster::Instance();
     SceneTransition::SetHeading("Loading/Step/LoadingAirport");
     GameInitializationStatus::GameReady().SetValue(false);
@@ -250,7 +251,13 @@ void PlanetHubUIController::OnCreate() {
 }
 
 void PlanetHubUIController::OnStart() {
-    _homepageScreenElement->Open(ScreenLayer::Background, [] { return false; });
+    // The back key, once nothing lies over the globe, does what the home's way back does. The screen itself stays,
+    // since the journey unloads the hub.
+    _homepageScreenElement->Open(ScreenLayer::Background, [] {
+        if (const Ref<PlanetHubSceneController> hub = PlanetHubSceneController::Instance())
+            hub->NavigateToLastAirport();
+        return false;
+    });
 }
 
 void PlanetHubUIController::OnDestroy() {

@@ -51,7 +51,8 @@ class PlanetHubSceneController final : public BehaviourSingleton<PlanetHubSceneC
     REFLECTED(PlanetHubSceneController, BehaviourSingleton);
 
 public:
-    /// Covers the screen, leaves the hub and plays that airport; the screen is uncovered once it is ready.
+    /// Covers the screen, leaves the hub and plays that airport; the screen is uncovered once it is ready. Once a
+    /// journey has begun, the hub goes nowhere else.
     void NavigateTo(int databaseId);
     void NavigateToLastAirport();
     void SetSelectCurrentAirportOnEnter(bool select) { _selectCurrentAirportOnEnter = select; }
@@ -65,6 +66,7 @@ private:
     Ref<SelectedAirline> _selectedAirline;
     bool _selectCurrentAirportOnEnter = true;
     float _airportSelectionAnimationDelay = 1;
+    bool _leaving = false;
 };
 
 /// One airport's pin on the globe.
@@ -169,7 +171,7 @@ class PlanetHubUIController final : public Behaviour {
 
     void OnCreate() override;
     void OnStart() override;
-    /// Its guard refuses the back key, so the hub takes the screen away itself when it is unloaded.
+    /// Its guard never lets the back key take the screen away, so the hub does so itself when it is unloaded.
     void OnDestroy() override;
 
     Ref<ScreenElement> _homepageScreenElement;

@@ -39,12 +39,19 @@ std::strong_ordering CompareTo(const ContractModel& a, const ContractModel& b, C
 }  // namespace
 
 ContractShopModels SortContracts(ContractShopModels models, const ContractShopSortParams& criteria) {
+    const bool sorted = std::ranges::any_of(criteria, [](const auto& each) { return each.second != Direction::None; });
+    if (!sorted) {
+        std::ranges::stable_partition(models, [](const ContractModel& model) { return model.Info->IsNewModel(); });
+        return models;
+    }
+    // A chosen order replaces the grouping of new aircraft: ties keep the registry's order.
     std::ranges::stable_sort(models, [&](const ContractModel& a, const ContractModel& b) {
         for (auto criterion = criteria.rbegin(); criterion != criteria.rend(); ++criterion) {
+            if (criterion->second == Direction::None) continue;
             const std::strong_ordering order = CompareTo(a, b, criterion->first);
             if (order != 0) return (order < 0) == (criterion->second == Direction::Ascending);
         }
-        return a.Info->IsNewModel() && !b.Info->IsNewModel();
+        return false;
     });
     return models;
 }

@@ -13,7 +13,8 @@ ENUM(ContractShopSortDirection, None, Ascending, Descending);
 /// The criteria that are on, from the one changed longest ago to the newest, which decides first.
 using ContractShopSortParams = std::vector<std::pair<ContractShopSortType, ContractShopSortDirection>>;
 
-/// Where no criterion tells two apart, those with a new aircraft come first, and the rest keep their order.
+/// With no criterion on, those with a new aircraft come first; with one on, the criteria alone decide, and ties keep
+/// their order.
 ContractShopModels SortContracts(ContractShopModels models, const ContractShopSortParams& criteria);
 
 struct ContractShopSortViewModel final : ViewModel {

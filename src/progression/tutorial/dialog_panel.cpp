@@ -560,7 +560,10 @@ void FTUEDialogPanel::StandAt(const Stand stand, const Vector2 screen) {
 }
 
 void FTUEDialogPanel::TapToPass() {
-    if (_currentPage && _displayed.Value()) _currentPage->TapEvent();
+    if (!_currentPage || !_displayed.Value()) return;
+    // A page that a tap may cut short is read by that tap, which then passes it.
+    if (_currentPage->Skippable) _currentPage->Read.SetValue(true);
+    _currentPage->TapEvent();
 }
 
 void FTUEDialogPanel::ShowCharacter(const FTUEDialogPage& page) {

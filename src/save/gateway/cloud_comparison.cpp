@@ -1,5 +1,6 @@
 #include "datastores/sql/database.h"
 #include "engine/io/file.h"
+#include "engine/io/preferences.h"
 #include "save/gateway/uncompared_play.h"
 #include "save/gateway/user_save_manager.h"
 #include "services/backend/backend_manager.h"
@@ -14,15 +15,19 @@ namespace {
 
 /// A game that is killed while it creates its save leaves a database without tables. Its schema's version counts
 /// every table ever made, and is read from the file's header: listing the tables would read the whole schema, which
-/// the save's own connection reads again.
+/// the save's own connection reads again. Any other file without tables, as one cut to nothing or to a byte, is a
+/// damaged save: it is kept, and its loading says that it cannot be read, rather than the cloud copy replacing it
+/// without a word.
 void DiscardEmptyFile() {
     if (UserSaveManager::UserSave() || !UserSaveManager::SaveExists()) return;
+    if (Preferences::GetInt(UserSaveManager::kSaveBeingCreated) != 1) return;
     try {
         Database file(UserSaveManager::GetSavePath());
-        if (file.ReadOne<int>("PRAGMA schema_version") == 0) file.Drop();
+        if (UserSaveManager::HoldsNoGame(file)) file.Drop();
     } catch (const SQLiteError&) {
         // A damaged file is kept. Loading it reports the failure.
     }
+    Preferences::DeleteKey(UserSaveManager::kSaveBeingCreated);
 }
 
 /// A new game would later be uploaded over the cloud copy, so it only starts when there is known to be none.
@@ -59,9 +64,10 @@ void UserSaveManager::OnBackendSaveDateReceived(std::optional<DateTime> cloudDat
     };
     BackendClientUtils::DownloadAndOpenUserSave(
         [=](const std::filesystem::path& file) {
-            if (!BackendClientUtils::IsOwnCopyAheadOfFile(file))
+            // A date may lie, as a clock set back does: what the copy holds says whether the file went on from it.
+            if (!BackendClientUtils::IsOwnCopy(file))
                 return OpenOnConflictPopup(LoadAndConfigureUserSave(file), *cloudDate, localDate);
-            BackendClientUtils::DateFileAfterOwnCopy();
+            BackendClientUtils::DateFileAfterOwnCopy(file);
             UpgradeSaveFile(onError);
         },
         onFailure);

@@ -10,10 +10,13 @@
 #include "engine/core/date_time.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/statics.h"
+#include "engine/locale/translations.h"
 #include "foundation/failures/debug_utils.h"
 #include "foundation/failures/game_exceptions.h"
 #include "foundation/logging/logs.h"
 #include "save/gateway/database_utils.h"
+#include "save/gateway/save_problem.h"
+#include "save/gateway/user_save_manager.h"
 #include "save/player.h"
 #include "save/tables/airport_tables.h"
 #include "save/tables/currency_table.h"
@@ -24,6 +27,7 @@
 #include "save/tables/progress_table.h"
 #include "save/tables/service_order_tables.h"
 #include "save/tables/vehicle_tables.h"
+#include "services/service_popups.h"
 #include "simulation/core/game_date.h"
 #include "simulation/core/light_simulation.h"
 #include "simulation/upgrades/global_upgrade_manager.h"
@@ -47,6 +51,18 @@ std::filesystem::file_time_type LastWrite(const std::filesystem::path& file) {
     return std::filesystem::last_write_time(file, missing);
 }
 
+/// Once in a run: the open save has lost a write, so it stays as it was last saved for the rest of the run.
+Static<bool> toldOfLostWrites;
+
+void TellOfLostWrites(const std::filesystem::path& path) {
+    const Ptr<DatabaseUserSave>& save = UserSaveManager::UserSave();
+    const std::optional<SaveProblem> problem = save ? save->WritesLost() : std::nullopt;
+    if (*toldOfLostWrites || !problem || save->Path() != path) return;
+    *toldOfLostWrites = true;
+    ServicePopups::ShowFeedback(Translations::Translate(*problem == SaveProblem::DiskFull ? "Error/SaveDiskFullInPlay"
+                                                                                          : "Error/SaveFailedInPlay"));
+}
+
 std::vector<CurrencyRow> StartingCurrencies(int airportId) {
     std::vector<CurrencyRow> rows;
     for (const auto& [id, currency] : CurrencyManager::Currencies()) {
@@ -67,12 +83,15 @@ std::vector<ConsumableRow> StartingConsumables(int airportId) {
 
 DatabaseUserSave::DatabaseUserSave(const std::filesystem::path& path) : _database(Database::Open(path, 0)) {
     // Each failure is logged. One report is enough, as a full disk fails at every frame.
-    _database->BatchWritesPerFrame([reported = false](const std::exception_ptr& error) mutable {
+    _database->BatchWritesPerFrame([reported = false, path](const std::exception_ptr& error) mutable {
+        // The handler may not use the database: the player is told from the next frame.
+        Scheduler::AfterFrames(1, FramePhase::Update, [path] { TellOfLostWrites(path); }).Detach();
         if (std::exchange(reported, true)) return;
         DebugUtils::Report<SaveCommitFailedException>("The save could not be written.", error);
     });
     // A file that is only opened keeps its date.
     if (!_database->CreatedWhenOpened()) _stamped = LastWrite(Path());
+    _logged = LastWrite(Path().string() + "-wal");
     openSaves->push_back(this);
 }
 
@@ -99,8 +118,16 @@ bool DatabaseUserSave::Commit() {
     return whole;
 }
 
+std::optional<SaveProblem> DatabaseUserSave::WritesLost() const {
+    if (!_database->HasLostWrites()) return std::nullopt;
+    return SaveProblemOf(_database->WritesLostBecause());
+}
+
 void DatabaseUserSave::StampLastWrite() {
-    if (LastWrite(Path()) != _stamped) _stamped = StampNow(Path());
+    const auto logged = LastWrite(Path().string() + "-wal");
+    if (LastWrite(Path()) == _stamped && logged == _logged) return;
+    _stamped = StampNow(Path());
+    _logged = logged;
 }
 
 std::filesystem::file_time_type DatabaseUserSave::StampNow(const std::filesystem::path& file) {

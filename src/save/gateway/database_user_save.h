@@ -8,6 +8,7 @@
 
 #include "datastores/sql/query.h"
 #include "engine/core/subscription.h"
+#include "save/gateway/save_problem.h"
 
 namespace paxhaven {
 
@@ -34,6 +35,9 @@ public:
     const std::filesystem::path& Path() const;
     /// True when the file holds every write made so far. Ask before copying it, and never upload it after a false.
     [[nodiscard]] bool Commit();
+    /// Why the file takes no more writes for the rest of the run, a write having been lost (the writes of each frame
+    /// are then rolled back, so that it stays whole, as it was last saved); none while it takes them.
+    std::optional<SaveProblem> WritesLost() const;
 
     /// The system dates the file's writes by its own clock; the save's date is the device's (WallClock, which tests
     /// and scripted games set), as the cloud copy's is. This dates the last write so, unless nothing has written to the
@@ -104,6 +108,8 @@ private:
     CompositeDisposable _disposable;
     bool _isInCatchUp = false;
     std::filesystem::file_time_type _stamped = std::filesystem::file_time_type::min();
+    /// The last write of the write-ahead log when the file was last stamped: commits change the log, not the file.
+    std::filesystem::file_time_type _logged = std::filesystem::file_time_type::min();
 };
 
 }  // namespace paxhaven

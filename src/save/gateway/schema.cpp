@@ -19,6 +19,7 @@
 #include "save/tables/progress_table.h"
 #include "save/tables/reward_table.h"
 #include "save/tables/service_order_tables.h"
+#include "save/tables/shop_grant_table.h"
 #include "save/tables/shop_history_table.h"
 #include "save/tables/skip_time_table.h"
 #include "save/tables/upgrade_tables.h"
@@ -98,6 +99,7 @@ void DatabaseUserSave::Initialize() {
         Table<RewardTable>().CreateRecurringRewardGlobalTable();
         Table<EventTables>().CreateAirlineEventTable();
         Table<SkipTimeTable>().CreateSkipTimeShopTable();
+        Table<ShopGrantTable>().CreateShopGrantTable();
     });
 }
 

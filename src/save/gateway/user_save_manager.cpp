@@ -27,6 +27,7 @@
 #include "save/tables/flight_tables.h"
 #include "save/tables/progress_table.h"
 #include "save/tables/upgrades_done_table.h"
+#include "services/backend/backend_client_utils.h"
 #include "services/remote/application_utils.h"
 #include "simulation/aircraft/engine_aircraft.h"
 #include "simulation/catch_up/game_catch_up.h"
@@ -48,10 +49,30 @@ struct State {
     bool LoadFailed = false;
     /// This run has copied the file before loading it, and has not dropped the copy yet.
     bool HasCopy = false;
+    /// Whether the run before this one was stopped with the save open, as a kill or a crash leaves it; known once this
+    /// run opens the save.
+    std::optional<bool> LeftOpenBefore;
     /// A loading that succeeds keeps its copy until the start-up has ended it.
     bool KeepsCopy = false;
 };
 Static<State> state;
+
+/// Set while the game has its save open, and cleared once it has closed it whole.
+constexpr char kSaveOpen[] = "UserSaveOpen";
+
+void NoteOpen() {
+    const bool noted = Preferences::GetInt(kSaveOpen) == 1;
+    if (!state->LeftOpenBefore) state->LeftOpenBefore = noted;
+    if (noted) return;
+    Preferences::SetInt(kSaveOpen, 1);
+    Preferences::Save();
+}
+
+void NoteClosedWhole() {
+    if (!Preferences::HasKey(kSaveOpen)) return;
+    Preferences::DeleteKey(kSaveOpen);
+    Preferences::Save();
+}
 
 void ReportFailure(std::string_view operation, const UserSaveManager::OnError& onError) {
     state->LoadFailed = true;
@@ -70,6 +91,12 @@ bool HasWholePages(DatabaseUserSave& save) {
     return save.GetDatabase().ReadOne<std::string>("PRAGMA quick_check") == "ok";
 }
 
+/// SQLite's full check: the pages, and every index against its table. A damaged index passes the quick check, and a
+/// game played on it writes rows that its lookups then miss.
+bool PassesFullCheck(DatabaseUserSave& save) {
+    return save.GetDatabase().ReadOne<std::string>("PRAGMA integrity_check") == "ok";
+}
+
 /// Refuses a file, or a folder for its journal, that this process may not write to: the game would play on and lose
 /// every write.
 void ExpectWritable(const std::filesystem::path& file) {
@@ -86,15 +113,38 @@ std::filesystem::path CopyPath() {
     return UserSaveManager::GetSavePath(std::string(UserSaveManager::kFileName) + ".before-loading");
 }
 
-/// Throws a filesystem error when there is no room for it.
+std::filesystem::path LogOf(const std::filesystem::path& file) {
+    return file.string() + "-wal";
+}
+
+/// The file with its write-ahead log, which holds its latest commits. Throws a filesystem error when there is no room
+/// for them.
 void CopyBeforeLoading(DatabaseUserSave& save) {
-    if (!save.Commit()) throw IoError("The save lacks writes that were made before its loading");
+    if (!save.Commit()) {
+        // A full disk, say, which the player is told of.
+        if (const std::exception_ptr lost = save.GetDatabase().WritesLostBecause()) std::rethrow_exception(lost);
+        throw IoError("The save lacks writes that were made before its loading");
+    }
+    namespace fs = std::filesystem;
+    const fs::path file = UserSaveManager::GetSavePath();
     try {
-        std::filesystem::copy_file(UserSaveManager::GetSavePath(), CopyPath(),
-                                   std::filesystem::copy_options::overwrite_existing);
+        fs::copy_file(file, CopyPath(), fs::copy_options::overwrite_existing);
+        std::error_code ignored;
+        fs::remove(LogOf(CopyPath()), ignored);
+        if (fs::exists(LogOf(file))) fs::copy_file(LogOf(file), LogOf(CopyPath()));
+    } catch (const fs::filesystem_error& failure) {
+        std::error_code ignored;
+        fs::remove(CopyPath(), ignored);
+        fs::remove(LogOf(CopyPath()), ignored);
+        // The system's copy reports one that ran out of room part of the way as an input and output error.
+        const fs::space_info room = fs::space(file.parent_path(), ignored);
+        if (failure.code() != std::errc::io_error || ignored || room.available >= fs::file_size(file, ignored)) throw;
+        throw fs::filesystem_error("The save cannot be copied before its loading", file, CopyPath(),
+                                   std::make_error_code(std::errc::no_space_on_device));
     } catch (...) {
         std::error_code ignored;
-        std::filesystem::remove(CopyPath(), ignored);
+        fs::remove(CopyPath(), ignored);
+        fs::remove(LogOf(CopyPath()), ignored);
         throw;
     }
     state->HasCopy = true;
@@ -104,6 +154,7 @@ void DropCopy() {
     state->HasCopy = false;
     std::error_code ignored;
     std::filesystem::remove(CopyPath(), ignored);
+    std::filesystem::remove(LogOf(CopyPath()), ignored);
 }
 
 /// Closes the save and puts back the copy: the file of a loading that failed stays as it was for the rest of the run.
@@ -112,15 +163,19 @@ void PutBackCopy() {
     if (!std::exchange(state->HasCopy, false)) return;
     UserSaveManager::Disconnect();
     const std::filesystem::path file = UserSaveManager::GetSavePath();
-    // SQLite would play a journal left by a failed commit back into the copy.
+    // SQLite would play a journal left by a failed commit, or the log of the failed loading, into the copy.
     std::error_code failure;
-    std::filesystem::remove(file.string() + "-journal", failure);
+    for (const std::filesystem::path& beside : Database::FilesBeside(file)) std::filesystem::remove(beside, failure);
+    if (std::filesystem::exists(LogOf(CopyPath()))) std::filesystem::rename(LogOf(CopyPath()), LogOf(file), failure);
     std::filesystem::rename(CopyPath(), file, failure);
     if (failure) Log::Error("[UserSaveManager] The save could not be put back: " + failure.message());
 }
 
+/// Only a file that passes the full check may replace the cloud copy, which may be the player's only sound one.
 bool IsSound(DatabaseUserSave& save) {
-    return save.Commit() && HasWholePages(save) && save.Table<UpgradesDoneTable>().UpgradesDoneTableExists();
+    // The file alone goes up, so it must hold what the log holds.
+    return save.Commit() && save.GetDatabase().Checkpoint() && PassesFullCheck(save) &&
+           save.Table<UpgradesDoneTable>().UpgradesDoneTableExists();
 }
 
 }  // namespace
@@ -153,7 +208,10 @@ DateTime UserSaveManager::SaveLastUpdate() {
 }
 
 DatabaseUserSave& UserSaveManager::OpenUserSave() {
-    if (!UserSave()) SetUserSave(CreateUserSave(kFileName));
+    if (!UserSave()) {
+        SetUserSave(CreateUserSave(kFileName));
+        NoteOpen();
+    }
     state->ClosedIncomplete = false;
     state->Connected.SetValue(true);
     return *UserSave();
@@ -162,17 +220,29 @@ DatabaseUserSave& UserSaveManager::OpenUserSave() {
 Ptr<DatabaseUserSave> UserSaveManager::CreateUserSave(const std::filesystem::path& fileName) {
     const std::filesystem::path path = GetSavePath(fileName);
     if (std::filesystem::exists(path)) return LoadAndConfigureUserSave(fileName);
+    // A kill in the middle of the creation leaves a file without tables, which the next start may take for no save.
+    const bool isTheSave = path == GetSavePath();
+    if (isTheSave) {
+        Preferences::SetInt(kSaveBeingCreated, 1);
+        Preferences::Save();
+    }
     try {
         Ptr<DatabaseUserSave> save = LoadAndConfigureUserSave(fileName);
         save->GetDatabase().InTransaction([&] {
             save->Initialize();
             SaveMigrationManager::SetAllMigrationsDone(*save);
         });
+        if (isTheSave) Preferences::DeleteKey(kSaveBeingCreated);
         return save;
     } catch (...) {
         Database::Drop(path);
+        if (isTheSave) Preferences::DeleteKey(kSaveBeingCreated);
         throw;
     }
+}
+
+bool UserSaveManager::HoldsNoGame(Database& file) {
+    return file.ReadOne<int>("PRAGMA schema_version") == 0;
 }
 
 Ptr<DatabaseUserSave> UserSaveManager::LoadAndConfigureUserSave(const std::filesystem::path& fileName) {
@@ -187,6 +257,7 @@ void UserSaveManager::Disconnect() {
     if (const Ptr<DatabaseUserSave> save = std::exchange(state->UserSave, nullptr)) {
         state->ClosedIncomplete = !save->Commit();
         save->Dispose();
+        if (!state->ClosedIncomplete) NoteClosedWhole();
     }
     state->Connected.SetValue(false);
 }
@@ -201,6 +272,7 @@ void UserSaveManager::DeleteUserSave() {
     state->CloudIsUnknown = false;
     state->LoadFailed = false;
     UncomparedPlay::Forget();
+    BackendClientUtils::ForgetOwnCopies();
     Log::Info("[UserSaveManager] User save successfully deleted!");
     NotificationBadgeDatabaseInitializer::DeleteDatabase();
 }
@@ -266,9 +338,20 @@ void UserSaveManager::RestoreGameFromSave() {
 void UserSaveManager::UpgradeSaveFile(const OnError& onError) {
     try {
         if (SaveExists()) ExpectWritable(GetSavePath());
+        // A file without tables that no creation of the game left, such as one cut to nothing, is a save that
+        // cannot be read, not a new game's.
+        if (SaveExists() && !UserSave() && [] {
+                Database file(GetSavePath());
+                return HoldsNoGame(file);
+            }())
+            throw SaveRefusedError(SaveProblem::Unreadable, "The save holds no game");
         DatabaseUserSave& save = OpenUserSave();
-        // The loading writes into the file, and writing over damaged pages can spread the damage to good ones.
-        if (!HasWholePages(save)) throw std::runtime_error("The save's pages are damaged");
+        // The loading writes into the file, and writing over damaged pages can spread the damage to good ones. A run
+        // stopped in the middle of its writes may have left worse than that, which only the full check finds.
+        const bool leftOpen = state->LeftOpenBefore.value_or(false);
+        if (!(leftOpen ? PassesFullCheck(save) : HasWholePages(save)))
+            throw std::runtime_error(leftOpen ? "The save that the last run left open is damaged"
+                                              : "The save's pages are damaged");
         UpgradesDoneTable& upgrades = save.Table<UpgradesDoneTable>();
         UpgradesDone done;
         // A save that this game cannot bring up to date is left as it was, the legacy version included.
@@ -316,6 +399,7 @@ void UserSaveManager::CreateNewSave(const OnError& onError) {
         return;
     }
     state->LoadFailed = false;
+    BackendClientUtils::ForgetOwnCopies();
     Preferences::SetInt(VelkorPlayerPrefs::FirstSession, 1);
     Preferences::SetString(VelkorPlayerPrefs::FirstSessionDate, ToInvariantText(WallClock::UtcNow()));
     GameInitializationStatus::SaveFileLoaded().SetValue(true);

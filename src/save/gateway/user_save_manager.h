@@ -16,6 +16,9 @@ public:
     using OnError = Function<void(const std::exception_ptr&)>;
 
     static constexpr std::string_view kFileName = "UserSave.db";
+    /// The preference that is set while the game creates its save: a file without tables is then that creation's,
+    /// cut short by a kill, and not a save.
+    static constexpr const char* kSaveBeingCreated = "UserSaveBeingCreated";
 
     /// Empty while none is open.
     static const Ptr<DatabaseUserSave>& UserSave();
@@ -35,6 +38,8 @@ public:
     /// Opens a file without making it the open save. A missing file is created whole, or not at all.
     static Ptr<DatabaseUserSave> CreateUserSave(const std::filesystem::path& fileName);
     static Ptr<DatabaseUserSave> LoadAndConfigureUserSave(const std::filesystem::path& fileName);
+    /// Whether the file has no tables at all.
+    static bool HoldsNoGame(Database& file);
     static void Disconnect();
     static void DeleteUserSave();
     /// Commits pending writes. False when the file is missing or damaged, lacks writes that were made, or failed to

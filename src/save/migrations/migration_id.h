@@ -27,6 +27,6 @@ ENUM(MigrationId, AirportLicenseTable, FlightWear, PlayerContractTableHiddenType
      AddAirportColumnToRewards, NewGamePlusPatch2StashFix, NewGamePlusPatch2VehicleInventoryByAirport,
      NewGamePlusPatch2DeleteFaroRampsOnBeauvaisAndAddMissingRewards, CabinCleaning, EventCalendar, FixDanceFloor,
      ResetRederavede2025, FashionsFix, RemoveChristmasFactoryFromInventory, ResetChristmas2025, AddAirlineEventTable,
-     SkipTimeShop, AddConsumableTable, RemoveForeignKeys, SavesCleaning);
+     SkipTimeShop, AddConsumableTable, RemoveForeignKeys, SavesCleaning, AddShopGrantTable);
 
 }  // namespace paxhaven

@@ -159,6 +159,7 @@ Migrations StepOf(MigrationId id) {
         case AddConsumableTable: return Of<CreateConsumableTableMigration>();
         case RemoveForeignKeys: return Of<RemoveWrongForeignKeysMigration>();
         case SavesCleaning: return Of<CreateArchivesTableMigration>();
+        case AddShopGrantTable: return Of<CreateShopGrantTableMigration>();
     }
     throw std::out_of_range("migrationId has no step: " + ToString(id));
 }

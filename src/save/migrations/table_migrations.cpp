@@ -185,6 +185,10 @@ void CreateAirlineEventTableMigration::Execute(Database& database) {
     });
 }
 
+void CreateShopGrantTableMigration::Execute(Database& database) {
+    database.Write(Database::CreateTable("shop_grant", {{"instance_id", Text, kKey}}));
+}
+
 void PlayerContractHiddenTableTypeFixMigration::Execute(Database& database) {
     const auto type = database.ReadOne<std::string>(
         "SELECT upper(type) FROM pragma_table_info('player_contract') WHERE name = 'hidden'");

@@ -22,6 +22,7 @@ PAXHAVEN_MIGRATION(CreateAircraftLiveryTablesMigration);
 PAXHAVEN_MIGRATION(CreateLicenceTableMigration);
 PAXHAVEN_MIGRATION(CreateDurevAdUzudiTableMigration);
 PAXHAVEN_MIGRATION(CreateAirlineEventTableMigration);
+PAXHAVEN_MIGRATION(CreateShopGrantTableMigration);
 PAXHAVEN_MIGRATION(PlayerContractHiddenTableTypeFixMigration);
 PAXHAVEN_MIGRATION(DeleteDestinationColumnsFromFlightTableMigration);
 /// Leaves the file to be compacted once its transaction is committed, which the migration run does.

@@ -1,7 +1,10 @@
 #include "save/tables/currency_table.h"
 
+#include "engine/core/errors.h"
 #include "foundation/logging/logs.h"
 #include "save/gateway/database_utils.h"
+#include "save/tables/date_table.h"
+#include "save/tables/financial_operation_table.h"
 
 namespace paxhaven {
 
@@ -80,6 +83,26 @@ void CurrencyTable::AddCurrencyToOtherAirports(const std::string& currencyId, st
                                                int currentAirportId) {
     Db().Write({"UPDATE currency SET value = value + ? WHERE id = ? AND airport_id != ?", amount, currencyId,
                 currentAirportId});
+}
+
+void CurrencyTable::AddCurrencyToOtherAirports(const std::string& currencyId, std::int64_t amount, int currentAirportId,
+                                               const std::string& operationId, const std::string& category) {
+    const std::vector<int> others = Db().Read<int>(
+        {"SELECT airport_id FROM currency WHERE id = ? AND airport_id != ?", currencyId, currentAirportId});
+    std::vector<FinancialOperationRow> operations;
+    for (const int airport : others) {
+        // An airport that was never played has no clock yet: its operation comes before all of its own.
+        std::int64_t date = 0;
+        try {
+            date = _save.Table<DateTable>().GameSavedDateForAirport(airport);
+        } catch (const InvalidOperationError&) {
+        }
+        operations.push_back({operationId, currencyId, date, amount, category, airport});
+    }
+    Db().InTransaction([&] {
+        AddCurrencyToOtherAirports(currencyId, amount, currentAirportId);
+        if (!operations.empty()) _save.Table<FinancialOperationTable>().AddFinancialOperations(operations);
+    });
 }
 
 void ConsumableTable::CreateConsumableTable() {

@@ -45,6 +45,10 @@ public:
     /// For upgrades: inserts the rows as they are.
     void SavePlayerCurrencies(const std::vector<CurrencyRow>& rows);
     void AddCurrencyToOtherAirports(const std::string& currencyId, std::int64_t amount, int currentAirportId);
+    /// The same, and each of those airports' finances say so, dated by that airport's own clock: the dollars that an
+    /// airport holds are those that its operations add up to.
+    void AddCurrencyToOtherAirports(const std::string& currencyId, std::int64_t amount, int currentAirportId,
+                                    const std::string& operationId, const std::string& category);
 };
 
 class ConsumableTable final : public SaveTable {

@@ -1,5 +1,8 @@
 #include "save/tables/upgrades_done_table.h"
 
+#include <cctype>
+
+#include "engine/core/strings.h"
 #include "save/gateway/database_utils.h"
 
 namespace paxhaven {
@@ -31,6 +34,15 @@ constexpr MigrationId kLegacyMigrations[] = {
     MigrationId::DervansMistake,
 };
 
+/// A newer game names its migrations as this one does, in letters and digits; a name that is not so, or that is one of
+/// ours in other cases, is a damaged file rather than a newer game's.
+bool IsDamagedName(const std::string& name) {
+    if (name.empty() || !std::ranges::all_of(name, [](unsigned char each) { return std::isalnum(each) != 0; }))
+        return true;
+    return std::ranges::any_of(EnumValues<MigrationId>(),
+                               [&](MigrationId id) { return EqualsIgnoreCase(ToString(id), name); });
+}
+
 }  // namespace
 
 void UpgradesDoneTable::CreateUpgradesDoneTable() {
@@ -54,6 +66,8 @@ UpgradesDone UpgradesDoneTable::GetDatabaseUpgradesDone() const {
     for (const std::string& name : Db().Read<std::string>(Database::Select({"name"}).From(kTable))) {
         if (const auto id = ParseEnum<MigrationId>(name); id && ToString(*id) == name) {
             done.Migrations.push_back(*id);
+        } else if (IsDamagedName(name)) {
+            throw std::runtime_error("The save's record of a migration is damaged: " + name);
         } else {
             done.HasUnknown = true;
         }

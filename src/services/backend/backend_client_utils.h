@@ -41,12 +41,15 @@ void DownloadAndReplaceUserSave(Action onSuccess, Action onFailure, BackendSaveT
 /// Hands over the normal cloud save as a scratch file for the callback to open and read. The file is deleted when the
 /// callback returns. If that throws, the download has failed.
 void DownloadAndOpenUserSave(Function<void(const std::filesystem::path&)> open, Action onFailure);
-/// Whether the save in that file, a download of the normal cloud copy, is the one that this device's last upload
-/// sent, and the game was stopped before it could date the local file after the copy: that file then holds all that
-/// the copy does, and maybe more.
-bool IsOwnCopyAheadOfFile(const std::filesystem::path& copy);
-/// Dates the local file now, after its own copy.
-void DateFileAfterOwnCopy();
+/// Whether the save in that file, a download of the normal cloud copy, is the one that the local file went on from:
+/// the last that this device uploaded, whether or not it lived to hear that the upload was finished, or the copy that
+/// replaced the file. The local file then holds all that the copy does, and maybe more, whatever the two dates say: a
+/// clock set back, or a game stopped before it could date its file after its copy, makes the file look older.
+bool IsOwnCopy(const std::filesystem::path& copy);
+/// Dates the local file now, after its own copy, the download in that file.
+void DateFileAfterOwnCopy(const std::filesystem::path& copy);
+/// The local file no longer goes on from any cloud copy, as a new game's does not.
+void ForgetOwnCopies();
 /// Nothing when there is no such copy. A failed request runs `onFailure` instead.
 void GetBackendSaveDateTime(Function<void(std::optional<DateTime>)> callback, Action onFailure, BackendSaveType type);
 

@@ -3,9 +3,11 @@
 #include <climits>
 
 #include "app/startup/in_game_loading.h"
+#include "datastores/sql/write_batch.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/outside_json.h"
+#include "engine/core/scheduler.h"
 #include "engine/core/statics.h"
 #include "engine/core/strings.h"
 #include "engine/io/preferences.h"
@@ -13,6 +15,8 @@
 #include "engine/locale/parse.h"
 #include "engine/locale/translations.h"
 #include "foundation/logging/logs.h"
+#include "save/gateway/user_save_manager.h"
+#include "save/tables/shop_grant_table.h"
 #include "services/analytics/events/account_events.h"
 #include "services/analytics/velkor_analytics.h"
 #include "services/backend/backend_client_utils.h"
@@ -31,13 +35,21 @@ namespace paxhaven {
 
 namespace {
 
-/// The items taken from the inventory and not yet given: a start after a kill gives them first.
+/// The items of the inventory that are about to be consumed, or that were consumed and not yet given for good: a
+/// start after a kill gives them first. Each entry holds the item, its amount and its instance; "consumed" is false
+/// while the backend has not answered its consumption. An entry is struck off only once the save that holds its gift
+/// is committed, and the save marks each gift with its instance (ShopGrantTable), in the same commit: so a kill at
+/// any moment gives every item once.
 constexpr std::string_view kItemsToGrant = "ShopItemsToGrant";
 
 struct State {
     std::optional<BackendShopShopEventConfig> currentEvent;
     BackendInventoryStatus status = BackendInventoryStatus::Idle;
     std::vector<InventoryItem> toConsume;
+    /// Given in the frame under way: struck off once it is committed.
+    std::vector<Json> given;
+    /// Run once a check that began after they were asked for has read the inventory and noted what it took.
+    std::vector<Action> afterNextCheck, afterThisCheck;
 };
 
 Static<State> state;
@@ -55,7 +67,12 @@ std::optional<DateTime> DateOf(const Json& entry, std::string_view name) {
 
 Json Journal() {
     const Json journal = ParseStoredJson(Preferences::GetString(kItemsToGrant, "[]"));
-    return journal.is_array() ? journal : Json::array();
+    if (!journal.is_array()) return Json::array();
+    Json entries = Json::array();
+    for (const Json& entry : journal) {
+        if (entry.is_object() && entry.contains("item") && entry["item"].is_string()) entries.push_back(entry);
+    }
+    return entries;
 }
 
 void WriteJournal(const Json& journal) {
@@ -67,13 +84,74 @@ void WriteJournal(const Json& journal) {
     Preferences::Save();
 }
 
+std::string InstanceOf(const Json& entry) {
+    const auto instance = entry.find("instance");
+    return instance != entry.end() && instance->is_string() ? instance->get<std::string>() : "";
+}
+
+/// An entry of an earlier game has no "consumed": it was noted once consumed.
+bool IsConsumed(const Json& entry) {
+    const auto consumed = entry.find("consumed");
+    return consumed == entry.end() || !consumed->is_boolean() || consumed->get<bool>();
+}
+
+/// The entries that do not match.
+template <class Matches>
+Json Without(const Json& journal, Matches matches) {
+    Json kept = Json::array();
+    for (const Json& entry : journal) {
+        if (!matches(entry)) kept.push_back(entry);
+    }
+    return kept;
+}
+
+bool IsEntryOf(const Json& entry, const Json& other) {
+    const std::string instance = InstanceOf(other);
+    return instance.empty() ? entry == other : InstanceOf(entry) == instance;
+}
+
 int UsesOf(const InventoryItem& item) {
     return item.RemainingUses.value_or(1);
 }
 
+/// A consumption that a kill cut short before its answer came: the item is still in the inventory when it was not
+/// consumed, and its note goes, as it is consumed again; when it is gone, the backend took it, and it is given.
+void SettleUnansweredConsumptions(const std::vector<InventoryItem>& items) {
+    Json journal = Journal();
+    bool changed = false;
+    for (auto entry = journal.begin(); entry != journal.end();) {
+        if (IsConsumed(*entry)) {
+            ++entry;
+            continue;
+        }
+        changed = true;
+        const std::string instance = InstanceOf(*entry);
+        if (std::ranges::any_of(items, [&](const InventoryItem& item) { return item.ItemInstanceId == instance; })) {
+            entry = journal.erase(entry);
+        } else {
+            (*entry)["consumed"] = true;
+            ++entry;
+        }
+    }
+    if (changed) WriteJournal(journal);
+}
+
+void RunAll(std::vector<Action>& actions) {
+    for (const Action& action : std::exchange(actions, {})) {
+        if (action) action();
+    }
+}
+
 void ReadInventory();
 
-void OnCheckInventoryFinished() {
+void OnCheckInventoryFinished(bool read) {
+    if (read) {
+        RunAll(state->afterThisCheck);
+    } else {
+        // Those waiting are told by a later check that reads the inventory, the player's retry's or the next start's.
+        for (Action& action : std::exchange(state->afterThisCheck, {}))
+            state->afterNextCheck.push_back(std::move(action));
+    }
     if (state->status == BackendInventoryStatus::CheckingInventoryWithAnotherCheckQueued) {
         state->status = BackendInventoryStatus::CheckingInventory;
         return ReadInventory();
@@ -81,8 +159,10 @@ void OnCheckInventoryFinished() {
     state->status = BackendInventoryStatus::Idle;
 }
 
-/// Pass segments before ranks, others first; then the save goes up.
+/// Pass segments before ranks, others first; then the save goes up. Without an open save nothing is given: the
+/// journal keeps it for the next check.
 void GrantJournal() {
+    if (!UserSaveManager::UserSave()) return;
     const Json journal = Journal();
     const auto group = [](const Json& entry) {
         const std::string id = entry.value("item", "");
@@ -90,40 +170,73 @@ void GrantJournal() {
                : id.find("AirlinePassSegment:") != std::string::npos ? 1
                                                                      : 0;
     };
-    std::vector<Json> ordered(journal.begin(), journal.end());
+    std::vector<Json> ordered;
+    for (const Json& entry : journal) {
+        const bool waiting =
+            std::ranges::any_of(state->given, [&](const Json& each) { return IsEntryOf(each, entry); });
+        if (IsConsumed(entry) && !waiting) ordered.push_back(entry);
+    }
     std::ranges::stable_sort(ordered, {}, group);
+    bool gaveAny = false;
     for (const Json& entry : ordered) {
-        BackendShop::GrantItem(entry.value("item", ""), entry.value("amount", 1));
-        // Each is struck off as soon as it is given, so that none is given twice.
-        Json left = Journal();
-        for (auto each = left.begin(); each != left.end(); ++each) {
-            if (*each == entry) {
-                left.erase(each);
-                break;
-            }
+        const std::string instance = InstanceOf(entry);
+        // Given by a start that a kill cut short after its commit: only the strike-off is missing.
+        if (instance.empty() || !Saved<ShopGrantTable>().WasGranted(instance)) {
+            BackendShop::GrantItem(entry.value("item", ""), entry.value("amount", 1));
+            if (!instance.empty()) Saved<ShopGrantTable>().RecordGranted(instance);
+            gaveAny = true;
         }
-        WriteJournal(left);
+        state->given.push_back(entry);
     }
     // A check that gave nothing leaves the save as it was, and so leaves the cloud's copy alone.
-    if (!ordered.empty()) BackendClientUtils::UploadUserSave(BackendSaveType::Normal);
+    if (gaveAny) BackendClientUtils::UploadUserSave(BackendSaveType::Normal);
 }
+
+/// At the end of a frame, once its writes are committed: the gifts that the file now holds are struck off. A commit
+/// that failed keeps them, and the next start gives them to the file as it was.
+void StrikeOffCommitted() {
+    if (state->given.empty()) return;
+    const Ptr<DatabaseUserSave>& save = UserSaveManager::UserSave();
+    if (!save || !save->Commit()) return;
+    Json journal = Journal();
+    std::vector<std::string> instances;
+    for (const Json& entry : std::exchange(state->given, {})) {
+        journal = Without(journal, [&](const Json& each) { return IsEntryOf(each, entry); });
+        if (!InstanceOf(entry).empty()) instances.push_back(InstanceOf(entry));
+    }
+    WriteJournal(journal);
+    // A kill before this leaves marks that no entry names, which change nothing.
+    save->Table<ShopGrantTable>().Forget(instances);
+}
+
+const FrameHook strikeOffAtFrameEnd(FramePhase::EndOfFrame, &StrikeOffCommitted, sql::WriteBatch::kCommitOrder + 2);
 
 void ConsumeNext() {
     if (state->toConsume.empty()) {
         GrantJournal();
-        return OnCheckInventoryFinished();
+        return OnCheckInventoryFinished(true);
     }
     const InventoryItem item = state->toConsume.front();
     state->toConsume.erase(state->toConsume.begin());
+    // Noted before it is consumed: a kill before the answer must not lose an item that the backend took.
+    Json journal = Journal();
+    journal.push_back(
+        {{"item", item.ItemId}, {"amount", UsesOf(item)}, {"instance", item.ItemInstanceId}, {"consumed", false}});
+    WriteJournal(journal);
     BackendClientUtils::ConsumeInventoryItems(
         item,
         [](const InventoryItem& consumed) {
             Json journal = Journal();
-            journal.push_back({{"item", consumed.ItemId}, {"amount", UsesOf(consumed)}});
+            for (Json& entry : journal) {
+                if (InstanceOf(entry) == consumed.ItemInstanceId) entry["consumed"] = true;
+            }
             WriteJournal(journal);
             ConsumeNext();
         },
         [](const InventoryItem& refused, const std::string& text) {
+            WriteJournal(Without(Journal(), [&](const Json& entry) {
+                return !IsConsumed(entry) && InstanceOf(entry) == refused.ItemInstanceId;
+            }));
             DebugUtils::Report<CouponItemConsumedFailedException>("Item " + refused.ItemId + " not granted! Error " +
                                                                   text);
             Logs::Backend.Error().Write("OnConsumeCouponsFailed: " + text);
@@ -132,8 +245,10 @@ void ConsumeNext() {
 }
 
 void ReadInventory() {
+    for (Action& action : std::exchange(state->afterNextCheck, {})) state->afterThisCheck.push_back(std::move(action));
     BackendClientUtils::GetPlayerInventory(
         [](const std::vector<InventoryItem>& items) {
+            SettleUnansweredConsumptions(items);
             state->toConsume.clear();
             for (const InventoryItem& item : items) {
                 if (item.ItemClass == BackendShop::Coupon) state->toConsume.push_back(item);
@@ -147,7 +262,7 @@ void ReadInventory() {
                 Translations::Translate("BaseTranslation/Retry"), &BackendShop::ApplyPlayerInventoryItems});
             DebugUtils::Report<GetPlayerInventoryFailedException>("Get Player Inventory failed! Error: " + text);
             Logs::Backend.Error().Write("OnPlayerInventoryFailed: " + text);
-            OnCheckInventoryFinished();
+            OnCheckInventoryFinished(false);
         });
 }
 
@@ -333,6 +448,10 @@ void TryCouponRedeem(const std::string& code) {
 }
 
 namespace BackendShop {
+
+void AfterNextInventoryCheck(Action action) {
+    state->afterNextCheck.push_back(std::move(action));
+}
 
 void ApplyPlayerInventoryItems() {
     if (state->status != BackendInventoryStatus::Idle) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/date_time.h"
 #include "engine/core/enum.h"
+#include "engine/core/function.h"
 #include "platform/backend/backend_client.h"
 
 namespace paxhaven {
@@ -53,6 +54,9 @@ inline constexpr std::string_view ApplicationId = "com.brellix.paxhaven";
 
 /// Starts a check, or queues one behind the running check.
 void ApplyPlayerInventoryItems();
+/// Runs `action` once a check that begins after this call has read the inventory and noted on the disk what it took
+/// from it. A check that cannot read it leaves it to a later one.
+void AfterNextInventoryCheck(Action action);
 BackendInventoryStatus InventoryStatus();
 void GrantItem(const std::string& itemId, int amount);
 /// The digits of the id, in order, as one number; 1 when it has none.

@@ -65,10 +65,6 @@ void Run(const Action& action) {
     if (action) action();
 }
 
-fs::path JournalPath() {
-    return UserSaveManager::GetSavePath() += "-journal";
-}
-
 fs::path InitialArchivePath() {
     return DataFolder::Path() / *GetFilename(BackendSaveType::Initial, Zip);
 }
@@ -91,6 +87,9 @@ void StampNow(const char* key) {
 /// killed in between finds its file older than its own copy at the next start, and this tells the two apart from a
 /// copy that another device uploaded.
 constexpr char kCopyAheadOfFile[] = "CloudCopyAheadOfLocalSave";
+/// The fingerprint of the save in the last copy that this device's normal upload finished, or that replaced the local
+/// file: the file goes on from it.
+constexpr char kCopyOfFile[] = "CloudCopyOfLocalSave";
 
 std::string Fingerprint(std::string_view save) {
     return ToHex(Sha256(save));
@@ -126,8 +125,9 @@ Task<> Upload(Action onSuccess, OnText onFailure, BackendSaveType type) {
     const int chain = ++lastChain;
     co_await WaitForTurn(name, chain);
     bool isBackendStep = false;
+    Outgoing outgoing;
     try {
-        const Outgoing outgoing = BytesToUpload(type);
+        outgoing = BytesToUpload(type);
         const std::string& bytes = outgoing.bytes;
         co_await client.AbortFileUpload(name).CatchIgnore();
         BackendUtils::Log("AbortUpload done");
@@ -161,6 +161,7 @@ Task<> Upload(Action onSuccess, OnText onFailure, BackendSaveType type) {
     // must not look older than the copy, which would ask the player to choose between the two at the next start.
     if (type == BackendSaveType::Normal) {
         DatabaseUserSave::StampNow(UserSaveManager::GetSavePath());
+        Preferences::SetString(kCopyOfFile, outgoing.fingerprint);
         Preferences::DeleteKey(kCopyAheadOfFile);
     }
     if (type == BackendSaveType::Backup) StampNow(PlayerPrefLastBackupUploadTimestamp);
@@ -204,15 +205,20 @@ public:
 
 void ReplaceLocalSave(std::string_view archive) {
     const ScratchSave scratch(archive, [](const ZipEntry& entry) { return entry.name == UserSaveManager::kFileName; });
+    const std::string fingerprint = Fingerprint(ReadFile(scratch.path));
     const bool wasOpen = static_cast<bool>(UserSaveManager::UserSave());
     if (wasOpen) UserSaveManager::Disconnect();
-    // SQLite would apply the old save's journal to the new file.
+    // SQLite would apply the old save's journal or log to the new file.
     std::error_code failure;
-    fs::remove(JournalPath(), failure);
+    for (const fs::path& beside : Database::FilesBeside(UserSaveManager::GetSavePath())) {
+        if (!failure) fs::remove(beside, failure);
+    }
     if (!failure) fs::rename(scratch.path, UserSaveManager::GetSavePath(), failure);
     if (!failure) DatabaseUserSave::StampNow(UserSaveManager::GetSavePath());
     if (wasOpen) UserSaveManager::OpenUserSave();
     if (failure) throw IoError("The save could not be replaced: " + failure.message());
+    Preferences::SetString(kCopyOfFile, fingerprint);
+    Preferences::DeleteKey(kCopyAheadOfFile);
     // A first start that never got to its game must not begin one over this save.
     Preferences::SetInt(VelkorPlayerPrefs::FirstSession, 0);
 }
@@ -272,17 +278,28 @@ Task<> DownloadAndOpen(Function<void(const fs::path&)> open, Action onFailure) {
 
 }  // namespace
 
-bool IsOwnCopyAheadOfFile(const fs::path& copy) {
-    const std::string noted = Preferences::GetString(kCopyAheadOfFile);
-    if (noted.empty()) return false;
+bool IsOwnCopy(const fs::path& copy) {
+    const std::string ahead = Preferences::GetString(kCopyAheadOfFile), behind = Preferences::GetString(kCopyOfFile);
+    if (ahead.empty() && behind.empty()) return false;
     const std::optional<std::string> save = TryReadFile(copy);
-    return save && Fingerprint(*save) == noted;
+    if (!save) return false;
+    const std::string fingerprint = Fingerprint(*save);
+    return fingerprint == ahead || fingerprint == behind;
 }
 
-void DateFileAfterOwnCopy() {
+void DateFileAfterOwnCopy(const fs::path& copy) {
     DatabaseUserSave::StampNow(UserSaveManager::GetSavePath());
-    Preferences::DeleteKey(kCopyAheadOfFile);
+    // It may be the copy of an upload that was finished after all, and it is the one that the cloud holds now.
+    if (const std::optional<std::string> save = TryReadFile(copy)) {
+        Preferences::SetString(kCopyOfFile, Fingerprint(*save));
+        Preferences::DeleteKey(kCopyAheadOfFile);
+    }
     Preferences::Save();
+}
+
+void ForgetOwnCopies() {
+    Preferences::DeleteKey(kCopyAheadOfFile);
+    Preferences::DeleteKey(kCopyOfFile);
 }
 
 std::optional<std::string> GetFilename(BackendSaveType type, BackendSaveFileExtension extension) {

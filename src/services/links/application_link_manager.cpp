@@ -66,17 +66,31 @@ void ApplicationLinkManager::CheckContent(ContentCheck& check) const {
 }
 
 void ApplicationLinkManager::OnDeepLinkActivated(const std::string& link) {
+    std::optional<ApplicationDeepLinkData> parsed;
     try {
-        _latest = ApplicationDeepLinkData::ParseFromDeepLinkUrl(link);
+        parsed = ApplicationDeepLinkData::ParseFromDeepLinkUrl(link);
     } catch (const InvalidLinkError& error) {
         kDeeplinkLog.Error().Write("Invalid URI from deep linking: {}", Split(link, '?').front());
         return kDeeplinkLog.Error().Write(error.what());
     } catch (const std::exception& error) {
         return kDeeplinkLog.Error().Write(error.what());
     }
+    // The system hands the game whatever it was started with, and a coupon or a shop's offer must come from a link that
+    // was made for this game.
+    if (parsed && !IsOwnScheme(parsed->UrlScheme)) {
+        return kDeeplinkLog.Error().Write("A link that is not one of the game's own was refused: {}",
+                                          parsed->UrlScheme.empty() ? "no scheme" : parsed->UrlScheme);
+    }
+    _latest = std::move(parsed);
     if (!_latest) return kDeeplinkLog.Write("Empty or no deeplink received.");
     kDeeplinkLog.Write("Deeplink received: {}", _latest->ToString());
     deepLinkReceived->OnNext(ApplicationDeepLinkData(*_latest));
+}
+
+bool ApplicationLinkManager::IsOwnScheme(const std::string& scheme) const {
+    return std::ranges::any_of(_supportedApplications, [&](const Ref<ApplicationLinkData>& application) {
+        return application && application->IsCurrentApp() && EqualsIgnoreCase(application->UrlScheme(), scheme);
+    });
 }
 
 Ref<ApplicationLinkData> ApplicationLinkManager::Find(const std::string& key) const {

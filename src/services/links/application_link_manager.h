@@ -15,6 +15,8 @@ public:
     const std::string& DisplayName() const { return _name; }
     const std::string& BundleId() const { return _bundleId; }
     const std::string& Key() const { return _key; }
+    /// The word before "://" in its links.
+    const std::string& UrlScheme() const { return _urlScheme; }
     bool IsCurrentApp() const { return _isCurrentApp; }
 
     bool IsAppInstalled() const;
@@ -42,7 +44,8 @@ public:
     void OpenStorePage(const std::string& key) const;
     static void OpenStoreUrl(const std::string& link);
 
-    /// The launch link is announced when the manager is created; who comes later finds it here.
+    /// The launch link is announced when the manager is created; who comes later finds it here. Only a link of this
+    /// game's own scheme is received: any other is logged and dropped.
     const std::optional<ApplicationDeepLinkData>& LatestDeepLinkDataReceived() const { return _latest; }
     static Observable<ApplicationDeepLinkData> DeepLinkReceived();
 
@@ -51,6 +54,7 @@ private:
     void CheckContent(ContentCheck& check) const override;
     void OnDeepLinkActivated(const std::string& link);
     Ref<ApplicationLinkData> Find(const std::string& key) const;
+    bool IsOwnScheme(const std::string& scheme) const;
 
     std::vector<Ref<ApplicationLinkData>> _supportedApplications;
     std::optional<ApplicationDeepLinkData> _latest;

@@ -6,6 +6,7 @@
 #include "economy/wallet/currency_info.h"
 #include "economy/wallet/currency_operation_info.h"
 #include "engine/core/json.h"
+#include "engine/core/math.h"
 #include "engine/core/outside_json.h"
 #include "foundation/logging/logs.h"
 
@@ -258,11 +259,17 @@ bool ShopOfferContent::operator==(const ShopOfferContent& other) const {
 }
 
 std::int64_t ShopOfferContent::MultipliedAmount() const {
-    const double product = std::trunc(static_cast<double>(static_cast<float>(Amount) * _amountMultiplier));
+    // In single precision, an amount above 2 to the power 24 would lose units, and the offer would give less than the
+    // amount that it shows.
+    const double product = std::trunc(static_cast<double>(Amount) * static_cast<double>(_amountMultiplier));
     // A file may hold any amount: one beyond what a count can hold is the largest it can.
     if (!(product > -9.2e18)) return product != product ? 0 : std::numeric_limits<std::int64_t>::min();
     if (product > 9.2e18) return std::numeric_limits<std::int64_t>::max();
     return static_cast<std::int64_t>(product);
+}
+
+int ShopOfferContent::MultipliedCount() const {
+    return ToInt(static_cast<double>(MultipliedAmount()));
 }
 
 RewardType ShopOfferContent::GetRewardType() const {

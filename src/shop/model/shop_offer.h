@@ -47,8 +47,11 @@ struct ShopOfferContent final : RewardContentBase {
     std::optional<int> MinimumLevel() const { return _minimumLevel; }
     ShopOfferContentType Type() const { return _type; }
     const std::string& AdditionalInformation() const { return _additionalInformation; }
-    /// The amount times the multiplier, in single precision as the file's readers have always counted it.
+    /// The amount times the multiplier, truncated toward zero: exactly the amount when the multiplier is 1, which is
+    /// what an offer shows and gives.
     std::int64_t MultipliedAmount() const;
+    /// The same as a count of things, for the granters that give them: the nearest that an int holds.
+    int MultipliedCount() const;
     /// Throws std::out_of_range for a type outside the table.
     RewardType GetRewardType() const override;
 

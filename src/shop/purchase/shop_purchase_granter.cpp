@@ -94,7 +94,7 @@ struct Tagged : IShopPurchaseGranter {
     std::string BackendType() const override { return _tag; }
     T ContentType() const override { return _type; }
     bool GrantPurchase(const ShopOfferContent& content) const override {
-        return Grant(content.Id, static_cast<int>(content.MultipliedAmount()), content);
+        return Grant(content.Id, content.MultipliedCount(), content);
     }
     bool GrantPurchase(const std::string& backendId, int amount) const override {
         ShopOfferContent content;
@@ -130,7 +130,7 @@ struct Workers final : IShopPurchaseGranter {
     std::string BackendType() const override { return _tag; }
     T ContentType() const override { return _type; }
     bool GrantPurchase(const ShopOfferContent& content) const override {
-        const int amount = static_cast<int>(content.MultipliedAmount());
+        const int amount = content.MultipliedCount();
         if (content.Id.find("temporary") == std::string::npos) {
             _forGood(amount);
             return true;
@@ -188,8 +188,8 @@ struct SkipTimeGranter final : IShopPurchaseGranter {
             return false;
         }
         if (!SkipTimeManager::Instance()) return Missing("Skip time manager", content.Id);
-        SkipTimeManager::Instance()->AddSkipTimeShop(content.Id, static_cast<int>(content.MultipliedAmount()),
-                                                     *duration, *content.Order());
+        SkipTimeManager::Instance()->AddSkipTimeShop(content.Id, content.MultipliedCount(), *duration,
+                                                     *content.Order());
         return true;
     }
     bool GrantPurchase(const std::string& backendId, int amount) const override {
@@ -214,7 +214,7 @@ struct VehicleGranter final : IShopPurchaseGranter {
     std::string BackendType() const override { return "Vehicle:"; }
     T ContentType() const override { return T::Vehicle; }
     bool GrantPurchase(const ShopOfferContent& content) const override {
-        return Grant(content.Id, static_cast<int>(content.MultipliedAmount()), content.MinimumLevel());
+        return Grant(content.Id, content.MultipliedCount(), content.MinimumLevel());
     }
     bool GrantPurchase(const std::string& backendId, int amount) const override {
         const auto data = CustomDataOf(backendId);

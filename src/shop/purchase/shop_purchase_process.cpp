@@ -7,12 +7,16 @@
 #include "economy/wallet/financial_operation.h"
 #include "engine/locale/translations.h"
 #include "foundation/logging/logs.h"
+#include "save/gateway/database_user_save.h"
+#include "save/gateway/save_problem.h"
+#include "save/gateway/user_save_manager.h"
 #include "services/ads/ad_origin.h"
 #include "services/ads/velkor_ad_manager.h"
 #include "services/analytics/events/ad_events.h"
 #include "services/analytics/velkor_analytics.h"
 #include "services/backend/backend_manager.h"
 #include "services/backend/backend_player_data.h"
+#include "services/backend/backend_shop.h"
 #include "services/backend/backend_utils.h"
 #include "services/store/iap_manager.h"
 #include "shop/history/shop_history.h"
@@ -47,6 +51,20 @@ ShopTransactionError RefusedPopup(const std::string& message) {
             {}};
 }
 
+/// A save that has lost a write keeps nothing more for the rest of the run, so nothing is bought: what was paid would
+/// be given to a game that goes back to where it was last saved.
+std::optional<ShopTransactionError> SaveRefusal() {
+    const Ptr<DatabaseUserSave>& save = UserSaveManager::UserSave();
+    const std::optional<SaveProblem> problem = save ? save->WritesLost() : std::nullopt;
+    if (!problem) return std::nullopt;
+    const bool full = *problem == SaveProblem::DiskFull;
+    return ShopTransactionError{Translations::Translate("Popup/Shop/PurchaseFailedTitle"),
+                                Translations::Translate(full ? "Popup/Shop/PurchaseFailureReason/DiskFull"
+                                                             : "Popup/Shop/PurchaseFailureReason/SaveFailed"),
+                                Translations::Translate("BaseTranslation/Ok"),
+                                {}};
+}
+
 }  // namespace
 
 ShopPurchaseProcess::~ShopPurchaseProcess() = default;
@@ -65,6 +83,12 @@ void ShopPurchaseProcess::OnBeforePurchase() {
 }
 
 void ShopPurchaseProcess::Trigger() {
+    if (auto refusal = SaveRefusal()) {
+        Logs::Shop.Warning().Write("A purchase was refused, as the save can no longer be written");
+        ShopManager::TransactionError().SetValue(std::move(refusal));
+        ShopManager::PurchaseResult().OnNext({false, _offer->PriceType()});
+        return;
+    }
     ShowLoading();
     OnBeforePurchase();
     const auto self = shared_from_this();
@@ -182,7 +206,16 @@ void ShopPurchaseProcess::SetDoubleOverrideForHardCurrency(bool value) {
 }
 
 void ShopPurchaseProcess::Succeed() {
-    OnSuccess();
+    try {
+        OnSuccess();
+    } catch (...) {
+        // A save that fails under the grant: the overlay goes, and the player is told why.
+        const Error failure = std::current_exception();
+        HideLoading();
+        if (auto refusal = SaveRefusal()) ShopManager::TransactionError().SetValue(std::move(refusal));
+        OnError(failure);
+        return;
+    }
     HideLoading();
 }
 
@@ -299,7 +332,10 @@ void IAPPurchaseProcess::OnPurchaseError(const Error& failure) {
 
 void IAPPurchaseProcess::OnSuccess() {
     if (_currentTransaction) {
-        IAPManager::ConfirmPendingPurchase(*_currentTransaction);
+        // The store forgets a confirmed purchase, so it is confirmed only once the inventory check that the grant
+        // starts has noted its contents on the disk: a kill before then leaves it to the store to hand over again.
+        BackendShop::AfterNextInventoryCheck(
+            [transaction = _currentTransaction] { IAPManager::ConfirmPendingPurchase(*transaction); });
         if (const auto& product = _currentTransaction->Product()) {
             ShopPurchaseUtils::OnIAPProcessed().OnNext(
                 {Offer()->Id(), _currentTransaction->Price, product->IsoCurrencyCode});

@@ -80,7 +80,9 @@ class UIPlayerIdText final : public Text2DDisplayWithReactiveProperty<std::strin
 
     Observable<std::string> PropertyToObserve() override { return BackendManager::PlayerBackendId(); }
     void UpdateComponent(const std::string& id) override {
-        GetText()->SetText(Format("{0}: {1}", Translations::Translate("Menus/Settings/PlayerID"), id));
+        // No label without an id: the backend has not answered yet.
+        GetText()->SetText(id.empty() ? std::string()
+                                      : Format("{0}: {1}", Translations::Translate("Menus/Settings/PlayerID"), id));
     }
 };
 REFLECT(UIPlayerIdText);

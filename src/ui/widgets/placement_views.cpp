@@ -19,7 +19,20 @@ void CallModel(const Component& view, IDragAction::Callback IDragAction::* step,
 
 }  // namespace
 
-class RectTransformPositionView final : public InterfaceView<IRectPosition> {
+/// Follows the models of its holder for its whole life, switched off or not: a card that comes back into view is
+/// where its flight is, from its first frame.
+template <class Interface>
+class LifelongInterfaceView : public InterfaceView<Interface> {
+protected:
+    void OnCreate() override {
+        GetModelObservableNotNull<Interface>(this)
+            .Subscribe([this](const auto& model) { this->Show(*model); })
+            .AddTo(this);
+    }
+    void OnEnable() override {}
+};
+
+class RectTransformPositionView final : public LifelongInterfaceView<IRectPosition> {
     REFLECTED(RectTransformPositionView, Behaviour);
 
     void Show(const IRectPosition& model) override {
@@ -28,7 +41,7 @@ class RectTransformPositionView final : public InterfaceView<IRectPosition> {
 };
 REFLECT(RectTransformPositionView);
 
-class RectTransformAxisSizeView final : public InterfaceView<IRectAxisSize> {
+class RectTransformAxisSizeView final : public LifelongInterfaceView<IRectAxisSize> {
     REFLECTED(RectTransformAxisSizeView, Behaviour);
 
     void Show(const IRectAxisSize& model) override { RectTransform::Of(this)->SetSize(0, model.Size); }

@@ -191,29 +191,33 @@ TEST_F(DatabaseTest, NothingIsLeftPendingWhileTheGameIsAway) {
     EXPECT_EQ(OnDisk(), (Numbers{1, 2}));
 }
 
-TEST_F(DatabaseTest, OnlyAFrameCutShortLeavesAHotJournalWhateverTheJournalMode) {
+TEST_F(DatabaseTest, AKilledFrameLeavesTheFileWithTheFramesBeforeItWhateverTheJournalMode) {
     database->BatchWritesPerFrame();
     const std::filesystem::path copy = TempFolder() / "killed.db";
-    // The file and its journal, as a kill would leave them, and what opening them finds.
+    // The file and what SQLite keeps beside it, as a kill would leave them, and what opening them finds.
     const auto killed = [&] {
         Database::Drop(copy);
         std::filesystem::copy_file(path, copy);
-        const std::string journal = path.string() + "-journal";
-        if (std::filesystem::exists(journal)) std::filesystem::copy_file(journal, copy.string() + "-journal");
-        const bool hot = Database::HasHotJournal(copy);
-        return std::pair(hot, Database(copy).Read<int>("SELECT n FROM t ORDER BY n"));
+        for (const char* beside : {"-journal", "-wal"}) {
+            const std::string file = path.string() + beside;
+            if (std::filesystem::exists(file)) std::filesystem::copy_file(file, copy.string() + beside);
+        }
+        return Database(copy).Read<int>("SELECT n FROM t ORDER BY n");
     };
     Numbers kept;
-    for (const char* mode : {"DELETE", "TRUNCATE", "PERSIST"}) {
+    for (const char* mode : {"DELETE", "TRUNCATE", "PERSIST", "WAL"}) {
         database->Write(sql::Pragma("journal_mode", mode));
         const int number = static_cast<int>(kept.size());
         Insert(number);
-        EXPECT_EQ(killed(), std::pair(true, kept)) << mode;
+        EXPECT_EQ(killed(), kept) << mode;
         RunFrames(1);
         kept.push_back(number);
-        EXPECT_EQ(killed(), std::pair(false, kept)) << mode;
+        EXPECT_EQ(killed(), kept) << mode;
+        // A rollback journal is cleared by the commit; a log keeps the commit until a checkpoint.
+        EXPECT_EQ(Database::HasHotJournal(path), std::string_view(mode) == "WAL") << mode;
     }
-    EXPECT_TRUE(std::filesystem::exists(path.string() + "-journal"));
+    EXPECT_TRUE(database->Checkpoint());
+    EXPECT_FALSE(Database::HasHotJournal(path));
 }
 
 TEST_F(DatabaseTest, ACommitThatMeetsALockIsReportedAndTriedAgain) {
@@ -245,11 +249,42 @@ TEST_F(DatabaseTest, AFullDiskLosesAFrameAsAWholeAndSaysSo) {
     EXPECT_EQ(OnDisk(), Numbers{});
     EXPECT_EQ(failures, 1);
 
+    // The file stays as it was last saved: a later frame would hold writes that make sense only with the lost one.
     Insert(3);
     EXPECT_FALSE(database->Commit());
     EXPECT_TRUE(database->HasLostWrites());
-    EXPECT_EQ(OnDisk(), Numbers{3});
+    EXPECT_TRUE(database->WritesLostBecause());
+    EXPECT_EQ(OnDisk(), Numbers{});
     EXPECT_FALSE(TakeErrors().empty());
+}
+
+// A balance and a date are written over rows that the file has, and fit where they were; a new row needs a page that
+// the disk no longer has. The statement that fails is undone alone, and the frame's others must not land without it.
+TEST_F(DatabaseTest, AFrameWhoseWriteDoesNotFitLandsNotAtAllNorDoTheFramesAfterIt) {
+    Insert(1);
+    Insert(2);
+    database->BatchWritesPerFrame();
+    const int pages = database->ReadOne<int>("PRAGMA page_count").value();
+    database->Write("PRAGMA max_page_count = " + std::to_string(pages));
+    const auto frame = [&](int balance) {
+        database->Write({"UPDATE t SET note = ? WHERE n = 1", std::to_string(balance)});
+        EXPECT_THROW(database->Write({"INSERT INTO t (note) VALUES (?)", std::string(20'000, 'x')}), SQLiteError);
+        database->Write({"UPDATE t SET note = ? WHERE n = 2", std::to_string(balance)});
+        RunFrames(1);
+    };
+    const auto notes = [&] { return Database(path).Read<std::optional<std::string>>("SELECT note FROM t ORDER BY n"); };
+    frame(100);
+    EXPECT_EQ(notes(), (std::vector<std::optional<std::string>>{std::nullopt, std::nullopt}));
+    EXPECT_TRUE(database->HasLostWrites());
+    // Room again: the frames after the lost one are not written either.
+    database->Write("PRAGMA max_page_count = 1000000");
+    database->Write({"UPDATE t SET note = ? WHERE n = 1", std::string("200")});
+    RunFrames(1);
+    EXPECT_EQ(notes(), (std::vector<std::optional<std::string>>{std::nullopt, std::nullopt}));
+    // Nor is a transaction of the caller's.
+    EXPECT_THROW(database->InTransaction([&] { Insert(5); }), SQLiteError);
+    EXPECT_EQ(OnDisk(), (Numbers{1, 2}));
+    TakeErrors();
 }
 
 }  // namespace

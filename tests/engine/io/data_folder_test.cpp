@@ -1,6 +1,10 @@
 #include "engine/io/data_folder.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
 
 #include "engine/core/json.h"
 #include "engine/core/strings.h"
@@ -34,6 +38,65 @@ TEST_F(DataFolderTest, AFailedWriteIsReportedAndLeavesNothingBehind) {
     EXPECT_THROW(WriteFileAtomically(_path / "folder", "text"), IoError);
     EXPECT_THROW(ReadFile(_path / "folder"), IoError);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(_path), {}), 1);
+}
+
+/// Sets an environment variable, or unsets it with none, while it lives.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value) : _name(name) {
+        if (const char* before = std::getenv(name)) _before = before;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~ScopedVariable() { _before ? setenv(_name, _before->c_str(), 1) : unsetenv(_name); }
+    ScopedVariable(const ScopedVariable&) = delete;
+
+private:
+    const char* _name;
+    std::optional<std::string> _before;
+};
+
+TEST_F(DataFolderTest, TheDefaultFolderIsInTheUsersHomeEvenWhenTheEnvironmentNamesNone) {
+    const ScopedVariable noDataHome("XDG_DATA_HOME", nullptr);
+    const std::filesystem::path system = getpwuid(geteuid())->pw_dir;
+    const struct {
+        const char* home;
+        std::filesystem::path expected;
+    } cases[] = {
+        {"/home/zoe", "/home/zoe/.local/share/paxhaven"},
+        {nullptr, system / ".local/share/paxhaven"},
+        {"", system / ".local/share/paxhaven"},
+        {"relative", system / ".local/share/paxhaven"},
+    };
+    for (const auto& [home, expected] : cases) {
+        const ScopedVariable variable("HOME", home);
+        EXPECT_EQ(DataFolder::Default(), expected) << (home ? home : "no HOME");
+    }
+}
+
+TEST_F(DataFolderTest, DraftsThatKilledWritesLeftAreRemovedAtTheStart) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* file;
+        bool age;
+        bool kept;
+    } cases[] = {
+        {"UserSave.db.4242.tmp", false, false},
+        {"images/offer.png.7.tmp", false, false},
+        {"preferences.json", false, true},
+        {"notes.tmp", false, true},
+        {"UserSave.db.12x.tmp", false, true},
+        {"backup.3.tmp.json", false, true},
+        // The services may be another running game's too: only a draft that no write can still be under way in goes.
+        {"services/backend/account.json.99.tmp", true, false},
+        {"services/backend/account.json.98.tmp", false, true},
+    };
+    for (const auto& each : cases) {
+        WriteFileAtomically(_path / each.file, "draft");
+        if (each.age)
+            fs::last_write_time(_path / each.file, fs::file_time_type::clock::now() - std::chrono::minutes(2));
+    }
+    const DataFolder folder(_path);
+    for (const auto& each : cases) EXPECT_EQ(fs::exists(_path / each.file), each.kept) << each.file;
 }
 
 TEST_F(DataFolderTest, PreferencesComeBackWithTheirTypes) {

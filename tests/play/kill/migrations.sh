@@ -22,7 +22,7 @@ fixture=$here/../../save/migrations/fixtures/several_airports.db
 rm -rf "$folder"
 mkdir -p "$folder"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-total=108
+total=109
 
 fail() {
     echo "migrations.sh: $1; its log is $2:" >&2
@@ -36,7 +36,7 @@ records() {
 
 # The migrations that the fixture lacks, in their running order: the first whose record a kill left missing was running.
 pending=(FashionsFix RemoveChristmasFactoryFromInventory ResetChristmas2025 AddAirlineEventTable SkipTimeShop
-    AddConsumableTable RemoveForeignKeys SavesCleaning)
+    AddConsumableTable RemoveForeignKeys SavesCleaning AddShopGrantTable)
 winter=$folder/winter.db
 cp "$fixture" "$winter"
 sqlite3 "$winter" "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000)
@@ -80,9 +80,12 @@ for kill in $(seq "$kills"); do
     status=0
     wait "$game" 2>/dev/null || status=$?
     [ "$status" -eq 137 ] || fail "start $kill ended with status $status before its kill" "$log"
-    # A kill in a transaction leaves its journal, which the next opening rolls back: read a copy.
+    # A kill in a transaction leaves its journal, which the next opening rolls back, and the commits before it may be
+    # in the write-ahead log: read a copy of all three.
     cp "$data/UserSave.db" "$folder/left-$kill.db"
-    [ -e "$data/UserSave.db-journal" ] && cp "$data/UserSave.db-journal" "$folder/left-$kill.db-journal"
+    for beside in -journal -wal; do
+        if [ -e "$data/UserSave.db$beside" ]; then cp "$data/UserSave.db$beside" "$folder/left-$kill.db$beside"; fi
+    done
     left=$(records "$folder/left-$kill.db")
     [ "$left" -lt "$total" ] && cut=$((cut + 1))
     inside=$(running "$folder/left-$kill.db")

@@ -56,6 +56,7 @@ PRAGMA foreign_keys = OFF;
 DROP TABLE consumable;
 DROP TABLE skip_time_shop;
 DROP TABLE airline_event;
+DROP TABLE shop_grant;
 ALTER TABLE date DROP COLUMN financial_operations_archiving_month;
 CREATE TABLE "wear_value" ("contract_id" TEXT REFERENCES "contract" ("contract_id"), "flight_id" TEXT,
   "equipment_type" TEXT, "wear_value" INTEGER);
@@ -63,7 +64,8 @@ INSERT INTO equipment_upgrade
   SELECT buildable_uid, 'shop_speed_info_06_fashion''s', 0, 1 FROM shop LIMIT 1;
 INSERT INTO buildable_inventory VALUES ('christmas_factory', 1, 1);
 DELETE FROM upgrades_done WHERE name IN ('FashionsFix', 'RemoveChristmasFactoryFromInventory', 'ResetChristmas2025',
-  'AddAirlineEventTable', 'SkipTimeShop', 'AddConsumableTable', 'RemoveForeignKeys', 'SavesCleaning');
+  'AddAirlineEventTable', 'SkipTimeShop', 'AddConsumableTable', 'RemoveForeignKeys', 'SavesCleaning',
+  'AddShopGrantTable');
 SQL
 finish "$several"
 ls -l "$fixtures"/*.db

@@ -1,7 +1,11 @@
 #include "ui/shell/ui_manager.h"
+
+#include <gmock/gmock.h>
+
 #include "airport/builder/catalog/ui_builder.h"
 #include "app/config/config_images.h"
 #include "economy/wallet/currency_manager.h"
+#include "economy/wallet/financial_operation.h"
 #include "economy/wallet/micro_info.h"
 #include "economy/wallet/player_level_manager.h"
 #include "engine/art/sprite.h"
@@ -284,6 +288,39 @@ TEST_F(Homepage, TwoToastsOfOneMomentShowOneUnderTheOtherAndAThirdPutsAwayTheOld
     EXPECT_FALSE(shows(feedback));
     EXPECT_GT(redirection->Alpha(), 0);
     EXPECT_GT(micro->Alpha(), 0);
+}
+
+// Two payments in a row both show their money, and it all goes once the toast has faded out.
+TEST_F(Homepage, TheMoneyOfSuccessiveToastsPilesUpUntilTheToastFades) {
+    MicroMessageUI& toast = *MicroMessageUI::Instance();
+    const auto lines = [&toast] {
+        std::vector<std::string> texts;
+        for (const auto& line : toast.GetComponentsInChildren<MicroMessageCurrency>())
+            texts.push_back(line->GetComponent<Text>()->GetText());
+        return texts;
+    };
+    const auto paid = [](std::int64_t value) {
+        return FinancialOperation(FinancialOperationId::ContractSigningBonus, CurrencyType::Dollar, value,
+                                  FinancialOperationCategory::Default, false);
+    };
+    toast.DisplayMessage("Contract signed", "SP_Icon_Contract", {paid(1200), paid(0)});
+    RunFrames(60);
+    toast.DisplayMessage("Contract signed", "SP_Icon_Contract", {paid(800)});
+    RunFrames(3);
+    ASSERT_EQ(lines().size(), 2U);
+    EXPECT_THAT(lines()[0], testing::HasSubstr("1,200"));
+    EXPECT_THAT(lines()[1], testing::HasSubstr("800"));
+    const Ref<CanvasGroup> group = toast.GetComponent<CanvasGroup>();
+    RunFor(TimeSpan::FromSeconds(5));
+    EXPECT_EQ(group->Alpha(), 1) << "the second message stays for its own time";
+    EXPECT_EQ(lines().size(), 2U);
+    RunFor(TimeSpan::FromSeconds(3));
+    EXPECT_EQ(group->Alpha(), 0);
+    EXPECT_TRUE(lines().empty());
+    toast.DisplayMessage("Penalty", FinancialOperation(paid(300)), "SP_Icon_Contract", true);
+    RunFrames(3);
+    ASSERT_EQ(lines().size(), 1U);
+    EXPECT_THAT(lines()[0], testing::HasSubstr("-300"));
 }
 
 TEST_F(Homepage, AToastAskedForDuringAReplayOfTheTimeAwayNeverShows) {

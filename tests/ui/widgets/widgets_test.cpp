@@ -10,6 +10,7 @@
 #include "ui/widgets/abbreviation_utility.h"
 #include "ui/widgets/custom_toggle.h"
 #include "ui/widgets/incremental_button.h"
+#include "ui/widgets/placement_views.h"
 #include "ui/widgets/reactive_collection_helper.h"
 #include "ui/widgets/view_model_interfaces.h"
 
@@ -39,6 +40,33 @@ TEST_F(WidgetsTest, AHaulIconFollowsItsRowAndGoesWithIt) {
     Get<ModelHolder>("Icon")->SetModel({});
     EXPECT_FALSE(image->Enabled());
     EXPECT_FALSE(image->GetSprite());
+}
+
+struct CardSpot : ViewModel, IRectPosition, IRectAxisSize {};
+
+// A planning card follows its flight while it is switched off, so that it comes back where the flight is; a model
+// with no position leaves it in place.
+TEST_F(WidgetsTest, ACardFollowsItsPlaceAndLengthWhileSwitchedOff) {
+    Show(R"(
+- name: Row
+  components: { ModelHolder: {} }
+  children:
+    - name: Card
+      components: { RectTransformPositionView: {}, RectTransformAxisSizeView: {} })");
+    const Ref<SceneObject> card = _root->Find("Row/Card");
+    card->SetActive(false);
+    CardSpot spot;
+    spot.HasPosition = true;
+    spot.Position = {120, -4, 0};
+    spot.Size = 300;
+    Get<ModelHolder>("Row")->SetModel(spot);
+    EXPECT_EQ(card->GetTransform().LocalPosition(), Vector3(120, -4, 0));
+    EXPECT_EQ(RectTransform::Of(card)->Size().x, 300);
+    spot.HasPosition = false;
+    spot.Position = {0, 0, 0};
+    Get<ModelHolder>("Row")->SetModel(spot);
+    card->SetActive(true);
+    EXPECT_EQ(card->GetTransform().LocalPosition(), Vector3(120, -4, 0));
 }
 
 TEST_F(WidgetsTest, AmountsAreAbbreviatedWithHalvesToEven) {

@@ -230,9 +230,14 @@ struct Walk {
     OpenScreens start;
 };
 
-/// From the homepage.
+/// From the homepage. A building that a card gave to hold is put back first, as a player does, and the homepage is
+/// there again if the way back closed it: a walk begun in the builder, which takes the homepage off the stack while it
+/// shows, finds it on the stack alone once the builder has closed.
 void OpenAgain(Player& player, const Walk& walk) {
+    if (const Ref<BuildablePlacer>& placer = BuildablePlacer::Instance(); placer && placer->BuildableBeingPlaced())
+        placer->CancelPlacingBuildable();
     UIManager::Instance()->CloseAll();
+    if (!UIManager::Instance()->HomePageElement()->IsInStack().Value()) UIManager::Instance()->DisplayHomepage();
     player.RunFor(kAfterTap);
     for (const Target& target : walk.reopen) {
         Tap(player, target.TouchPoint());

@@ -6,6 +6,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls/input_field.h"
+#include "liveops/hub/planet_hub.h"
 #include "play/command.h"
 #include "play/gestures.h"
 #include "play/target.h"
@@ -75,9 +76,10 @@ bool ManagementListOpen() {
 }
 
 /// Only the homepage is open, and no popup lies over it, nor its list of management buttons. The skip-time panel is
-/// part of it, open or not.
+/// part of it, open or not. A journey under way, as from the planet hub back to the airport below it, has not arrived.
 bool AtHomepage() {
     const Ref<UIManager> ui = UIManager::Instance();
+    if (!GameInitializationStatus::GameReady().Value() || PlanetHubSceneController::Instance()) return false;
     if (!ui || !ui->OpenedPopups().IsEmpty() || ManagementListOpen()) return false;
     const auto& screens = ui->GetScreenStack()->Elements();
     return screens.Count() == 1 && screens[0].Screen == ui->HomePageElement() &&

@@ -26,6 +26,7 @@ void SetBalance(Player&, Arguments& arguments) {
 
 void UploadSave(Player& player, Arguments& arguments) {
     const bool isAllowed = !arguments.Accept("refused");
+    const bool fromAnotherDevice = isAllowed && arguments.Accept("from-another-device");
     const auto uploaded = Make<bool>(false);
     player.SetUploading(true);
     BackendClientUtils::UploadUserSave([uploaded] { *uploaded = true; }, {}, BackendSaveType::Normal);
@@ -34,6 +35,8 @@ void UploadSave(Player& player, Arguments& arguments) {
     if (done != isAllowed) {
         throw Failure(isAllowed ? "the save was not uploaded" : "the save was uploaded");
     }
+    // The other device knows its uploads, and this one knows none of them.
+    if (fromAnotherDevice) BackendClientUtils::ForgetOwnCopies();
 }
 
 /// SQLite's full check. Opening the file first rolls back what its journal holds, as the game's opening would.
@@ -80,7 +83,9 @@ void RestartWith(Player& player, Arguments& arguments) {
 
 const Command commands[] = {
     {"set-balance", "N CURRENCY", "Gives the wallet exactly that much", SetBalance},
-    {"upload-save", "[refused]", "Sends the save to the cloud now", UploadSave},
+    {"upload-save", "[refused|from-another-device]",
+     "Sends the save to the cloud now; as another device of the same player would, so that its copy is not this one's",
+     UploadSave},
     {"restart-with", "older-save|damaged-save", "Restarts after backdating or ruining the save file", RestartWith},
     {"expect-sound-save", "",
      "Before the start, the save and its cloud copy pass SQLite's full check; in a game, the check of an upload",

@@ -79,8 +79,9 @@ void UITerminal::Refresh() {
     }
     for (const Ref<UITerminalItemFilter>& filter : _filters) {
         const auto isKept = [&](const auto& row) { return Matches(*row, filter->Category(), filter->SubCategory()); };
-        filter->GetToggle()->SetInteractable(filter->Category() == BuildableCategory::None ||
-                                             std::ranges::any_of(_visibleItems, isKept));
+        const bool byKind = filter->Category() == BuildableCategory::TerminalService ||
+                            filter->Category() == BuildableCategory::DutyFree;
+        filter->GetToggle()->SetInteractable(!byKind || std::ranges::any_of(_visibleItems, isKept));
     }
 }
 
@@ -116,7 +117,16 @@ void UITerminal::ApplyCurrentFilters() {
 }
 
 void UITerminalItemFilter::OnValueChanged(bool isOn) {
-    if (isOn) _terminal->SetSubTypeFilter(_subCategory);
+    if (!isOn) return;
+    switch (_category) {
+        // Only the terminal's services and shops are told apart by their kind; the other tabs show all their rows.
+        case BuildableCategory::TerminalService:
+        case BuildableCategory::DutyFree: return _terminal->SetSubTypeFilter(_subCategory);
+        case BuildableCategory::WorksiteExterior:
+        case BuildableCategory::TerminalExpansion:
+            throw std::out_of_range("a terminal filter of category " + ToString(_category));
+        default: return _terminal->SetSubTypeFilter(BuildableSubCategory::None);
+    }
 }
 
 }  // namespace paxhaven

@@ -24,6 +24,7 @@
 #include "progression/tutorial/funnel_ui_components.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
+#include "ui/equipmentpopups/framework/equipment_popup_info_container.h"
 #include "ui/framework/navigation/base_button.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/shell/assets/text_icon_sheet.h"
@@ -241,8 +242,14 @@ REFLECT(UIBuildableSelection, _actionButtonInfoTable, _buildableName, _buttonPar
 
 void UIBuildableSelection::OnCreate() {
     UIPopup::OnCreate();
-    _editModeButton->OnClick().Subscribe([this] { Edit(); }).AddTo(this);
-    _skinSelectionButton->OnClick().Subscribe([this] { ChooseSkin(); }).AddTo(this);
+    // A burst of taps acts once: the edit button's once it has rested for three frames, the skin button's at the end
+    // of its frame.
+    _editModeButton->OnClick()
+        .ThrottleFrame(3, FramePhase::EndOfFrame)
+        .Where([] { return !BuildablePlacer::Instance()->BuildableBeingPlaced(); })
+        .Subscribe([this] { Edit(); })
+        .AddTo(this);
+    _skinSelectionButton->OnClick().ThrottleToEndOfFrame().Subscribe([this] { ChooseSkin(); }).AddTo(this);
 }
 
 void UIBuildableSelection::OpenFor(const Ref<Buildable>& buildable) {
@@ -284,8 +291,10 @@ void UIBuildableSelection::ChooseSkin() {
 
 void UIBuildableSelection::Edit() {
     const Ref<Buildable> buildable = _selectedBuildable;
-    if (buildable && !buildable->IsStashed() && buildable->IsMovable())
-        BuildablePlacer::Instance()->TriggerEditBuildableMode(buildable);
+    if (!buildable || buildable->IsStashed() || !buildable->IsMovable()) return;
+    const Ref<EquipmentPopupInfoContainer> information = UIManager::Instance()->Get<EquipmentPopupInfoContainer>();
+    if (information && information->IsInStack().Value()) UIManager::Instance()->CloseBuildableInformationPopup();
+    BuildablePlacer::Instance()->TriggerEditBuildableMode(buildable);
 }
 
 void UIBuildableSelection::CloseActions() {

@@ -7,6 +7,7 @@
 #include "engine/art/sprite.h"
 #include "engine/core/date_time.h"
 #include "engine/core/math.h"
+#include "engine/locale/format.h"
 #include "engine/ui/events/pointer_event.h"
 #include "engine/ui/graphics/image.h"
 #include "foundation/helpers/numbers/numbers.h"
@@ -153,8 +154,7 @@ FlightViewModel FlightViewModelFactory::GetViewModelAutoPlanningFinal(const Flig
 
 AvailableSlotViewModel FlightViewModelFactory::GetAvailableSlotViewModel(const AvailableSlotModel& slot) const {
     AvailableSlotViewModel block;
-    block.Id = fmt::format("{:02}:{:02}_{}_{}", slot.Start.Hour(), slot.Start.Minute(),
-                           ToString(FlightModelType::EmptySlot), 4);
+    block.Id = fmt::format("{}_{}_{}", ToText(slot.Start, "t"), ToString(FlightModelType::EmptySlot), 4);
     block.Size = _rampSlot->GetSizeFromDuration(slot.Duration);
     block.HasPosition = true;
     block.Position = _rampSlot->GetLocalPositionInsideRamp(slot.Start.TimeOfDay());

@@ -33,4 +33,29 @@ void PlanningPlayerPrefUtils::SaveFoldedRamps(const FoldedRamps& ramps) {
     Preferences::Save();
 }
 
+bool PlanningPlayerPrefUtils::GetRampFolded(const std::string& uid, bool defaultValue) {
+    if (uid.empty()) return defaultValue;
+    const FoldedRamps ramps = GetFoldedRamps();
+    const auto found = ramps.find(uid);
+    return found == ramps.end() ? defaultValue : found->second;
+}
+
+void PlanningPlayerPrefUtils::SetRampFolded(const std::string& uid, bool folded) {
+    if (uid.empty()) return;
+    FoldedRamps ramps = GetFoldedRamps();
+    ramps[uid] = folded;
+    SaveFoldedRamps(ramps);
+}
+
+void PlanningPlayerPrefUtils::RemoveRamp(const std::string& uid) {
+    if (uid.empty()) return;
+    FoldedRamps ramps = GetFoldedRamps();
+    if (ramps.erase(uid) > 0) SaveFoldedRamps(ramps);
+}
+
+void PlanningPlayerPrefUtils::ClearFoldedRamps() {
+    Preferences::DeleteKey(kFoldedRampsKey);
+    Preferences::Save();
+}
+
 }  // namespace paxhaven

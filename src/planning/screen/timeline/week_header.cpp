@@ -86,12 +86,13 @@ class WeekDaysBinder final : public Behaviour {
         const auto days = CombineLatest(ObserveTimeline(*_timeLineModelVariable), ObserveEveryDay(*_timeModelVariable),
                                         dragging.DistinctUntilChanged());
         // The window is first drawn with its days, which it opens with: a window opens at the end of a frame, and the
-        // end of the next one comes after it is drawn. Later changes not at once: a cell's own click would replace it.
+        // end of the next one comes after it is drawn. Later changes a frame later: a cell's own click would replace
+        // it.
         days.Take(1)
             .Subscribe([this](const TimelineModel& week, TimeModel now, bool dragged) { Fill(week, now, dragged); })
             .AddToOnDisable(this);
         days.SkipFirst()
-            .ThrottleToEndOfFrame()
+            .DelayFrame(1)
             .Subscribe([this](const TimelineModel& week, TimeModel now, bool dragged) { Fill(week, now, dragged); })
             .AddToOnDisable(this);
     }

@@ -34,19 +34,24 @@ struct BackendSaveDownloadSuccessEvent final : ListedEvent {
         : ListedEvent("backend_save_download_success", {{"duration", duration}}) {}
 };
 
+/// A coupon code grants what it names to whoever types it first, so no event carries it: each carries its fingerprint,
+/// the same for the same code in any case, which tells codes apart without giving one away.
+std::string CouponCodeFingerprint(const std::string& code);
+
 struct CouponCodeSentEvent final : ListedEvent {
     explicit CouponCodeSentEvent(const std::string& code)
-        : ListedEvent("coupon_code_sent", {PlayerId(), {"code", code}}) {}
+        : ListedEvent("coupon_code_sent", {PlayerId(), {"code", CouponCodeFingerprint(code)}}) {}
 };
 
 struct CouponCodeSuccessfulEvent final : ListedEvent {
     CouponCodeSuccessfulEvent(const std::string& code, const std::string& bundleId)
-        : ListedEvent("coupon_code_successful", {PlayerId(), {"code", code}, {"bundle_id", bundleId}}) {}
+        : ListedEvent("coupon_code_successful",
+                      {PlayerId(), {"code", CouponCodeFingerprint(code)}, {"bundle_id", bundleId}}) {}
 };
 
 struct CouponCodeFailedEvent final : ListedEvent {
     CouponCodeFailedEvent(const std::string& code, const std::string& reason)
-        : ListedEvent("coupon_code_failed", {PlayerId(), {"code", code}, {"reason", reason}}) {}
+        : ListedEvent("coupon_code_failed", {PlayerId(), {"code", CouponCodeFingerprint(code)}, {"reason", reason}}) {}
 };
 
 struct BackendInformationsEvent final : ListedEvent {

@@ -4,8 +4,11 @@
 #include "app/content/game_data.h"
 #include "economy/wallet/currency_manager.h"
 #include "engine/core/strings.h"
+#include "engine/io/crypto.h"
+#include "engine/io/encoding.h"
 #include "engine/io/preferences.h"
 #include "engine/io/system_memory.h"
+#include "engine/locale/culture.h"
 #include "engine/locale/parse.h"
 #include "foundation/core/player_pref.h"
 #include "foundation/core/velkor_player_prefs.h"
@@ -127,6 +130,11 @@ AnalyticsParameters CrashReportEvent::GetBaseParameters() {
             {"memory_unused_mb", Megabytes(memory.available)},
             {"system_memory_mb", memory.total >> 20},
             {"battery_level", "-100%"}};
+}
+
+std::string CouponCodeFingerprint(const std::string& code) {
+    // The backend reads a code in capitals.
+    return ToHex(Sha256(Culture::Current().ToUpper(code))).substr(0, 16);
 }
 
 BackendInformationsEvent::BackendInformationsEvent(std::int64_t creationDate, IdentityProvider platform,

@@ -105,16 +105,27 @@ void MicroMessageUI::Display(const std::string& title, const Ref<Sprite>& icon) 
     _title->SetText(title);
     _icon->SetSprite(icon);
     _icon->GetSceneObject().SetActive(static_cast<bool>(icon));
-    for (const auto& line : std::exchange(_currentCurrencies, {})) DestroyImmediate(&line->GetSceneObject());
-    _currenciesLayout->SetActive(false);
 
+    // The money of earlier messages stays until the toast has faded out.
     _showing.Dispose();
     const float below = Claim(_group, [self = Ref<MicroMessageUI>(this)] {
         if (self) self->PutAway();
     });
-    _showing = FadeInAndOut(_group, below, _config->MicroMessageAnimationDuration(),
-                            _error ? _config->ErrorMicroMessageDisplayTime() : _config->MicroMessageDisplayTime());
+    _showing = ShowFor(below, _error ? _config->ErrorMicroMessageDisplayTime() : _config->MicroMessageDisplayTime());
     _showing.Share().AddTo(this);
+}
+
+Task<> MicroMessageUI::ShowFor(float below, float holdSeconds) {
+    co_await FadeInAndOut(_group, below, _config->MicroMessageAnimationDuration(), holdSeconds);
+    ClearCurrencies();
+}
+
+void MicroMessageUI::ClearCurrencies() {
+    while (!_currentCurrencies.empty()) {
+        if (_currentCurrencies.back()) Destroy(&_currentCurrencies.back()->GetSceneObject());
+        _currentCurrencies.pop_back();
+    }
+    _currenciesLayout->SetActive(false);
 }
 
 void MicroMessageWithRedirectionUI::DisplayMessage(const std::string& title, const Ref<Sprite>& icon,
@@ -145,6 +156,7 @@ void MicroMessageWithRedirectionUI::DisplayMessage(const std::string& title, con
 
 void MicroMessageUI::PutAway() {
     HideAtOnce(_group, _showing);
+    ClearCurrencies();
 }
 
 void MicroMessageWithRedirectionUI::PutAway() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/assets.h"
+#include "engine/tasks/task.h"
 #include "engine/ui/events/pointer_event.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/core/behaviour_singleton.h"
@@ -25,7 +26,8 @@ public:
 };
 
 /// The toast that callers fill themselves: a title with an icon, an error, or movements of money.
-/// A new message replaces the one that it shows, and stays for its own full time, below a toast of another kind.
+/// A new message replaces the title that it shows, and stays for its own full time, below a toast of another kind;
+/// the lines of money of successive messages pile up until the toast fades out.
 class MicroMessageUI final : public BehaviourSingleton<MicroMessageUI> {
     REFLECTED(MicroMessageUI, BehaviourSingleton);
 
@@ -43,6 +45,8 @@ public:
 
 private:
     void Display(const std::string& title, const Ref<Sprite>& icon);
+    Task<> ShowFor(float below, float holdSeconds);
+    void ClearCurrencies();
 
     Ref<CanvasGroup> _group;
     Ref<Image> _icon;

@@ -275,10 +275,10 @@ void AppRatingTriggerHandler::OnGameReady() {
 void AppRatingTriggerHandler::OnTriggerReady(const std::string& id) {
     Log::Info("Trigger AppRating");
     if (AppRatingPlayerPref::IsDone() || AppRatingPlayerPref::IsSeen(id)) {
-        Log::Info(
-            fmt::format("Trigger AppRating : Not displayed because AppRatingPlayerPref.IsDone()={} "
-                        "|| AppRatingPlayerPref.IsSeen({})={}",
-                        AppRatingPlayerPref::IsDone(), id, AppRatingPlayerPref::IsSeen(id)));
+        Log::Info(fmt::format(
+            "Trigger AppRating : Not displayed because AppRatingPlayerPref.IsDone()={} "
+            "|| AppRatingPlayerPref.IsSeen({})={}",
+            AppRatingPlayerPref::IsDone() ? "True" : "False", id, AppRatingPlayerPref::IsSeen(id) ? "True" : "False"));
         return;
     }
     if (_ratePopupScreenElement->IsVisible().Value()) {

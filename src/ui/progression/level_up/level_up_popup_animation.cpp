@@ -8,8 +8,8 @@
 namespace paxhaven {
 
 REFLECT(LevelUpPopupItemAnimation, _movingRect);
-REFLECT(LevelUpPopupAnimation, backgroundImage, levelShineImage, topGoldLine, bottomGoldLine, playerLevel,
-        mainTitleText, subTitleText, rewardButton);
+REFLECT(LevelUpPopupAnimation, backgroundImage, backgroundFadeImage, levelShineImage, rewardButtonFlashImage,
+        topGoldLine, bottomGoldLine, playerLevel, mainTitleText, subTitleText, rewardButton);
 
 namespace {
 
@@ -21,6 +21,12 @@ Tween SlideIn(const Ref<RectTransform>& rect, Vector2 from, float duration) {
 Tween FadeIn(const Ref<Graphic>& graphic, float alpha, float duration) {
     graphic->SetAlpha(0);
     return TweenAlpha(graphic, alpha, duration);
+}
+
+/// Lit at once, then gone.
+Tween FlashOut(const Ref<Graphic>& graphic, float delay, float duration) {
+    graphic->SetAlpha(1);
+    return TweenAlpha(graphic, 0, duration).SetDelay(delay);
 }
 
 Tween ScaleIn(const Ref<RectTransform>& rect, Vector3 from, float duration) {
@@ -40,7 +46,10 @@ void LevelUpPopupAnimation::LaunchAnimation() {
                     .Insert(0, SlideIn(mainTitleText, {width, 0}, 0.5F))
                     .Insert(0, SlideIn(subTitleText, {width, 0}, 0.5F))
                     .Insert(0, ScaleIn(rewardButton, {0, 1, 1}, 0.25F))
+                    .Insert(0, FlashOut(rewardButtonFlashImage, 0.125F, 0.25F))
                     .Insert(0, ScaleIn(playerLevel, Vector3(3), 0.8F))
+                    // Once the level has landed, the airport behind sinks further away and the medal shines.
+                    .Insert(0.8F, FadeIn(backgroundFadeImage, 0.8F, 0.5F))
                     .Insert(0.8F, FadeIn(levelShineImage, 1, 0.5F));
     DropItems();
 }

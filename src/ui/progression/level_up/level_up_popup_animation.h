@@ -28,7 +28,7 @@ public:
 private:
     void DropItems();
 
-    Ref<Image> backgroundImage, levelShineImage;
+    Ref<Image> backgroundImage, backgroundFadeImage, levelShineImage, rewardButtonFlashImage;
     Ref<RectTransform> topGoldLine, bottomGoldLine, playerLevel, mainTitleText, subTitleText, rewardButton;
     Sequence _entrance;
 };
