@@ -25,6 +25,8 @@
 #include "simulation/core/game_date.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/simulation_engine.h"
+#include "ui/framework/navigation/screen_stack.h"
+#include "ui/shell/screen_layer.h"
 
 // What the busy airports' benchmarks share: the figures they take of a frame, and the vehicles and passengers they
 // fill an airport with.
@@ -94,8 +96,18 @@ inline int AircraftAtRamps() {
     }));
 }
 
+/// Closes the popups that stand over the airport, the topmost first, as a player closes them: a licence that the
+/// setting up of the airport brought congratulates over the view.
+inline void ClosePopups() {
+    const Ref<ScreenStack> stack = Assets::Load<ScreenStack>("ScreenStack");
+    for (int closed = 0; closed < 10 && stack && stack->Elements().Count() > 0; ++closed) {
+        if (stack->Elements()[stack->Elements().Count() - 1].Layer != BoxedEnum(ScreenLayer::Popup)) break;
+        if (stack->PopLast() != PopLastResult::Successful) break;
+    }
+}
+
 /// Runs the game five times as fast until four aircraft stand on their ramps, for at most a game hour, then closes
-/// the day's login calendar that opens over the airport without the tutorial, as a player closes it.
+/// the day's login calendar that opens over the airport without the tutorial and the popups, as a player closes them.
 /// PAXHAVEN_BENCH_DAYS prints how many stood at their ramps and how much of the hour was left.
 inline void WarmUp() {
     constexpr int kStanding = 4;
@@ -107,7 +119,11 @@ inline void WarmUp() {
         Engine::RunFrame(1.0 / 60);
     GameEngine::UpdateGameSpeed(GameEngine::DefaultSpeed());
     DailyRewardManager::Instance()->StopRunning();
-    for (int frame = 0; frame < 60; ++frame) Engine::RunFrame(1.0 / 60);
+    // A popup in line opens once the one before has gone.
+    for (int round = 0; round < 3; ++round) {
+        ClosePopups();
+        for (int frame = 0; frame < 60; ++frame) Engine::RunFrame(1.0 / 60);
+    }
     if (std::getenv("PAXHAVEN_BENCH_DAYS"))
         fmt::print("warmed up: {} aircraft at their ramps, {} game seconds before the limit\n", AircraftAtRamps(),
                    warmUpEnd - GameDate::Now());

@@ -40,7 +40,7 @@ void WalkingCrowd(benchmark::State& state) {
     state.counters["figures"] = static_cast<double>(visible.instances.size());
     Engine::Reset();
 }
-BENCHMARK(WalkingCrowd)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WalkingCrowd)->Arg(2000)->Arg(4000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace paxhaven

@@ -13,6 +13,7 @@
 
 #include "app/config/airport_data.h"
 #include "app/startup/airport.h"
+#include "datastores/sql/database.h"
 #include "engine/assets/assets.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/file.h"
@@ -92,6 +93,29 @@ void SaveFrameCommit(benchmark::State& state) {
     state.counters["max_ms"] = commits.back();
 }
 BENCHMARK(SaveFrameCommit)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3000);
+
+/// What moving the log into the file costs when the game loses the focus, after a minute of play at 60 frames a
+/// second, each frame as in SaveFrameCommit: `median_ms` and `max_ms` of the checkpoints.
+void SaveCheckpointAtFocusLoss(benchmark::State& state) {
+    NewSave save;
+    std::vector<double> checkpoints;
+    for (auto _ : state) {
+        for (int frame = 0; frame < 3600; ++frame) {
+            GameDate::Current().AddSeconds(1);
+            for (int movement = 0; movement < 10; ++movement) save.MoveMoney();
+            if (!OpenedSave().Commit()) state.SkipWithError("the commit failed");
+        }
+        const auto start = std::chrono::steady_clock::now();
+        if (!OpenedSave().GetDatabase().Checkpoint()) state.SkipWithError("the checkpoint failed");
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        checkpoints.push_back(took.count());
+        state.SetIterationTime(took.count() / 1000);
+    }
+    std::ranges::sort(checkpoints);
+    state.counters["median_ms"] = checkpoints[checkpoints.size() / 2];
+    state.counters["max_ms"] = checkpoints.back();
+}
+BENCHMARK(SaveCheckpointAtFocusLoss)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 /// Another process that writes to a file beside the save as fast as the disk takes it, syncing every few megabytes,
 /// until it goes.

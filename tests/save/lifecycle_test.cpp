@@ -56,7 +56,7 @@ TEST_F(SaveLifecycle, ANewSaveHasHadEveryMigration) {
     EXPECT_EQ(Done().size(), 109U);
     EXPECT_EQ(Rows("SELECT name FROM upgrades_done WHERE rowid IN (17, 60, 108)"),
               (Texts{"BuildablStashedStatus", "DeleteDestinationColumns", "SavesCleaning"}));
-    EXPECT_EQ(Rows("PRAGMA journal_mode"), Texts{"persist"});
+    EXPECT_EQ(Rows("PRAGMA journal_mode"), Texts{"wal"});
 
     Restart();
     UserSaveManager::UpgradeSaveFile(_onError);

@@ -341,6 +341,33 @@ TEST_F(AircraftTest, AnArrivalThatWaitsForItsRampLeavesTheTaxilaneToTheAircraftT
     EXPECT_FALSE(taxiway.Rules().CanStartPushback(departure));
 }
 
+TEST_F(AircraftTest, ATaxilaneListHoldsAnAircraftOnceAndTellsOfAWrongCallByItsFlight) {
+    const CommercialEngineAircraft aircraft(Plan(9000));
+    EngineTaxiway& taxiway = *EngineTaxiway::First();
+    const std::string flight = aircraft.GetFlight()->FlightId();
+    const struct {
+        bool (EngineTaxiway::*add)(const IEngineAircraft&);
+        bool (EngineTaxiway::*remove)(const IEngineAircraft&);
+        std::string list;
+    } lists[] = {
+        {&EngineTaxiway::TryAddToTaxilaneIn, &EngineTaxiway::TryRemoveFromTaxilaneIn, "\"taxiway in\""},
+        {&EngineTaxiway::TryAddToTaxilaneOut, &EngineTaxiway::TryRemoveFromTaxilaneOut, "\"taxiway out\""},
+    };
+    for (const auto& [add, remove, list] : lists) {
+        EXPECT_TRUE((taxiway.*add)(aircraft)) << list;
+        EXPECT_FALSE((taxiway.*add)(aircraft)) << list;
+        EXPECT_TRUE((taxiway.*remove)(aircraft)) << list;
+        EXPECT_FALSE((taxiway.*remove)(aircraft)) << list;
+        const std::vector<std::string> errors = TakeErrors();
+        ASSERT_EQ(errors.size(), 2U) << list;
+        EXPECT_NE(errors[0].find("duplicate aircraft to the list of " + list), std::string::npos) << errors[0];
+        EXPECT_NE(errors[1].find(list + " but the aircraft is not in the list"), std::string::npos) << errors[1];
+        for (const std::string& error : errors)
+            EXPECT_NE(error.find("aircraft is Tessaro 30 - " + flight), std::string::npos) << error;
+    }
+    EXPECT_TRUE(taxiway.CanUseTaxilaneIn() && taxiway.CanUseTaxilaneOut());
+}
+
 TEST_F(AircraftTest, AChunkCountsAnAircraftOnceAndTellsOfAWrongCall) {
     const CommercialEngineAircraft aircraft(Plan(9000));
     const auto object = SceneObject::Create("Chunk");

@@ -163,9 +163,17 @@ void Player::ThrowIfErrorMissing() {
             throw Failure(fmt::format("the game never logged the error \"{}\"", expected.text));
 }
 
-void Player::Hear(const LogEntry& entry) {
-    if (entry.type == LogType::Warning || entry.type == LogType::Log) return;
+void Player::ForbidLog(std::string text) {
     const std::scoped_lock lock(_errorsMutex);
+    _forbiddenLines.push_back(std::move(text));
+}
+
+void Player::Hear(const LogEntry& entry) {
+    const std::scoped_lock lock(_errorsMutex);
+    for (const std::string& forbidden : _forbiddenLines)
+        if (Contains(entry.message, forbidden) && _firstError.empty())
+            _firstError = fmt::format("\"{}\"", entry.message);
+    if (entry.type == LogType::Warning || entry.type == LogType::Log) return;
     bool announced = false;
     for (ExpectedError& expected : _expectedErrors)
         if (Contains(entry.message, expected.text)) announced = expected.seen = true;

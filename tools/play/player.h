@@ -59,6 +59,8 @@ public:
     void ExpectError(std::string text);
     /// From now on, errors that contain this text are let through, whether one comes or not.
     void AllowError(std::string text);
+    /// From now on, a line of any kind, a warning too, that contains this text fails the script.
+    void ForbidLog(std::string text);
     void ThrowIfErrorLogged();
     void ThrowIfErrorMissing();
 
@@ -84,6 +86,7 @@ private:
     /// Workers write to the log too.
     std::mutex _errorsMutex;
     std::vector<ExpectedError> _expectedErrors;
+    std::vector<std::string> _forbiddenLines;
     std::string _firstError;
     LogListener _listener;
     Subscription _migrating;

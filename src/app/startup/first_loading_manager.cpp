@@ -21,6 +21,7 @@
 #include "engine/assets/content_index.h"
 #include "engine/core/date_time.h"
 #include "engine/core/errors.h"
+#include "engine/core/statics.h"
 #include "engine/io/deferred_writes.h"
 #include "engine/io/preferences.h"
 #include "engine/io/system_memory.h"
@@ -60,6 +61,8 @@ using Status = GameInitializationStatus;
 namespace Measures = ProfilerSampleNames;
 
 constexpr float kLoggedInProgress = 1.25F, kRestoringProgress = 1.5F, kRestoredProgress = 1.75F;
+/// Set once the run's first airport has been loaded and caught up.
+Static<bool> startUpMeasured;
 const TimeSpan kLongestSaveTransfer = TimeSpan::FromSeconds(60);
 
 const StartHook appRuntimeInitializer([] {
@@ -142,6 +145,7 @@ void TagGameAsReady() {
 }
 
 void OnSimulationCompleted() {
+    *startUpMeasured = true;
     const auto onFailure = [](const Error& error) {
         StopWith(std::make_exception_ptr(SceneUnloadFailedException(SceneNames::Loading, error)));
     };
@@ -324,20 +328,25 @@ Task<> FirstLoadingManager::LoadLastAirport() {
     }
 }
 
+bool FirstLoadingManager::MeasuresStartUp() {
+    return !*startUpMeasured;
+}
+
 Task<> FirstLoadingManager::LoadAirport(Ref<AirportData> airport) {
     const std::string scene = airport->SceneName();
     OnFirstLoadingStart();
     StartLoadingStep(LoadingStep::LoadingAirport);
     try {
         co_await InTime(RemoteConfigManager::RetrieveAirportRemoteConfig(airport->Id()).ToObservable());
-        EmbeddedProfiler::StartMeasure(Measures::SceneManagerLoadGameplaySceneAsync);
+        const bool measured = MeasuresStartUp();
+        if (measured) EmbeddedProfiler::StartMeasure(Measures::SceneManagerLoadGameplaySceneAsync);
         co_await LoadScene(SceneNames::Gameplay);
-        EmbeddedProfiler::StopMeasure(Measures::SceneManagerLoadGameplaySceneAsync);
+        if (measured) EmbeddedProfiler::StopMeasure(Measures::SceneManagerLoadGameplaySceneAsync);
         VelkorAnalytics::LogEvent(SceneCrashReportEvent("scene_loading_start", scene));
         if (scene.empty()) Logs::Loading.Error().Write("Invalid airport scene name");
-        EmbeddedProfiler::StartMeasure(Measures::SceneManagerLoadAirportSceneAsync);
+        if (measured) EmbeddedProfiler::StartMeasure(Measures::SceneManagerLoadAirportSceneAsync);
         co_await SceneManager::LoadAsync(scene);
-        EmbeddedProfiler::StopMeasure(Measures::SceneManagerLoadAirportSceneAsync);
+        if (measured) EmbeddedProfiler::StopMeasure(Measures::SceneManagerLoadAirportSceneAsync);
     } catch (...) {
         EndLoadingStep(LoadingStep::LoadingAirport);
         throw SceneLoadFailedException(scene, std::current_exception());
@@ -391,9 +400,10 @@ void FirstLoadingManager::RunSimulation() {
     const bool tutorialIsOn = !FunnelManager::Instance()->MandatoryFunnelsDone;
     if (OpenedSave().GetDatabase().CreatedWhenOpened() || tutorialIsOn) return OnSimulationCompleted();
     StartLoadingStep(LoadingStep::RunningSimulation);
-    EmbeddedProfiler::StartMeasure(Measures::GameDataInitializerRunningSimulation);
-    GameEngine::CatchUpDateAndRunSimulation([] {
-        EmbeddedProfiler::StopMeasure(Measures::GameDataInitializerRunningSimulation);
+    const bool measured = MeasuresStartUp();
+    if (measured) EmbeddedProfiler::StartMeasure(Measures::GameDataInitializerRunningSimulation);
+    GameEngine::CatchUpDateAndRunSimulation([measured] {
+        if (measured) EmbeddedProfiler::StopMeasure(Measures::GameDataInitializerRunningSimulation);
         OnSimulationCompleted();
     });
 }

@@ -29,6 +29,10 @@ public:
     /// In seconds.
     static constexpr float LoginTimeout = 10;
 
+    /// Whether the steps of the loading under way are those of the run's start, which the developer's profiler
+    /// measures: a later airport's loading takes the same steps again, and the profiler records a name once a run.
+    static bool MeasuresStartUp();
+
     /// The first start. Its chains run side by side, and meet at the start-up flags.
     void StartLoading();
     /// Every later load, with the save open.

@@ -45,6 +45,9 @@ WriteBatch::WriteBatch(SQLiteConnection& connection, FailureHandler onFailure)
         _away = !hasFocus;
         if (_away) {
             Commit();
+            // The game may not come back: the file alone then holds every commit, its log none, whatever happens to
+            // the log while the game is away. Off the frames of play, so that none of them waits for it.
+            if (!_connection.IsInTransaction()) Checkpoint();
             _connection.SyncToDisk();
         }
         if (!_connection.IsInTransaction()) SyncCommits(_away);
@@ -56,8 +59,17 @@ WriteBatch::~WriteBatch() {
 }
 
 void WriteBatch::SyncCommits(bool synced) {
+    _syncsChosen = true;
     try {
-        _connection.Execute(synced ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
+        // A write-ahead log that is synced at its checkpoints only keeps the file whole through a power cut. A rollback
+        // journal would need its syncs at each commit for that: the files that keep one are caches, which are built
+        // again when they are damaged, and their frames do not wait for the disk.
+        SQLiteDataReader mode = _connection.ExecuteReader("PRAGMA journal_mode");
+        const bool logged = mode.Read() && EqualsIgnoreCase(mode.GetText(0), "wal");
+        mode.Close();
+        _connection.Execute(synced   ? "PRAGMA synchronous = FULL"
+                            : logged ? "PRAGMA synchronous = NORMAL"
+                                     : "PRAGMA synchronous = OFF");
     } catch (const SQLiteError&) {
         // A closed connection keeps what it had.
     }
@@ -65,6 +77,8 @@ void WriteBatch::SyncCommits(bool synced) {
 
 void WriteBatch::BeforeStatement(std::string_view statement) {
     _writing = IsWrite(statement);
+    // How a commit is synced depends on the journal.
+    if (StartsWithIgnoreCase(statement, "PRAGMA journal_mode")) _syncsChosen = false;
     if (_writing) {
         // Once a write is lost, writes are held in a transaction even while the game is away, to be rolled back.
         if ((!_away || _hasLostWrites) && !_connection.IsInTransaction()) Open();
@@ -115,6 +129,14 @@ bool WriteBatch::Commit() {
     }
 }
 
+void WriteBatch::Checkpoint() {
+    try {
+        _connection.Execute("PRAGMA wal_checkpoint(TRUNCATE)");
+    } catch (const SQLiteError&) {
+        // The log keeps what it holds until the next checkpoint, and SQLite reads it from there meanwhile.
+    }
+}
+
 void WriteBatch::CommitAll() {
     if (openBatches->empty()) return;
     // A commit takes its batch off the list.
@@ -122,6 +144,7 @@ void WriteBatch::CommitAll() {
 }
 
 void WriteBatch::Open() {
+    if (!_syncsChosen) SyncCommits(_away);
     _connection.Execute("BEGIN");
     if (!std::exchange(_open, true)) openBatches->push_back(this);
 }

@@ -16,8 +16,10 @@ namespace paxhaven::sql {
 ///
 /// While the game has the focus, a frame's commit is not synced: it is in the system's hands once it returns, so a
 /// crash or kill of the game loses nothing that was committed, and the frame does not wait for a disk that another
-/// process keeps busy. When the game loses the focus, as before it is closed or the device sleeps, and when the
-/// file is closed, it is synced; while the game is away every write is committed at once and synced.
+/// process keeps busy. A file with a write-ahead log is synced at the log's checkpoints, which keeps it whole through
+/// a power cut: that may cost the last commits and nothing else. When the game loses the focus, as before it is
+/// closed or the device sleeps, the log is moved into the file and it is synced, and so it is when the file is closed;
+/// while the game is away every write is committed at once and synced.
 ///
 /// A write that the file cannot take (a full disk, a failing one) loses its frame, and from then on every frame is
 /// rolled back, explicit transactions included: the file stays as it was last saved, whole, rather than take later
@@ -53,6 +55,7 @@ private:
     void Open();
     void Close();
     void SyncCommits(bool synced);
+    void Checkpoint();
     void Lose(const std::exception_ptr& error);
 
     SQLiteConnection& _connection;
@@ -61,6 +64,8 @@ private:
     /// No frame ends while the game is away, and it may never come back, so nothing is held back then.
     bool _away;
     bool _open = false;
+    /// The sync setting follows the journal, which a pragma may have changed since it was chosen.
+    bool _syncsChosen = false;
     /// The earlier writes of this frame are gone, so its later ones must not be committed alone.
     bool _incomplete = false;
     bool _hasLostWrites = false;

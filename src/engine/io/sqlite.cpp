@@ -134,6 +134,11 @@ bool SQLiteError::IsLocked() const {
     return _code == SQLITE_BUSY || _code == SQLITE_LOCKED;
 }
 
+bool SQLiteError::IsIoFailure() const {
+    const int primary = _code & 0xff;
+    return primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN;
+}
+
 bool SQLiteError::IsReadOnly() const {
     return _code == SQLITE_READONLY || _systemError == EACCES || _systemError == EPERM || _systemError == EROFS;
 }

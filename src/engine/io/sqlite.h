@@ -30,6 +30,8 @@ public:
     bool IsLocked() const;
     /// The file or its folder may not be written to.
     bool IsReadOnly() const;
+    /// The file, or what SQLite keeps beside it, could not be opened, read or written.
+    bool IsIoFailure() const;
 
 private:
     int _code;

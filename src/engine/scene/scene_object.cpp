@@ -16,6 +16,7 @@ namespace paxhaven {
 namespace {
 
 constinit ActiveSelfListener activeSelfListener = nullptr;
+constinit ArrangementListener arrangementListener = nullptr;
 
 std::unordered_set<std::type_index>& CreatedClasses() {
     static auto* classes = new std::unordered_set<std::type_index>;
@@ -28,6 +29,10 @@ REFLECT(SceneObject, _name, KEY(_activeSelf, "active"), _layer, _tag, METHOD(Set
 
 void SetActiveSelfListener(ActiveSelfListener listener) {
     activeSelfListener = listener;
+}
+
+void SetArrangementListener(ArrangementListener listener) {
+    arrangementListener = listener;
 }
 
 bool detail::NoteCreated(const std::type_info& type) {
@@ -162,6 +167,8 @@ void SceneObject::RefreshActivity(std::span<SceneObject* const> roots) {
         if (!active) streams->untilDisabled.Clear();
         RunGuarded([&] { (active ? streams->enabled : streams->disabled).Trigger(); }, object->_name);
     }
+    if (arrangementListener && !changed.empty())
+        for (const SceneObject* root : roots) arrangementListener(*root);
 }
 
 Ref<Component> SceneObject::AddComponent(const TypeInfo& type) {
@@ -235,6 +242,7 @@ void SceneObject::MoveTo(Scene& scene, SceneObject* parent, bool worldPositionSt
 
     RefreshActivity({&_sceneObject, 1});
     if (parent == formerParent) return;
+    if (arrangementListener) arrangementListener(*this);
     NotifyParentChanged();
     if (formerParent) formerParent->NotifyChildrenChanged();
     if (parent) parent->NotifyChildrenChanged();
@@ -264,12 +272,16 @@ bool SceneObject::IsChildOf(SceneNode ancestor) const {
 
 Ref<SceneObject> SceneObject::Find(std::string_view path) const {
     SceneObject* object = _sceneObject;
-    for (const std::string& name : Split(path, '/')) {
+    // Name by name, each a view of the path: a search that runs in every frame makes no strings.
+    while (true) {
+        const std::size_t end = path.find('/');
+        const std::string_view name = path.substr(0, end);
         const auto child = std::ranges::find(object->_children, name, &SceneObject::_name);
         if (child == object->_children.end()) return nullptr;
         object = *child;
+        if (end == std::string_view::npos) return object;
+        path.remove_prefix(end + 1);
     }
-    return object;
 }
 
 int SceneObject::SiblingIndex() const {
@@ -283,6 +295,7 @@ void SceneObject::SetSiblingIndex(int index) {
     if (siblings[index] == this) return;
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + index, this);
+    if (arrangementListener) arrangementListener(*this);
     if (_parent) _parent->NotifyChildrenChanged();
 }
 
@@ -292,6 +305,7 @@ void SceneObject::DestroyNow() {
     ShutDownTree();
     std::erase(Siblings(), this);
     RetireTree();
+    if (arrangementListener) arrangementListener(*this);
     if (_parent && !_parent->_destroying) _parent->NotifyChildrenChanged();
 }
 

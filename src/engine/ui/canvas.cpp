@@ -7,9 +7,11 @@
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
+#include "engine/scene/active_self.h"
 #include "engine/ui/drawing/shown_graphics.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/mask.h"
+#include "engine/ui/interface_changes.h"
 #include "engine/ui/layout/ui_layout.h"
 
 namespace paxhaven {
@@ -19,6 +21,13 @@ Static<std::vector<Canvas*>> canvases;
 /// Counts the canvases that have come, gone or moved: only these make a canvas a root or no longer one.
 std::uint64_t canvasChanges = 1;
 const FrameHook layoutHook(FramePhase::Layout, &Canvas::ForceUpdate);
+std::uint64_t interfaceChanges = 1;
+
+void CountArrangement(const SceneObject& object) {
+    if (dynamic_cast<const RectTransform*>(&object.GetTransform())) ++interfaceChanges;
+}
+
+const bool arrangementHeard = (SetArrangementListener(&CountArrangement), true);
 
 bool IsHit(const ShownGraphic& shown, Vector2 screenPoint) {
     if (!shown.takesPointer || !shown.graphic->RaycastTarget() || !shown.clip.Contains(screenPoint)) return false;
@@ -31,6 +40,14 @@ bool IsHit(const ShownGraphic& shown, Vector2 screenPoint) {
 }
 
 }  // namespace
+
+std::uint64_t InterfaceChanges() {
+    return interfaceChanges;
+}
+
+void NoteInterfaceChange() {
+    ++interfaceChanges;
+}
 
 REFLECT(Canvas, _renderMode, _sortingOrder, _overrideSorting, _raycasts, _alwaysOnTop);
 REFLECT(CanvasScaler, _referenceResolution, _matchWidthOrHeight);
@@ -111,23 +128,31 @@ void Canvas::OnCreate() {
     GetRectTransform().Parts().canvas = this;
     canvases->push_back(this);
     ++canvasChanges;
+    ++interfaceChanges;
     FitToScreen();
 }
 
 void Canvas::OnEnable() {
+    ++interfaceChanges;
     UiLayout::OnCanvasesChanged();
+}
+
+void Canvas::OnDisable() {
+    ++interfaceChanges;
 }
 
 void Canvas::OnDestroy() {
     GetRectTransform().Parts().canvas = nullptr;
     std::erase(*canvases, this);
     ++canvasChanges;
+    ++interfaceChanges;
     // What it hid shows, unless it goes with it.
     if (!Enabled()) UiLayout::OnCanvasesChanged();
 }
 
 void Canvas::OnParentChanged() {
     ++canvasChanges;
+    ++interfaceChanges;
     FitToScreen();
     UiLayout::OnCanvasesChanged();
 }

@@ -48,6 +48,7 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
     void OnParentChanged() override;
     void FitToScreen();

@@ -15,7 +15,7 @@ public:
     static Observable<Unit> InteractionChanged();
 
     float Alpha() const { return _alpha; }
-    void SetAlpha(float alpha) { _alpha = Clamp01(alpha); }
+    void SetAlpha(float alpha);
     /// From 0 to 1.
     float Greyness() const { return _greyness; }
     void SetGreyness(float greyness) { _greyness = Clamp01(greyness); }

@@ -4,10 +4,15 @@
 #include "app/config/airport_data.h"
 #include "app/config/equipment/airside_infos.h"
 #include "app/config/equipment/upgrade_info.h"
+#include "datastores/badges/attach_to_tree_element.h"
 #include "datastores/badges/notification_badge_tree_element.h"
+#include "datastores/badges/notification_badge_view.h"
+#include "engine/reactive/combine.h"
 #include "engine/reflect/reflect.h"
+#include "foundation/reactive/models/model_holder.h"
 #include "liveops/airports/airport_unlock_conditions.h"
 #include "liveops/airports/airports_holder.h"
+#include "liveops/hub/airport_card_view_models.h"
 #include "save/gateway/save_table.h"
 #include "save/tables/buildable_tables.h"
 #include "save/tables/service_order_tables.h"
@@ -53,6 +58,13 @@ REFLECT(AirportFuelRunningLowNotificationManager, notificationThreshold, treeEle
         fuelDepotConfigTier2, fuelDepotTemplateTier1, fuelDepotTemplateTier2);
 REFLECT(AirportWearNotificationManager, notificationThreshold, treeElement);
 REFLECT(AirportIsUnlockableNotificationManager, treeElement);
+REFLECT(NewAirportNotificationManager, newAirportNotificationTree);
+REFLECT(AirportPreviewSeenNotificationManager, airportSeenNotificationTree);
+REFLECT(AirportNotificationBadgePathHolder);
+REFLECT(OnlyVisibleWhenItemIsFolded, controlledChild);
+REFLECT(NotificationVisibilityRule, controlledChild, notificationBadgeViews);
+REFLECT(VisibleWhenAtLeastOneNotificationIsVisible);
+REFLECT(VisibleWhenNoneNotificationIsVisible);
 
 // The rules.
 
@@ -207,6 +219,51 @@ void AirportIsUnlockableNotificationManager::Refresh() {
         if (std::ranges::all_of(conditions, [](const Ref<AirportUnlockConditionData>& each) { return each->IsMet(); }))
             treeElement->AddOrUpdate(airport->Id(), 1);
     }
+}
+
+// Locked airports, followed as long as the game runs.
+
+namespace {
+
+Subscription MirrorLockedAirports(const Ref<NotificationBadgeTreeElement>& tree) {
+    return AttachToTreeElement(AirportsHolder::Instance()->LockedAirports(), tree,
+                               [](const Ref<AirportData>& airport) { return airport ? airport->Id() : std::string(); });
+}
+
+}  // namespace
+
+void NewAirportNotificationManager::OnGameReady() {
+    MirrorLockedAirports(newAirportNotificationTree).AddTo(this);
+}
+
+void AirportPreviewSeenNotificationManager::OnGameReady() {
+    MirrorLockedAirports(airportSeenNotificationTree).AddTo(this);
+}
+
+// What an airport card does with its badges.
+
+void AirportNotificationBadgePathHolder::OnEnable() {
+    GetModelObservableNotNull<IStableId>(this)
+        .Subscribe([this](const ModelHandle<IStableId>& model) { path.SetValue(model->StableId()); })
+        .AddToOnDisable(this);
+}
+
+void OnlyVisibleWhenItemIsFolded::OnEnable() {
+    GetModelObservableNotNull<IAirportFoldState>(this)
+        .DistinctUntilChanged()
+        .Subscribe(
+            [this](const ModelHandle<IAirportFoldState>& model) { controlledChild->SetActive(model->IsFolded()); })
+        .AddToOnDisable(this);
+}
+
+void NotificationVisibilityRule::OnEnable() {
+    controlledChild->SetActive(false);
+    std::vector<Observable<bool>> visible;
+    for (const Ref<NotificationBadgeView>& view : notificationBadgeViews) visible.push_back(view->IsVisible());
+    CombineLatest(visible)
+        .Select([](const std::vector<bool>& each) { return std::ranges::find(each, true) != each.end(); })
+        .Subscribe([this](bool anyVisible) { controlledChild->SetActive(IsShownWhen(anyVisible)); })
+        .AddToOnDisable(this);
 }
 
 }  // namespace paxhaven

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/startup/game_ready_behaviour.h"
+#include "datastores/badges/path_holders.h"
 #include "engine/scene/behaviour.h"
 #include "save/rows/buildable_rows.h"
 
@@ -10,6 +12,7 @@ class Buildable;
 class CapacityInfo;
 class EngineFuelDepotInfo;
 class NotificationBadgeTreeElement;
+class NotificationBadgeView;
 
 /// The rules of the airports list's badges, one leaf per airport, read from what each airport saved.
 namespace AirportBadgeRules {
@@ -110,6 +113,74 @@ private:
     void OnEnable() override { Refresh(); }
 
     Ref<NotificationBadgeTreeElement> treeElement;
+};
+
+/// From the game's readiness on, a leaf of 1 for each locked airport, gone once it is unlocked: until the player has
+/// seen that the airport is new.
+class NewAirportNotificationManager final : public GameReadyBehaviour {
+    REFLECTED(NewAirportNotificationManager, GameReadyBehaviour);
+
+    void OnGameReady() override;
+
+    Ref<NotificationBadgeTreeElement> newAirportNotificationTree;
+};
+
+/// The same, in a tree of its own: until the player has watched the airport's preview.
+class AirportPreviewSeenNotificationManager final : public GameReadyBehaviour {
+    REFLECTED(AirportPreviewSeenNotificationManager, GameReadyBehaviour);
+
+    void OnGameReady() override;
+
+    Ref<NotificationBadgeTreeElement> airportSeenNotificationTree;
+};
+
+/// The path of an airport card's badges: the airport's id, once the card has its model. It follows the model while
+/// enabled, so that a card the list takes back and gives another airport reads that airport's leaves.
+class AirportNotificationBadgePathHolder final : public Behaviour, public INotificationBadgePathHolder {
+    REFLECTED(AirportNotificationBadgePathHolder, Behaviour);
+
+public:
+    ReadOnlyReactiveProperty<std::optional<std::string>> BadgePath() const override { return path; }
+
+private:
+    void OnEnable() override;
+
+    ReactiveProperty<std::optional<std::string>> path;
+};
+
+/// Its child shows only while the airport's card is folded.
+class OnlyVisibleWhenItemIsFolded final : public Behaviour {
+    REFLECTED(OnlyVisibleWhenItemIsFolded, Behaviour);
+
+    void OnEnable() override;
+
+    Ref<SceneObject> controlledChild;
+};
+
+/// Its child shows while at least one of the badges shows, or while none of them does.
+class NotificationVisibilityRule : public Behaviour {
+    REFLECTED(NotificationVisibilityRule, Behaviour);
+
+protected:
+    virtual bool IsShownWhen(bool anyVisible) const = 0;
+
+private:
+    void OnEnable() override;
+
+    Ref<SceneObject> controlledChild;
+    std::vector<Ref<NotificationBadgeView>> notificationBadgeViews;
+};
+
+class VisibleWhenAtLeastOneNotificationIsVisible final : public NotificationVisibilityRule {
+    REFLECTED(VisibleWhenAtLeastOneNotificationIsVisible, NotificationVisibilityRule);
+
+    bool IsShownWhen(bool anyVisible) const override { return anyVisible; }
+};
+
+class VisibleWhenNoneNotificationIsVisible final : public NotificationVisibilityRule {
+    REFLECTED(VisibleWhenNoneNotificationIsVisible, NotificationVisibilityRule);
+
+    bool IsShownWhen(bool anyVisible) const override { return !anyVisible; }
 };
 
 }  // namespace paxhaven

@@ -138,7 +138,11 @@ std::filesystem::file_time_type DatabaseUserSave::StampNow(const std::filesystem
 }
 
 void DatabaseUserSave::SetJournalModeEnabled(bool enabled) {
-    _database->Write(sql::Pragma("journal_mode", enabled ? "TRUNCATE" : "PERSIST"));
+    // A write-ahead log keeps the file whole through a power cut with commits that are not synced (WriteBatch): the
+    // log's frames are checked as they are read back, and it is synced before a checkpoint writes it into the file.
+    // A rollback journal that is not synced can be older than the pages the commit wrote, and a power cut in a write
+    // then leaves the file damaged; synced, it would cost three syncs at each frame's commit.
+    _database->Write(sql::Pragma("journal_mode", enabled ? "TRUNCATE" : "WAL"));
     if (!enabled) _database->Write(sql::Pragma("journal_size_limit", std::to_string(kJournalSizeLimit)));
 }
 
@@ -228,6 +232,9 @@ void DatabaseUserSave::CommitCatchUp() {
     _isInCatchUp = false;
     Table<DateTable>().UpdateEngineDate();
     _database->Write("COMMIT");
+    // The catch-up writes more than many frames do: its log goes into the file now, before play, rather than in the
+    // commit of a frame that the log's growth would make checkpoint it.
+    static_cast<void>(_database->Checkpoint());
 }
 
 void DatabaseUserSave::AbandonCatchUp() {

@@ -48,10 +48,10 @@ public:
     /// file_time_type::min() when it is missing.
     static std::filesystem::file_time_type StampNow(const std::filesystem::path& file);
 
-    /// On is a journal that is emptied after each write; off, one whose header is cleared, so that a frame's commit
-    /// neither creates, shortens nor deletes a file and never waits for the disk's directory or its freed blocks
-    /// while another program keeps the disk busy. Both stay beside the file and survive a crash; off also caps what
-    /// a large write (a migration, a vacuum) leaves of it.
+    /// On is a journal that is emptied after each write; off, a write-ahead log, which a frame's commit appends to
+    /// without a sync, and which keeps the file whole through a power cut as through a crash. The log stays beside
+    /// the file until it is closed, and what it holds is moved into the file at its checkpoints; off also caps what a
+    /// large write (a migration, a vacuum) leaves of it.
     void SetJournalModeEnabled(bool enabled);
     void SetTempStoreSystem();
 
@@ -91,7 +91,7 @@ public:
     /// Runs all of them in order, even after a failure, and then throws the first failure.
     void PlaybackRequestQueue();
 
-    /// What a cleared journal keeps of its length: more than a frame's writes, so that no frame shortens it.
+    /// What the log keeps of its length after a checkpoint: more than a frame's writes, so that no frame shortens it.
     static constexpr int kJournalSizeLimit = 1 << 20;
 
     /// While it is set, no write refreshes the engine date.

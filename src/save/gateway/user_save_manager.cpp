@@ -14,8 +14,10 @@
 #include "engine/io/data_folder.h"
 #include "engine/io/file.h"
 #include "engine/io/preferences.h"
+#include "engine/io/sqlite.h"
 #include "engine/locale/format.h"
 #include "foundation/core/velkor_player_prefs.h"
+#include "foundation/failures/custom_exception.h"
 #include "foundation/failures/startup_exceptions.h"
 #include "progression/badges/notification_badge_database_initializer.h"
 #include "save/gateway/save_problem.h"
@@ -57,6 +59,45 @@ struct State {
 };
 Static<State> state;
 
+/// SQLite needs room beside the file for its log and the log's index, and a disk without it can fail the opening as an
+/// I/O error or as a lock; a copy that it cuts short may say only that it could not write.
+bool MayBeFromAFullDisk(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const SQLiteError& failure) {
+        return failure.IsIoFailure() || failure.IsLocked();
+    } catch (const std::filesystem::filesystem_error& failure) {
+        return failure.code() == std::errc::io_error;
+    } catch (const ChainedException& chained) {
+        return MayBeFromAFullDisk(chained.InnerException());
+    } catch (...) {
+        return false;
+    }
+}
+
+/// The loading copies the file and its log, and the log grows up to its cap before a checkpoint shortens it again.
+bool LacksRoomToLoad() {
+    const std::filesystem::path file = UserSaveManager::GetSavePath();
+    std::error_code failed;
+    const std::filesystem::space_info disk = std::filesystem::space(file.parent_path(), failed);
+    if (failed) return false;
+    std::uintmax_t needed = DatabaseUserSave::kJournalSizeLimit;
+    for (const std::filesystem::path& part : {file, std::filesystem::path(file.string() + "-wal")}) {
+        const std::uintmax_t size = std::filesystem::file_size(part, failed);
+        if (!failed) needed += size;
+    }
+    return disk.available < needed;
+}
+
+/// The failure as the player can act on it: a full disk rather than what it made SQLite or the copy report.
+std::exception_ptr AsThePlayerCanActOnIt(const std::exception_ptr& error) {
+    const SaveProblem problem = SaveProblemOf(error);
+    if (problem != SaveProblem::Unreadable && problem != SaveProblem::Locked) return error;
+    if (!MayBeFromAFullDisk(error) || !LacksRoomToLoad()) return error;
+    return std::make_exception_ptr(
+        SaveRefusedError(SaveProblem::DiskFull, "The disk has no room to load the save: " + Describe(error)));
+}
+
 /// Set while the game has its save open, and cleared once it has closed it whole.
 constexpr char kSaveOpen[] = "UserSaveOpen";
 
@@ -76,7 +117,7 @@ void NoteClosedWhole() {
 
 void ReportFailure(std::string_view operation, const UserSaveManager::OnError& onError) {
     state->LoadFailed = true;
-    const std::exception_ptr error = std::current_exception();
+    const std::exception_ptr error = AsThePlayerCanActOnIt(std::current_exception());
     Log::Error(fmt::format("[UserSaveManager] {} failed: {}", operation, Describe(error)));
     if (onError) onError(error);
 }

@@ -10,6 +10,7 @@
 #include "app/config/settings/game_engine_info.h"
 #include "app/content/game_data.h"
 #include "app/startup/airport.h"
+#include "app/startup/first_loading_manager.h"
 #include "app/startup/game_initialization_status.h"
 #include "app/startup/game_master.h"
 #include "devtools/profiler/embedded_profiler.h"
@@ -55,10 +56,19 @@ namespace paxhaven {
 
 namespace {
 
+/// The start's loading only: another airport's reads the same steps again.
+void StartMeasure(std::string_view measure) {
+    if (FirstLoadingManager::MeasuresStartUp()) EmbeddedProfiler::StartMeasure(measure);
+}
+
+void StopMeasure(std::string_view measure) {
+    if (FirstLoadingManager::MeasuresStartUp()) EmbeddedProfiler::StopMeasure(measure);
+}
+
 void Measured(std::string_view measure, const Action& restore) {
-    EmbeddedProfiler::StartMeasure(measure);
+    StartMeasure(measure);
     restore();
-    EmbeddedProfiler::StopMeasure(measure);
+    StopMeasure(measure);
 }
 
 /// Then gives the frame a breath if the restore has held it too long.
@@ -111,7 +121,7 @@ void FinalizeLoad(DatabaseUserSave& save) {
 REFLECT(LoadSave, _enableLogs, _gameEngineInfo);
 
 void LoadSave::Load() {
-    EmbeddedProfiler::StartMeasure(ProfilerSampleNames::GameDataInitializerLoadGameState);
+    StartMeasure(ProfilerSampleNames::GameDataInitializerLoadGameState);
     VelkorAnalytics::LogEvent(CrashReportEvent("save_loading_start"));
     DatabaseUserSave& save = UserSaveManager::OpenUserSave();
     if (PlayerPrefsUtils::GetBool(VelkorPlayerPrefs::FirstSession)) {
@@ -121,7 +131,7 @@ void LoadSave::Load() {
         UserSaveManager::LoadOrPutBack([&] { LoadLocalSave(save); });
     }
     PlayerPrefsUtils::SetBool(VelkorPlayerPrefs::FirstSession, false);
-    EmbeddedProfiler::StopMeasure(ProfilerSampleNames::GameDataInitializerLoadGameState);
+    StopMeasure(ProfilerSampleNames::GameDataInitializerLoadGameState);
     FinalizeLoad(save);
 }
 
@@ -188,10 +198,10 @@ void LoadSave::GiveStartingWallet(DatabaseUserSave& save, int airportId) const {
 void LoadSave::LoadSavedGame(DatabaseUserSave& save) const {
     namespace names = ProfilerSampleNames;
     Log("Loading existing save file...");
-    EmbeddedProfiler::StartMeasure(names::LoadSaveFunnel);
+    StartMeasure(names::LoadSaveFunnel);
     FunnelManager::Instance()->Restore(save);
     HoldTheFirstAirportUntilTheTutorialIsDone();
-    EmbeddedProfiler::StopMeasure(names::LoadSaveFunnel);
+    StopMeasure(names::LoadSaveFunnel);
     ANRManager::RestartTimer();
 
     Checked(names::LoadSaveDates, [&] { RestoreDates(save); });

@@ -102,8 +102,9 @@ void IEngineAircraft::LeaveApron() {
     _onCurrentApronChunkChangedDisposable.Dispose();
     _distancing.Clear();
     TrackOn(nullptr);
-    _engineTaxiway->TryRemoveFromTaxilaneIn(*this);
-    _engineTaxiway->TryRemoveFromTaxilaneOut(*this);
+    // Leaving clears whichever list holds the aircraft, if any.
+    if (_engineTaxiway->IsOnTaxilaneIn(*this)) _engineTaxiway->TryRemoveFromTaxilaneIn(*this);
+    if (_engineTaxiway->IsOnTaxilaneOut(*this)) _engineTaxiway->TryRemoveFromTaxilaneOut(*this);
     OnTaxilane = false;
 }
 
@@ -174,7 +175,8 @@ void IEngineAircraft::StartParking(std::int64_t currentDate) {
     SetStatus(Parking);
     FreeRunway();
     WarpToRamp();
-    _engineTaxiway->TryRemoveFromTaxilaneIn(*this);
+    // Only an aircraft that came by the taxilane is on its list.
+    if (_engineTaxiway->IsOnTaxilaneIn(*this)) _engineTaxiway->TryRemoveFromTaxilaneIn(*this);
     OnTaxiwayPassed(false, true);
 }
 
@@ -225,7 +227,7 @@ void IEngineAircraft::TryStartPushback(std::int64_t currentDate) {
 
 void IEngineAircraft::EnterTaxilaneFromRamp() {
     OnTaxilane = _engineRamp->IsOnTaxilane();
-    if (OnTaxilane) _engineTaxiway->TryAddToTaxilaneOut(*this);
+    if (OnTaxilane && !_engineTaxiway->IsOnTaxilaneOut(*this)) _engineTaxiway->TryAddToTaxilaneOut(*this);
 }
 
 void IEngineAircraft::StartPushback(std::int64_t currentDate) {

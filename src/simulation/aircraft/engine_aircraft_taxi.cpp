@@ -277,6 +277,8 @@ bool IEngineAircraft::LightSimulateTaxiwayIn(std::int64_t saveTime, std::int64_t
         return true;
     }
     if (saveTime < TaxiwayInEndTime) OnTaxiwayPassed(false, false);
+    if (_engineRamp->IsOnTaxilane())
+        TaxiwayTrafficComputer::TaxilaneInAircraftCount().RegisterAircraftLeft(TaxiwayInEndTime);
     traffic.RegisterAircraftLeft(TaxiwayInEndTime);
     return false;
 }
@@ -296,9 +298,15 @@ bool IEngineAircraft::SimulateTaxiwayOut(std::int64_t saveTime, std::int64_t now
     const std::int64_t start = TaxiwayOutStartTime;
     SetPathOnDeparture(start);
     TaxiwayTraffic& traffic = TaxiwayTrafficComputer::Out();
-    const std::int64_t hold =
-        start + traffic.Delay(start) + TimeToAGivenCirculationOverrideType(start, HoldingPositionForRunway);
+    const std::int64_t delay = traffic.Delay(start);
+    const std::int64_t hold = start + delay + TimeToAGivenCirculationOverrideType(start, HoldingPositionForRunway);
     traffic.RegisterAircraftEntered(start);
+    if (_engineRamp->IsOnTaxilane()) {
+        TaxiwayTraffic& taxilane = TaxiwayTrafficComputer::TaxilaneOutAircraftCount();
+        taxilane.RegisterAircraftEntered(start);
+        taxilane.RegisterAircraftLeft(start + delay +
+                                      TimeToAGivenCirculationOverrideType(start, TaxiwayEndOfTaxilaneOutLink));
+    }
     if (now < hold) {
         EnterTaxilaneFromRamp();
         SetAircraftOnTaxiway(now, start, false);

@@ -31,7 +31,8 @@ public:
 
     void OnPassed() override {
         if (_aircraft.OnTaxiwayIn()) ClaimTaxilane();
-        if (_aircraft.OnTaxiwayOut()) _taxiway.TryAddToTaxilaneOut(_aircraft);
+        // An aircraft that pushed back from a ramp on the taxilane is on its list already.
+        if (_aircraft.OnTaxiwayOut() && !_taxiway.IsOnTaxilaneOut(_aircraft)) _taxiway.TryAddToTaxilaneOut(_aircraft);
     }
 
 private:
@@ -39,10 +40,11 @@ private:
     bool ClaimTaxilane() const {
         const EngineGenericRamp& ramp = *_aircraft.GetEngineRamp();
         if (ramp.IsOnTaxilane() && ramp.IsCurrentlyUsed().Value()) {
-            _taxiway.TryRemoveFromTaxilaneIn(_aircraft);
+            if (_taxiway.IsOnTaxilaneIn(_aircraft)) _taxiway.TryRemoveFromTaxilaneIn(_aircraft);
             return false;
         }
-        _taxiway.TryAddToTaxilaneIn(_aircraft);
+        // Passed again while waiting, it holds its claim.
+        if (!_taxiway.IsOnTaxilaneIn(_aircraft)) _taxiway.TryAddToTaxilaneIn(_aircraft);
         return true;
     }
 };
@@ -59,9 +61,10 @@ public:
     using AircraftRule::AircraftRule;
 
     void OnPassed() override {
+        // An aircraft that found its ramp taken never claimed the taxilane.
         if (_aircraft.OnTaxiwayIn()) {
-            _taxiway.TryRemoveFromTaxilaneIn(_aircraft);
-        } else {
+            if (_taxiway.IsOnTaxilaneIn(_aircraft)) _taxiway.TryRemoveFromTaxilaneIn(_aircraft);
+        } else if (_taxiway.IsOnTaxilaneOut(_aircraft)) {
             _taxiway.TryRemoveFromTaxilaneOut(_aircraft);
         }
         _aircraft.OnTaxilane = false;

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/reflect.h"
 #include "simulation/aircraft/engine_aircraft.h"
+#include "simulation/apron/taxiway_traffic_computer.h"
 #include "simulation/equipment/engine_pavements.h"
 
 namespace paxhaven {
@@ -41,6 +42,7 @@ bool EngineTaxiwayOverride::SimulateAircraftOnTaxilane(IEngineAircraft& aircraft
         start + trafficDelay + aircraft.TimeToAGivenCirculationOverrideType(start, HoldingPositionForTaxilane);
     const std::int64_t end = hold + std::max<std::int64_t>(0, ramp.LastFreedTime - start) +
                              aircraft.TimeFromAGivenTypeToTheEnd(start, HoldingPositionForRunway);
+    TaxiwayTrafficComputer::TaxilaneInAircraftCount().RegisterAircraftEntered(hold);
 
     if (ramp.IsCurrentlyUsed().Value() && now >= (RulesAreLifted(aircraft) ? end : hold)) {
         aircraft.PlaceAircraftOnApronChunk(true, HoldingPositionForTaxilane);

@@ -9,7 +9,7 @@ namespace paxhaven {
 
 namespace {
 
-Static<TaxiwayTraffic> inbound, outbound;
+Static<TaxiwayTraffic> inbound, outbound, taxilaneInbound, taxilaneOutbound;
 
 }  // namespace
 
@@ -29,6 +29,14 @@ TaxiwayTraffic& TaxiwayTrafficComputer::In() {
 
 TaxiwayTraffic& TaxiwayTrafficComputer::Out() {
     return *outbound;
+}
+
+TaxiwayTraffic& TaxiwayTrafficComputer::TaxilaneInAircraftCount() {
+    return *taxilaneInbound;
+}
+
+TaxiwayTraffic& TaxiwayTrafficComputer::TaxilaneOutAircraftCount() {
+    return *taxilaneOutbound;
 }
 
 std::int64_t TaxiwayTrafficComputer::GetTaxiwayDelay(int aircraftCount) {

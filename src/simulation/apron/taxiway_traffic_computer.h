@@ -20,15 +20,18 @@ private:
     std::vector<std::pair<std::int64_t, int>> _changes;
 };
 
-/// A catch-up replays each aircraft by itself, so they never meet. This stands in for their jams.
+/// A catch-up replays each aircraft by itself, so they never meet. This stands in for their jams. The taxilanes'
+/// traffic is recorded beside the taxiway's; no delay reads it.
 struct TaxiwayTrafficComputer {
     static TaxiwayTraffic& In();
     static TaxiwayTraffic& Out();
+    static TaxiwayTraffic& TaxilaneInAircraftCount();
+    static TaxiwayTraffic& TaxilaneOutAircraftCount();
     static int GetTaxiwayTotalAircraftCount(std::int64_t time) {
         return In().AircraftCount(time) + Out().AircraftCount(time);
     }
     static std::int64_t GetTaxiwayDelay(int aircraftCount);
-    static void Reset() { In() = Out() = {}; }
+    static void Reset() { In() = Out() = TaxilaneInAircraftCount() = TaxilaneOutAircraftCount() = {}; }
 };
 
 }  // namespace paxhaven

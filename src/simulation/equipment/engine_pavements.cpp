@@ -1,8 +1,12 @@
 #include "simulation/equipment/engine_pavements.h"
 
+#include "airlines/flights/flight.h"
+#include "app/config/aircraft/aircraft_model.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "foundation/helpers/geometry/bezier_curve.h"
+#include "foundation/logging/logs.h"
+#include "simulation/aircraft/engine_aircraft.h"
 #include "simulation/apron/apron_navigation.h"
 #include "simulation/apron/runway_connectors.h"
 #include "simulation/apron/taxiway_override.h"
@@ -90,6 +94,58 @@ float EngineTaxiway::GetTaxiwaySpeed(float aircraftTaxiwaySpeed, std::int64_t da
     const float speed =
         aircraftTaxiwaySpeed * InfoAs<TaxiwayInfo>().GetSpeedByWear()->GetSpeedFactor(WearPercentage().Value() * 100);
     return speed + speed * (Asphalt()->GetSpeedBonus(date) + _roadMarkings->GetSpeedBonus(date)) / 100;
+}
+
+namespace {
+
+using TaxilaneList = std::set<const IEngineAircraft*>;
+
+std::string Describe(const IEngineAircraft& aircraft) {
+    return fmt::format("{} - {}", aircraft.Model().Name(), aircraft.GetFlight()->FlightId());
+}
+
+bool AddToTaxilane(TaxilaneList& list, const IEngineAircraft& aircraft, std::string_view listName,
+                   std::string_view direction) {
+    if (!list.insert(&aircraft).second) {
+        Logs::AircraftNavigation.Error().Write(
+            "Trying to add a duplicate aircraft to the list of \"{}\". You cannot add twice the same aircraft. The "
+            "aircraft is {}",
+            listName, Describe(aircraft));
+        return false;
+    }
+    Logs::AircraftNavigation.Write("Added aircraft {} to taxilane {}", Describe(aircraft), direction);
+    return true;
+}
+
+bool RemoveFromTaxilane(TaxilaneList& list, const IEngineAircraft& aircraft, std::string_view listName,
+                        std::string_view direction) {
+    if (list.erase(&aircraft) == 0) {
+        Logs::AircraftNavigation.Error().Write(
+            "Trying to remove an aircraft to the list of \"{}\" but the aircraft is not in the list. The aircraft is "
+            "{}",
+            listName, Describe(aircraft));
+        return false;
+    }
+    Logs::AircraftNavigation.Write("Removed aircraft {} from taxilane {}", Describe(aircraft), direction);
+    return true;
+}
+
+}  // namespace
+
+bool EngineTaxiway::TryAddToTaxilaneIn(const IEngineAircraft& aircraft) {
+    return AddToTaxilane(_movingOnTaxilaneIn, aircraft, "taxiway in", "IN");
+}
+
+bool EngineTaxiway::TryAddToTaxilaneOut(const IEngineAircraft& aircraft) {
+    return AddToTaxilane(_movingOnTaxilaneOut, aircraft, "taxiway out", "OUT");
+}
+
+bool EngineTaxiway::TryRemoveFromTaxilaneIn(const IEngineAircraft& aircraft) {
+    return RemoveFromTaxilane(_movingOnTaxilaneIn, aircraft, "taxiway in", "IN");
+}
+
+bool EngineTaxiway::TryRemoveFromTaxilaneOut(const IEngineAircraft& aircraft) {
+    return RemoveFromTaxilane(_movingOnTaxilaneOut, aircraft, "taxiway out", "OUT");
 }
 
 void EngineTaxiway::Reset() {

@@ -92,11 +92,14 @@ public:
     const EngineTaxiwayOverride& Rules() const;
     bool CanUseTaxilaneIn() const { return _movingOnTaxilaneOut.empty(); }
     bool CanUseTaxilaneOut() const { return _movingOnTaxilaneIn.empty(); }
-    /// These four give false when they changed nothing. An aircraft must leave before it is destroyed.
-    bool TryAddToTaxilaneIn(const IEngineAircraft& aircraft) { return _movingOnTaxilaneIn.insert(&aircraft).second; }
-    bool TryAddToTaxilaneOut(const IEngineAircraft& aircraft) { return _movingOnTaxilaneOut.insert(&aircraft).second; }
-    bool TryRemoveFromTaxilaneIn(const IEngineAircraft& aircraft) { return _movingOnTaxilaneIn.erase(&aircraft) > 0; }
-    bool TryRemoveFromTaxilaneOut(const IEngineAircraft& aircraft) { return _movingOnTaxilaneOut.erase(&aircraft) > 0; }
+    /// These four give false, and log an error, when they changed nothing: a caller that may repeat itself asks first.
+    /// An aircraft must leave before it is destroyed.
+    bool TryAddToTaxilaneIn(const IEngineAircraft& aircraft);
+    bool TryAddToTaxilaneOut(const IEngineAircraft& aircraft);
+    bool TryRemoveFromTaxilaneIn(const IEngineAircraft& aircraft);
+    bool TryRemoveFromTaxilaneOut(const IEngineAircraft& aircraft);
+    bool IsOnTaxilaneIn(const IEngineAircraft& aircraft) const { return _movingOnTaxilaneIn.contains(&aircraft); }
+    bool IsOnTaxilaneOut(const IEngineAircraft& aircraft) const { return _movingOnTaxilaneOut.contains(&aircraft); }
 
     ReactiveCollection<std::string> UnlockedExpansions;
 

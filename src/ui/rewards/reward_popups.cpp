@@ -23,6 +23,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/helpers/text/display_names.h"
+#include "foundation/helpers/text/text_builders.h"
 #include "progression/missions/daily_mission_reward_audio.h"
 #include "progression/missions/mission_manager.h"
 #include "services/ads/velkor_ad_manager.h"
@@ -57,18 +58,6 @@ std::string CaptionOf(const Reward& reward) {
         case RewardType::Buildable:
         case RewardType::Vehicle: return Format("x{0:n0}", reward.Amount());
         default: throw std::out_of_range("Could not set reward of type " + ToString(reward.Type()));
-    }
-}
-
-/// The key of the name of the service building that a vehicle of this type works for, or none.
-const char* WorkplaceOf(VehicleType type) {
-    switch (type) {
-        case VehicleType::FuelTruck: return "Config/Buildables/FuelStationTier1";
-        case VehicleType::CateringTruck: return "Config/Buildables/CateringTier1";
-        case VehicleType::InspectionCar: return "Config/Buildables/InspectionTier1";
-        case VehicleType::CabinCleaningTruck: return "Config/Buildables/CabinCleaningTier1";
-        case VehicleType::ChristmasCart: return "Config/Buildables/GiftFactory";
-        default: return nullptr;
     }
 }
 
@@ -194,11 +183,15 @@ void UIVehiclePurchasedPopup::SetContent(const VehicleInfo& vehicle) {
     _image->SetSprite(vehicle.ThumbnailSprite());
     _rewardText->SetText(Translations::Translate(Utils::GetNameKey(vehicle.GetVehicleType())));
     // The depot's other vehicles go to work by themselves; these wait at the depot until a building takes them.
-    const char* building = WorkplaceOf(vehicle.GetVehicleType());
+    // What the building then pays for it each day comes on top of the depot's repairs, which the catalogue showed.
+    const char* building = VehicleTypeExtensions::WorkplaceNameKey(vehicle.GetVehicleType());
+    const std::optional<int> cost = VehicleInfoExtensions::WorkplaceDailyCost(vehicle);
     _assignText->GetSceneObject().SetActive(building != nullptr);
     if (building)
-        _assignText->SetText(ReplaceAll(Translations::Translate("Popup/VehiclePurchased/Assign"), "#BUILDABLE",
-                                        Translations::Translate(building)));
+        _assignText->SetText(ReplaceAll(ReplaceAll(Translations::Translate(cost ? "Popup/VehiclePurchased/AssignCost"
+                                                                                : "Popup/VehiclePurchased/Assign"),
+                                                   "#BUILDABLE", Translations::Translate(building)),
+                                        "#COST", Utils::DisplayDollarValue(std::int64_t{cost.value_or(0)})));
     _reveal->InitAnimation();
     _audio->Trigger();
 }

@@ -80,20 +80,16 @@ class SettingsSfxToggle final : public BaseToggle {
 };
 REFLECT(SettingsSfxToggle);
 
+/// The player id's copy button: there is nothing to copy while the game is played offline. The id itself is written by
+/// the row's UIPlayerIdText.
 class UISettingsItemPlayerID final : public Behaviour {
     REFLECTED(UISettingsItemPlayerID, Behaviour);
 
     void OnEnable() override {
         BackendManager::PlayerBackendId()
-            .Subscribe([this](const std::string& id) { Refresh(id); })
+            .Subscribe([this](const std::string& id) { _copyToClipboardButton->SetInteractable(!id.empty()); })
             .AddToOnDisable(this);
         _copyToClipboardButton->OnClick().Subscribe([] { Copy(); }).AddToOnDisable(this);
-    }
-
-    /// There is none while the game is played offline.
-    void Refresh(const std::string& id) {
-        _playerID->SetText(fmt::format("ID {0}", id.empty() ? "-" : id));
-        _copyToClipboardButton->SetInteractable(!id.empty());
     }
 
     static void Copy() {
@@ -101,10 +97,9 @@ class UISettingsItemPlayerID final : public Behaviour {
         UIManager::Instance()->OpenGenericFeedbackPopup(Translations::Translate("Menus/Settings/Copied"));
     }
 
-    Ref<Text> _playerID;
     Ref<Button> _copyToClipboardButton;
 };
-REFLECT(UISettingsItemPlayerID, _playerID, _copyToClipboardButton);
+REFLECT(UISettingsItemPlayerID, _copyToClipboardButton);
 
 /// Starts a new game, after a question.
 class UISettingsItemResetSave final : public BaseButton {

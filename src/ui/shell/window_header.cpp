@@ -3,12 +3,14 @@
 #include "app/config/config_images.h"
 #include "app/config/settings/ui_settings.h"
 #include "engine/art/sprite.h"
+#include "engine/core/statics.h"
 #include "engine/reflect/reflect.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/interface_changes.h"
 #include "engine/ui/layout/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "ui/framework/navigation/screen_element.h"
@@ -18,6 +20,21 @@
 #include "ui/widgets/header_button.h"
 
 namespace paxhaven {
+
+namespace {
+
+/// What the searches for the windows' bars found, kept until the interface changes: the airport's busy frames ask in
+/// every frame, and walking the whole interface for them cost a third of such a frame.
+struct FoundBars {
+    std::uint64_t headersAt = 0;
+    /// The root canvases that show a window's header, in the order they were made, each with its header.
+    std::vector<std::pair<Ref<Canvas>, Ref<SceneObject>>> headers;
+    std::uint64_t sheetsAt = 0;
+    std::vector<Ref<SceneObject>> sheetHeaders;
+};
+Static<FoundBars> found;
+
+}  // namespace
 
 REFLECT(UIWindowHeader, _tabStrip, _currentScreenImage, _title, _buttonStyleSelector);
 
@@ -42,27 +59,42 @@ const SceneObject* FindWindowHeader(const SceneObject& screen) {
 }
 
 Ref<RectTransform> FrontmostWindowHeader() {
-    const SceneObject* found = nullptr;
-    int order = 0;
-    for (const Canvas* canvas : Canvas::All()) {
-        if (!canvas->IsRoot() || !canvas->Enabled() || !Canvas::Shows(&canvas->GetSceneObject())) continue;
-        if (found && canvas->SortingOrder() < order) continue;
-        if (const SceneObject* header = FindWindowHeader(canvas->GetSceneObject())) {
-            found = header;
-            order = canvas->SortingOrder();
+    FoundBars& bars = *found;
+    const auto gone = [](const auto& entry) { return !entry.first || !entry.second; };
+    if (bars.headersAt != InterfaceChanges() || std::ranges::any_of(bars.headers, gone)) {
+        bars.headersAt = InterfaceChanges();
+        bars.headers.clear();
+        for (Canvas* canvas : Canvas::All()) {
+            if (!canvas->IsRoot() || !canvas->Enabled() || !Canvas::Shows(&canvas->GetSceneObject())) continue;
+            if (const SceneObject* header = FindWindowHeader(canvas->GetSceneObject()))
+                bars.headers.emplace_back(canvas, const_cast<SceneObject*>(header));
         }
     }
-    return found ? RectTransform::Of(found) : nullptr;
+    // The order of the canvases may change without the interface changing; of two in one place the later is in front.
+    const SceneObject* frontmost = nullptr;
+    int order = 0;
+    for (const auto& [canvas, header] : bars.headers) {
+        if (frontmost && canvas->SortingOrder() < order) continue;
+        frontmost = header.Get();
+        order = canvas->SortingOrder();
+    }
+    return frontmost ? RectTransform::Of(frontmost) : nullptr;
 }
 std::vector<Rect> WindowHeads(const RectTransform* header) {
+    FoundBars& bars = *found;
+    if (bars.sheetsAt != InterfaceChanges() || std::ranges::any_of(bars.sheetHeaders, std::logical_not{})) {
+        bars.sheetsAt = InterfaceChanges();
+        bars.sheetHeaders.clear();
+        for (const Canvas* canvas : Canvas::All()) {
+            if (!canvas->Enabled() || !Canvas::Shows(&canvas->GetSceneObject())) continue;
+            if (Ref<SceneObject> bar = canvas->GetSceneObject().Find("sheet/Header");
+                bar && Canvas::Shows(bar.Get()) && !IsFadedOut(*bar))
+                bars.sheetHeaders.push_back(std::move(bar));
+        }
+    }
     std::vector<Rect> heads;
     if (header) heads.push_back(header->WorldRect());
-    for (const Canvas* canvas : Canvas::All()) {
-        if (!canvas->Enabled() || !Canvas::Shows(&canvas->GetSceneObject())) continue;
-        if (const Ref<SceneObject> bar = canvas->GetSceneObject().Find("sheet/Header");
-            bar && Canvas::Shows(bar.Get()) && !IsFadedOut(*bar))
-            heads.push_back(RectTransform::Of(bar.Get())->WorldRect());
-    }
+    for (const Ref<SceneObject>& bar : bars.sheetHeaders) heads.push_back(RectTransform::Of(bar.Get())->WorldRect());
     return heads;
 }
 

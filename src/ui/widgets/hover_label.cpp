@@ -43,6 +43,7 @@ void HoverLabel::OnPointerEnter(PointerEvent&) {
 
 void HoverLabel::OnPointerExit(PointerEvent&) {
     _over = false;
+    _moved = false;
 }
 
 bool HoverLabel::Shown() const {
@@ -51,14 +52,25 @@ bool HoverLabel::Shown() const {
 
 void HoverLabel::OnDisable() {
     _over = false;
+    _moved = false;
     _restingSince.reset();
     Show(false);
 }
 
 void HoverLabel::Update() {
     // A finger, or the mouse with a button held, presses: it is over the button only while it does.
-    const bool resting = _over && Input::MousePosition() && Input::TouchCount() == 0 &&
-                         !Input::GetMouseButton(MouseButton::Left) && !Input::GetMouseButton(MouseButton::Right);
+    const std::optional<Vector2> mouse = Input::MousePosition();
+    const bool pressed = Input::TouchCount() > 0 || Input::GetMouseButton(MouseButton::Left) ||
+                         Input::GetMouseButton(MouseButton::Right);
+    // A button that comes to lie under a mouse that keeps still, as the globe's once the window whose close button
+    // stood over it has gone, waits for the mouse to move over it: the player is not pointing at it.
+    if (pressed) {
+        _moved = false;
+    } else if (_over && mouse && (!_lastMouse || *mouse != *_lastMouse)) {
+        _moved = true;
+    }
+    _lastMouse = mouse;
+    const bool resting = _over && _moved && mouse && !pressed;
     if (!resting) {
         _restingSince.reset();
         return Show(false);

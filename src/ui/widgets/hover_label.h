@@ -11,7 +11,7 @@ class RectTransform;
 
 /// Shows a short label beside a button that shows only an icon, while the mouse rests over the button with no button
 /// of its own held, as a player with a mouse expects on a desktop. A finger never brings it up, nor does a press: it
-/// goes at once, and comes back only once the mouse has rested again.
+/// goes at once, and comes back only once the mouse has moved and rested again.
 class HoverLabel final : public Behaviour, public IPointerEnterHandler, public IPointerExitHandler {
     REFLECTED(HoverLabel, Behaviour);
 
@@ -53,6 +53,10 @@ private:
     /// Since when the mouse has rested over it with no button held, on the player's clock.
     std::optional<double> _restingSince;
     bool _over = false;
+    /// Whether the mouse has moved over the button since it came over it or last pressed.
+    bool _moved = false;
+    /// Where the mouse was in the last frame.
+    std::optional<Vector2> _lastMouse;
     bool _rested = false;
 };
 

@@ -191,6 +191,32 @@ TEST_F(DatabaseTest, NothingIsLeftPendingWhileTheGameIsAway) {
     EXPECT_EQ(OnDisk(), (Numbers{1, 2}));
 }
 
+/// A power cut keeps a file with a write-ahead log whole when the log is synced at its checkpoints (NORMAL), and it
+/// keeps the last commits too when each of them is synced (FULL); with no sync at all (OFF), a checkpoint can write
+/// into the file what the disk does not hold in the log yet. Losing the focus moves the log into the file.
+TEST_F(DatabaseTest, CommitsAreSyncedAsTheJournalAndTheFocusNeedAndTheFocusLossEmptiesTheLog) {
+    enum { Off, Normal, Full };
+    const auto synchronous = [&] { return database->ReadOne<int>("PRAGMA synchronous").value(); };
+    database->BatchWritesPerFrame();
+    EXPECT_EQ(synchronous(), Off) << "a rollback journal, as the caches keep";
+    database->Write(sql::Pragma("journal_mode", "WAL"));
+    Insert(1);
+    RunFrames(1);
+    EXPECT_EQ(synchronous(), Normal);
+    EXPECT_TRUE(Database::HasHotJournal(path));
+    Engine::SetFocus(false);
+    EXPECT_EQ(synchronous(), Full);
+    EXPECT_FALSE(Database::HasHotJournal(path)) << "the log is still to be moved into the file";
+    Insert(2);
+    Engine::SetFocus(true);
+    EXPECT_EQ(synchronous(), Normal);
+    database->Write(sql::Pragma("journal_mode", "DELETE"));
+    Insert(3);
+    RunFrames(1);
+    EXPECT_EQ(synchronous(), Off);
+    EXPECT_EQ(OnDisk(), (Numbers{1, 2, 3}));
+}
+
 TEST_F(DatabaseTest, AKilledFrameLeavesTheFileWithTheFramesBeforeItWhateverTheJournalMode) {
     database->BatchWritesPerFrame();
     const std::filesystem::path copy = TempFolder() / "killed.db";

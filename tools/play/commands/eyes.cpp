@@ -150,6 +150,18 @@ void ExpectInLine(Player&, Arguments& arguments) {
                                   a < b ? "below" : "above", second.Name()));
 }
 
+/// The first is read before the second: wholly at its left, or wholly above it.
+void ExpectReadBefore(Player&, Arguments& arguments) {
+    const Target first(arguments);
+    arguments.Accept("then");
+    const Target second(arguments);
+    const Rect a = ScreenRectOf(first), b = ScreenRectOf(second);
+    // On the screen, y grows upwards.
+    if (a.Max().x <= b.Min().x || a.Min().y >= b.Max().y) return;
+    throw Failure(fmt::format("{} is read after {}: it stands {}", first.Name(), second.Name(),
+                              a.Center().x > b.Center().x ? "at its right" : "below it"));
+}
+
 /// The size that a text is drawn at, after any shrinking.
 float DrawnSizeOf(const Target& target) {
     const Ref<Text> text = target.Object()->GetComponent<Text>();
@@ -435,6 +447,8 @@ const Command commands[] = {
      "'within' pixels from it; with across, neither stands over or under the other, with stacked, neither beside it",
      ExpectApart},
     {"expect-in-line", "TARGET with TARGET", "Both have their middles at the same height on the screen", ExpectInLine},
+    {"expect-read-before", "TARGET then TARGET", "The first stands wholly at the left of the second or above it",
+     ExpectReadBefore},
     {"expect-same-size", "TARGET with TARGET",
      "Both texts are drawn at the same size, after shrinking, as the tabs of a row", ExpectSameSize},
     {"expect-indented-alike", "TARGET with TARGET",

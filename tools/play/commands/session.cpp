@@ -113,6 +113,10 @@ void AllowError(Player& player, Arguments& arguments) {
     player.AllowError(arguments.Text());
 }
 
+void ForbidLog(Player& player, Arguments& arguments) {
+    player.ForbidLog(arguments.Text());
+}
+
 const Command commands[] = {
     {"scene", "NAME", "Starts from that scene, with the content beside the script", UseScene, Command::Needs::Nothing},
     {"size", "WxH", "Resizes the screen", Resize, Command::Needs::Nothing},
@@ -132,6 +136,8 @@ const Command commands[] = {
     {"away-until", "HH:MM:SS", "Minimises the game until that time of the real day, in UTC", StayAwayUntil},
     {"expect-error", "TEXT", "Announces an error that the game must log", ExpectError, Command::Needs::Nothing},
     {"allow-error", "TEXT", "Lets errors with that text through, without asking for one", AllowError,
+     Command::Needs::Nothing},
+    {"forbid-log", "TEXT", "Fails on any line, a warning too, that the game logs with that text", ForbidLog,
      Command::Needs::Nothing},
     {"wait-ready", "", "Plays until the airport is loaded", WaitReady},
 };

@@ -191,7 +191,15 @@ void ExpectTutorialResumed(Player& player, Arguments& arguments) {
                now.funnel.empty() ? std::string("none") : now.funnel + "/" + now.block);
 }
 
+void ExpectFunnel(Player&, Arguments& arguments) {
+    const std::string id = arguments.Text();
+    const bool open = !arguments.Empty() && arguments.Text() == "open";
+    const bool completed = FunnelManager::Instance()->CompletedFunnelIds().Contains(id);
+    if (open == completed) throw Failure(completed ? "it is completed" : "it is not completed");
+}
+
 const Command commands[] = {
+    {"expect-funnel", "ID [open]", "That funnel is completed, or with open not yet", ExpectFunnel},
     {"follow-tutorial", "DURATION",
      "Plays on and does what the tutorial highlights: drags the smaller highlight onto the larger, or taps the only "
      "one, or with none Marta's card while she speaks",

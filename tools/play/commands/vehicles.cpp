@@ -69,6 +69,15 @@ void ExpectVehicle(Player&, Arguments& arguments) {
     if (const auto mismatch = VehicleMismatch(type, status)) throw Failure(*mismatch);
 }
 
+void ExpectVehicleCount(Player&, Arguments& arguments) {
+    const auto type = NextName<VehicleType>(arguments);
+    const int expected = arguments.Integer();
+    const auto count = std::ranges::count_if(VehicleHelpers::GetVehicles(), [&](const Ref<Vehicle>& vehicle) {
+        return vehicle->Info().GetVehicleType() == type;
+    });
+    if (count != expected) throw Failure(fmt::format("there are {}", count));
+}
+
 void WaitForVehicle(Player& player, Arguments& arguments) {
     const auto type = NextName<VehicleType>(arguments);
     const auto status = NextName<VehicleStatus>(arguments);
@@ -84,6 +93,7 @@ const Command commands[] = {
     {"grant-vehicle-level", "TYPE LEVEL", "Upgrades all vehicles of that type, for free", GrantVehicleLevel},
     {"grant-stock", "", "Fills the fuel depots and the kitchens", GrantStock},
     {"expect-vehicle", "TYPE STATUS", "One of the depots' vehicles of that type has that status", ExpectVehicle},
+    {"expect-vehicles", "TYPE N", "The airport owns that many vehicles of that type", ExpectVehicleCount},
     {"wait-vehicle", "TYPE STATUS [DURATION]",
      "Game time passes until one of that type has that status, an hour at most", WaitForVehicle},
 };

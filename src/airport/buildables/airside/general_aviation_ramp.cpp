@@ -66,8 +66,18 @@ void GeneralAviationRamp::OnBeingMoved() {
     GenericRamp::OnBeingMoved();
 }
 
+void GeneralAviationRamp::EnableTaxiwayOverlap(bool enabled) {
+    if (enabled) UpdateWearMaterial();
+}
+
+void GeneralAviationRamp::InitializeFromSave(BuilderStatus status) {
+    GenericRamp::InitializeFromSave(status);
+    EnableTaxiwayOverlap(true);
+}
+
 void GeneralAviationRamp::PlaceBuildable() {
     GenericRamp::PlaceBuildable();
+    EnableTaxiwayOverlap(true);
     Airport::Current()->GetApronConfig()->OnGeneralAviationRampPlaced->OnPlace(*this);
 }
 

@@ -19,6 +19,9 @@ public:
     std::optional<Vector3> SnapToTaxiway(const Grid& grid) const;
 
     int GetFlightsCount() const override;
+    /// The stand overlaps the taxiway's edge: with true, its wear is drawn again over what it covers.
+    void EnableTaxiwayOverlap(bool enabled);
+    void InitializeFromSave(BuilderStatus status) override;
     void RestoreInfoFromSave(const BuildableRow& row) override;
     void Activate() override;
     bool IsMovable() override;

@@ -4,6 +4,7 @@
 #include "app/config/aircraft/service.h"
 #include "app/config/airport_data.h"
 #include "app/config/config_images.h"
+#include "app/config/equipment/airside_infos.h"
 #include "app/config/equipment/vehicle_upgrade.h"
 #include "app/content/service_manager.h"
 #include "app/startup/airport.h"
@@ -50,6 +51,25 @@ bool VehicleInfoExtensions::IsAvailableInCurrentAirport(const VehicleInfo& vehic
     if (serving && !ServiceExtensions::IsAvailable(serving->GetService())) return false;
     if (vehicle.GetVehicleType() == VehicleType::StairTruck && !AnyAircraftNeedsStairs()) return false;
     return !vehicle.IsEventContent() || (vehicle.Event() && vehicle.Event()->IsInProgress());
+}
+
+std::optional<int> VehicleInfoExtensions::WorkplaceDailyCost(const VehicleInfo& vehicle) {
+    const auto* serving = dynamic_cast<const ServiceVehicleInfo*>(&vehicle);
+    if (!serving || !serving->GetService()) return std::nullopt;
+    for (const Ref<ServiceEquipmentInfo>& building : Assets::LoadAllOfType<ServiceEquipmentInfo>())
+        if (building->GetService() == serving->GetService()) return building->VehicleMaintenanceCost();
+    return std::nullopt;
+}
+
+const char* VehicleTypeExtensions::WorkplaceNameKey(VehicleType type) {
+    switch (type) {
+        case VehicleType::FuelTruck: return "Config/Buildables/FuelStationTier1";
+        case VehicleType::CateringTruck: return "Config/Buildables/CateringTier1";
+        case VehicleType::InspectionCar: return "Config/Buildables/InspectionTier1";
+        case VehicleType::CabinCleaningTruck: return "Config/Buildables/CabinCleaningTier1";
+        case VehicleType::ChristmasCart: return "Config/Buildables/GiftFactory";
+        default: return nullptr;
+    }
 }
 
 Ref<Sprite> VehicleTypeExtensions::GetVehicleSprite(VehicleType type) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "app/config/equipment/vehicle_type.h"
 #include "app/config/server_updatable_config.h"
 #include "economy/wallet/financial_operation_id.h"
@@ -161,10 +163,15 @@ private:
 
 namespace VehicleInfoExtensions {
 bool IsAvailableInCurrentAirport(const VehicleInfo& vehicle);
-}
+/// What each vehicle of this kind adds to the daily cost of the service building that it is given to, from that
+/// building's configuration; none for a kind that no service building takes.
+std::optional<int> WorkplaceDailyCost(const VehicleInfo& vehicle);
+}  // namespace VehicleInfoExtensions
 
 namespace VehicleTypeExtensions {
 Ref<Sprite> GetVehicleSprite(VehicleType type);
-}
+/// The key of the name of the service building that a vehicle of this type works for, or none.
+const char* WorkplaceNameKey(VehicleType type);
+}  // namespace VehicleTypeExtensions
 
 }  // namespace paxhaven

@@ -1,5 +1,7 @@
 #include "engine/render/pipeline/draw_list.h"
 
+#include <bit>
+
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 
@@ -129,8 +131,58 @@ void DrawList::BatchShadowCasters(const Frustum& frustum, Vector3 sunDirection, 
     Merge(result);
 }
 
+void DrawList::SortKeys() {
+    // A view is mostly a few meshes drawn many times over. The keys are gathered into runs that differ only in their
+    // items, the runs are sorted, and the keys of each stay in the order they came in, which is that of their items:
+    // the order of a sort of them all, which took three times as long for a crowd twice as large.
+    const auto sameRun = [](const Key& a, const Key& b) {
+        return a.transparent == b.transparent && a.order == b.order && a.nearness == b.nearness &&
+               a.material == b.material && a.mesh == b.mesh && a.mirrored == b.mirrored && a.overrides == b.overrides;
+    };
+    const auto hashOf = [](const Key& key) {
+        // Adding zero makes the two zeros one, as they compare.
+        const std::size_t nearness = std::bit_cast<std::uint32_t>(key.nearness + 0.0F);
+        std::size_t hash = key.material;
+        for (const std::size_t part : {std::size_t(key.mesh), std::size_t(key.overrides), nearness,
+                                       std::size_t(key.order), std::size_t(key.transparent) << 1 | key.mirrored})
+            hash = (hash ^ part) * 0x9E3779B97F4A7C15ULL;
+        return hash ^ hash >> 29;
+    };
+    constexpr std::uint32_t kFree = std::numeric_limits<std::uint32_t>::max();
+    std::size_t slots = 16;
+    while (slots < _keys.size() * 2) slots *= 2;
+    _runStart.assign(slots, kFree);  // the table of runs by their hash, until it counts their keys
+    _runs.clear();
+    _runOfKey.resize(_keys.size());
+    for (std::uint32_t i = 0; i < _keys.size(); ++i) {
+        const std::size_t hash = hashOf(_keys[i]);
+        std::size_t slot = hash & (slots - 1);
+        while (_runStart[slot] != kFree &&
+               (_runs[_runStart[slot]].hash != hash || !sameRun(_keys[_runs[_runStart[slot]].first], _keys[i])))
+            slot = (slot + 1) & (slots - 1);
+        if (_runStart[slot] == kFree) {
+            _runStart[slot] = static_cast<std::uint32_t>(_runs.size());
+            _runs.push_back({hash, i});
+        }
+        _runOfKey[i] = _runStart[slot];
+    }
+
+    // Each run's first key has its least item, so the runs sort as their first keys do.
+    _runOrder.resize(_runs.size());
+    std::iota(_runOrder.begin(), _runOrder.end(), 0U);
+    std::ranges::sort(_runOrder,
+                      [&](std::uint32_t a, std::uint32_t b) { return _keys[_runs[a].first] < _keys[_runs[b].first]; });
+    _runStart.assign(_runs.size(), 0);
+    for (const std::uint32_t run : _runOfKey) ++_runStart[run];
+    std::uint32_t start = 0;
+    for (const std::uint32_t run : _runOrder) start += std::exchange(_runStart[run], start);
+    _sortedKeys.resize(_keys.size());
+    for (std::uint32_t i = 0; i < _keys.size(); ++i) _sortedKeys[_runStart[_runOfKey[i]]++] = _keys[i];
+    std::swap(_keys, _sortedKeys);
+}
+
 void DrawList::Merge(DrawBatches& result) {
-    std::ranges::sort(_keys);
+    SortKeys();
     result.batches.clear();
     result.instances.clear();
     const auto drawOf = [](const Key& key) { return std::tie(key.material, key.mesh, key.mirrored, key.overrides); };

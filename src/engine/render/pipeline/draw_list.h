@@ -98,6 +98,14 @@ private:
 
         auto operator<=>(const Key&) const = default;
     };
+    /// A key less its item: the keys of one run, which differ only in their items.
+    struct Run {
+        std::size_t hash;
+        std::uint32_t first;
+    };
+
+    /// Puts the keys in their order, which is that of a sort, in time that grows as their number does.
+    void SortKeys();
 
     /// The first set of values in the list that needs the same uniforms, so that equal sets share a draw.
     const ShaderValues* Shared(const ShaderValues& values);
@@ -109,7 +117,9 @@ private:
     std::vector<Item> _items;
     std::vector<MeshInstance> _instances;
     std::vector<const ShaderValues*> _overrides;
-    std::vector<Key> _keys;
+    std::vector<Key> _keys, _sortedKeys;
+    std::vector<Run> _runs;
+    std::vector<std::uint32_t> _runOfKey, _runOrder, _runStart;
     std::vector<Bounds> _occluders;
 };
 

@@ -249,6 +249,15 @@ class VehicleDepotCatalogTab final : public VehicleDepotTab {
         if (note) selectedVehicleNoteText->SetText(CatalogText(note));
         selectedTruckDailyRepairCostText->SetText(
             fmt::format("{}/{}", Utils::DisplayDollarValue(AddedRepairs(kind)), Localize("BaseTranslation/Day")));
+        // The building that takes the vehicle pays for it too, each day, beside what the depot spends on repairs.
+        const char* workplace = VehicleTypeExtensions::WorkplaceNameKey(kind.GetVehicleType());
+        const std::optional<int> workplaceCost = VehicleInfoExtensions::WorkplaceDailyCost(kind);
+        workplaceCostRow->SetActive(workplace && workplaceCost);
+        if (workplace && workplaceCost) {
+            workplaceCostTitleText->SetText(CatalogText("WorkplaceCost", {{"#BUILDABLE", Localize(workplace)}}));
+            workplaceCostText->SetText(fmt::format("{}/{}", Utils::DisplayDollarValue(std::int64_t{*workplaceCost}),
+                                                   Localize("BaseTranslation/Day")));
+        }
         selectedTruckPriceText->SetText(
             FreeVehicles(kind) > 0 ? fmt::format("{} x{}", Localize("BaseTranslation/Free"), FreeVehicles(kind))
                                    : Utils::DisplayDollarValue(kind.BuyingPrice()));
@@ -313,7 +322,8 @@ class VehicleDepotCatalogTab final : public VehicleDepotTab {
     Ref<Image> parkingSlotsIcon, parkingSlotsBackgroundImage, buyVehicleBackgroundImage, selectedVehicleImage;
     Ref<BooleanButton> addParkingSlotButton, buyTruckButton;
     Ref<Text> selectedVehicleTitleText, selectedVehicleNameText, selectedVehicleNoteText,
-        selectedTruckDailyRepairCostText, selectedTruckPriceText;
+        selectedTruckDailyRepairCostText, selectedTruckPriceText, workplaceCostTitleText, workplaceCostText;
+    Ref<SceneObject> workplaceCostRow;
     Color _defaultBackgroundColor, _defaultTitleTextColor, _errorBackgroundColor, _errorTextColor;
     Ref<Sprite> _parkingSprite, _warningSprite;
     Ref<UIVehiclePurchasedPopup> _uiVehiclePurchasedPopup;
@@ -334,9 +344,9 @@ REFLECT(CatalogTruckItem, contourImage, truckImage, itemButton, truckNameText, t
 REFLECT(VehicleDepotCatalogTab, catalogAdapter, parkingSlotsTitleText, parkingSlotsAmountText, addParkingSlotPriceText,
         maxParkingSlotsReachedText, parkingSlotsIcon, parkingSlotsBackgroundImage, buyVehicleBackgroundImage,
         selectedVehicleImage, addParkingSlotButton, buyTruckButton, selectedVehicleTitleText, selectedVehicleNameText,
-        selectedVehicleNoteText, selectedTruckDailyRepairCostText, selectedTruckPriceText, _defaultBackgroundColor,
-        _defaultTitleTextColor, _errorBackgroundColor, _errorTextColor, _parkingSprite, _warningSprite,
-        _uiVehiclePurchasedPopup);
+        selectedVehicleNoteText, selectedTruckDailyRepairCostText, selectedTruckPriceText, workplaceCostRow,
+        workplaceCostTitleText, workplaceCostText, _defaultBackgroundColor, _defaultTitleTextColor,
+        _errorBackgroundColor, _errorTextColor, _parkingSprite, _warningSprite, _uiVehiclePurchasedPopup);
 
 }  // namespace
 
