@@ -121,7 +121,8 @@ TEST_F(CrossEventTest, AFailedSendIsKeptOnceAndARefusedOneIsForgotten) {
         RunFrames(3);
     }
     EXPECT_THAT(Pending(), ElementsAre("pxh_joint_travel_card_large"));
-    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("Cannot resolve destination host")).Times(3));
+    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("[WebRequest]: Cannot resolve destination host")).Times(3))
+        << "the joint event's own line, once a send";
 
     LocalService::SetCondition("crossevent", Ok);
     _requester->SendFlotaniReward("pxh_joint_travel_card_small");

@@ -19,7 +19,8 @@ Observable<std::string> WebRequestUtils::SendRequestObservable(HttpRequest reque
         .Detach();
     return answer.Take(1).Select([](const HttpResponse& response) {
         if (response.Result != WebRequestResult::Success) {
-            stream::Logs::WebRequest.Error().Write(response.Body);
+            // A request that never reached a server has no answer to show: its error says what went wrong.
+            stream::Logs::WebRequest.Error().Write(response.Body.empty() ? response.Error : response.Body);
             throw EngineWebRequestException(response.Error, response.StatusCode, static_cast<int>(response.Result));
         }
         stream::Logs::WebRequest.Write(response.Body);
