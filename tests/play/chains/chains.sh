@@ -43,7 +43,7 @@ for chain in "${chains[@]}"; do
         [ "$kept" -eq 1 ] || { echo "chains.sh: the beginner kept the game, but the first tutorial is not done" >&2; exit 1; }
     fi
     after=$(sqlite3 "$data/UserSave.db" 'SELECT count(*) FROM upgrades_done')
-    [ "$after" -eq 108 ] || { echo "chains.sh: $chain holds $after records of migrations, not 108" >&2; exit 1; }
+    [ "$after" -eq 109 ] || { echo "chains.sh: $chain holds $after records of migrations, not 109" >&2; exit 1; }
     # What the content cannot show stays in the save, and its loading may say so again.
     { sed -n 's/^expect-error /allow-error /p' "$here/$chain.play"; printf 'wait-ready\nexpect-sound-save\n'; } \
         >"$folder/$chain-again.play"
