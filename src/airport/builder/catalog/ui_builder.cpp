@@ -136,7 +136,6 @@ void UIBuilder::OpenActions() {
     _skinSelection->Hide();
     CreateCategoryButtons();
     UpdateWorkersCount();
-    _blueprintFilter->GetSceneObject().SetActive(AnyVisible([](const Kind& kind) { return kind->NeedsBlueprint(); }));
     const Category category = _currentCategory.Value();
     if (category == Category::None && !IsExteriorView()) {
         SelectAirlineCategory(_currentAirline);
@@ -293,8 +292,15 @@ bool ShopOffers(const BuildableConfiguration& kind) {
 }  // namespace
 
 bool UIBuilder::IsListed(const BuildableConfiguration& kind) const {
-    if (kind.NeedsBlueprint() && !BuildableExtensions::IsBlueprintUnlocked(kind) && !_blueprintFilter->IsOn())
-        return false;
+    if (IsUncollectedPlan(kind) && !_blueprintFilter->IsOn()) return false;
+    return IsInSelection(kind);
+}
+
+bool UIBuilder::IsUncollectedPlan(const BuildableConfiguration& kind) {
+    return kind.NeedsBlueprint() && !BuildableExtensions::IsBlueprintUnlocked(kind);
+}
+
+bool UIBuilder::IsInSelection(const BuildableConfiguration& kind) const {
     // One that only the shop sells is listed while it is owned or the shop has an offer for it.
     if (kind.CantSell() && !ExistInInventory(kind) && !ShopOffers(kind)) return false;
     if (_currentCategory.Value() == Category::None)
@@ -318,6 +324,9 @@ void UIBuilder::UpdateViewList() {
     }
     _emptyHint->SetActive(models.empty());
     _adapter->SetContent(models);
+    // The filter shows only where it changes the list: over plans of this tab that are not collected yet.
+    _blueprintFilter->GetSceneObject().SetActive(
+        AnyVisible([this](const Kind& kind) { return IsUncollectedPlan(*kind) && IsInSelection(*kind); }));
 }
 
 void UIBuilder::UpdateWorkersCount() {

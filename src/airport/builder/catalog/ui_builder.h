@@ -53,6 +53,9 @@ private:
     void SetCategory(BuildableCategory category);
     void MarkCategorySeen() const;
     bool IsListed(const BuildableConfiguration& kind) const;
+    /// Whether the tab and filter chosen hold it, its plans aside.
+    bool IsInSelection(const BuildableConfiguration& kind) const;
+    static bool IsUncollectedPlan(const BuildableConfiguration& kind);
     void UpdateViewList();
     void UpdateWorkersCount();
 
