@@ -28,10 +28,13 @@
 namespace {
 
 // A refusal may hold one frame for up to a second. The sanitizers make every frame several times slower.
+// The address sanitizer also keeps up to 256 MB of freed memory in quarantine, which counts in the peak.
 #if defined(__has_feature) && __has_feature(address_sanitizer)
 constexpr auto kLongestFrame = std::chrono::seconds(5);
+constexpr long kPeakGrowthMegabytes = 512;
 #else
 constexpr auto kLongestFrame = std::chrono::seconds(1);
+constexpr long kPeakGrowthMegabytes = 256;
 #endif
 
 }  // namespace
@@ -282,7 +285,7 @@ TEST_F(OutsideInput, EachRefusalSaysWhyAndLeavesTheSaveAsItWas) {
         fs::remove_all(TempFolder() / "content" / "remote");
     }
     const long growth = PeakMegabytes() - normalStart;
-    EXPECT_LT(growth, 256);
+    EXPECT_LT(growth, kPeakGrowthMegabytes);
     RecordProperty("peak_megabytes_over_a_normal_start", std::to_string(growth));
     std::printf("peak memory over a normal start: %ld MB\n", growth);
 }
