@@ -1,6 +1,12 @@
+#include <algorithm>
 #include <fstream>
 
+#include <fmt/format.h>
+
+#include "devtools/model_viewer/model_viewer_scene.h"
 #include "devtools/model_viewer/model_viewer_tree.h"
+#include "engine/assets/assets.h"
+#include "engine/scene/scene_object.h"
 #include "support/engine_test.h"
 
 namespace paxhaven {
@@ -100,6 +106,38 @@ TEST_F(ModelViewerTree, ASearchKeepsTheWayToMatchingFilesAndFoldersNamedLikeIt) 
     // The tree searched is left as it was, and an empty search gives it back whole.
     EXPECT_EQ(ModelViewerLoader::Filter(folders, "").size(), folders.size());
     EXPECT_EQ(Find(folders, "aircraft")->SubFolders.at(0)->Files.size(), 2U);
+}
+
+// The viewer's holder of what is shown is one for the scene: a second one, as in a viewer opened twice, takes its
+// scene object away with it, so that it shows nothing of its own.
+TEST_F(ModelViewerTree, ASecondObjectHolderRemovesItsSceneObject) {
+    constexpr std::string_view holder =
+        "{ _info: $info, _textureInfo: $picture, _camera: $pivot, _view: $camera, _files: $picture, _card: $picture }";
+    WriteContent("viewer.prefab.yaml", fmt::format(R"(
+children:
+  - {{ name: First, components: {{ ModelViewerObjectHolder: {0} }} }}
+  - {{ name: Second, components: {{ ModelViewerObjectHolder: {0} }} }}
+  - {{ name: Pivot, id: pivot, components: {{ ModelViewerOrbitCamera: {{ targetCamera: $camera }} }} }}
+  - {{ name: Camera, id: camera, components: {{ Camera: {{}} }} }}
+  - {{ use: ui/kit/label, id: info }}
+  - name: Picture
+    id: picture
+    components:
+      CanvasGroup: {{}}
+      ModelViewerTextureInfoUI: {{ _rawImage: $image, _imageInfoText: $info, _canvasGroup: $self }}
+    children: [{{ name: Image, id: image, components: {{ RawImage: {{}} }} }}]
+)",
+                                                   holder));
+    const Ref<SceneObject> viewer = Instantiate(Assets::Load<SceneObject>("viewer"));
+    RunFrames();
+    EXPECT_EQ(TakeErrors(),
+              std::vector<std::string>{"[Tolvar.Singleton]: Multiple instances of ModelViewerObjectHolder!\n"});
+    std::vector<std::string> names;
+    for (const SceneObject* child : viewer->Children()) names.push_back(child->Name());
+    EXPECT_EQ(std::ranges::count(names, "First"), 1);
+    EXPECT_EQ(std::ranges::count(names, "Second"), 0);
+    ASSERT_TRUE(ModelViewerObjectHolder::Instance());
+    EXPECT_EQ(ModelViewerObjectHolder::Instance()->GetSceneObject().Name(), "First");
 }
 
 }  // namespace

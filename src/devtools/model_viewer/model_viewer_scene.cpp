@@ -117,6 +117,10 @@ void ModelViewerObjectHolder::OnCreate() {
     _boardMaterial = Assets::Clone(Assets::Load<Material>("engine/materials/unlit"));
 }
 
+void ModelViewerObjectHolder::OnInstanceDuplicated() {
+    DestroyImmediate(&GetSceneObject());
+}
+
 void ModelViewerObjectHolder::Clear() {
     for (const Ref<SceneObject>& shown : _shown) DestroyImmediate(shown.Get());
     _shown.clear();
