@@ -175,6 +175,8 @@ void ModelViewerObjectHolder::TrySetTexture(const ModelViewerFile& file) {
     _currentTexturePath = file.TextureAddress();
     const Ref<Texture> texture = Assets::Find<Texture>(_currentTexturePath);
     if (!texture) {
+        // The last picture has left the board: the panel no longer tells of it.
+        if (_textureInfo) _textureInfo->Hide();
         Log::Error("The picture " + _currentTexturePath + " cannot be read");
         _info->SetText("The picture " + _currentTexturePath + " cannot be read.");
         return;
