@@ -12,11 +12,15 @@
 #include "app/startup/game_master.h"
 #include "economy/wallet/player_level_manager.h"
 #include "liveops/airports/airports_holder.h"
+#include "simulation/aircraft/commercial_engine_aircraft.h"
 #include "simulation/aircraft/engine_aircraft.h"
 #include "simulation/aircraft/general_aviation_engine_aircraft.h"
 #include "simulation/apron/taxiway_override.h"
+#include "simulation/apron/taxiway_traffic_computer.h"
+#include "simulation/core/game_engine.h"
 #include "simulation/core/simulation_engine.h"
 #include "simulation/equipment/engine_pavements.h"
+#include "simulation/runway/runway_reservation_manager.h"
 #include "support/planned_airport.h"
 
 namespace paxhaven {
@@ -229,6 +233,40 @@ TEST_F(Beauvais, TheRampsLaneCarriesOneWayAtATimeUntilTheRapidExitIsBought) {
     EXPECT_TRUE(heldADeparture);
     EXPECT_FALSE(bothWays);
     EXPECT_TRUE(allLeft());
+}
+
+// A replay of the time away records who is on the ramps' lane beside the taxiway's traffic: a departure from its
+// pushback until it leaves the lane, and nobody once the next stretch of the replay starts.
+TEST_F(Beauvais, AReplayRecordsADepartureOnTheRampsLaneFromItsPushback) {
+    PlannedAirport::AddGate(-20);
+    RunFrames(5);
+    GameDate::Current().Set(GameDate::Now() + 5 * 3600);
+    EngineRamp& ramp = *SimulationEngine::Data().EngineRamps[0];
+    ASSERT_TRUE(ramp.IsOnTaxilane());
+    PlannedAirport::Plan(ramp, 1, GameDate::Now() - 4 * 3600, {}, {});
+    const Ptr<CommercialFlight> flight = SimulationEngine::FlightList()[0].As<CommercialFlight>();
+    ASSERT_TRUE(flight);
+
+    const std::int64_t now = GameDate::Now();
+    GameEngine::Instance()->ResetAircraftList();
+    SimulationEngine::ResetGlobalTrucks();
+    SimulationEngine::ResetEquipments();
+    TaxiwayTrafficComputer::Reset();
+    RunwayReservationManager::Instance().ClearForSimulation(now);
+    const auto aircraft = Make<CommercialEngineAircraft>(flight);
+    ASSERT_FALSE(aircraft->RunSimulation(0, now)) << "it has left";
+
+    const auto lane = [](std::int64_t time) {
+        return std::pair(TaxiwayTrafficComputer::TaxilaneInAircraftCount().AircraftCount(time),
+                         TaxiwayTrafficComputer::TaxilaneOutAircraftCount().AircraftCount(time));
+    };
+    EXPECT_EQ(lane(aircraft->TaxiwayOutStartTime - 1), std::pair(0, 0));
+    EXPECT_EQ(lane(aircraft->TaxiwayOutStartTime), std::pair(0, 1));
+    EXPECT_EQ(lane(aircraft->EndOfTakeOff), std::pair(0, 0)) << "off the lane before it takes off";
+    EXPECT_EQ(TaxiwayTrafficComputer::GetTaxiwayTotalAircraftCount(aircraft->TaxiwayOutStartTime), 1)
+        << "the lane is not counted as more of the taxiway";
+    TaxiwayTrafficComputer::Reset();
+    EXPECT_EQ(lane(aircraft->TaxiwayOutStartTime), std::pair(0, 0));
 }
 
 // The player drags light-aircraft ramps onto every place beside the taxiway, east of the airliners' lane, and opens

@@ -193,6 +193,15 @@ TEST(QueueResults, DurationsReadInMinutesAndSecondsAndAnAverageOverNobodyReadsAs
     EXPECT_EQ(ResultFormats::Whole(2.5), "3");
 }
 
+TEST(QueueResults, ASaturationReadsAsAWholePercentageBlankWhenNoneAndNoneWhereItCannotBeTold) {
+    using gdview::ResultFormats;
+    const struct {
+        double saturation;
+        std::string_view shown;
+    } cases[] = {{0, ""}, {0.000001, ""}, {0.555, "56%"}, {1.2, "120%"}, {std::nan(""), "n/a"}};
+    for (const auto& [saturation, shown] : cases) EXPECT_EQ(ResultFormats::Percentage(saturation), shown) << saturation;
+}
+
 TEST(QueueResults, OnlyASaturationBeyondEightTenthsIsColoured) {
     using gdview::ResultFormats;
     EXPECT_FALSE(ResultFormats::SaturationColor(0.8));

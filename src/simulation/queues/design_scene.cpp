@@ -503,8 +503,7 @@ class SimulationPeriodicResultWaitingAreaElementDisplay final : public Behaviour
 public:
     void Init(const WaitingAreaRelevantData& data) const {
         using F = ResultFormats;
-        _rhoText->SetText(F::IsNull(data.AverageSaturationCoeff) ? ""
-                                                                 : F::Whole(100 * data.AverageSaturationCoeff) + "%");
+        _rhoText->SetText(F::Percentage(data.AverageSaturationCoeff));
         _paxInArea->SetText(data.PassengersCount <= 0 ? "" : Decimal(data.PassengersCount));
         _averagePaxPerLineText->SetText(F::IsNull(data.AveragePaxInTheLine) ? ""
                                                                             : F::OneDecimal(data.AveragePaxInTheLine));
@@ -527,7 +526,8 @@ class SimulationPeriodicResultElementDisplay final : public Behaviour {
 public:
     void Init(const AirportRelevantData::PeriodicData& data) const {
         const auto blankZero = [](int value) { return value == 0 ? std::string() : Decimal(value); };
-        _timeText->SetText(fmt::format("{:02}:{:02}", data.EndTime / 3600, data.EndTime / 60 % 60));
+        // In seconds of the day, as the schedule's times are typed.
+        _timeText->SetText(Decimal(data.EndTime));
         _paxInAirportText->SetText(blankZero(data.TotalPassengers()));
         _arrivalPaxText->SetText(blankZero(data.ArrivalPassengers));
         _departurePaxText->SetText(blankZero(data.DeparturePassengers));
@@ -581,10 +581,7 @@ public:
         const auto at = [this](const auto& values) { return values.at(static_cast<std::size_t>(_systemIndex)); };
         _image->SetColor(Constants::ColorOf(type));
         const double saturation = at(data.Saturations);
-        // A system that nobody reached has no saturation to speak of.
-        _saturationText->SetText(std::isnan(saturation)  ? "n/a"
-                                 : F::IsNull(saturation) ? ""
-                                                         : F::Whole(100 * saturation) + "%");
+        _saturationText->SetText(F::Percentage(saturation));
         const int left = at(data.PassengerInSystems);
         _paxLeftText->SetText(left == 0 ? "" : Decimal(left));
         const double line = at(data.AveragePaxInTheLines);
@@ -611,7 +608,7 @@ public:
         const WaitingAreaRelevantData& area = data.GetWaitingAreaData(type);
         const auto blankZero = [](int value) { return value == 0 ? std::string() : Decimal(value); };
         // The snapshot's start, where the table of all areas gives its end.
-        _timeText->SetText(fmt::format("{:02}:{:02}", data.StartTime / 3600, data.StartTime / 60 % 60));
+        _timeText->SetText(Decimal(data.StartTime));
         _flowInText->SetText(blankZero(area.PassengersArrived));
         _paxInAreaText->SetText(blankZero(area.PassengersCount));
         DestroyRowsBut(*_container, _resultElementPrefab->GetSceneObject());

@@ -29,6 +29,11 @@ std::string ResultFormats::OneDecimal(double value) {
     return fmt::format("{:.1f}", std::round(value * 10) / 10);
 }
 
+std::string ResultFormats::Percentage(double saturation) {
+    if (std::isnan(saturation)) return kNone;
+    return IsNull(saturation) ? std::string() : Whole(100 * saturation) + "%";
+}
+
 std::optional<Color> ResultFormats::SaturationColor(double saturation) {
     if (saturation > RedThreshold) return Color{1, 0, 0, 0.7F};
     if (saturation > OrangeThreshold) return Color{1, 0.5F, 0, 0.7F};

@@ -20,6 +20,9 @@ struct ResultFormats {
     static std::string Whole(double value);
     /// One decimal; "n/a" for a share of nobody.
     static std::string OneDecimal(double value);
+    /// A saturation as a whole percentage: blank below `EPSILON`, "n/a" where it cannot be told, as for a queuing
+    /// system that has no desk.
+    static std::string Percentage(double saturation);
     static bool IsNull(double value) { return value < EPSILON; }
     /// Red beyond the desks' capacity, orange near it, and otherwise the colour it had.
     static std::optional<Color> SaturationColor(double saturation);

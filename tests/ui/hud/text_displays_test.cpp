@@ -1,7 +1,9 @@
 #include "engine/assets/assets.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/text.h"
+#include "foundation/player/player_data.h"
 #include "platform/backend/backend_client.h"
+#include "save/player.h"
 #include "services/backend/backend_manager.h"
 #include "support/engine_test.h"
 
@@ -11,8 +13,8 @@ namespace {
 class TextDisplays : public EngineTest {
 protected:
     Ref<Text> Display(const std::string& component) {
-        WriteContent("test/display.prefab.yaml", "components: { Text: {}, " + component + ": {} }\n");
-        return Instantiate(Assets::Load<Text>("test/display"));
+        WriteContent("test/" + component + ".prefab.yaml", "components: { Text: {}, " + component + ": {} }\n");
+        return Instantiate(Assets::Load<Text>("test/" + component));
     }
 };
 
@@ -23,6 +25,28 @@ TEST_F(TextDisplays, ThePlayersIdIsLabelledOnlyOnceTheBackendHasGivenOne) {
     EXPECT_EQ(text->GetText(), "Player ID: 7F3A19C2");
     BackendManager::UpdateLoginInfo({});
     EXPECT_EQ(text->GetText(), "");
+}
+
+// The profile's passenger figures follow the player's totals: the passengers grouped by thousands, and the share of
+// the seats of departed flights that were boarded, a dash until the first passenger boards.
+TEST_F(TextDisplays, TheProfilesPassengerFiguresFollowThePlayersTotals) {
+    PlayerData& player = Player::Data();
+    const Ref<Text> passengers = Display("PAXDisplay");
+    const Ref<Text> boarded = Display("BoardingRateDisplay");
+    EXPECT_EQ(passengers->GetText(), "0");
+    EXPECT_EQ(boarded->GetText(), "-");
+    player.SetTotalPaxCount(1234567);
+    EXPECT_EQ(passengers->GetText(), "1,234,567");
+    player.SetOnDepartureTotalPaxCount(400);
+    player.SetTotalBoardedPaxCount(289);
+    EXPECT_EQ(boarded->GetText(), "72 %") << "72.25 shows with no decimals";
+    player.SetTotalBoardedPaxCount(300);
+    EXPECT_EQ(boarded->GetText(), "75 %");
+    // Boarded passengers with no seats counted give no rate, rather than an endless one.
+    player.SetOnDepartureTotalPaxCount(0);
+    player.SetTotalBoardedPaxCount(301);
+    EXPECT_EQ(boarded->GetText(), "-");
+    EXPECT_TRUE(TakeErrors().empty());
 }
 
 }  // namespace
