@@ -96,7 +96,8 @@ TEST_F(RecurringRewardTest, ThePopupCountsWhatIsLeftInTheRewardsPeriods) {
     for (const auto& [config, claimed, left] : cases) {
         RecurringReward reward(Config(config));
         reward.ClaimedRewardCount = claimed;
-        EXPECT_EQ(RecurringRewardViewModelFactory::GetRecurringRewardItemViewModel(reward).RemainingTime, left) << config << " " << claimed;
+        EXPECT_EQ(RecurringRewardViewModelFactory::GetRecurringRewardItemViewModel(reward).RemainingTime, left)
+            << config << " " << claimed;
     }
 }
 
