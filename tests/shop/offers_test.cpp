@@ -356,6 +356,24 @@ TEST_F(Rules, AnOfferThatLastsFromItsFirstViewIsSeenOnceAndThenExpires) {
     EXPECT_THAT(PlayerOfferIds(), ElementsAre());
 }
 
+// The shop's highlighted offers: the one that ends first comes first, those that never end last, by their order.
+TEST_F(Rules, HighlightedOffersComeByTheirEndThenTheirOrderAndGoWhenTheyEnd) {
+    const std::string highlighted = R"(, "highlighted": true)";
+    Publish(Gems("forever_b", "{}", highlighted + R"(, "order": 2)") + "," +
+            Gems("late", R"({"expiration_duration": 900})", highlighted) + "," +
+            Gems("forever_a", "{}", highlighted + R"(, "order": 1)") + "," + Gems("plain", "{}") + "," +
+            Gems("soon", R"({"expiration_duration": 600})", highlighted));
+    const auto ids = [] {
+        std::vector<std::string> listed;
+        for (const Ptr<ShopOffer>& offer : ShopManager::Data().Value()->GetHighlightOfferList())
+            listed.push_back(offer->Id());
+        return listed;
+    };
+    EXPECT_THAT(ids(), ElementsAre("soon", "late", "forever_a", "forever_b"));
+    RunFor(TimeSpan::FromSeconds(601), 1);
+    EXPECT_THAT(ids(), ElementsAre("late", "forever_a", "forever_b")) << "an offer that has ended is not shown";
+}
+
 TEST_F(Rules, APackStaysDoubledUntilThatVeryPackIsBought) {
     BackendPlayerData::RegisterBoughtShopOffer("pack_10");
     EXPECT_TRUE(BackendShopEvent::IsPackDoubled("pack_1")) << "buying pack_10 is no purchase of pack_1";
