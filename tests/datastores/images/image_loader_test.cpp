@@ -253,6 +253,14 @@ TEST_F(ImageLoaderTest, ImagesNotAskedForSinceTheThresholdAreClearedOut) {
     const Outcome update(ImageStorage::Instance().UpdateImageIfNecessary(server.Url("/used.png"), WallClock::UtcNow()));
     Finish(update);
     EXPECT_EQ(update.values, std::vector{true});
+
+    // To the second: one asked for at the threshold stays.
+    Cache("/before.png");
+    WallClock::Advance(TimeSpan::FromSeconds(1));
+    Cache("/at.png");
+    WallClock::Advance(TimeSpan::FromDays(15));
+    EXPECT_EQ(ImageStorage::Instance().ClearUnusedImages(TimeSpan::FromDays(15)),
+              std::vector<std::string>{"before.png"});
 }
 
 TEST_F(ImageLoaderTest, ACopiedDataFolderKeepsItsOwnPicturesAndARowNamesNoFileOutsideItsFolder) {
