@@ -1,4 +1,5 @@
 #include "airlines/hangar/aircraft_livery_hangar_binder.h"
+#include "airlines/hangar/scene/hangar_aircraft_display.h"
 #include "airlines/hangar/screens/airline_hangar_screen.h"
 #include "airlines/hangar/screens/airline_lists.h"
 #include "airlines/hangar/screens/hangar_view_models.h"
@@ -12,6 +13,9 @@
 #include "airlines/liveries/player_livery_manager.h"
 #include "airlines/partnerships/player_airline.h"
 #include "airlines/partnerships/player_airline_manager.h"
+#include "airport/aircraft/model/aircraft_model_view.h"
+#include "airport/aircraft/model/aircraft_visual.h"
+#include "airport/hangar/plane_hangar_aircraft_instantiator.h"
 #include "airport/hangar/plane_hangar_scene.h"
 #include "app/config/aircraft/aircraft_model.h"
 #include "app/config/airlines/airline.h"
@@ -417,6 +421,59 @@ test_hall_sizes:
                                            "plane_hangar");
     EXPECT_EQ(sizes.GetDescription(0), "");
     EXPECT_EQ(sizes.GetDescription(1), "");
+}
+
+// The stand screen puts its own model on the turntable, in its own livery, and the hangar screens' aircraft steps off
+// meanwhile: one aircraft stands there, whichever screen is open, and the stand's leaves with its screen.
+TEST_F(Hangar, OneAircraftStandsOnTheTurntableWhicheverScreenShowsIt) {
+    Partner("fernway");
+    OpenHangar();
+    const auto onTurntable = [] {
+        std::vector<Ref<SceneObject>> shown;
+        for (const Ref<AircraftModelView>& view : FindObjectsOfType<AircraftModelView>()) {
+            const Vector3 at = view->GetTransform().Position();
+            if (std::abs(at.x - 10000) < 60 && std::abs(at.z - 10000) < 60) shown.push_back(&view->GetSceneObject());
+        }
+        return shown;
+    };
+    const Ref<AircraftInstantiator> screens = FindObjectOfType<AircraftInstantiator>();
+    const Ref<PlaneHangarAircraftInstantiator> stand = FindObjectOfType<PlaneHangarAircraftInstantiator>();
+    const Ref<SelectedAircraft> model = Assets::Load<SelectedAircraft>("HangarSelectedAircraft");
+    const Ref<AircraftLiveryReactiveVariable> livery =
+        Assets::Load<AircraftLiveryReactiveVariable>("HangarStandLivery");
+    model->SetSelection(GameData::GetAircraft("tessaro_30"));
+    RunFrames(5);
+    EXPECT_EQ(onTurntable(), std::vector<Ref<SceneObject>>{screens->CurrentDisplayedModel()});
+    EXPECT_FALSE(stand->CurrentDisplayedModel());
+
+    Screen("HangarStandScreen")->Open(ScreenLayer::Window);
+    RunFrames(5);
+    ASSERT_TRUE(stand->CurrentDisplayedModel());
+    EXPECT_EQ(onTurntable(), std::vector<Ref<SceneObject>>{stand->CurrentDisplayedModel()});
+    const auto worn = [&] {
+        return stand->CurrentDisplayedModel()
+            ->GetComponent<AircraftModelView>()
+            ->GetAircraftVisual()
+            ->AssociatedLivery();
+    };
+    ASSERT_TRUE(livery->Value());
+    EXPECT_EQ(worn(), livery->Value());
+    const Ref<PlaneHangarSkinSelection> strip = FindObjectOfType<PlaneHangarSkinSelection>(Inactive::Include);
+    ASSERT_GE(strip->Skins().size(), 3U);
+    livery->SetValue(strip->Skins()[2]);
+    EXPECT_EQ(worn(), strip->Skins()[2]);
+
+    // Another model takes the stand's place, alone.
+    model->SetSelection(GameData::GetAircraft("brenna_60"));
+    RunFrames(5);
+    EXPECT_EQ(onTurntable(), std::vector<Ref<SceneObject>>{stand->CurrentDisplayedModel()});
+    EXPECT_EQ(worn()->GetAircraftModel()->Id(), "brenna_60");
+
+    Screen("HangarStandScreen")->Close();
+    RunFrames(5);
+    EXPECT_FALSE(stand->CurrentDisplayedModel());
+    EXPECT_EQ(onTurntable(), std::vector<Ref<SceneObject>>{screens->CurrentDisplayedModel()});
+    TakeErrors();
 }
 
 TEST_F(Hangar, TheLiveryStripBeginsWithTheHouseColoursAndRemembersEachModelsChoice) {

@@ -23,6 +23,7 @@
 #include "app/config/airport_data.h"
 #include "app/config/equipment/terminal_infos.h"
 #include "app/config/passengers/pax_satisfaction_config.h"
+#include "app/content/airport_extension_manager.h"
 #include "app/content/game_data.h"
 #include "app/startup/airport.h"
 #include "economy/inventory/player_inventory.h"
@@ -599,6 +600,36 @@ TEST_F(Builder, LinkedWorksitesAreClearedTogetherForGood) {
     EXPECT_FALSE(Find("west_pier"));
     EXPECT_TRUE(Buy("ramp_short_haul", -100, -24));
     EXPECT_TRUE(Buy("plant", -100, 10));
+}
+
+// The pier's clearing, begun on its own, keeps it linked to the land, and the land given by the shop takes it along.
+// The extension opens only once both have left the grid, so that whatever opens with it finds the floor free.
+TEST_F(Builder, AnExtensionOpensOnceItsLinkedWorksitesHaveLeftTheGrid) {
+    ReachLevel(10);
+    Find<Worksite>("storeroom")->StartRemove(true, true);
+    RunFrames(2);
+    const Ref<Worksite> land = Find<Worksite>("west_land"), pier = Find<Worksite>("west_pier");
+    EXPECT_EQ(land->LinkedWorksites(), std::vector<Ref<Worksite>>{pier});
+    EXPECT_EQ(pier->LinkedWorksites(), std::vector<Ref<Worksite>>{});
+    pier->StartRemove(false, false);
+    ASSERT_EQ(StatusOf("west_pier"), BuilderStatus::BeingConstructed);
+    EXPECT_EQ(land->LinkedWorksites(), std::vector<Ref<Worksite>>{pier});
+
+    std::vector<bool> onGridWhenOpened;
+    const Subscription opened = AirportExtensionManager::Instance()
+                                    ->GetExtension(GameEngineExtensionEnum::FaroTerminalExtension1)
+                                    .Unlocked()
+                                    .Subscribe([&](bool unlocked) {
+                                        if (unlocked)
+                                            onGridWhenOpened = {land && land->IsOnGrid(), pier && pier->IsOnGrid()};
+                                    });
+    ASSERT_TRUE(onGridWhenOpened.empty());
+    land->StartRemove(true, true);
+    EXPECT_EQ(onGridWhenOpened, (std::vector<bool>{false, false}));
+    RunFrames(2);
+    EXPECT_FALSE(Find("west_land"));
+    EXPECT_FALSE(Find("west_pier"));
+    EXPECT_TRUE(Buy("ramp_short_haul", -100, -24));
 }
 
 /// The west land, cleared with no time to wait. Its pier leaves a plant behind, so that a second clearing would show.

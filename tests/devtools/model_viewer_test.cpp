@@ -28,6 +28,8 @@ TEST_F(ModelViewerTree, ListsTheFoldersThatHoldRecipesOrOtherFolders) {
     Touch("art/vehicles/wing.model.yaml");
     Touch("art/vehicles/Decal.PNG");
     Touch("art/vehicles/notes.txt");
+    Touch("art/signs/advert.svg");
+    Touch("art/signs/photo.jpg");
     Touch("art/notes/readme.txt");
     std::filesystem::create_directories(TempFolder() / "art/holder/empty");
     Touch("art/aircraft/parts/engine.model.yaml");
@@ -49,6 +51,15 @@ TEST_F(ModelViewerTree, ListsTheFoldersThatHoldRecipesOrOtherFolders) {
         // Only the extension in lower case makes a picture.
         EXPECT_FALSE(file.IsTexture()) << file.Name();
         if (file.Name() == "wing.model.yaml") EXPECT_EQ(file.ModelAddress(), "art/vehicles/wing");
+    }
+
+    // The game's other pictures are pictures too, each addressed without its ending.
+    const ModelViewerFolder* signs = Find(folders, "signs");
+    ASSERT_TRUE(signs);
+    ASSERT_EQ(signs->Files.size(), 2U);
+    for (const ModelViewerFile& file : signs->Files) {
+        EXPECT_TRUE(file.IsTexture()) << file.Name();
+        EXPECT_EQ(file.TextureAddress(), "art/signs/" + file.Name().substr(0, file.Name().rfind('.')));
     }
 
     const ModelViewerFolder* aircraft = Find(folders, "aircraft");

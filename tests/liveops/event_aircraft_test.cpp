@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "devtools/developer_mode.h"
+#include "devtools/scenes/developer_scenes.h"
 #include "engine/assets/assets.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
 #include "liveops/event_aircraft/event_aircraft.h"
 #include "liveops/event_aircraft/event_aircraft_config.h"
 #include "liveops/minigames/mini_game_manager.h"
@@ -111,6 +116,51 @@ TEST(EventAircraftDrawnPlaces, ATapReachesWhereTheAircraftWasDrawnWithinThePictu
         EXPECT_EQ(DetectClickOnEventAircraft::ReachesDrawnPlace(places, each.point, each.now, 20), each.reaches)
             << each.point.x << "," << each.point.y << " at " << each.now;
     EXPECT_FALSE(DetectClickOnEventAircraft::ReachesDrawnPlace({}, {400, 100}, 12, 20));
+}
+
+/// The developer's banked flight, whose aircraft the mouse taps as the event's game would.
+class EventAircraftInADeveloperScene : public RunningGameTest {
+protected:
+    void SetUp() override {
+        DeveloperMode::SetLaunchOption(true);
+        Boot();
+        SeeTheDaysCalendars();
+        DeveloperScenes::Open("BankedFlight");
+        RunFrames(10);
+    }
+    void TearDown() override { DeveloperMode::SetLaunchOption(false); }
+
+    static void ClickAt(Vector2 point) {
+        Input::Push(MouseMoved{point});
+        RunFrames(1);
+        Input::Push(MouseButtonChanged{MouseButton::Left, true});
+        RunFrames(1);
+        Input::Push(MouseButtonChanged{MouseButton::Left, false});
+        RunFrames(1);
+    }
+};
+
+TEST_F(EventAircraftInADeveloperScene, AClickOnTheAircraftIsATapAndOneBesideItIsNot) {
+    const Ref<EventAircraft> aircraft = FindObjectOfType<EventAircraft>();
+    ASSERT_TRUE(aircraft);
+    int taps = 0;
+    const Subscription counting = aircraft->ClickObservable().Subscribe([&] { ++taps; });
+    const Ref<Camera> camera = Camera::Main();
+    ASSERT_TRUE(camera);
+    const Vector3 on = camera->WorldToScreenPoint(aircraft->GetTransform().Position());
+    ClickAt({on.x, on.y + camera->PixelSize().y * 0.3F});
+    EXPECT_EQ(taps, 0) << "the sky above it";
+    ClickAt(camera->WorldToScreenPoint(aircraft->GetTransform().Position()));
+    EXPECT_EQ(taps, 1);
+    // Held down, it is not yet a tap.
+    const Vector3 now = camera->WorldToScreenPoint(aircraft->GetTransform().Position());
+    Input::Push(MouseMoved{Vector2(now)});
+    Input::Push(MouseButtonChanged{MouseButton::Left, true});
+    RunFrames(2);
+    EXPECT_EQ(taps, 1);
+    Input::Push(MouseButtonChanged{MouseButton::Left, false});
+    RunFrames(1);
+    EXPECT_EQ(taps, 2) << "the release taps it";
 }
 
 }  // namespace

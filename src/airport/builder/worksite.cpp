@@ -38,10 +38,16 @@ int Worksite::WorkersNeeded() const {
 }
 
 std::vector<Ref<Worksite>> Worksite::LinkedWorksites() const {
+    const auto linksHere = [this](const Worksite& other) {
+        return other.WorksiteInfo().LinkedToWorksite().Get() == &WorksiteInfo();
+    };
     std::vector<Ref<Worksite>> linked;
-    for (const Ref<Buildable>& owned : GameEngine::BuildableManager().GetOwnedBuildables()) {
-        const Ref<Worksite> other = owned.As<Worksite>();
-        if (other && other->WorksiteInfo().LinkedToWorksite().Get() == &WorksiteInfo()) linked.push_back(other);
+    for (const Ref<Worksite>& standing : GameEngine::BuildableManager().All<Worksite>())
+        if (standing && linksHere(*standing)) linked.push_back(standing);
+    // Those whose clearing has begun are out of the engine's worksites, and are still linked.
+    for (const Ref<Buildable>& inactive : GameEngine::BuildableManager().InactiveBuildables()) {
+        const Ref<Worksite> other = inactive.As<Worksite>();
+        if (other && linksHere(*other)) linked.push_back(other);
     }
     return linked;
 }
@@ -89,11 +95,19 @@ void Worksite::StartRemove(bool skipConstructionTime, bool instantUnlock) {
 }
 
 void Worksite::Activate() {
-    for (const Ref<Worksite>& site : Group()) site->FinishRemove();
+    const std::vector<Ref<Worksite>> group = Group();
+    std::vector<GameEngineExtensionEnum> extensions;
+    for (const Ref<Worksite>& site : group) {
+        if (site->IsBeingDestroyed()) continue;
+        if (site->IsExtension()) extensions.push_back(site->WorksiteInfo().ExtensionType());
+        site->FinishRemove();
+    }
+    // An extension opens once every worksite of the group has left the grid: what listens for it finds its floor free.
+    for (const GameEngineExtensionEnum extension : extensions)
+        AirportExtensionManager::Instance()->GetExtension(extension).SetUnlocked();
 }
 
 void Worksite::FinishRemove() {
-    if (IsBeingDestroyed()) return;
     // This takes its timer off the screen.
     SetBuilderStatus(BuilderStatus::Inactive, false);
     BuilderEngine::RemoveBuildableInConstruction(this);
@@ -102,7 +116,6 @@ void Worksite::FinishRemove() {
     RemoveInactiveFromGameEngine();
     RemoveFromBuilderGrid();
     Dismantle();
-    if (IsExtension()) AirportExtensionManager::Instance()->GetExtension(WorksiteInfo().ExtensionType()).SetUnlocked();
     UIManager::Instance()->OpenGenericFeedbackPopup(
         Translations::Translate("GenericFeedback/BuildableIsActivated/Worksite"),
         SpriteLoader::LoadFromSheet("SP_Icon_Validate", SpriteLoader::SheetNames::Icons));

@@ -25,7 +25,8 @@ class Worksite final : public BuildableKind<EngineWorksite, WorksiteRow, Equipme
 public:
     const EngineWorksiteInfo& WorksiteInfo() const;
     bool IsExtension() const;
-    /// Those that are cleared together with it, for nothing.
+    /// Those linked to it directly, which are cleared together with it for nothing: the standing ones, then those whose
+    /// clearing has begun.
     std::vector<Ref<Worksite>> LinkedWorksites() const;
     UnlockableState GetUnlockableState() const;
     /// Checks, pays and starts.
@@ -45,6 +46,7 @@ private:
     bool ShouldUpdateHygieneOnRemove() const override { return IsInterior(); }
     /// Itself, then all that its links reach, each once.
     std::vector<Ref<Worksite>> Group();
+    /// Takes it off the grid and out of the game; its group opens its extension afterwards.
     void FinishRemove();
     void LogWorksiteRemoved(bool speedupDone) const;
 };

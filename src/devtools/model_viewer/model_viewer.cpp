@@ -1,5 +1,6 @@
-// The model viewer: the game's model recipes in a tree with a search, and the chosen one built up close and at each of
-// its levels from afar, side by side, under a camera that turns, zooms and pans with the mouse.
+// The model viewer: the game's model recipes and pictures in a tree with a search, and the chosen model built up close
+// and at each of its levels from afar, side by side, or the chosen picture on a board with its size, under a camera
+// that turns, zooms and pans with the mouse.
 
 #include <algorithm>
 
@@ -161,6 +162,8 @@ class ModelViewerListUI final : public Behaviour {
     void Choose(const Ref<ModelViewerFileItemUI>& chosen, const ModelViewerFile& file) {
         if (chosen->IsTexture()) {
             _currentTextureName->SetText(file.Name());
+            if (const Ref<ModelViewerObjectHolder> holder = ModelViewerObjectHolder::Instance())
+                holder->TrySetTexture(file);
         } else {
             _currentObjectName->SetText(file.Name());
             _currentTextureName->SetText({});

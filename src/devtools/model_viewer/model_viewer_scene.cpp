@@ -16,21 +16,63 @@
 #include "engine/reflect/reflect.h"
 #include "engine/render/camera.h"
 #include "engine/render/lights.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/screen.h"
+#include "engine/render/texture.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/events/event_system.h"
+#include "engine/ui/graphics/raw_image.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/layout/fitters.h"
 #include "engine/ui/rect_transform.h"
 
 namespace paxhaven {
 
 REFLECT(ModelViewerOrbitCamera, targetCamera, rotationSpeed, zoomSpeed, panSpeed, minZoom, maxZoom, panLimitX,
         panLimitZ, _pitch, _yaw);
-REFLECT(ModelViewerObjectHolder, _info, _camera, _view, _files, _card, _layer);
+REFLECT(ModelViewerObjectHolder, _info, _textureInfo, _camera, _view, _files, _card, _layer);
+REFLECT(ModelViewerTextureInfoUI, _rawImage, _imageInfoText, _canvasGroup);
+
+const ShaderProperty ModelViewerObjectHolder::MainTexture = "_MainTexture";
+const ShaderProperty ModelViewerObjectHolder::EmissionTexture = "_EmissionTexture";
+const ShaderProperty ModelViewerObjectHolder::Emission = "_Emission";
+
+namespace {
+
+/// How tall the picture's board stands, in metres; its width follows the picture.
+constexpr float kBoardHeight = 4;
+
+}  // namespace
+
+void ModelViewerTextureInfoUI::OnStart() {
+    Hide();
+}
+
+void ModelViewerTextureInfoUI::Hide() {
+    _canvasGroup->SetAlpha(0);
+}
+
+bool ModelViewerTextureInfoUI::IsShown() const {
+    return _canvasGroup->Alpha() > 0;
+}
+
+Rect ModelViewerTextureInfoUI::Rect() const {
+    return GetSceneObject().GetComponent<RectTransform>()->WorldRect();
+}
+
+void ModelViewerTextureInfoUI::InitRawImage(const Ref<Texture>& texture, const std::string& text) {
+    _canvasGroup->SetAlpha(1);
+    _rawImage->SetTexture(texture);
+    if (const Ref<AspectRatioFitter> fitter = _rawImage->GetComponent<AspectRatioFitter>(); fitter && texture)
+        fitter->SetAspectRatio(static_cast<float>(texture->Width()) /
+                               static_cast<float>(std::max(texture->Height(), 1)));
+    _imageInfoText->SetText(text);
+}
 REFLECT(ModelViewerLightManager, _sunConfig, _directionalLight, OPTIONAL(_toggle));
 
 void ModelViewerOrbitCamera::Frame(float distance) {
@@ -70,12 +112,20 @@ void ModelViewerOrbitCamera::Update() {
 
 void ModelViewerObjectHolder::OnCreate() {
     BehaviourSingleton::OnCreate();
-    if (_info) _info->SetText("Choose a model on the left.");
+    if (!IsAlive()) return;
+    if (_info) _info->SetText("Choose a model or a picture on the left.");
+    _boardMaterial = Assets::Clone(Assets::Load<Material>("engine/materials/unlit"));
+}
+
+void ModelViewerObjectHolder::Clear() {
+    for (const Ref<SceneObject>& shown : _shown) DestroyImmediate(shown.Get());
+    _shown.clear();
+    _currentMaterial = nullptr;
 }
 
 void ModelViewerObjectHolder::TryInstantiateObject(const ModelViewerFile& file) {
-    for (const Ref<SceneObject>& shown : _shown) DestroyImmediate(shown.Get());
-    _shown.clear();
+    Clear();
+    if (_textureInfo) _textureInfo->Hide();
     _currentObjectPath = file.ModelAddress();
 
     RecipeBook book;
@@ -102,6 +152,7 @@ void ModelViewerObjectHolder::TryInstantiateObject(const ModelViewerFile& file) 
 
     _modelWidth = width;
     _modelDepth = depth;
+    _modelHeight = width;
     const Layer layer(_layer);
     for (std::size_t i = 0; i < levels.size(); ++i) {
         const Ref<SceneObject> shown = SceneObject::Create(fmt::format("Far{}", i), this);
@@ -115,29 +166,74 @@ void ModelViewerObjectHolder::TryInstantiateObject(const ModelViewerFile& file) 
     Arrange();
 }
 
+void ModelViewerObjectHolder::TrySetTexture(const ModelViewerFile& file) {
+    Clear();
+    _currentTexturePath = file.TextureAddress();
+    const Ref<Texture> texture = Assets::Find<Texture>(_currentTexturePath);
+    if (!texture) {
+        Log::Error("The picture " + _currentTexturePath + " cannot be read");
+        _info->SetText("The picture " + _currentTexturePath + " cannot be read.");
+        return;
+    }
+    const float aspect = static_cast<float>(texture->Width()) / static_cast<float>(std::max(texture->Height(), 1));
+    const Ref<SceneObject> board = SceneObject::Create("Picture", this);
+    board->SetLayer(Layer(_layer));
+    // Square to the camera, which looks down at 45 degrees.
+    board->GetTransform().SetLocalEulerAngles({45, 0, 0});
+    board->GetTransform().SetLocalScale({kBoardHeight * aspect, kBoardHeight, 1});
+    const Ref<MeshRenderer> renderer = board->AddComponent<MeshRenderer>();
+    renderer->SetMesh(Assets::Load<Mesh>("engine/meshes/quad"));
+    renderer->SetMaterial(_boardMaterial);
+    renderer->SetCastsShadow(false);
+    _shown.push_back(board);
+    _currentMaterial = _boardMaterial;
+    _modelWidth = kBoardHeight * aspect;
+    _modelDepth = 0;
+    _modelHeight = kBoardHeight;
+    _info->SetText(_currentTexturePath);
+    SetMaterialTexture(MainTexture, texture);
+    Arrange();
+}
+
+void ModelViewerObjectHolder::SetMaterialTexture(ShaderProperty property, const Ref<Texture>& texture) {
+    if (!_currentMaterial || !texture) return;
+    _currentMaterial->Values().SetTexture(property, texture);
+    if (_textureInfo)
+        _textureInfo->InitRawImage(texture,
+                                   fmt::format("{}\n{}x{}", texture->Name(), texture->Width(), texture->Height()));
+}
+
 void ModelViewerObjectHolder::LateUpdate() {
     if (_shown.empty()) return;
+    const Vector3 edges = FreeEdges();
+    const Vector4 framing(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()), edges.x, edges.y);
+    if (framing != _framedFor || edges.z != _framedBottom) Arrange();
+}
+
+Vector3 ModelViewerObjectHolder::FreeEdges() const {
     const float left = _files ? _files->WorldRect().Max().x : 0;
     const float top = _card ? _card->WorldRect().Min().y : static_cast<float>(Screen::Height());
-    const Vector4 framing(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()), left, top);
-    if (framing != _framedFor) Arrange();
+    const float bottom = _textureInfo && _textureInfo->IsShown() ? _textureInfo->Rect().Max().y : 0;
+    return {left, top, bottom};
 }
 
 void ModelViewerObjectHolder::Arrange() {
     const auto screen = Vector2(Screen::Size());
-    const float left = _files ? _files->WorldRect().Max().x : 0;
-    const float top = _card ? _card->WorldRect().Min().y : screen.y;
-    _framedFor = {screen.x, screen.y, left, top};
+    const Vector3 edges = FreeEdges();
+    _framedFor = {screen.x, screen.y, edges.x, edges.y};
+    _framedBottom = edges.z;
 
     // The free part of the screen, as fractions of it, with a margin all round.
-    const float freeLeft = std::clamp(left / screen.x, 0.0F, 0.8F);
-    const float freeTop = std::clamp(top / screen.y, 0.3F, 1.0F);
+    const float freeLeft = std::clamp(edges.x / screen.x, 0.0F, 0.8F);
+    const float freeTop = std::clamp(edges.y / screen.y, 0.3F, 1.0F);
+    const float freeBottom = std::clamp(edges.z / screen.y, 0.0F, freeTop - 0.2F);
     const float freeWidth = (1 - freeLeft) * 0.85F;
-    const float freeHeight = freeTop * 0.8F;
+    const float freeHeight = (freeTop - freeBottom) * 0.8F;
 
+    const float count = static_cast<float>(_shown.size());
     const float step = _modelWidth * 1.25F;
-    const float rowWidth = 3 * step + _modelWidth;
-    const float rowHeight = _modelDepth * std::numbers::sqrt2_v<float> / 2 + _modelWidth;
+    const float rowWidth = (count - 1) * step + _modelWidth;
+    const float rowHeight = _modelDepth * std::numbers::sqrt2_v<float> / 2 + _modelHeight;
     const float aspect = _view ? _view->Aspect() : screen.x / screen.y;
     const float slope = std::tan(glm::radians((_view ? _view->FieldOfView() : 30.0F) / 2));
     // Half the height that the camera sees across its line of sight through the pivot. The models' near ends stand
@@ -150,9 +246,9 @@ void ModelViewerObjectHolder::Arrange() {
     // The row's middle goes to the middle of the free part: sideways along x, and down the screen square to the
     // camera's line of sight, which looks down at 45 degrees, so that the row stays as far from it.
     const float across = ((freeLeft + 1) / 2 - 0.5F) * 2 * halfWidth;
-    const float down = (0.5F - freeTop / 2) * 2 * halfHeight / std::numbers::sqrt2_v<float>;
+    const float down = (0.5F - (freeBottom + freeTop) / 2) * 2 * halfHeight / std::numbers::sqrt2_v<float>;
     for (std::size_t i = 0; i < _shown.size(); ++i) {
-        const float x = (static_cast<float>(i) - 1.5F) * step + across;
+        const float x = (static_cast<float>(i) - (count - 1) / 2) * step + across;
         _shown[i]->GetTransform().SetLocalPosition({x, -down, -down});
     }
     // The camera stands as high above its pivot as it is behind it.

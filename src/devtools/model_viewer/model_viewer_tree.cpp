@@ -1,5 +1,7 @@
 #include "devtools/model_viewer/model_viewer_tree.h"
 
+#include <algorithm>
+#include <array>
 #include <map>
 #include <system_error>
 
@@ -12,7 +14,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kModelExtension = ".model.yaml", kTextureExtension = ".png";
+constexpr std::string_view kModelExtension = ".model.yaml";
+/// What the game draws pictures from.
+constexpr std::array<std::string_view, 3> kTextureExtensions{".png", ".jpg", ".svg"};
 
 bool EndsWithIgnoringCase(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && EqualsIgnoreCase(text.substr(text.size() - end.size()), end);
@@ -36,7 +40,7 @@ Ptr<ModelViewerFolder> FilterFolder(const ModelViewerFolder& folder, std::string
 }  // namespace
 
 bool ModelViewerFile::IsTexture() const {
-    return _name.ends_with(kTextureExtension);
+    return std::ranges::any_of(kTextureExtensions, [&](std::string_view end) { return _name.ends_with(end); });
 }
 
 std::string ModelViewerFile::ModelAddress() const {
@@ -45,8 +49,16 @@ std::string ModelViewerFile::ModelAddress() const {
                : _filePath;
 }
 
+std::string ModelViewerFile::TextureAddress() const {
+    const std::size_t dot = _filePath.rfind('.');
+    return dot == std::string::npos || _filePath.find('/', dot) != std::string::npos ? _filePath
+                                                                                     : _filePath.substr(0, dot);
+}
+
 bool ModelViewerLoader::IsListed(std::string_view fileName) {
-    return EndsWithIgnoringCase(fileName, kModelExtension) || EndsWithIgnoringCase(fileName, kTextureExtension);
+    return EndsWithIgnoringCase(fileName, kModelExtension) ||
+           std::ranges::any_of(kTextureExtensions,
+                               [&](std::string_view end) { return EndsWithIgnoringCase(fileName, end); });
 }
 
 ModelViewerFolders ModelViewerLoader::GetFoldersTreeList(const fs::path& root, const fs::path& dataPath) {

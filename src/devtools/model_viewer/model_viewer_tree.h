@@ -17,10 +17,12 @@ public:
     const std::string& Name() const { return _name; }
     /// From the content folder, with "/" between the folders.
     const std::string& FilePath() const { return _filePath; }
-    /// A picture rather than a model. Only the extension in lower case counts.
+    /// A picture (PNG, JPEG or SVG) rather than a model. Only the extension in lower case counts.
     bool IsTexture() const;
     /// The address of the model, which is the path without its extension: "art/vehicles/fuel_truck".
     std::string ModelAddress() const;
+    /// The same for a picture: "airport/decoration/advert_beach".
+    std::string TextureAddress() const;
 
 private:
     std::string _name;
@@ -47,7 +49,7 @@ private:
 using ModelViewerFolders = std::vector<Ptr<ModelViewerFolder>>;
 
 struct ModelViewerLoader {
-    /// Whether the viewer lists a file of that name: a model recipe or a picture, in any case.
+    /// Whether the viewer lists a file of that name: a model recipe or a picture, its extension in any case.
     static bool IsListed(std::string_view fileName);
 
     /// The folders below `root` that hold a listed file or another folder, as a tree, in the order in which the disk

@@ -10,6 +10,7 @@
 #include "app/config/airport_data.h"
 #include "app/content/game_data.h"
 #include "app/content/game_focus.h"
+#include "app/startup/game_initialization_status.h"
 #include "app/startup/game_master.h"
 #include "app/startup/game_ready_behaviour.h"
 #include "app/startup/in_game_loading.h"
@@ -335,15 +336,20 @@ REFLECT(DeleteSaveAndRestartButton, OPTIONAL(_startingAirport));
 namespace {
 
 /// Deletes the cloud save, then, whether the backend answered or not, the local save and its preferences (and with
-/// `clearCache` the downloaded content), and quits without saving on the way out.
+/// `clearCache` the downloaded content), and quits without saving on the way out. The airport is left first, under
+/// the loading overlay: it writes to the save as its clock runs, and would go on writing to a save that is gone until
+/// the game has stopped.
 void DeleteSavesAndQuit(bool clearCache) {
     const auto deleteLocally = [clearCache] {
         UnfocusSaver::SaveTheGameOnUnfocus = false;
+        GameInitializationStatus::SaveFileLoaded().SetValue(false);
         ApplicationUtils::DeleteLocalSaveAndCache();
         if (clearCache) IContentBucket::Instance().ClearCache();
         EngineUtils::QuitTheGame();
     };
-    BackendClientUtils::DeleteUserSave(deleteLocally, deleteLocally);
+    InGameLoading::Show(InGameLoadingIds::ResetSave, {}, true);
+    GameMaster::Instance()->UnloadAirport(
+        [deleteLocally] { BackendClientUtils::DeleteUserSave(deleteLocally, deleteLocally); }, false);
 }
 
 }  // namespace

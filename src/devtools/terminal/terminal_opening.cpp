@@ -129,6 +129,7 @@ void MinimizedDevTerminalDraggable::UpdatePosition() {
 }
 
 void MinimizedDevTerminalMakeWay::OnStart() {
+    KeepToFoot();
     _screen->IsVisible().Subscribe([this](bool shown) { MakeWay(shown); }).AddTo(this);
 }
 
@@ -139,20 +140,24 @@ void MinimizedDevTerminalMakeWay::MakeWay(bool screenShown) {
         return;
     }
     if (!_positionBefore) _positionBefore = rect.AnchoredPosition();
-    KeepToCorner();
+    KeepToFoot();
 }
 
 void MinimizedDevTerminalMakeWay::LateUpdate() {
     const Ref<MinimizedDevTerminalDraggable> draggable = MinimizedDevTerminalDraggable::Instance();
-    if (_positionBefore && !(draggable && draggable->Moving().Value())) KeepToCorner();
+    if (draggable && draggable->Moving().Value()) {
+        _placedByHand |= !_positionBefore;
+        return;
+    }
+    if (_positionBefore || !_placedByHand) KeepToFoot();
 }
 
-void MinimizedDevTerminalMakeWay::KeepToCorner() {
+void MinimizedDevTerminalMakeWay::KeepToFoot() {
     RectTransform& rect = GetRectTransform();
     const Vector2 canvasSize = GetComponentInParent<Canvas>()->Root().GetRectTransform().Size();
-    const Vector2 corner =
-        MinimizedDevTerminalDraggable::SnapToEdge(-canvasSize / 2.0F, canvasSize, rect.Size() / 2.0F);
-    if (rect.AnchoredPosition() != corner) rect.SetAnchoredPosition(corner);
+    const Vector2 foot =
+        MinimizedDevTerminalDraggable::SnapToEdge({0, -canvasSize.y / 2.0F}, canvasSize, rect.Size() / 2.0F);
+    if (rect.AnchoredPosition() != foot) rect.SetAnchoredPosition(foot);
 }
 
 void MinimizedDevTerminalBinder::OnCreate() {

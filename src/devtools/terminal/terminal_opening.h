@@ -97,8 +97,9 @@ private:
     Ref<RectTransform> _selfRectTransform;
 };
 
-/// Keeps the small popup in the bottom left corner while a screen shows, unless it is dragged, so that it covers none
-/// of that screen, and puts it back where it was once the screen is gone.
+/// Keeps the small popup at the middle of the screen's foot, between the HUD's two groups of buttons, where it covers
+/// none of their labels, until the player drags it elsewhere. While a screen shows it stays there, dragged or not, so
+/// that it covers none of that screen, and it goes back where it was once the screen is gone.
 class MinimizedDevTerminalMakeWay final : public UiBehaviour {
     REFLECTED(MinimizedDevTerminalMakeWay, UiBehaviour);
 
@@ -106,10 +107,11 @@ class MinimizedDevTerminalMakeWay final : public UiBehaviour {
     /// The screen's size may change while it shows.
     void LateUpdate() override;
     void MakeWay(bool screenShown);
-    void KeepToCorner();
+    void KeepToFoot();
 
     Ref<ScreenElement> _screen;
     std::optional<Vector2> _positionBefore;
+    bool _placedByHand = false;
 };
 
 /// Keeps the small popup's model up to date.

@@ -8,6 +8,7 @@
 #include "app/startup/airport.h"
 #include "engine/animation/spline_container.h"
 #include "engine/audio/sound_emitter.h"
+#include "engine/core/log.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
@@ -35,6 +36,7 @@ REFLECT(EventAircraftSplineHolder, _splineContainers);
 REFLECT(EventAircraftManager, _parent, _cameraDistanceToTarget, _runInMainScene, OPTIONAL(_selectable), _screenElement,
         OPTIONAL(_musicEmitter), _smoothSpeed);
 REFLECT(SetEnableWhenMiniGameIsFinished, _setEnable, _target);
+REFLECT(FakeSelection, _layerSelectable);
 
 namespace {
 
@@ -294,6 +296,18 @@ void SetEnableWhenMiniGameIsFinished::OnCreate() {
     const Ref<EventAircraftManager>& manager = EventAircraftManager::Instance();
     if (!manager) return;
     manager->IsClosingObservable().WhereTrue().Subscribe([this] { _target->SetActive(_setEnable); }).AddTo(this);
+}
+
+void FakeSelection::Update() {
+    const auto released = std::ranges::find_if(
+        Input::Touches(), [](const Touch& touch) { return touch.fingerId == 0 && touch.phase == TouchPhase::Ended; });
+    const Ref<Camera> camera = Camera::Main();
+    if (released == Input::Touches().end() || !camera) return;
+    const int count = Physics::RaycastNonAlloc(camera->ScreenPointToRay(released->position), _bufferHits,
+                                               RaycastMaxDistance, _layerSelectable);
+    if (count == 0) return;
+    Log::Info("Found " + _bufferHits[0].GetTransform().GetSceneObject().Name());
+    if (IEventAircraft* aircraft = DetectClickOnEventAircraft::Find(_bufferHits, count)) aircraft->OnSelection();
 }
 
 }  // namespace paxhaven

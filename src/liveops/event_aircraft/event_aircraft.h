@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/physics/physics.h"
 #include "engine/reactive/reactive_property.h"
 #include "engine/reactive/subject.h"
@@ -174,6 +176,21 @@ class SetEnableWhenMiniGameIsFinished final : public Behaviour {
 
     bool _setEnable = true;
     Ref<SceneObject> _target;
+};
+
+/// Taps an event aircraft with the mouse where no game runs to do it, as in a developer's scene: at the release of
+/// the first finger or the left button, the first event aircraft under it answers as it would to a tap.
+class FakeSelection final : public Behaviour {
+    REFLECTED(FakeSelection, Behaviour);
+
+public:
+    static constexpr float RaycastMaxDistance = 10000;
+
+private:
+    void Update() override;
+
+    LayerMask _layerSelectable;
+    std::array<RaycastHit, 100> _bufferHits{};
 };
 
 }  // namespace paxhaven

@@ -39,8 +39,9 @@ for chain in "${chains[@]}"; do
     grep -q '^phase migration' "$log" || { echo "chains.sh: $chain ran no migration" >&2; exit 1; }
     if [ "$chain" = beginner ]; then
         kept=$(sqlite3 "$data/UserSave.db" "SELECT count(*) FROM funnel
-            WHERE funnel_id = 'funnel_tutorial_00_first_contract' AND completed IN ('True', 'true')")
-        [ "$kept" -eq 1 ] || { echo "chains.sh: the beginner kept the game, but the first tutorial is not done" >&2; exit 1; }
+            WHERE funnel_id IN ('funnel_tutorial_00_first_contract', 'funnel_tutorial_01_planning_flow_invisible',
+                'funnel_tutorial_01_first_landing', 'funnel_tutorial_02_second_ramp') AND completed IN ('True', 'true')")
+        [ "$kept" -eq 4 ] || { echo "chains.sh: the beginner kept the game, but the first tutorial is not done" >&2; exit 1; }
     fi
     after=$(sqlite3 "$data/UserSave.db" 'SELECT count(*) FROM upgrades_done')
     [ "$after" -eq 109 ] || { echo "chains.sh: $chain holds $after records of migrations, not 109" >&2; exit 1; }

@@ -4,22 +4,27 @@
 #include <fstream>
 #include <map>
 #include <ranges>
+#include <set>
 
 #include "airlines/liveries/livery.h"
 #include "airlines/partnerships/airline_pass.h"
 #include "app/config/aircraft/aircraft_model.h"
 #include "app/config/airlines/airline.h"
 #include "app/config/airport_data.h"
+#include "app/config/buildables/buildable_configuration.h"
+#include "app/config/content_lists.h"
 #include "app/content/game_data.h"
 #include "app/content/language_methods.h"
 #include "app/startup/game_initialization_status.h"
 #include "economy/wallet/currency_manager.h"
 #include "economy/wallet/currency_settings.h"
 #include "engine/io/preferences.h"
+#include "progression/missions/mission.h"
 #include "progression/tutorial/funnel_config.h"
 #include "save/gateway_test.h"
 #include "save/migrations/save_migration_manager.h"
 #include "save/tables/upgrades_done_table.h"
+#include "ui/shell/assets/game_asset_cache.h"
 
 namespace paxhaven {
 namespace {
@@ -462,7 +467,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{FunnelV2,
              "FunnelV2",
              "SELECT count(*) FROM funnel UNION ALL SELECT count(*) FROM completed_mission",
-             {"1", "0"}},
+             {"5", "4"}},
         // An existing column is left as it is.
         Case{FlightWear,
              "FlightWear",
@@ -849,11 +854,45 @@ TEST_F(OldestSave, ComesUpToTodaysLayoutKeepingItsGame) {
     EXPECT_EQ(Rows("SELECT flight_id, contract_id, ramp_uid, landing_air_path FROM flight"),
               Texts{"flight_1|contract_1|ramp_sh_1|landing_path0"});
     EXPECT_EQ(Rows("SELECT id, count, airport_id FROM buildable_inventory ORDER BY id"), Texts{"plant|2|0"});
-    EXPECT_EQ(Rows("SELECT objective_id FROM active_mission"), Texts{"main_first_flight"});
+    EXPECT_EQ(Rows("SELECT objective_id FROM active_mission"), Texts{"main_first_passengers"});
     EXPECT_EQ(Rows("SELECT prefab_id, ifnull(skin_id, '-') FROM seat_package"), (Texts{"seats|-", "seats|-"}));
     EXPECT_EQ(Rows("SELECT buildable_uid, stashed FROM decoration ORDER BY buildable_uid"),
               (Texts{"plant_1|", "plant_2|true", "plant_3|"}));
     EXPECT_EQ(Rows("SELECT count(*) FROM pragma_foreign_key_list('flight')"), Texts{"0"});
+}
+
+// An experienced player of the first tutorial has its lessons and missions recorded as done, the one that the game
+// had already kept first; and the terminal's old building site that the chain puts back is one that the loading
+// restores, not one that it leaves out as gone from the layout.
+TEST_F(OldestSave, HasItsFirstTutorialDoneAndItsOldBuildingSiteBack) {
+    UserSaveManager::UpgradeSaveFile();
+    ASSERT_TRUE(GameInitializationStatus::SaveFileLoaded().Value()) << fmt::format("{}", fmt::join(TakeErrors(), "\n"));
+    TakeErrors();
+    EXPECT_EQ(Rows("SELECT funnel_id FROM funnel WHERE completed IN ('true', 'True') ORDER BY rowid"),
+              (Texts{"funnel_tutorial_00_first_contract", "funnel_tutorial_01_planning_flow_invisible",
+                     "funnel_tutorial_01_first_landing", "funnel_tutorial_02_second_ramp",
+                     "v2_funnel_tutorial_01_build_sh_ramp"}));
+    EXPECT_EQ(
+        Rows("SELECT objective_id FROM completed_mission ORDER BY rowid"),
+        (Texts{"main_sign_first_contract", "main_plan_first_contract", "main_first_landing", "main_second_ramp"}));
+    // Each is a lesson or a mission of the game's content, not a name that nothing plays.
+    std::set<std::string> known;
+    for (const Ref<FTUEFunnelInfo>& funnel : Assets::Load<FunnelListVariable>("AllFunnels")->Items)
+        known.insert(funnel->Id());
+    for (const Ref<MissionData>& mission : Assets::Load<GameMissions>("GameMissions")->Missions())
+        known.insert(mission->Id());
+    for (const std::string& id : Db().Read<std::string>("SELECT funnel_id FROM funnel WHERE funnel_id NOT LIKE 'v2_%' "
+                                                        "UNION ALL SELECT objective_id FROM completed_mission"))
+        EXPECT_TRUE(known.contains(id)) << id;
+
+    EXPECT_EQ(Rows("SELECT prefab_id, skin_id, position_x, position_z, builder_status FROM worksite"),
+              Texts{"terminal_expansion_01|skin_worksite_6_default|381|107|Active"});
+    const Task<> loading = GameAssetCache::LoadBuildables();
+    RunFrames(2);
+    ASSERT_TRUE(loading.IsCompleted());
+    ASSERT_TRUE(GameAssetCache::HasBuildableConfiguration("terminal_expansion_01"));
+    const Ref<BuildableConfiguration> site = GameAssetCache::GetBuildableConfiguration("terminal_expansion_01");
+    EXPECT_TRUE(site->TemplateReference().Load());
 }
 
 TEST_F(OldestSave, WithoutItsFirstAirportStopsAtTheConversionAndKeepsWhatCameBefore) {

@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
+#include "engine/scene/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls/input_field.h"
 #include "liveops/hub/planet_hub.h"
@@ -100,8 +101,9 @@ std::string TopScreen() {
 void RunMonkey(Player& player, Arguments& arguments) {
     const bool inAirport = static_cast<bool>(UIManager::Instance());
     Monkey monkey(player);
-    for (int left = arguments.Integer(); left > 0; --left) monkey.Act();
-    if (!inAirport) return;
+    // A game that has asked to quit, as from the quit question or the debug panel's deletions, is gone for a player.
+    for (int left = arguments.Integer(); left > 0 && !Engine::IsQuitRequested(); --left) monkey.Act();
+    if (!inAirport || Engine::IsQuitRequested()) return;
     // A game that starts over, or another airport, loads first.
     if (!player.RunUntil([] { return GameInitializationStatus::GameReady().Value(); }, TimeSpan::FromSeconds(60)))
         throw Failure("the game did not come back from loading");

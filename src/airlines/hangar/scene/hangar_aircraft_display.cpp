@@ -22,7 +22,7 @@
 namespace paxhaven {
 
 REFLECT(AircraftInstantiator, _hangarScreen, _selectedAircraftModel, _selectedAircraft, _aircraftPosition,
-        _planeHangarCameraController, _aircraftLiveryModelDisplayer);
+        _planeHangarCameraController, _aircraftLiveryModelDisplayer, OPTIONAL(_standModel));
 REFLECT(AircraftLiveryModelDisplayer, _selectedAircraftModel, _selectedLivery, _hangarCompositeScreen);
 REFLECT(HangarScreenAnimation);
 REFLECT(AircraftHangarScreenAnimation, _hangarScreenElement, _liveryButtonRect, _aircraftListRect, _aircraftInfoRect,
@@ -36,6 +36,12 @@ void AircraftInstantiator::OnCreate() {
     _selectedAircraft->GetObservable()
         .Where([](const Ref<AircraftModel>& model) { return static_cast<bool>(model); })
         .Subscribe([this](const Ref<AircraftModel>& model) { RefreshSelectedAircraft(model); })
+        .AddTo(this);
+    if (!_standModel) return;
+    _standModel->Property()
+        .Subscribe([this](const Ref<AircraftModel>&) {
+            if (_currentDisplayedModel) _currentDisplayedModel->SetActive(!StandScreenShowsItsOwn());
+        })
         .AddTo(this);
 }
 
@@ -53,7 +59,7 @@ void AircraftInstantiator::Clear() {
 void AircraftInstantiator::Instantiate(const AircraftModel& model) {
     _currentDisplayedModel = paxhaven::Instantiate(model.Template().Load(), _aircraftPosition);
     _currentDisplayedModel->GetTransform().SetLocalPosition({0, 0, 0});
-    _currentDisplayedModel->SetActive(true);
+    _currentDisplayedModel->SetActive(!StandScreenShowsItsOwn());
     _selectedAircraftModel->SetSelection(_currentDisplayedModel->GetComponent<AircraftModelView>());
     _planeHangarCameraController->UpdateCameraParameters(model.GetHaulType());
     if (_hangarScreen->IsVisible().Value()) _aircraftLiveryModelDisplayer->SetDisplayModelSkin(model.HangarLivery());

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "airlines/hangar/hangar_selection.h"
+#include "airport/hangar/plane_hangar_aircraft_instantiator.h"
 #include "engine/art/model_parameters.h"
 #include "engine/scene/behaviour.h"
 #include "ui/framework/navigation/base_button.h"
@@ -19,7 +20,8 @@ class PlaneHangarCameraController;
 class RectTransform;
 class ScreenElement;
 
-/// Puts the selected aircraft model on the hangar's stand, one at a time.
+/// Puts the selected aircraft model on the hangar's stand, one at a time. While the stand screen shows a model of its
+/// own (`PlaneHangarAircraftInstantiator`), this one's aircraft is put away, so that one aircraft stands there.
 class AircraftInstantiator final : public Behaviour {
     REFLECTED(AircraftInstantiator, Behaviour);
 
@@ -27,9 +29,12 @@ public:
     void RefreshSelectedAircraft(const Ref<AircraftModel>& model);
     void Clear();
     void Instantiate(const AircraftModel& model);
+    /// The aircraft that it shows, put away or not.
+    const Ref<SceneObject>& CurrentDisplayedModel() const { return _currentDisplayedModel; }
 
 private:
     void OnCreate() override;
+    bool StandScreenShowsItsOwn() const { return _standModel && _standModel->Value(); }
 
     Ref<ScreenElement> _hangarScreen;
     Ref<SelectedAircraftModel> _selectedAircraftModel;
@@ -37,6 +42,7 @@ private:
     Ref<Transform> _aircraftPosition;
     Ref<PlaneHangarCameraController> _planeHangarCameraController;
     Ref<AircraftLiveryModelDisplayer> _aircraftLiveryModelDisplayer;
+    Ref<AircraftModelReactiveVariable> _standModel;
     Ref<SceneObject> _currentDisplayedModel;
 };
 

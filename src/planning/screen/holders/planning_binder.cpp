@@ -6,6 +6,7 @@
 #include "planning/screen/drag/draggable_model_handler.h"
 #include "planning/screen/drag/flight_placer.h"
 #include "planning/screen/holders/contract_model_holder.h"
+#include "planning/screen/holders/debug_model_holders.h"
 #include "planning/screen/holders/flight_model_holder.h"
 #include "planning/screen/holders/flight_to_ramp_applier.h"
 #include "planning/screen/holders/planning_holders.h"
@@ -14,19 +15,25 @@
 
 namespace paxhaven {
 
-REFLECT(PlanningModelHolder, _contractModelHolder, _flightModelHolder, _rampModelHolder, _draggableModelHandler);
+REFLECT(PlanningModelHolder, OPTIONAL(_contractModelHolder), OPTIONAL(_flightModelHolder), OPTIONAL(_rampModelHolder),
+        OPTIONAL(_draggableModelHandler), OPTIONAL(_debug), OPTIONAL(_debugContractModelHolder),
+        OPTIONAL(_debugFlightModelHolder), OPTIONAL(_debugRampModelHolder));
 REFLECT(PlanningBinder, _flightToRampModelBinder, _flightPlacer, _planningModelHolder, _config,
-        OPTIONAL(_planningAnimationHelper), OPTIONAL(_animationValues));
+        OPTIONAL(_planningAnimationHelper), OPTIONAL(_animationValues), OPTIONAL(_debug),
+        OPTIONAL(_debugFlightToRampModelBinder));
 
 IContractModelHolder& PlanningModelHolder::Contracts() const {
+    if (_debug) return *_debugContractModelHolder;
     return *_contractModelHolder;
 }
 
 IFlightModelHolder& PlanningModelHolder::Flights() const {
+    if (_debug) return *_debugFlightModelHolder;
     return *_flightModelHolder;
 }
 
 IRampModelHolder& PlanningModelHolder::Ramps() const {
+    if (_debug) return *_debugRampModelHolder;
     return *_rampModelHolder;
 }
 
@@ -38,8 +45,14 @@ FlightPlacer& PlanningBinder::Placer() {
     return *Instance()->_flightPlacer;
 }
 
-IFlightToRampModelBinder& PlanningBinder::RampModelBinder() {
-    return *Instance()->_flightToRampModelBinder;
+void PlanningBinder::OnCreate() {
+    BehaviourSingleton::OnCreate();
+    _debug = false;
+}
+
+IFlightToRampModelBinder& PlanningBinder::ChooseRampModelBinder() const {
+    if (_debug && _debugFlightToRampModelBinder) return *_debugFlightToRampModelBinder;
+    return *_flightToRampModelBinder;
 }
 
 const UIPlanningInfo& PlanningBinder::Config() {

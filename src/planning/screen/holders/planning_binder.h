@@ -10,6 +10,10 @@ namespace paxhaven {
 class AutoPlanedFlightAnimationValues;
 class AutoPlanningResult;
 class ContractModelHolder;
+class DebugContractModelHolder;
+class DebugFlightModelHolder;
+class DebugFlightToRampApplier;
+class DebugRampModelHolder;
 class PlanningAnimationHelper;
 class DraggableModelHandler;
 class FlightModelHolder;
@@ -23,7 +27,8 @@ class RampModelHolder;
 class UIPlanningInfo;
 
 /// Hands out the model holders. They follow the airport only while the planning shows: at other times, call their
-/// ForceRefresh first.
+/// ForceRefresh first. With its debug switch on, as only a developer's scene sets it, they are the debug holders,
+/// which keep everything in memory.
 class PlanningModelHolder final : public Behaviour {
     REFLECTED(PlanningModelHolder, Behaviour);
 
@@ -32,12 +37,17 @@ public:
     IFlightModelHolder& Flights() const;
     IRampModelHolder& Ramps() const;
     DraggableModelHandler& DragHandler() const;
+    bool IsDebug() const { return _debug; }
 
 private:
     Ref<ContractModelHolder> _contractModelHolder;
     Ref<FlightModelHolder> _flightModelHolder;
     Ref<RampModelHolder> _rampModelHolder;
     Ref<DraggableModelHandler> _draggableModelHandler;
+    bool _debug = false;
+    Ref<DebugContractModelHolder> _debugContractModelHolder;
+    Ref<DebugFlightModelHolder> _debugFlightModelHolder;
+    Ref<DebugRampModelHolder> _debugRampModelHolder;
 };
 
 /// The root through which the pieces of the planning find each other.
@@ -47,7 +57,9 @@ class PlanningBinder final : public BehaviourSingleton<PlanningBinder> {
 public:
     static PlanningModelHolder& Models() { return *Instance()->_planningModelHolder; }
     static FlightPlacer& Placer();
-    static IFlightToRampModelBinder& RampModelBinder();
+    /// The game's applier: the debug one only while the binder's debug switch is on, which it turns off as it wakes.
+    static IFlightToRampModelBinder& RampModelBinder() { return Instance()->ChooseRampModelBinder(); }
+    IFlightToRampModelBinder& ChooseRampModelBinder() const;
     static const UIPlanningInfo& Config();
 
     /// The flights of a paid auto-planning, until the planning has shown them fly in.
@@ -63,7 +75,11 @@ public:
     void StartPlacementAnimation();
 
 private:
+    void OnCreate() override;
+
     Ref<FlightToRampApplier> _flightToRampModelBinder;
+    bool _debug = false;
+    Ref<DebugFlightToRampApplier> _debugFlightToRampModelBinder;
     Ref<FlightPlacer> _flightPlacer;
     Ref<PlanningModelHolder> _planningModelHolder;
     Ref<UIPlanningInfo> _config;

@@ -11,6 +11,7 @@
 #include "engine/core/ptr.h"
 #include "engine/core/ref.h"
 #include "engine/core/time_span.h"
+#include "engine/reflect/reflected.h"
 #include "foundation/reactive/variables/reactive_collection_variable.h"
 #include "foundation/reactive/variables/reactive_variable.h"
 #include "planning/screen/models/contract_state.h"
@@ -110,8 +111,11 @@ struct NewSlotModel {
     Action CreateAction;
 };
 
-/// A ramp with a copy of its flights. It is rebuilt at every change, so tell ramps apart by their uid.
+/// A ramp with a copy of its flights. It is rebuilt at every change, so tell ramps apart by their uid. A scene may
+/// describe one, without its flights, for a planning that shows no airport.
 struct RampModel {
+    REFLECTED(RampModel);
+
     void AddFlight(FlightModel flight) { Flights.push_back(std::move(flight)); }
     void RemoveFlights(const std::string& contractId);
     bool IsInactive() const { return Closed || BoardDeskAmount == 0; }

@@ -23,7 +23,7 @@ Observable<TimeModel> ObserveTime(const TimeModelReactiveVariable& time) {
 
 REGISTER_TYPE("TimeModelReactiveVariable", TimeModelReactiveVariable);
 REGISTER_TYPE("TimelineModelReactiveVariable", TimelineModelReactiveVariable);
-REFLECT(TimelineModelHolder, _resetTimelineOnScreen, _timeModelVariable, _timeLineModelVariable);
+REFLECT(TimelineModelHolder, OPTIONAL(_resetTimelineOnScreen), _timeModelVariable, _timeLineModelVariable);
 
 Observable<TimeModel> ObserveFlightsEveryMinutes(const TimeModelReactiveVariable& time) {
     return ObserveTime(time).DistinctUntilChanged(
@@ -62,7 +62,8 @@ const ReadOnlyReactiveProperty<DateTime>& TimelineModelHolder::PropertyToObserve
 
 void TimelineModelHolder::OnCreate() {
     ResetDaySelected();
-    _resetTimelineOnScreen->IsForeground().Subscribe([this] { ResetDaySelected(); }).AddTo(this);
+    if (_resetTimelineOnScreen)
+        _resetTimelineOnScreen->IsForeground().Subscribe([this] { ResetDaySelected(); }).AddTo(this);
 }
 
 void TimelineModelHolder::OnEnable() {

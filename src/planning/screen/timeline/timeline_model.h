@@ -72,13 +72,14 @@ public:
 
 protected:
     virtual const ReadOnlyReactiveProperty<DateTime>& PropertyToObserve() const;
+    void OnEnable() override;
 
 private:
     void OnCreate() override;
-    void OnEnable() override;
     void SelectWeekOf(DateTime day);
 
-    /// The selection is reset whenever this comes to the foreground or leaves it.
+    /// The selection is reset whenever this comes to the foreground or leaves it. A planning with no screen of its own
+    /// has none.
     Ref<ScreenElement> _resetTimelineOnScreen;
     Ref<TimeModelReactiveVariable> _timeModelVariable;
     Ref<TimelineModelReactiveVariable> _timeLineModelVariable;

@@ -119,7 +119,10 @@ void PopupInfoDismantle::Init(const Ref<Buildable>& buildable) {
 
 void PopupInfoDismantle::Ask(bool ask) {
     _dismantleValidation->SetActive(ask);
-    _openButton->GetSceneObject().SetActive(!ask && _buildable && !_buildable->Configuration()->CantSell());
+    // A building that the player may not edit, as the runway, is never sold: its sale would be a confirmation that
+    // does nothing.
+    const BuildableConfiguration* config = _buildable ? _buildable->Configuration().Get() : nullptr;
+    _openButton->GetSceneObject().SetActive(!ask && config && !config->CantSell() && !config->Uneditable());
     if (ask) UpdateSellPrice();
 }
 

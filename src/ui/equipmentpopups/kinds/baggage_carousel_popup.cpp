@@ -33,9 +33,9 @@ namespace {
 
 using namespace PopupTexts;
 
-/// A flight whose bags are on a carousel, or wait for one.
-class OngoingPAXFlightView final : public ViewHolder {
-    REFLECTED(OngoingPAXFlightView, ViewHolder);
+/// A flight whose bags are on a carousel, or wait for one: its airline, contract and ramp.
+class CarouselFlightLine final : public Component {
+    REFLECTED(CarouselFlightLine, Component);
 
 public:
     void Show(const CommercialFlight& flight) const {
@@ -47,10 +47,18 @@ public:
     }
 
 private:
-    void BindData(const AnyModel& item) override { Show(*item.As<CommercialFlight>()); }
-
     Ref<Image> _airlineLogo, _haulTypeIcon;
     Ref<Text> _rampID, _contractID;
+};
+
+/// A row of the list of flights that wait for a carousel. The flight that a carousel serves shows the same line
+/// alone, outside any list.
+class OngoingPAXFlightView final : public ViewHolder {
+    REFLECTED(OngoingPAXFlightView, ViewHolder);
+
+    void BindData(const AnyModel& item) override { _line->Show(*item.As<CommercialFlight>()); }
+
+    Ref<CarouselFlightLine> _line;
 };
 
 class BaggageCarouselFlightListAdaptor final : public SingleViewTypeAdapter<Ptr<CommercialFlight>> {
@@ -82,7 +90,7 @@ private:
         if (flight) _flight->Show(*flight);
     }
 
-    Ref<OngoingPAXFlightView> _flight;
+    Ref<CarouselFlightLine> _flight;
     Ref<SceneObject> _warning;
     Ref<Text> _progressText;
     Ref<Image> _progress;
@@ -143,7 +151,8 @@ class BaggageCarouselPopupInfo final : public DetailPopupInfo<BaggageCarousel> {
     Ref<Sprite> _buildableIcon;
 };
 
-REFLECT(OngoingPAXFlightView, _airlineLogo, _haulTypeIcon, _rampID, _contractID);
+REFLECT(CarouselFlightLine, _airlineLogo, _haulTypeIcon, _rampID, _contractID);
+REFLECT(OngoingPAXFlightView, _line);
 REFLECT(BaggageCarouselFlightListAdaptor);
 REFLECT(BaggageCarouselOngoingFlightBinder, _flight, _warning, _progressText, _progress);
 REFLECT(BaggageCarouselPopupGeneralTab, _dailyCost, _speed, _ongoingFlight);

@@ -47,6 +47,7 @@
 #include "foundation/reactive/variables/selected_item.h"
 #include "planning/shop/ui_contract_service_item.h"
 #include "ui/framework/charts/graph.h"
+#include "ui/framework/lists/adapters/view_type_adapters.h"
 #include "ui/framework/lists/recycler_view.h"
 #include "ui/framework/lists/scrolling/scroller.h"
 #include "ui/framework/navigation/screen_element.h"
@@ -62,6 +63,12 @@
 
 namespace paxhaven {
 
+/// The overview's one card of the pass's next reward, or none once every reward is collected.
+class AirlinePassNextRankAdapter final : public SingleViewTypeAdapter<Ptr<AirlinePassRankItemModel>> {
+    REFLECTED(AirlinePassNextRankAdapter, SingleViewTypeAdapter);
+};
+
+REFLECT(AirlinePassNextRankAdapter);
 REFLECT(OpenAirlineProfileButton, OPTIONAL(_openInNewFlow));
 REFLECT(UIAirlineProfileSubPanel, OPTIONAL(_tabGroup));
 REFLECT(UIAirlineProfileTabGroup, _backButtonOverview);
@@ -486,8 +493,8 @@ void UIAirlineProfileOverview::ShowNextRank() {
     const Ptr<AirlinePassRankItemModel> model = _playerAirlineRow ? NextRank(*_playerAirlineRow) : nullptr;
     _nextRank->GetSceneObject().SetActive(static_cast<bool>(model));
     _nextRankCollected.Dispose();
+    _nextRank->ReplaceImmediate(model ? std::vector{model} : std::vector<Ptr<AirlinePassRankItemModel>>{});
     if (!model) return;
-    _nextRank->Bind(model);
     // Once its reward is collected the card moves on to the next rank, a frame later, out of the collection's own
     // handling.
     _nextRankCollected =

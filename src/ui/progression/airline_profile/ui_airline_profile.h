@@ -10,7 +10,7 @@
 namespace paxhaven {
 
 class AircraftLiveryProfile;
-class AirlinePassRankItem;
+class AirlinePassNextRankAdapter;
 class AirlinePassRankItemModel;
 class AircraftModel;
 class Airline;
@@ -245,7 +245,7 @@ private:
     Ref<ScreenElement> _airlineProfileScreenElement;
     Ref<Button> _buildableShowcaseButton, _generalButton, _generalBackButton;
     Ref<UIAirlineProfileGeneral> _general;
-    Ref<AirlinePassRankItem> _nextRank;
+    Ref<AirlinePassNextRankAdapter> _nextRank;
     bool _generalOpen = false;
     Ref<OverviewLockedTabBinder> _overviewLocked;
     Ref<OverviewUnlockedTabBinder> _overviewUnlocked;
