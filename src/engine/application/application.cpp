@@ -33,11 +33,14 @@ constexpr int kLargestScreenSide = 8192;
 /// Those asked for before this frame's drawing began, to run once the window shows it, and those asked for since.
 std::vector<std::function<void()>> afterThisFrame, afterNextFrame;
 
-const FrameHook startOfDrawing(FramePhase::Draw, [] {
-    afterThisFrame.insert(afterThisFrame.end(), std::make_move_iterator(afterNextFrame.begin()),
-                          std::make_move_iterator(afterNextFrame.end()));
-    afterNextFrame.clear();
-}, -1);
+const FrameHook startOfDrawing(
+    FramePhase::Draw,
+    [] {
+        afterThisFrame.insert(afterThisFrame.end(), std::make_move_iterator(afterNextFrame.begin()),
+                              std::make_move_iterator(afterNextFrame.end()));
+        afterNextFrame.clear();
+    },
+    -1);
 
 std::vector<void (*)()>& StartHooks() {
     static std::vector<void (*)()> hooks;
