@@ -80,10 +80,11 @@ EOF
 
 median() { sort -n | awk '{ all[NR] = $1 } END { print all[int((NR + 1) / 2)] }'; }
 
+# peer HOME COMMAND...: runs COMMAND with HOME as the peer's home and working folder, where it writes its saves.
 peer() {
   local home=$1
   shift
-  HOME="$home" XDG_DATA_HOME="$home" XDG_CONFIG_HOME="$home" "$@"
+  (cd "$home" && HOME="$home" XDG_DATA_HOME="$home" XDG_CONFIG_HOME="$home" "$@")
 }
 
 # A first start, played to its end as a player closes the game, leaves the save that the starts with a save go on
