@@ -1,10 +1,13 @@
 #include "airport/buildables/equipment.h"
+#include "app/config/buildables/buildable_configuration.h"
+#include "economy/inventory/player_inventory.h"
 #include "engine/assets/assets.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/input_field.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
 #include "simulation/running_game_test.h"
+#include "ui/shell/assets/game_asset_cache.h"
 
 namespace paxhaven {
 namespace {
@@ -38,6 +41,26 @@ children:
         button->OnClick().Invoke();
         for (const Ref<Equipment>& equipment : wearing) EXPECT_FLOAT_EQ(equipment->WearPercentage(), wear) << typed;
     }
+}
+
+// Once the Tools page has cached the debugging buildable, "One of each" still gives only what is saved: the
+// debugging one would leave a row in the saved inventory of a buildable that is never saved.
+TEST_F(CheatButtons, OneOfEachLeavesOutTheBuildableThatIsNeverSaved) {
+    Boot();
+    const auto debug = Assets::Load<BuildableConfiguration>("devtools/buildables/debug_buildable/debug_buildable");
+    const auto shop = Assets::Load<BuildableConfiguration>("airport/buildables/shops/catalogue/coffee_kiosk");
+    if (!GameAssetCache::HasBuildableConfiguration(debug->Id()))
+        ASSERT_TRUE(GameAssetCache::AddBuildableAsset(debug, debug->TemplateReference()));
+    WriteContent("each.prefab.yaml", "use: ui/kit/button_secondary\ncomponents: { UIInventoryBuildableDebug: {} }");
+    const Ref<SceneObject> button = Instantiate(Assets::Load<SceneObject>("each"));
+    button->SetActive(true);
+    RunFrames();
+    const int shops = PlayerInventory::Get().Buildables->Count(*shop);
+
+    button->GetComponent<Button>()->OnClick().Invoke();
+    RunFrames();
+    EXPECT_FALSE(PlayerInventory::Get().Buildables->Contains(*debug));
+    EXPECT_EQ(PlayerInventory::Get().Buildables->Count(*shop), shops + 1);
 }
 
 }  // namespace

@@ -1,6 +1,13 @@
+#include <algorithm>
 #include <fstream>
 
+#include <fmt/format.h>
+
+#include "devtools/model_viewer/model_viewer_scene.h"
 #include "devtools/model_viewer/model_viewer_tree.h"
+#include "engine/assets/assets.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/graphics/text.h"
 #include "support/engine_test.h"
 
 namespace paxhaven {
@@ -100,6 +107,71 @@ TEST_F(ModelViewerTree, ASearchKeepsTheWayToMatchingFilesAndFoldersNamedLikeIt) 
     // The tree searched is left as it was, and an empty search gives it back whole.
     EXPECT_EQ(ModelViewerLoader::Filter(folders, "").size(), folders.size());
     EXPECT_EQ(Find(folders, "aircraft")->SubFolders.at(0)->Files.size(), 2U);
+}
+
+class ModelViewerScene : public EngineTest {
+protected:
+    /// The viewer's holder of what is shown, with its texture panel, once or twice.
+    Ref<SceneObject> Viewer(int holders) {
+        constexpr std::string_view holder =
+            "{ _info: $info, _textureInfo: $picture, _camera: $pivot, _view: $camera, _files: $picture, _card: "
+            "$picture }";
+        std::string text = "children:\n";
+        for (const char* name : {"First", "Second"})
+            if (holders-- > 0)
+                text +=
+                    fmt::format("  - {{ name: {}, components: {{ ModelViewerObjectHolder: {} }} }}\n", name, holder);
+        text += R"(
+  - { name: Pivot, id: pivot, components: { ModelViewerOrbitCamera: { targetCamera: $camera } } }
+  - { name: Camera, id: camera, components: { Camera: {} } }
+  - { use: ui/kit/label, id: info }
+  - name: Picture
+    id: picture
+    components:
+      CanvasGroup: {}
+      ModelViewerTextureInfoUI: { _rawImage: $image, _imageInfoText: $pictureText, _canvasGroup: $self }
+    children:
+      - { name: Image, id: image, components: { RawImage: {} } }
+      - { use: ui/kit/label, id: pictureText, name: PictureText }
+)";
+        WriteContent("viewer.prefab.yaml", text);
+        const Ref<SceneObject> viewer = Instantiate(Assets::Load<SceneObject>("viewer"));
+        RunFrames();
+        return viewer;
+    }
+};
+
+// The viewer's holder of what is shown is one for the scene: a second one, as in a viewer opened twice, takes its
+// scene object away with it, so that it shows nothing of its own.
+TEST_F(ModelViewerScene, ASecondObjectHolderRemovesItsSceneObject) {
+    const Ref<SceneObject> viewer = Viewer(2);
+    EXPECT_EQ(TakeErrors(),
+              std::vector<std::string>{"[Tolvar.Singleton]: Multiple instances of ModelViewerObjectHolder!\n"});
+    std::vector<std::string> names;
+    for (const SceneObject* child : viewer->Children()) names.push_back(child->Name());
+    EXPECT_EQ(std::ranges::count(names, "First"), 1);
+    EXPECT_EQ(std::ranges::count(names, "Second"), 0);
+    ASSERT_TRUE(ModelViewerObjectHolder::Instance());
+    EXPECT_EQ(ModelViewerObjectHolder::Instance()->GetSceneObject().Name(), "First");
+}
+
+// The panel starts transparent, shows a chosen picture with its name and size, and shows nothing once a picture
+// that cannot be read has taken the board away.
+TEST_F(ModelViewerScene, TheTexturePanelShowsThePictureOnTheBoard) {
+    const Ref<SceneObject> viewer = Viewer(1);
+    const Ref<ModelViewerTextureInfoUI> panel = viewer->GetComponentInChildren<ModelViewerTextureInfoUI>();
+    const Ref<Text> text = viewer->Find("Picture/PictureText")->GetComponent<Text>();
+    ASSERT_TRUE(panel);
+    EXPECT_FALSE(panel->IsShown());
+
+    const Ref<ModelViewerObjectHolder> holder = ModelViewerObjectHolder::Instance();
+    holder->TrySetTexture({"advert_beach.svg", "airport/decoration/advert_beach.svg"});
+    EXPECT_TRUE(panel->IsShown());
+    EXPECT_EQ(text->GetText(), "airport/decoration/advert_beach\n256x120");
+
+    holder->TrySetTexture({"nowhere.png", "airport/decoration/nowhere.png"});
+    EXPECT_EQ(TakeErrors().size(), 1U);
+    EXPECT_FALSE(panel->IsShown()) << "the last picture, no longer on the board";
 }
 
 }  // namespace

@@ -117,6 +117,10 @@ void ModelViewerObjectHolder::OnCreate() {
     _boardMaterial = Assets::Clone(Assets::Load<Material>("engine/materials/unlit"));
 }
 
+void ModelViewerObjectHolder::OnInstanceDuplicated() {
+    DestroyImmediate(&GetSceneObject());
+}
+
 void ModelViewerObjectHolder::Clear() {
     for (const Ref<SceneObject>& shown : _shown) DestroyImmediate(shown.Get());
     _shown.clear();
@@ -171,6 +175,8 @@ void ModelViewerObjectHolder::TrySetTexture(const ModelViewerFile& file) {
     _currentTexturePath = file.TextureAddress();
     const Ref<Texture> texture = Assets::Find<Texture>(_currentTexturePath);
     if (!texture) {
+        // The last picture has left the board: the panel no longer tells of it.
+        if (_textureInfo) _textureInfo->Hide();
         Log::Error("The picture " + _currentTexturePath + " cannot be read");
         _info->SetText("The picture " + _currentTexturePath + " cannot be read.");
         return;

@@ -85,6 +85,8 @@ public:
 
 private:
     void OnCreate() override;
+    /// A second one takes its scene object away, as the light's does.
+    void OnInstanceDuplicated() override;
     void Clear();
     /// Frames the row again whenever the screen or the panels around it change.
     void LateUpdate() override;

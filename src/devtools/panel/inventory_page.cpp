@@ -5,6 +5,7 @@
 
 #include "airlines/liveries/buildable_skin.h"
 #include "airlines/partnerships/airline_extensions.h"
+#include "airport/buildables/buildable.h"
 #include "app/config/buildables/buildable_configuration.h"
 #include "app/config/buildables/buildable_view_info.h"
 #include "app/content/game_data.h"
@@ -161,13 +162,25 @@ class UIInventoryDebugAddRemoveBlueprint final : public UIInventoryDebugAddRemov
 };
 REFLECT(UIInventoryDebugAddRemoveBlueprint, _itemType, _dropdown, _addButton, _removeButton);
 
-/// One of every buildable that the airport's airlines allow, worksites left out.
+namespace {
+
+/// Whether a buildable of that kind is ever saved: one without a table (the debugging buildable, once the Tools page
+/// has cached it) must not leave a row in the saved inventory either.
+bool IsEverSaved(const BuildableConfiguration& configuration) {
+    const Ref<SceneObject> model = configuration.TemplateReference().GetOrLoad();
+    const Ref<Buildable> buildable = model ? model->GetComponent<Buildable>() : nullptr;
+    return !buildable || !buildable->GetTableName().empty();
+}
+
+}  // namespace
+
+/// One of every buildable that the airport's airlines allow, worksites and what is never saved left out.
 class UIInventoryBuildableDebug final : public BaseButton {
     REFLECTED(UIInventoryBuildableDebug, BaseButton);
 
     void OnClick() override {
         for (const Ref<BuildableConfiguration>& configuration : GameData::AllBuildableConfigurations()) {
-            if (configuration->Category() == BuildableCategory::Worksite) continue;
+            if (configuration->Category() == BuildableCategory::Worksite || !IsEverSaved(*configuration)) continue;
             if (const Ref<Airline>& airline = configuration->GetAirline();
                 airline && !AirlineExtensions::IsAvailableInCurrentAirport(*airline))
                 continue;

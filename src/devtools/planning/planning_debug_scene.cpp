@@ -27,17 +27,23 @@ std::string Clock(DateTime time) {
     return fmt::format("{} {:02}:{:02}", kDays[static_cast<int>(time.GetDayOfWeek())], time.Hour(), time.Minute());
 }
 
+/// Two lines, so that neither wraps: what is left to place, then the terms.
 std::string ContractLine(const ContractModel& contract) {
-    return fmt::format("{}  ·  {}  ·  {}  ·  {} {}  ·  {} of {} to place", contract.Id,
-                       contract.Airline ? contract.Airline->BaseName() : "no airline",
+    return fmt::format("{}  ·  {} of {} to place\n    {}  ·  {}  ·  {} {}", contract.Id, contract.RemainingFlights,
+                       contract.FlightCount, contract.Airline ? contract.Airline->BaseName() : "no airline",
                        contract.AircraftModel ? contract.AircraftModel->Name() : "no aircraft",
-                       contract.IsRegular() ? "Regular" : "Charter", ToString(contract.SlotTime),
-                       contract.RemainingFlights, contract.FlightCount);
+                       contract.IsRegular() ? "Regular" : "Charter", ToString(contract.SlotTime));
 }
 
+/// A made-up flight's number ends its line; a placed one's id, made of its ramp, contract and landing, takes a line
+/// of its own under it.
 std::string FlightLine(const FlightModel& flight) {
-    return fmt::format("{}–{:02}:{:02}  {}{}  ·  {}", Clock(flight.LandingTime), flight.TakeOffTime.Hour(),
-                       flight.TakeOffTime.Minute(), flight.ContractId, flight.Locked ? ", locked" : "", flight.Id);
+    const std::string times =
+        fmt::format("{}–{:02}:{:02}  {}{}", Clock(flight.LandingTime), flight.TakeOffTime.Hour(),
+                    flight.TakeOffTime.Minute(), flight.ContractId, flight.Locked ? ", locked" : "");
+    constexpr std::size_t kShortId = 4;
+    return flight.Id.size() <= kShortId ? fmt::format("{}  ·  {}", times, flight.Id)
+                                        : fmt::format("{}\n        {}", times, flight.Id);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/reactive/timers.h"
 #include "engine/reflect/reflect.h"
+#include "engine/scene/added_at_run_time.h"
 #include "engine/ui/canvas.h"
 #include "progression/tutorial/funnel_ui_components.h"
 
@@ -22,9 +23,9 @@ REFLECT(FTUEShowHintRadarWaveBehaviour);
 const BehaviourMetaData& FTUEBehaviourUtils::GetInfo(ShowHintBehaviourType type) {
     static const std::array<BehaviourMetaData, 4> table{{
         {ShowHintBehaviourType::None, nullptr, false, false, false},
-        {ShowHintBehaviourType::Highlight, &TypeOf<FTUEShowHintHighlightBehaviour>(), false, true, true},
-        {ShowHintBehaviourType::Arrow, &TypeOf<FTUEShowHintArrowBehaviour>(), true, true, false},
-        {ShowHintBehaviourType::RadarWaves, &TypeOf<FTUEShowHintRadarWaveBehaviour>(), false, false, false},
+        {ShowHintBehaviourType::Highlight, &AddedAtRunTime<FTUEShowHintHighlightBehaviour>(), false, true, true},
+        {ShowHintBehaviourType::Arrow, &AddedAtRunTime<FTUEShowHintArrowBehaviour>(), true, true, false},
+        {ShowHintBehaviourType::RadarWaves, &AddedAtRunTime<FTUEShowHintRadarWaveBehaviour>(), false, false, false},
     }};
     for (const BehaviourMetaData& info : table)
         if (info.behaviour == type) return info;

@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "ui/framework/binding/tweens/tween_animation_holder.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/shell/ui_screen.h"
 #include "ui/widgets/fold_button.h"
@@ -28,7 +29,7 @@ Static<Tween> panelSlide;
 }  // namespace
 
 REFLECT(PopupInstantiator, _screenElement, _popupTemplate);
-REFLECT(ScreenEntrance, _frame, _fromScale, _fromOffset, OPTIONAL(_entranceSound));
+REFLECT(ScreenEntrance, OPTIONAL(_frame), _fromOffset, OPTIONAL(_entranceSound));
 REFLECT(RemoteAssetUIWindow, _windowTemplate, _instantiateOnAwake, _preloadDependencies, METHOD(ShowWindow),
         METHOD(HideWindow));
 REFLECT(UISidePanel, _sliderPanel, _sliderArrow, _childParent, _group, _sliderButton);
@@ -63,11 +64,16 @@ void ScreenEntrance::LateUpdate() {
 }
 
 void ScreenEntrance::Play() {
+    for (const Ref<TweenAnimationHolder>& holder : GetComponents<TweenAnimationHolder>()) holder->Play();
+    if (_frame) Slide();
+    Audio::PlayOneShot(_entranceSound.Address());
+}
+
+void ScreenEntrance::Slide() {
     Tween::KillAll(this, true);
     const auto show = [this, group = GetSceneObject().GetOrAddComponent<CanvasGroup>(),
                        rest = _frame->AnchoredPosition()](float progress) {
         group->SetAlpha(progress);
-        _frame->SetLocalScale(Vector3(Lerp(_fromScale, 1.0F, progress)));
         _frame->SetAnchoredPosition(rest + _fromOffset * (1 - progress));
     };
     // The first frame that shows it is drawn as far into the entrance as that frame lasts. At the screen's rate that
@@ -78,7 +84,6 @@ void ScreenEntrance::Play() {
     if (start < 1) {
         Tween::Value(this, start, 1, kEntranceSeconds * (1 - start), show).SetEase(Ease::OutCubic).SetUnscaledTime();
     }
-    Audio::PlayOneShot(_entranceSound.Address());
 }
 
 void RemoteAssetUIWindow::OnCreate() {

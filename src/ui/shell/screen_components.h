@@ -33,16 +33,19 @@ private:
     Ref<SceneObject> _uiPopup;
 };
 
-/// Fades its object in, and pops or slides its frame into place, each time it comes into sight.
+/// Each time its object comes into sight, plays the tween holders on that object, as a popup's fade and pop, and slides
+/// a window's frame into place while the window fades in. The holders' animations advance in the late update, so the
+/// first frame that shows the screen is already drawn as far into its entrance as that frame lasts.
 class ScreenEntrance final : public UiBehaviour {
     REFLECTED(ScreenEntrance, UiBehaviour);
 
     void LateUpdate() override;
     void OnDisable() override { _wasInSight = false; }
     void Play();
+    void Slide();
 
+    /// Only a window has one: it slides in from `_fromOffset`.
     Ref<RectTransform> _frame;
-    float _fromScale = 1;
     Vector2 _fromOffset{0};
     AssetReference<SoundEvent> _entranceSound;
     bool _wasInSight = false;

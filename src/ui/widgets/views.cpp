@@ -13,6 +13,7 @@
 #include "engine/ui/graphics/text.h"
 #include "foundation/helpers/text/strings.h"
 #include "shop/shop_manager.h"
+#include "ui/framework/navigation/skeleton.h"
 #include "ui/widgets/view_model_interfaces.h"
 
 namespace paxhaven {
@@ -23,6 +24,27 @@ namespace {
 
 Subscription LoadInto(const Ref<Image>& image, const std::string& url) {
     return ImageLoader::Load(url).Into(ToTextureContainer(image)).CatchIgnore().Subscribe();
+}
+
+/// A skeleton on the image's object, where there is one, covers it until its picture is there or cannot be had.
+Subscription LoadBehindSkeleton(const Ref<Image>& image, const std::string& url) {
+    const Ref<SkeletonRootView> skeleton = image->GetComponent<SkeletonRootView>();
+    if (!skeleton) return LoadInto(image, url);
+    skeleton->Status().SetVisible(true);
+    const auto uncover = [skeleton] {
+        if (skeleton) skeleton->Status().SetVisible(false);
+    };
+    return ImageLoader::Load(url)
+        .Into(ToTextureContainer(image))
+        .Do(uncover)
+        .CatchIgnore()
+        .DoOnTerminate(uncover)
+        .Subscribe();
+}
+
+void Uncover(const Ref<Image>& image) {
+    if (const Ref<SkeletonRootView> skeleton = image->GetComponent<SkeletonRootView>())
+        skeleton->Status().SetVisible(false);
 }
 
 }  // namespace
@@ -120,11 +142,12 @@ class BaseAdaptableSpriteView final : public InterfaceView<Interface> {
         const Ref<Image> image = this->template GetComponent<Image>();
         if (picture.GetSprite()) {
             _load.Dispose();
+            Uncover(image);
             image->SetOverrideSprite({});
             image->SetSprite(picture.GetSprite());
         } else if (Strings::IsNotNullOrEmpty(picture.Url())) {
             _load.Dispose();
-            _load = LoadInto(image, picture.Url());
+            _load = LoadBehindSkeleton(image, picture.Url());
         } else {
             throw std::invalid_argument("AdaptableSprite has no URL and no sprite");
         }

@@ -6,6 +6,7 @@
 #include "engine/io/content_folders.h"
 #include "engine/io/file.h"
 #include "engine/io/yaml.h"
+#include "engine/scene/added_at_run_time.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/event.h"
 #include "support/engine_test.h"
@@ -39,6 +40,13 @@ class LitSign final : public Sign {
     REFLECTED(LitSign, Sign);
 };
 REFLECT(LitSign);
+
+/// Only ever added by its type, as a table of kinds does.
+class FlashingSign final : public Sign {
+    REFLECTED(FlashingSign, Sign);
+};
+REFLECT(FlashingSign);
+const TypeInfo* const flashingSign = &AddedAtRunTime<FlashingSign>();
 
 class Kiosk final : public Behaviour {
     REFLECTED(Kiosk, Behaviour);
@@ -321,6 +329,7 @@ TEST_F(Content, TheCheckNamesFileLineAndField) {
     EXPECT_FALSE(std::ranges::any_of(faults, [](const std::string& fault) { return Contains(fault, "t/kiosk"); }));
     EXPECT_EQ(std::ranges::count(UnusedClasses(), "LitSign"), 1);
     EXPECT_EQ(std::ranges::count(UnusedClasses(), "Kiosk"), 0);
+    EXPECT_EQ(std::ranges::count(UnusedClasses(), flashingSign->FullName()), 0);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_test.h"
 
@@ -26,6 +27,54 @@ TEST_F(ScreenEntranceTest, TheFirstFrameIsDrawnAsFarInAsItLasts) {
         EXPECT_LE(alpha, most) << frameSeconds;
         RunFrames(15);
         EXPECT_EQ(Get<CanvasGroup>("Window")->Alpha(), 1) << "it ends in place";
+    }
+}
+
+// A popup's entrance is its tween holders': it fades in while its frame pops up from a little smaller, and the same
+// holds of its first frame, as their animations advance in the late update of the frame that first shows it. Covered
+// and shown again, it enters again from where it stood.
+TEST_F(ScreenEntranceTest, APopupsHoldersEnterInTheFrameThatShowsIt) {
+    const struct {
+        double frameSeconds;
+        float least, most;
+    } cases[] = {{1.0 / 60, 0.01F, 0.4F}, {0.25, 1, 1}};
+    for (const auto& [frameSeconds, least, most] : cases) {
+        Show(R"(
+- name: Popup
+  components:
+    Canvas: { _enabled: false }
+    CanvasGroup: {}
+    TweenAnimationHolder#fade:
+      _animation:
+        type: SequenceTweenAnimationScriptable
+        _updateType: Late
+        _animations:
+          - { type: AlphaTweenAnimationScriptable, _rendererType: CanvasGroup, _value: 0, _duration: 0 }
+          - { type: AlphaTweenAnimationScriptable, _rendererType: CanvasGroup, _value: 1, _duration: 0.2, _ease: OutCubic }
+    TweenAnimationHolder#pop:
+      _target: $frame
+      _animation:
+        type: SequenceTweenAnimationScriptable
+        _updateType: Late
+        _animations:
+          - { type: UniformScaleTweenAnimationScriptable, _value: 0.8, _duration: 0 }
+          - { type: UniformScaleTweenAnimationScriptable, _value: 1, _duration: 0.2, _ease: OutCubic }
+    ScreenEntrance: {}
+  children: [{ id: frame, size: 100 }])");
+        const auto frame = Get<RectTransform>("Popup/frame");
+        for (int shown = 0; shown < 2; ++shown) {
+            Get<Canvas>("Popup")->SetEnabled(true);
+            RunFrames(1, frameSeconds);
+            const float alpha = Get<CanvasGroup>("Popup")->Alpha();
+            EXPECT_GE(alpha, least) << frameSeconds;
+            EXPECT_LE(alpha, most) << frameSeconds;
+            EXPECT_NEAR(frame->LocalScale().x, 0.8F + 0.2F * alpha, 1e-4F) << "both follow one ease";
+            RunFrames(15);
+            EXPECT_EQ(Get<CanvasGroup>("Popup")->Alpha(), 1) << "it ends in place";
+            EXPECT_EQ(frame->LocalScale(), Vector3(1));
+            Get<Canvas>("Popup")->SetEnabled(false);
+            RunFrames(1);
+        }
     }
 }
 
