@@ -98,9 +98,10 @@ void UIContractShopRefreshPanel::OnEnable() {
     ContractGeneration::OnRefresh()
         .Subscribe([this] { GetComponentInParent<ContractShopSortGroupHolder>()->ResetSorts(); })
         .AddToOnDisable(this);
+    // A lesson's offers make way once it ends, if new ones are due: the refresh price is never taken unasked.
     if (FunnelManager::IsInProgress()) {
         WhereTrueOnceSubscribeAtEndOfFrame(FunnelManager::Instance()->AFunnelIsInProgress().Not(), [] {
-            ContractGeneration::TryRefreshContracts();
+            ContractGeneration::RefreshContracts();
         }).AddToOnDisable(this);
     }
 }

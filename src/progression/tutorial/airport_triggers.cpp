@@ -260,7 +260,7 @@ float CheckInDesksSaturatedTrigger::GetSaturationForEquipment() const {
 }
 
 bool CheckInDesksSaturatedTrigger::IsPassengerNeedingEquipment(const EnginePassenger& passenger) const {
-    return !passenger.PassedCheckInDesk();
+    return passenger.OnDeparture && !passenger.PassedCheckInDesk();
 }
 
 float PoliceControlsSaturatedTrigger::GetSaturationForEquipment() const {
@@ -268,7 +268,7 @@ float PoliceControlsSaturatedTrigger::GetSaturationForEquipment() const {
 }
 
 bool PoliceControlsSaturatedTrigger::IsPassengerNeedingEquipment(const EnginePassenger& passenger) const {
-    return !passenger.PassedPoliceControl();
+    return !passenger.OnDeparture && !passenger.PassedPoliceControl();
 }
 
 float SecurityGatesSaturatedTrigger::GetSaturationForEquipment() const {
@@ -276,7 +276,7 @@ float SecurityGatesSaturatedTrigger::GetSaturationForEquipment() const {
 }
 
 bool SecurityGatesSaturatedTrigger::IsPassengerNeedingEquipment(const EnginePassenger& passenger) const {
-    return !passenger.PassedSecurityGate();
+    return passenger.OnDeparture && !passenger.PassedSecurityGate();
 }
 
 bool PaxSatisfactionEventTrigger::Matches(const PAXSatisfactionEvent& event) const {

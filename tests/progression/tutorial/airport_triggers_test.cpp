@@ -2,10 +2,16 @@
 
 #include <gmock/gmock.h>
 
+#include "airlines/contracts/contract_manager.h"
+#include "airlines/flights/commercial_flight.h"
 #include "airport/buildables/services/vehicle_depot.h"
 #include "airport/building_test.h"
+#include "airport/passengers/passenger_generator.h"
 #include "app/config/passengers/pax_satisfaction_config.h"
 #include "engine/assets/assets.h"
+#include "simulation/core/simulation_engine.h"
+#include "simulation/equipment/engine_pavements.h"
+#include "simulation/passengers/engine_passenger.h"
 
 namespace paxhaven {
 namespace {
@@ -34,6 +40,9 @@ ShopWishFailed: { type: PaxServiceSatisfactionEventServiceTrigger, _serviceConfi
 SlowSecurity: { type: PaxSatisfactionEventTrigger, _event: SpeedResult, _operator: LowerOrEqualThan, _satisfaction: 0.3 }
 NewCoffeeKiosk: { type: BuildableValidatedTrigger, _buildableViewInfo: coffee_kiosk_view_info }
 CateringTruckBought: { type: VehicleBoughtTrigger, _vehicleType: CateringTruck }
+CheckInRush: { type: CheckInDesksSaturatedTrigger, _precision: 20 }
+SecurityRush: { type: SecurityGatesSaturatedTrigger, _precision: 10 }
+PassportRush: { type: PoliceControlsSaturatedTrigger, _precision: 20 }
 )";
 
 class AirportTriggersInPlay : public BuildingTest {
@@ -97,6 +106,25 @@ TEST_F(AirportTriggersInPlay, OnlyAVehicleOfTheKindBoughtForADepotSignals) {
     EXPECT_EQ(signals, 0);
     depot->AddNewTruck(VehicleType::CateringTruck);
     EXPECT_EQ(signals, 1);
+}
+
+TEST_F(AirportTriggersInPlay, ADeskCountsOnlyThePassengersWhoseWayPassesIt) {
+    const auto& checkIn = *Assets::Load<EquipmentsSaturatedTrigger>("CheckInRush");
+    const auto& security = *Assets::Load<EquipmentsSaturatedTrigger>("SecurityRush");
+    const auto& passport = *Assets::Load<EquipmentsSaturatedTrigger>("PassportRush");
+    const auto flight =
+        Make<CommercialFlight>(SimulationEngine::Data().EngineRamps[0]->UID(),
+                               ContractManager::Instance()->GetAvailableContracts()[0], GameDate::Now() + 4 * 3600);
+    const auto leaving = PassengerGenerator::CreateEnginePassenger({.Flight = flight, .OnDeparture = true});
+    const auto landed = PassengerGenerator::CreateEnginePassenger({.Flight = flight, .OnDeparture = false});
+    // A departing passenger never meets passport control, nor an arriving one a check-in desk or security.
+    EXPECT_TRUE(checkIn.IsPassengerNeedingEquipment(*leaving));
+    EXPECT_TRUE(security.IsPassengerNeedingEquipment(*leaving));
+    EXPECT_FALSE(passport.IsPassengerNeedingEquipment(*leaving));
+    EXPECT_FALSE(checkIn.IsPassengerNeedingEquipment(*landed));
+    EXPECT_FALSE(security.IsPassengerNeedingEquipment(*landed));
+    EXPECT_TRUE(passport.IsPassengerNeedingEquipment(*landed));
+    flight->ClearValues();
 }
 
 }  // namespace
