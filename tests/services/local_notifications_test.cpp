@@ -324,6 +324,27 @@ TEST_F(PushTags, ThePlayerIsKnownToThePushServiceWithTagsThatFollowTheGame) {
     EXPECT_EQ(Tags()["PlayerLevel"], "1");
 }
 
+TEST(GoneForDays, GroupBIsThePlayerWithAnyMorvishVariableSetToFalse) {
+    struct Case {
+        std::vector<ExperimentVariable> variables;
+        bool groupB;
+    };
+    const std::vector<Case> cases = {
+        {{}, false},
+        {{{"Morvish", "FALSE"}}, true},
+        {{{"morvish", "true"}}, false},
+        {{{"other", "false"}}, false},
+        {{{"morvish", "true"}, {"MORVISH", "false"}}, true},
+    };
+    for (const Case& each : cases) {
+        BackendClientUtils::ABTestingVariables().Clear();
+        for (const ExperimentVariable& variable : each.variables)
+            BackendClientUtils::ABTestingVariables().Add(variable);
+        EXPECT_EQ(LocalNotificationGoneForDays::IsMorvishGroupB(), each.groupB) << each.variables.size();
+    }
+    BackendClientUtils::ABTestingVariables().Clear();
+}
+
 TEST_F(EngineTest, AClickIsReportedByTheNotificationsFirstTagAndWhetherTheGameWasClosed) {
     struct Case {
         std::optional<std::vector<std::string>> tags;

@@ -470,7 +470,7 @@ std::vector<LocalNotificationCachedSingle> LocalNotificationGarbageAlmostFull::P
 
 bool LocalNotificationGoneForDays::IsMorvishGroupB() {
     for (const auto& variable : BackendClientUtils::ABTestingVariables()) {
-        if (ToLowerAscii(variable.Name) == "morvish") return ToLowerAscii(variable.Value) == "false";
+        if (ToLowerAscii(variable.Name) == "morvish" && ToLowerAscii(variable.Value) == "false") return true;
     }
     return false;
 }
