@@ -153,7 +153,8 @@ std::optional<std::vector<Ptr<IMobileNotification>>> DefaultSerializer::Deserial
             orvane::Logs::Scheduler.Error().Write(
                 "Cannot deserialize payload data from notification title={} id={}. \nThe payload json is {}. \nThe "
                 "exception is {}",
-                notification->Title(), notification->Id().value_or(0), payload, error.what());
+                notification->Title(), notification->Id() ? std::to_string(*notification->Id()) : std::string(),
+                payload, error.what());
         }
         notification->SetBigTextStyle(read.Bool());
         notification->SetBigPicture(read.Text());
