@@ -714,4 +714,28 @@ TEST_F(Planning, ABookedCardKeepsToItsTimesAsTheSidePanelNarrowsAndWidensTheRows
     }
 }
 
+// A row shows flights and ghosts; a model of anything else is refused whole and the row keeps what it showed.
+TEST_F(Planning, ARowRefusesWhatIsNotAFlightAndKeepsItsBlocks) {
+    const FlightModel flight = Flights().GetFromContract(Sign("c", ContractType::Charter));
+    Place(flight, Tomorrow(9), 0);
+    const SceneObject& screen = UIManager::Instance()->Get<UIPlanning>()->GetSceneObject();
+    screen.GetComponentInChildren<TimelineModelHolder>()->SelectDay(Tomorrow(0));
+    RunFrames(5);
+    Ref<FlightsAdapter> row;
+    for (const Ref<FlightsAdapter>& each : screen.GetComponentsInChildren<FlightsAdapter>())
+        if (each->Count() > 0) row = each;
+    ASSERT_TRUE(row);
+    ASSERT_EQ(row->Count(), 1);
+    const FlightModel placed = RampAt(0)->Flights.at(0);
+    FlightModel slot = placed.LandingAt(Tomorrow(14));
+    slot.Id = "slot";
+    slot.ModelType = FlightModelType::EmptySlot;
+    row->Refresh({placed, slot}, Tomorrow(0), false, {});
+    EXPECT_EQ(row->Count(), 1);
+    EXPECT_EQ(TakeErrors().size(), 1U) << "the fault upstream is told";
+    FlightModel ghost = slot;
+    ghost.ModelType = FlightModelType::Ghost;
+    row->Refresh({placed, ghost}, Tomorrow(0), false, {});
+    EXPECT_EQ(row->Count(), 2) << "a ghost is still shown";
+}
 }  // namespace paxhaven

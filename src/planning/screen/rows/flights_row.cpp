@@ -11,6 +11,7 @@
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/helpers/ui/user_interface_utils.h"
+#include "foundation/logging/logs.h"
 #include "foundation/reactive/models/model_holder.h"
 #include "planning/autoplanning/auto_planning_result.h"
 #include "planning/screen/drag/draggable_model_handler.h"
@@ -81,6 +82,16 @@ void FlightsAdapter::Refresh(const std::vector<FlightModel>& flights, DateTime s
     const PlanningBinder& planning = *PlanningBinder::Instance();
     const Ptr<AutoPlanningResult>& autoPlanned =
         planning.IsPlayingPlacementAnimation().Value() ? planning.GetAutoPlanningResult() : nullptr;
+    // A row holds flights and ghosts only: anything else is a fault upstream. The row keeps the blocks it has rather
+    // than draw a card for what is not a flight, and the game goes on.
+    const auto stray = std::ranges::find_if(flights, [](const FlightModel& flight) {
+        return flight.ModelType != FlightModelType::Normal && flight.ModelType != FlightModelType::Past &&
+               flight.ModelType != FlightModelType::Ghost;
+    });
+    if (stray != flights.end()) {
+        Logs::Planning.Error().Write("A ramp row cannot show {} model {}", ToString(stray->ModelType), stray->Id);
+        return;
+    }
     std::vector<ViewTypeItem> blocks;
     for (const FlightModel& flight : flights) {
         if (flight.ModelType == FlightModelType::Ghost) {
