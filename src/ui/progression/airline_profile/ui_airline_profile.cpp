@@ -60,6 +60,7 @@
 #include "ui/shell/ui_manager.h"
 #include "ui/widgets/abbreviation_utility.h"
 #include "ui/widgets/buttons.h"
+#include "ui/widgets/external_application_logo.h"
 
 namespace paxhaven {
 
@@ -220,11 +221,7 @@ void UIAirlineProfileHeader::Refresh(const Ptr<PlayerAirline>& airline, std::opt
 void UIAirlineProfileHeader::ShowExternalApplication(const Ref<ApplicationLinkData>& application) {
     _applicationLinkData = application;
     _externalApplicationButton->GetSceneObject().SetActive(static_cast<bool>(application));
-    if (!application) return;
-    const std::optional<std::string> logo = ApplicationLinkDataConfig::Instance().GetApplicationLinkLogo(*application);
-    _logoLoad =
-        logo ? ImageLoader::Load(*logo).Into(ToTextureContainer(_externalApplicationLogo)).CatchIgnore().Subscribe()
-             : Subscription{};
+    if (application) _externalApplicationLogo->SetApplicationData(application);
 }
 
 void UIAirlineProfileHeader::TryOpenExternalApplication() {

@@ -15,6 +15,7 @@ class AirlinePassRankItemModel;
 class AircraftModel;
 class Airline;
 class ApplicationLinkData;
+class ExternalApplicationLogo;
 class AirlinePassAdapter;
 class AirlinePassRewardModel;
 class AirlinePassSegmentModel;
@@ -130,11 +131,11 @@ private:
     std::vector<Ref<UIAirlineUnlockObjectiveItem>> _objectiveItems;
     Ref<Button> _unlockButton, _cancelUnlockButton, _airlinePassButton, _externalApplicationButton;
     Ref<BooleanButton> _validateUnlockButton;
-    Ref<Image> _externalApplicationLogo;
+    Ref<ExternalApplicationLogo> _externalApplicationLogo;
     Ref<ApplicationLinkData> _applicationLinkData;
     ReactiveProperty<Ptr<PlayerAirline>> _airline;
     State _state = State::Locked;
-    Subscription _bannerLoad, _logoLoad;
+    Subscription _bannerLoad;
 };
 
 /// One airline of the current airport on six tabs.
