@@ -51,13 +51,25 @@ Vector3 Spline::Handle(size_t knot, float chord) const {
     return Normalized(Normalized(here - before) + Normalized(after - here)) * (chord / 3);
 }
 
+Spline::LengthPlace Spline::FindIndexAtLength(float length) const {
+    if (_segments.empty()) return {};
+    for (size_t index = 0; index < _segments.size(); ++index) {
+        const float start = _lengths[index * kSamplesPerSegment];
+        const float own = _lengths[(index + 1) * kSamplesPerSegment] - start;
+        if (length < start + own) return {index, own > 0 ? (length - start) / own : 0, length - start};
+    }
+    const size_t last = _segments.size() - 1;
+    return {last, 1, _lengths.back() - _lengths[last * kSamplesPerSegment]};
+}
+
 Spline::Place Spline::Locate(float t) const {
-    const float distance = Clamp01(t) * Length();
-    const auto after = std::upper_bound(_lengths.begin() + 1, _lengths.end() - 1, distance);
-    const auto sample = static_cast<size_t>(after - _lengths.begin() - 1);
+    const LengthPlace place = FindIndexAtLength(Clamp01(t) * Length());
+    // Within its curve, the samples' distances lead to the curve's own parameter.
+    const auto first = _lengths.begin() + static_cast<std::ptrdiff_t>(place.index * kSamplesPerSegment);
+    const float distance = *first + place.remaining;
+    const auto after = std::upper_bound(first + 1, first + kSamplesPerSegment, distance);
     const float within = InverseLerp(*(after - 1), *after, distance);
-    return {_segments[sample / kSamplesPerSegment],
-            (static_cast<float>(sample % kSamplesPerSegment) + within) / kSamplesPerSegment};
+    return {_segments[place.index], (static_cast<float>(after - first - 1) + within) / kSamplesPerSegment};
 }
 
 Vector3 Spline::EvaluatePosition(float t) const {

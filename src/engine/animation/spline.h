@@ -28,6 +28,16 @@ public:
     bool IsClosed() const { return _closed; }
     float Length() const { return _lengths.empty() ? 0 : _lengths.back(); }
 
+    /// Where a distance from the start falls: the curve between two knots, the fraction of that curve's length and
+    /// the distance into it. Past the end, the whole of the last curve.
+    struct LengthPlace {
+        size_t index = 0;
+        float fraction = 0, remaining = 0;
+
+        bool operator==(const LengthPlace&) const = default;
+    };
+    LengthPlace FindIndexAtLength(float length) const;
+
     Vector3 EvaluatePosition(float t) const;
     /// The direction of travel, of unit length. Forward for a path of no length.
     Vector3 EvaluateTangent(float t) const;

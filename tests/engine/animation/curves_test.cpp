@@ -71,5 +71,21 @@ TEST(Spline, AClosedSplineWithSharpCornersIsAPolygon) {
     EXPECT_EQ(triangle.EvaluateTangent(0), kRight);
 }
 
+// A distance is found on the curve between two knots that holds it, as a share of that curve and a distance into it.
+TEST(Spline, ADistanceFallsOnTheCurveThatHoldsIt) {
+    const Spline bent({{{0, 0, 0}, Vector3()}, {{10, 0, 0}, Vector3()}, {{10, 0, 20}, Vector3()}});
+    using Place = Spline::LengthPlace;
+    const std::pair<float, Place> cases[] = {{0, {0, 0, 0}},      {5, {0, 0.5F, 5}}, {10, {1, 0, 0}},
+                                             {15, {1, 0.25F, 5}}, {30, {1, 1, 20}},  {45, {1, 1, 20}}};
+    for (const auto& [length, expected] : cases) {
+        const Place place = bent.FindIndexAtLength(length);
+        EXPECT_EQ(place.index, expected.index) << length;
+        EXPECT_NEAR(place.fraction, expected.fraction, 1e-4F) << length;
+        EXPECT_NEAR(place.remaining, expected.remaining, 1e-3F) << length;
+    }
+    EXPECT_LT(glm::distance(bent.EvaluatePosition(0.5F), Vector3(10, 0, 5)), 0.01F);
+    EXPECT_EQ(Spline().FindIndexAtLength(3), Place{});
+}
+
 }  // namespace
 }  // namespace paxhaven
