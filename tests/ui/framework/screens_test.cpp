@@ -1,3 +1,4 @@
+#include "engine/art/sprite.h"
 #include "engine/assets/assets.h"
 #include "engine/core/strings.h"
 #include "engine/input/input.h"
@@ -5,6 +6,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/graphics/ui_mesh.h"
 #include "engine/ui/ui_test.h"
 #include "ui/framework/navigation/animation/animator_component.h"
 #include "ui/framework/navigation/input/canvas_activator.h"
@@ -270,6 +272,38 @@ TEST_F(ScreensTest, ASkeletonCoversItsWidgetsLessTheirPadding) {
     Get<SkeletonRootView>("Row")->Status().SetVisible(false);
     RunFrames();
     EXPECT_EQ(_root->Find("Row")->ChildCount(), 1);
+}
+
+// A placeholder's sprite may be drawn denser than its own pixels say: its sliced edges then narrow by as much.
+TEST_F(ScreensTest, ASkeletonsSlicedSpriteNarrowsItsEdgesByItsDensity) {
+    std::string rows;
+    for (const char* density : {"1", "2"})
+        rows += fmt::format(R"(
+- name: Row{0}
+  components: {{ SkeletonRootView: {{}} }}
+  children:
+    - name: Title
+      size: [100, 40]
+      components:
+        SkeletonElementView:
+          _config: {{ type: SkeletonElementConfig, _color: line }}
+          _spriteConfig: {{ type: SkeletonSpriteConfig, _sprite: SP_Panel_Small, _preserveAspect: false }}
+          _densityMultiplier: {0})",
+                            density);
+    Show(rows);
+    const auto edge = [&](const std::string& row) {
+        Get<SkeletonRootView>(row)->Status().SetVisible(true);
+        const UiMesh& mesh = Get<Image>(row + "/[Skeleton] Layer 0/[Skeleton] Title")->UpdateMesh();
+        std::vector<float> xs;
+        for (const UiVertex& vertex : mesh.vertices) xs.push_back(vertex.position.x);
+        std::ranges::sort(xs);
+        const auto inner = std::ranges::find_if(xs, [&](float x) { return x > xs.front() + 0.01F; });
+        return inner == xs.end() ? 0 : *inner - xs.front();
+    };
+    const float own = Assets::Load<Sprite>("SP_Panel_Small")->Border().x;
+    ASSERT_GT(own, 0);
+    EXPECT_NEAR(edge("Row1"), own, 0.01F);
+    EXPECT_NEAR(edge("Row2"), own / 2, 0.01F);
 }
 
 TEST_F(ScreensTest, TwoPopupsNeverShareABlocker) {

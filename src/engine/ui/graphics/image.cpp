@@ -139,7 +139,9 @@ void Image::AddLayer(UiMesh& mesh, const ImagePatch& patch) const {
         const float sweep = Clamp01(_fillAmount) * std::clamp(_fillSweep, 0.0F, 360.0F);
         AddPatchSector(mesh, whole, Vector2(0.5F), 90 - _fillStart, _fillReversed ? sweep : -sweep);
     } else if (IsSliced()) {
-        AddSlicedPatch(mesh, whole, {ShownSprite()->Size(), ShownSprite()->Border(), true, _tiled});
+        // A multiplier that is not above zero would give edges without end: the sprite's own density holds.
+        const float density = _densityMultiplier > 0 ? _densityMultiplier : 1;
+        AddSlicedPatch(mesh, whole, {ShownSprite()->Size() / density, ShownSprite()->Border() / density, true, _tiled});
     } else if (FillsByShrinking()) {
         AddPatch(mesh, whole);
     } else {

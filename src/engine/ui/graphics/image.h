@@ -30,6 +30,9 @@ public:
     void SetTiled(bool tiled) { ChangeLook(_tiled, tiled); }
     /// Gives the rectangle the size of the sprite.
     void SetNativeSize();
+    /// Multiplies the sprite's pixels per unit of the interface where it is drawn sliced: at 2 its edges are half as
+    /// wide.
+    void SetDensityMultiplier(float multiplier) { ChangeLook(_densityMultiplier, multiplier); }
 
     float FillAmount() const { return _fillAmount; }
     /// Clamped to 0..1; NaN is 0.
@@ -73,6 +76,7 @@ private:
     std::string _icon;
     bool _preserveAspect = true;
     bool _tiled = false;
+    float _densityMultiplier = 1;
 
     float _fillAmount = 1;
     FillMethod _fillMethod = FillMethod::Horizontal;

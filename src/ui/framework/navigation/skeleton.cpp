@@ -11,7 +11,7 @@ namespace paxhaven {
 
 REFLECT(SkeletonElementConfig, _color, OPTIONAL(_material));
 REFLECT(SkeletonSpriteConfig, _sprite, _preserveAspect);
-REFLECT(SkeletonElementView, _sortingOrder, _config, _padding, OPTIONAL(_spriteConfig));
+REFLECT(SkeletonElementView, _sortingOrder, _config, _padding, OPTIONAL(_spriteConfig), OPTIONAL(_densityMultiplier));
 REFLECT(SkeletonRootView);
 
 void SkeletonElementView::CreateSkeletonElement(const Ref<SceneObject>& layer) const {
@@ -25,6 +25,7 @@ void SkeletonElementView::CreateSkeletonElement(const Ref<SceneObject>& layer) c
     if (!_spriteConfig) return;
     image->SetSprite(_spriteConfig->_sprite);
     image->SetPreserveAspect(_spriteConfig->_preserveAspect);
+    image->SetDensityMultiplier(_densityMultiplier);
 }
 
 void SkeletonRootView::OnStart() {

@@ -49,6 +49,8 @@ private:
     Ref<SkeletonElementConfig> _config;
     Insets _padding;
     Ref<SkeletonSpriteConfig> _spriteConfig;
+    /// Of its sprite's pixels per unit of the interface.
+    float _densityMultiplier = 1;
 };
 
 /// Covers the marked widgets below it while its status is visible.
