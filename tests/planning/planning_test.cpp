@@ -4,6 +4,8 @@
 #include "airlines/flights/commercial_flight.h"
 #include "airlines/generation/contract_generation.h"
 #include "airport/buildables/airside/ramp.h"
+#include "airport/camera/camera_rig.h"
+#include "airport/camera/player_camera.h"
 #include "app/config/aircraft/aircraft_model.h"
 #include "app/config/airlines/airline.h"
 #include "app/config/settings/planning_settings.h"
@@ -36,8 +38,10 @@
 #include "simulation/core/game_engine_buildable_manager.h"
 #include "simulation/equipment/engine_pavements.h"
 #include "simulation/running_game_test.h"
+#include "simulation/utils/pathfinding.h"
 #include "support/planned_airport.h"
 #include "ui/framework/lists/holders/view_holder.h"
+#include "ui/hud/open_builder_and_move_to_ramp_button.h"
 #include "ui/shell/ui_manager.h"
 
 namespace paxhaven {
@@ -677,6 +681,65 @@ TEST_F(Planning, ACardOverAPartlyHiddenRowBringsItIntoViewAndStaysOnItHoweverLon
     EXPECT_EQ(placer.CurrentRamp().Value()->RampUid, uid);
     EXPECT_FLOAT_EQ(placer.FlightScreenPosition().y, partly->GetTransform().Position().y) << "the card rides on it";
     placer.Release();
+}
+
+// A row out of use for want of a boarding desk offers to go where the ramp's desks are built: it closes the planning
+// and brings that place to the middle of the view, from inside the terminal only. The other rows offer nothing.
+TEST_F(Planning, ARampWithoutADeskTakesThePlayerToWhereItsDesksGo) {
+    UIManager& ui = *UIManager::Instance();
+    UIPlanning& planning = *ui.Get<UIPlanning>();
+    if (ui.IsExteriorView().Value()) {
+        ui.SwitchGameView();
+        RunFrames(90);
+    }
+    planning.Display(true);
+    RunFrames(5);
+    std::vector<std::string> withoutDesk;
+    for (const Ptr<RampModel>& ramp : PlanningBinder::Models().Ramps().RampModels())
+        if (ramp->BoardDeskAmount == 0 && !ramp->Closed && ramp->DesksBeingBuilt == 0 && ramp->DesksAwaitingTap == 0)
+            withoutDesk.push_back(ramp->RampUid);
+    ASSERT_FALSE(withoutDesk.empty());
+    std::vector<Ref<OpenBuilderAndMoveToRampButton>> offered;
+    for (const Ref<OpenBuilderAndMoveToRampButton>& button :
+         planning.GetSceneObject().GetComponentsInChildren<OpenBuilderAndMoveToRampButton>())
+        offered.push_back(button);
+    ASSERT_EQ(offered.size(), withoutDesk.size()) << "one offer a ramp without a desk, and on no other row";
+    for (const Ref<OpenBuilderAndMoveToRampButton>& button : offered) {
+        ASSERT_TRUE(button->AssociatedRamp());
+        EXPECT_NE(std::ranges::find(withoutDesk, button->AssociatedRamp()->UID()), withoutDesk.end());
+    }
+    const Ref<OpenBuilderAndMoveToRampButton> button = offered.front();
+    const Vector3 zone = button->AssociatedRamp()->GetCenterOfBuildableZone();
+    const auto seen = [] { return PlayerCamera::Instance()->Rig().GroundPointAt(CameraRig::kViewportCenter); };
+    ASSERT_GT(Pathfinding::FlatDistanceTo(seen(), zone), 12.0F)
+        << "the place is out of the middle of the view at first";
+
+    button->OnClick();
+    RunFrames(90);
+    EXPECT_FALSE(planning.IsVisible().Value());
+    EXPECT_LT(Pathfinding::FlatDistanceTo(seen(), zone), 12.0F);
+
+    // From outside, where the desks' place cannot be seen, a click leaves the planning and the view as they are.
+    ui.SwitchGameView();
+    RunFrames(90);
+    ASSERT_TRUE(ui.IsExteriorView().Value());
+    planning.Display(true);
+    RunFrames(5);
+    const Vector3 before = seen();
+    button->OnClick();
+    RunFrames(30);
+    EXPECT_TRUE(planning.IsVisible().Value());
+    EXPECT_LT(Pathfinding::FlatDistanceTo(seen(), before), 0.5F);
+
+    // A ramp gone since its row was shown leaves only the way back to the airport.
+    button->SetRamp({});
+    ui.SwitchGameView();
+    RunFrames(90);
+    planning.Display(true);
+    RunFrames(5);
+    button->OnClick();
+    RunFrames(5);
+    EXPECT_FALSE(planning.IsVisible().Value());
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ SELECTOR(Selector<Vector2>, RampViewModel, VeilSpan);
 SELECTOR(ColorSelector, RampViewModel, ReasonColor);
 SELECTOR(ColorSelector, RampViewModel, ReasonTagColor);
 SELECTOR(Selector<float>, RampViewModel, ReasonAlignment);
+SELECTOR(BoolSelector, RampViewModel, NeedsBoardingDesk);
 
 /// Stretches its element across a part of its parent's width, given as fractions.
 class HorizontalSpanApplier final : public Applier<Vector2> {
@@ -263,6 +264,7 @@ RampViewModel RampViewModelFactory::GetViewModel(const RampModel& ramp, TimeMode
                                      : ramp.DesksAwaitingTap > 0 ? "Prefabs/PlanningRamp/BoardingDeskAwaitsTap"
                                      : ramp.DesksBeingBuilt > 0  ? "Prefabs/PlanningRamp/BoardingDeskInConstruction"
                                                                  : "Prefabs/PlanningRamp/NoBoardingDesk");
+        row.NeedsBoardingDesk = !ramp.Closed && ramp.DesksAwaitingTap == 0 && ramp.DesksBeingBuilt == 0;
     } else if (dragged && !ramp.CanHoldFlight(dragged->HaulTypeInfo->GetHaulType())) {
         row.Label = LocalizedString::FromKey("Menus/PlanningManager/NotCompatible")
                         .Replace("#FLIGHT", HaulTypeExtensions::ToLocalizedString(dragged->HaulTypeInfo->GetHaulType()))

@@ -51,6 +51,8 @@ struct RampViewModel final : ViewModel,
     struct Color ReasonTagColor{0, 0, 0, 0};
     /// Where the reason's lines stand across its span, from 0 at the left to 1 at the right: against a card beside it.
     float ReasonAlignment = 0.5F;
+    /// Out of use for want of a boarding desk: the row offers to go where one is built.
+    bool NeedsBoardingDesk = false;
 };
 
 /// The widest stretch of the day that starts at `day` which no flight covers and `now` does not lie inside, as
