@@ -12,6 +12,7 @@
 #include "airport/builder/catalog/builder_content_manager.h"
 #include "airport/builder/catalog/builder_figures.h"
 #include "airport/builder/catalog/ui_builder.h"
+#include "airport/builder/catalog/ui_builder_item.h"
 #include "airport/builder/selection/action_button_info.h"
 #include "airport/builder/selection/ui_buildable_selection.h"
 #include "airport/builder/worksite.h"
@@ -141,6 +142,39 @@ TEST_F(Builder, TheNextBuildingFromTheCatalogueStartsBesideTheLastNotOnIt) {
                                                   std::max(depot->BuildableWidth(), depot->BuildableDepth()));
     EXPECT_LT(Pathfinding::FlatDistanceTo(found, centre), reach) << "it stays near the middle of the view";
     Placer().CancelPlacingBuildable();
+}
+
+// A tap on a catalogue card that places its buildable leaves it as the one last chosen, for all the cards to share.
+TEST_F(Builder, ATappedCardIsTheLastChosenForEveryCard) {
+    ReachLevel(20);
+    const Ref<BuildableReactiveVariable> last = Assets::Load<BuildableReactiveVariable>("LastSelectedBuildable");
+    const auto card = [](const std::string& id) {
+        const Ref<UIBuilderItem> item =
+            Instantiate(Assets::Load<SceneObject>("airport/builder/card"))->GetComponent<UIBuilderItem>();
+        item->SetBuildable(Kind(id)->GetBuildable());
+        RunFrames(2);
+        return item;
+    };
+    const Ref<UIBuilderItem> station = card("fuel_station"), depot = card("fuel_depot");
+    ASSERT_NE(last->Value(), station->GetBuildable());
+    ASSERT_TRUE(BuilderContentManager::Instance()->IsConstructable(Kind("fuel_station")));
+    ASSERT_TRUE(BuilderEngine::CanAddBuildableInConstruction(*station->GetBuildable()));
+    ASSERT_TRUE(station->GetComponent<Button>()->Interactable());
+
+    station->GetComponent<Button>()->OnClick().Invoke();
+    RunFrames(8, 0.25);
+    EXPECT_EQ(last->Value(), station->GetBuildable());
+    ASSERT_TRUE(Placer().CurrentBuildableBeingMoved().Value());
+    Placer().CancelPlacingBuildable();
+    RunFrames(2);
+
+    depot->GetComponent<Button>()->OnClick().Invoke();
+    RunFrames(8, 0.25);
+    EXPECT_EQ(last->Value(), depot->GetBuildable());
+    Placer().CancelPlacingBuildable();
+    RunFrames(2);
+
+    TakeErrors();
 }
 
 // A fuel station draws only on a tank whose range it stands in: it is first offered there, however far from the tank

@@ -74,8 +74,10 @@ REFLECT(UIBuilderItem, _availableState, _lockedState, _blueprintLockedState, _bl
         _description, _constructionCost, _constructionTime, _constructionWorkers, _constructionLimit, _unlockCondition,
         _hygiene, _infoToggle, _unlockButton, _paxSatisfactionIcons, _buildableInfo, _infoRowTemplate, _paxServiceIcons,
         _paxServiceNames, _shopOfferRedirectionBigButton, _shopOfferRedirectionSmallButton, _skinSelectionState,
-        _openSkinDetailsButton, _closeSkinDetailsButton, OPTIONAL(_rangeNote), OPTIONAL(_rangeNoteRoom));
+        _openSkinDetailsButton, _closeSkinDetailsButton, OPTIONAL(_rangeNote), OPTIONAL(_rangeNoteRoom),
+        _lastSelectedBuildable);
 REFLECT(UIBuilderAdapter);
+REGISTER_TYPE("BuildableReactiveVariable", BuildableReactiveVariable);
 
 void UIBuilderItem::OnCreate() {
     ViewHolder::OnCreate();
@@ -278,6 +280,7 @@ void UIBuilderItem::OnSelected() {
                 return;
         }
     }
+    _lastSelectedBuildable->SetValue(_buildable);
     Messenger::Broadcast(MessengerEvents::BuildableSelectedToPlaceByPlayer, *_buildable, _selectedSkin.Get());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/asset.h"
+#include "foundation/reactive/variables/reactive_variable.h"
 #include "ui/framework/lists/adapters/view_type_adapters.h"
 
 namespace paxhaven {
@@ -12,6 +13,9 @@ class Button;
 class Image;
 class Text;
 class Toggle;
+
+/// The buildable that the player last chose in the catalogue, shared by its cards for whoever reads it.
+using BuildableReactiveVariable = ReactiveVariable<Ref<Buildable>>;
 
 /// Which parts of a card show.
 struct UIBuilderItemState final : Asset {
@@ -79,6 +83,7 @@ private:
 
     Ref<Buildable> _buildable;
     Ref<BuildableSkin> _selectedSkin;
+    Ref<BuildableReactiveVariable> _lastSelectedBuildable;
     bool _hasPaxSatisfaction = false, _inSkinSelection = false;
 };
 
