@@ -25,6 +25,7 @@
 #include "app/startup/game_initialization_status.h"
 #include "app/startup/game_master.h"
 #include "busy_airport.h"
+#include "datastores/sql/database.h"
 #include "departing_passengers.h"
 #include "engine/core/time.h"
 #include "engine/io/data_folder.h"
@@ -43,6 +44,7 @@
 #include "foundation/player/player_data.h"
 #include "liveops/airports/airports_holder.h"
 #include "running_game.h"
+#include "save/gateway/user_save_manager.h"
 #include "save/player.h"
 #include "simulation/core/game_date.h"
 #include "simulation/passengers/engine_passenger.h"
@@ -468,6 +470,128 @@ void AirportMonth(benchmark::State& state) {
     Engine::Quit();
 }
 BENCHMARK(AirportMonth)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// The save's bytes by table, its indexes with it, and its rows, from SQLite's page statistics.
+struct TableSize {
+    std::string name;
+    std::int64_t bytes = 0;
+    std::int64_t rows = 0;
+};
+std::int64_t FileBytes(Database& database) {
+    return database.ReadOne<std::int64_t>("SELECT page_count * page_size FROM pragma_page_count, pragma_page_size")
+        .value_or(0);
+}
+std::vector<TableSize> SaveTables(Database& database) {
+    std::vector<TableSize> tables;
+    for (const std::string& name : database.Read<std::string>(
+             "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name")) {
+        TableSize& table = tables.emplace_back(TableSize{.name = name});
+        table.bytes =
+            database
+                .ReadOne<std::int64_t>(
+                    {"SELECT coalesce(sum(pgsize), 0) FROM dbstat WHERE name IN (SELECT name FROM sqlite_schema WHERE "
+                     "tbl_name = ?)",
+                     name})
+                .value_or(0);
+        table.rows = database.ReadOne<std::int64_t>(fmt::format("SELECT count(*) FROM \"{}\"", name)).value_or(0);
+    }
+    std::ranges::sort(tables, std::greater{}, &TableSize::bytes);
+    return tables;
+}
+
+/// A day's charter on a ramp, from the end of its last flight to the end of the next game day: as a player signs
+/// contracts a day or so ahead. Gives when its last flight leaves.
+std::int64_t PlanDay(EngineRamp& ramp, std::int64_t landing, std::int64_t until, int contract) {
+    ContractInfoRow terms{.ContractId = fmt::format("day{}", contract),
+                          .AirlineId = "coralwing",
+                          .ContractType = ContractType::Charter,
+                          .AircraftModelName = Assets::Load<AircraftModel>("tessaro_30")->Name(),
+                          .SlotTime = SlotTime::ALL,
+                          .FlightCount = 1,
+                          .PaymentPerTakeOff = 1000,
+                          .PaymentPerPax = 10};
+    for (const char* service : {"fuel", "catering"}) terms.NecessaryServices.push_back({terms.ContractId, service});
+    // The flights' times come from the model's turnaround: count them on the terms alone first.
+    const auto trial = ContractInfo::LoadFromSerializer(terms);
+    const std::int64_t cycle = Make<CommercialFlight>(ramp.UID(), trial, landing)->TheoreticalTakeOffEndTime - landing;
+    terms.FlightCount = static_cast<int>(std::max<std::int64_t>(1, (until - landing + cycle - 1) / cycle));
+    const auto signed_ = ContractGeneration::Instance()->GenerateContract(*ContractInfo::LoadFromSerializer(terms));
+    PlayerContractManager::Instance().AddSignedContract(*signed_);
+    for (int flight = 0; flight < terms.FlightCount; ++flight) {
+        const auto planned = Make<CommercialFlight>(ramp.UID(), signed_, landing);
+        ramp.Planning.AddNewFlightsToPlanning({planned});
+        landing = planned->TheoreticalTakeOffEndTime;
+    }
+    return landing;
+}
+
+/// The save of an airport played for that many game days in the running game: AirportMonth's airport, three ramps
+/// with airliners that take fuel and meals back to back, a contract a day signed on each, and the game left and
+/// started again at the end of each game day, as a player who comes back daily, so that the loading tidies the file
+/// each time. Counters: `file_KB`, the file once the last loading has tidied it, `largest_KB`, the largest it was
+/// after any of those loadings (the passengers' details of a month go at its end), and `<table>_KB` and
+/// `<table>_rows` for the largest tables. `PAXHAVEN_BENCH_DAYS=1` prints every table at the end of each game day, and
+/// `PAXHAVEN_BENCH_SAVE=file` keeps a copy of the save there, written again at the end of each game day.
+void SaveAfterDaysOfPlay(benchmark::State& state) {
+    const int days = static_cast<int>(state.range(0));
+    constexpr std::size_t kRamps = 3;
+    const TemporaryFolder folder;
+    const DataFolder data(folder.Path());
+    if (BootGame() == 0) return state.SkipWithError("the game did not get ready");
+    AddFaroRamps();
+    AddServicesAndVehicles(kFaro);
+    for (int frame = 0; frame < 2; ++frame) Engine::RunFrame(1.0 / 60);
+    const bool print = std::getenv("PAXHAVEN_BENCH_DAYS") != nullptr;
+    const auto reload = [] {
+        GameMaster::Instance()->Reload(GameMaster::Instance()->LoadedAirport().Value());
+        for (int frame = 0; frame < 600 && GameInitializationStatus::GameReady().Value(); ++frame)
+            Engine::RunFrame(1.0 / 60);
+        for (int frame = 0; frame < 600 && !GameInitializationStatus::GameReady().Value(); ++frame) {
+            ThreadPool::WaitUntilIdle();
+            Engine::RunFrame(1.0 / 60);
+        }
+        return GameInitializationStatus::GameReady().Value();
+    };
+    for (auto _ : state) {
+        std::vector<std::int64_t> landings(kRamps, GameDate::Now() + 60);
+        int contracts = 0;
+        std::int64_t largest = 0;
+        for (int day = 0; day < days; ++day) {
+            const std::int64_t tomorrow = GameDate::Now() + 24 * 3600;
+            const auto& ramps = SimulationEngine::Data().EngineRamps;
+            for (std::size_t ramp = 0; ramp < kRamps; ++ramp) {
+                landings[ramp] = std::max(landings[ramp], GameDate::Now() + 60);
+                if (landings[ramp] < tomorrow)
+                    landings[ramp] = PlanDay(*ramps[ramp], landings[ramp], tomorrow, contracts++);
+            }
+            RunUntilDay(day + 1);
+            if (!reload()) return state.SkipWithError("the game did not get ready again");
+            Database& database = UserSaveManager::UserSave()->GetDatabase();
+            largest = std::max(largest, FileBytes(database));
+            if (const char* copy = std::getenv("PAXHAVEN_BENCH_SAVE")) {
+                std::filesystem::remove(copy);
+                database.Write({"VACUUM INTO ?", std::string(copy)});
+            }
+            if (!print) continue;
+            fmt::print("day {}: {} KB\n", day + 1, FileBytes(database) / 1024);
+            for (const TableSize& table : SaveTables(database))
+                if (table.bytes > 8192)
+                    fmt::print("  {:48} {:8} KB {:8} rows\n", table.name, table.bytes / 1024, table.rows);
+            std::fflush(stdout);
+        }
+        Database& database = UserSaveManager::UserSave()->GetDatabase();
+        state.counters["file_KB"] = static_cast<double>(FileBytes(database)) / 1024.0;
+        state.counters["largest_KB"] = static_cast<double>(largest) / 1024.0;
+        state.counters["departures"] = Player::Data().FlightsCommercialCount();
+        const std::vector<TableSize> tables = SaveTables(database);
+        for (std::size_t i = 0; i < std::min<std::size_t>(tables.size(), 8); ++i) {
+            state.counters[tables[i].name + "_KB"] = static_cast<double>(tables[i].bytes) / 1024.0;
+            state.counters[tables[i].name + "_rows"] = static_cast<double>(tables[i].rows);
+        }
+    }
+    Engine::Quit();
+}
+BENCHMARK(SaveAfterDaysOfPlay)->Arg(30)->Arg(90)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// The busy airport drawn by the offscreen context, as the scripted games take their screenshots: the draw calls and
 /// triangles of the whole frame, shadows and interface included. It may take 150 draw calls and 120,000 triangles.

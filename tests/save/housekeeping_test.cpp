@@ -112,5 +112,31 @@ TEST_F(SaveHousekeeping, OldContractsAndFlightsGoAndUnfinishedOnesStay) {
     EXPECT_EQ(Rows("SELECT flight_id FROM flight_performance_pax_spending ORDER BY 1"), (Texts{"c", "d"}));
 }
 
+TEST_F(SaveHousekeeping, TheVacuumGivesAFileOfLargePagesSmallOnesAndKeepsItsLog) {
+    const auto pages = [] { return Db().ReadOne<int>("PRAGMA page_size"); };
+    EXPECT_EQ(pages(), DatabaseUserSave::kPageSize);
+    // Smaller pages, and the log moves into the file at 1 MiB in play, not at a count of pages.
+    EXPECT_EQ(*Db().ReadOne<int>("PRAGMA wal_autocheckpoint") * *pages(), 1 << 20);
+    // A file that an older game made.
+    Db().Write("PRAGMA journal_mode = TRUNCATE");
+    Db().Write("PRAGMA page_size = 4096");
+    Db().Write("VACUUM");
+    Db().Write("PRAGMA journal_mode = WAL");
+    ASSERT_EQ(pages(), 4096);
+    for (int day = 0; day < 40; ++day) Add("ShopSales", kMarch + day * kDay, day);
+
+    Housekeeping::RemoveOldData(OpenedSave(), 30);
+    EXPECT_EQ(pages(), DatabaseUserSave::kPageSize);
+    EXPECT_EQ(Db().ReadOne<std::string>("PRAGMA journal_mode"), "wal");
+    EXPECT_EQ(Db().ReadOne<std::string>("PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(Finance().SumFinancialOperationValues({"ShopSales"}), 39 * 40 / 2);
+    EXPECT_FALSE(std::filesystem::exists(OpenedSave().Path().string() + "-journal"));
+    // Play commits to the log again, as often as before.
+    Add("ShopSales", kMarch + 40 * kDay, 1);
+    EXPECT_TRUE(OpenedSave().Commit());
+    EXPECT_EQ(Finance().SumFinancialOperationValues({"ShopSales"}), 39 * 40 / 2 + 1);
+    EXPECT_EQ(Db().ReadOne<int>("PRAGMA synchronous"), 1);
+}
+
 }  // namespace
 }  // namespace paxhaven

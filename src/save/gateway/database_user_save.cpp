@@ -10,6 +10,7 @@
 #include "engine/core/date_time.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/statics.h"
+#include "engine/core/strings.h"
 #include "engine/locale/translations.h"
 #include "foundation/failures/debug_utils.h"
 #include "foundation/failures/game_exceptions.h"
@@ -142,8 +143,30 @@ void DatabaseUserSave::SetJournalModeEnabled(bool enabled) {
     // log's frames are checked as they are read back, and it is synced before a checkpoint writes it into the file.
     // A rollback journal that is not synced can be older than the pages the commit wrote, and a power cut in a write
     // then leaves the file damaged; synced, it would cost three syncs at each frame's commit.
+    // A new file takes the size of its pages from its first write; an existing one keeps its own until Vacuum.
+    _database->Write(sql::Pragma("page_size", std::to_string(kPageSize)));
     _database->Write(sql::Pragma("journal_mode", enabled ? "TRUNCATE" : "WAL"));
-    if (!enabled) _database->Write(sql::Pragma("journal_size_limit", std::to_string(kJournalSizeLimit)));
+    if (enabled) return;
+    _database->Write(sql::Pragma("journal_size_limit", std::to_string(kJournalSizeLimit)));
+    // SQLite moves the log into the file once it holds that many pages, inside the frame that passes them: 1 MiB is
+    // as many pages as 4 MiB was in pages of 4 KB, and the checkpoint's time follows the pages it writes.
+    _database->Write(sql::Pragma("wal_autocheckpoint", std::to_string(kAutomaticCheckpoint / kPageSize)));
+}
+
+void DatabaseUserSave::Vacuum() {
+    if (_database->ReadOne<int>("PRAGMA page_size").value_or(kPageSize) == kPageSize) {
+        _database->Write("VACUUM");
+        return;
+    }
+    // The log's pages have the file's size: the file leaves it for the vacuum that gives it its new pages, under a
+    // rollback journal synced at each step, as a power cut in the middle of the rewrite must leave the old file.
+    // Going back to the log chooses the syncs of play again.
+    const bool logged = EqualsIgnoreCase(_database->ReadOne<std::string>("PRAGMA journal_mode").value_or(""), "wal");
+    if (logged) _database->Write(sql::Pragma("journal_mode", "DELETE"));
+    _database->Write(sql::Pragma("page_size", std::to_string(kPageSize)));
+    _database->Write(sql::Pragma("synchronous", "FULL"));
+    _database->Write("VACUUM");
+    if (logged) _database->Write(sql::Pragma("journal_mode", "WAL"));
 }
 
 void DatabaseUserSave::SetTempStoreSystem() {

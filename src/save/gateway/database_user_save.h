@@ -54,6 +54,9 @@ public:
     /// large write (a migration, a vacuum) leaves of it.
     void SetJournalModeEnabled(bool enabled);
     void SetTempStoreSystem();
+    /// Rebuilds the file without its free pages, in pages of kPageSize: a file made with larger pages takes them
+    /// here, as a vacuum under a write-ahead log keeps the size of its pages.
+    void Vacuum();
 
     /// The operations and caches of one domain. They live as long as this save.
     template <class T>
@@ -93,6 +96,11 @@ public:
 
     /// What the log keeps of its length after a checkpoint: more than a frame's writes, so that no frame shortens it.
     static constexpr int kJournalSizeLimit = 1 << 20;
+    /// The size of the file's pages. Each table and each index takes at least one, and the save has some 150 of
+    /// them, most of a few rows: larger pages leave most of the file empty.
+    static constexpr int kPageSize = 1024;
+    /// What the log holds when SQLite moves it into the file in the middle of play.
+    static constexpr int kAutomaticCheckpoint = 1 << 20;
 
     /// While it is set, no write refreshes the engine date.
     bool Patching = false;

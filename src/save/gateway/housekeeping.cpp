@@ -39,7 +39,7 @@ void RemoveOldData(DatabaseUserSave& save, int daysToKeep) {
     save.Table<FinancialOperationTable>().AggregateFinancialOperations(limit);
     database.Write(Database::Delete("flight").Where(
         EndedBefore(now - kGeneralAviationRetention).And("flight_id GLOB 'general_aviation_ramp*'")));
-    database.Write("VACUUM");
+    save.Vacuum();
 }
 
 void RemoveOldContracts(DatabaseUserSave& save, std::int64_t limit) {
