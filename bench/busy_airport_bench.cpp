@@ -537,6 +537,10 @@ void SaveAfterDaysOfPlay(benchmark::State& state) {
     constexpr std::size_t kRamps = 3;
     const TemporaryFolder folder;
     const DataFolder data(folder.Path());
+    // A player who comes back daily to a month of charters is past the tutorial. While it runs, the loading neither
+    // replays the time away nor takes back the aircraft at work, and the flights that were on the ground at the
+    // reload would be left open.
+    busy::KeepTheViewClear();
     if (BootGame() == 0) return state.SkipWithError("the game did not get ready");
     AddFaroRamps();
     AddServicesAndVehicles(kFaro);
