@@ -5,6 +5,7 @@
 #include "economy/recurring/recurring_reward_popup.h"
 #include "platform/remote/remote_config_service.h"
 #include "save/tables/reward_table.h"
+#include "ui/framework/localisation/localized_string.h"
 
 namespace paxhaven {
 namespace {
@@ -82,6 +83,24 @@ TEST_F(RecurringRewardTest, EachPeriodOpensAgainOnItsFirstDay) {
     }
 }
 
+// The popup's line under each subscription counts what is left after this collection in the reward's own periods.
+TEST_F(RecurringRewardTest, ThePopupCountsWhatIsLeftInTheRewardsPeriods) {
+    const struct {
+        const char* config;
+        int claimed;
+        std::string left;
+    } cases[] = {{"remote/recurring/recurring_rewards/DailyGemsSubscription", 0, "6d"},
+                 {"remote/recurring/recurring_rewards/WeeklyDollarsSubscription", 0, "3w"},
+                 {"remote/recurring/recurring_rewards/WeeklyDollarsSubscription", 3,
+                  LocalizedString::FromKey("Menus/Shop/Popup/RecurringReward/LastDay").ToString()}};
+    for (const auto& [config, claimed, left] : cases) {
+        RecurringReward reward(Config(config));
+        reward.ClaimedRewardCount = claimed;
+        EXPECT_EQ(RecurringRewardViewModelFactory::GetRecurringRewardItemViewModel(reward).RemainingTime, left)
+            << config << " " << claimed;
+    }
+}
+
 TEST_F(RecurringRewardTest, WeeksStartOnMondayAndTheLastOfDecemberKeepTheirYear) {
     const std::pair<DateTime, int> cases[] = {
         {DateTime::Utc(2025, 12, 28), 52}, {DateTime::Utc(2025, 12, 29), 53}, {DateTime::Utc(2026, 1, 1), 1},
@@ -132,7 +151,7 @@ TEST_F(RecurringRewardTest, ANewSaveCollectsItsCouponAndThePopupCollectsTheSubsc
     ASSERT_TRUE(popup);
     ASSERT_EQ(popup->RecurringRewardList.size(), 2U);
     EXPECT_EQ(popup->RecurringRewardList[0].Text, "Weekly dollars");
-    EXPECT_EQ(popup->RecurringRewardList[0].RemainingTime, "3d");
+    EXPECT_EQ(popup->RecurringRewardList[0].RemainingTime, "3w") << "weeks, not days";
     EXPECT_EQ(popup->RecurringRewardList[1].RemainingTime, "13d");
     EXPECT_EQ(popup->RecurringRewardList[1].Price, "<color=#FFFFFF>20</color><sprite=1 tint=1>");
     EXPECT_EQ(Gems(), gems);

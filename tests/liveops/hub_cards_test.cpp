@@ -1,6 +1,9 @@
+#include <gmock/gmock.h>
+
 #include "app/config/airport_data.h"
 #include "app/content/game_data.h"
 #include "app/startup/game_master.h"
+#include "engine/core/log.h"
 #include "liveops/hub/airport_card_view_models.h"
 #include "liveops/hub/airports_list.h"
 #include "liveops/hub/planet_hub.h"
@@ -67,6 +70,46 @@ TEST_F(HubCards, TheAdaptersTooltipsFollowTheModelsDetails) {
     faro->LoadDetails({});
     ASSERT_TRUE(seen);
     EXPECT_EQ(seen, faro->OverviewDetails().Value());
+}
+
+// A card's text form, written when the player picks it from the list, names each member in order, but not its stable
+// id.
+TEST_F(HubCards, ACardsTextFormNamesItsMembersInOrderButNotItsStableId) {
+    std::vector<std::string> texts;
+    for (const Ptr<HubAirportModel>& model : adapter->GetAirportViewList()) {
+        const auto card = adapter->ToViewModel(model).As<AirportCardViewModel>();
+        ASSERT_TRUE(card);
+        const std::string text = card->ToString();
+        EXPECT_THAT(text, testing::Not(testing::HasSubstr("StableId"))) << text;
+        EXPECT_THAT(text, testing::EndsWith(" }"));
+        texts.push_back(text);
+    }
+    const auto find = [&](std::string_view start) {
+        const auto found =
+            std::ranges::find_if(texts, [&](const std::string& text) { return text.starts_with(start); });
+        return found == texts.end() ? std::string() : *found;
+    };
+    const Ptr<HubAirportModel> faro = Model("faro_airport");
+    const std::string unlocked =
+        find(fmt::format("AirportUnlockedViewModel {{ AirportId = {}, Name = ", faro->Airport()->DatabaseId()));
+    EXPECT_THAT(unlocked, testing::HasSubstr(", IataCode = FAO, Banner = "));
+    EXPECT_THAT(unlocked, testing::HasSubstr(", Cash = Observable, Worth = Observable, "));
+    const std::string locked = find("AirportLockedViewModel { AirportId = ");
+    EXPECT_THAT(locked, testing::MatchesRegex(".*, Currency = [A-Za-z]+, Cost = [0-9]+, Conditions = Observable, "
+                                              "FoldState = [A-Za-z]+, SetFoldState = Action, Action = Action, "
+                                              "UnlockAction = Action }"));
+    EXPECT_THAT(find("AirportPromotionalViewModel"), testing::HasSubstr("Feature1Title = Under the northern lights, "));
+    EXPECT_THAT(PlanetHubAirportAdapter::GetOverviewTooltipViewModel(*faro)->ToString(),
+                testing::StartsWith("AirportUnlockedOverviewTooltipViewModel { Alignment = VerticalAuto, "));
+
+    // Written where information lines are, as for a developer.
+    std::vector<std::string> lines;
+    const LogListener listener([&](const LogEntry& entry) { lines.push_back(entry.message); });
+    Log::SetFilter(LogType::Log);
+    adapter->OnAirportSelectedFromList(faro->Airport());
+    Log::SetFilter(LogType::Error);
+    EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("Picked from the list: " + unlocked.substr(0, 40))))
+        << testing::PrintToString(lines);
 }
 
 }  // namespace

@@ -24,6 +24,8 @@ using testing::HasSubstr;
 
 constexpr char kGems[] = "com.brellix.paxhaven.hc500";
 constexpr char kBuilders[] = "com.brellix.paxhaven.builders";
+/// Sold four weeks at a time, the first four weeks at 0.99 instead of 4.99.
+constexpr char kDollars[] = "com.brellix.paxhaven.dollarsmonth";
 
 /// The store layer over the local store, with the handler that keeps every purchase open until it is confirmed.
 class StoreLayer : public EngineTest {
@@ -35,7 +37,7 @@ protected:
                      TimeSpan wait = TimeSpan::FromSeconds(1)) {
         // A start that still runs answers after this call: it writes where the call no longer reads.
         const auto outcome = std::make_shared<std::string>("no answer");
-        IAPManager::Init({kGems, kBuilders}, std::move(handler))
+        IAPManager::Init({kGems, kBuilders, kDollars}, std::move(handler))
             .Subscribe([outcome](const Unit&) { *outcome = "ok"; },
                        [outcome](const Error& failure) {
                            try {
@@ -75,6 +77,18 @@ protected:
             ids.push_back(each->ProductId());
         }
         return ids;
+    }
+
+    /// The store layer's lines, at its most detailed level.
+    static std::vector<std::string> Lines(const std::function<void()>& work) {
+        std::vector<std::string> lines;
+        const LogListener listener([&](const LogEntry& entry) {
+            if (entry.message.starts_with("IAP: ")) lines.push_back(entry.message.substr(5));
+        });
+        IAPManager::Configuration().LoggingLevel = LoggingLevel::VERBOSE;
+        work();
+        IAPManager::Configuration().LoggingLevel = LoggingLevel::ERROR;
+        return lines;
     }
 };
 
@@ -255,6 +269,120 @@ TEST_F(StoreLayer, TheReceiptCommandWritesOnlyAtTheMostDetailedLevel) {
     IAPManager::Configuration().LoggingLevel = LoggingLevel::ERROR;
     ASSERT_EQ(lines.size(), 1U);
     EXPECT_THAT(lines[0], HasSubstr(R"("Store":"local")"));
+}
+
+// A subscription keeps its receipt once confirmed, as long as it is the product's; each purchase adds a period after
+// the last, and only the first is paid at the introductory price.
+TEST_F(StoreLayer, ASubscriptionIsPaidAtItsIntroductoryPriceOnceAndEachPurchaseAddsAPeriod) {
+    ASSERT_EQ(Init(), "ok");
+    EXPECT_FALSE(IAPManager::GetSubscription(kGems)) << "sold as a consumable";
+    const std::shared_ptr<store::Subscription> subscription = IAPManager::GetSubscription(kDollars);
+    ASSERT_TRUE(subscription);
+    EXPECT_FALSE(IAPManager::GetSubscriptionInfo(*subscription)) << "never bought";
+    EXPECT_THAT(Lines([&] { SubscriptionHandler::Instance().GetPurchasedPriceForSubscription(*subscription); }),
+                ElementsAre("Tried to retrieve a purchased price for an non purchased item Four weeks of dollars"));
+    EXPECT_EQ(subscription->GetIntroductoryPrice(), 0.99);
+
+    std::vector<std::shared_ptr<Transaction>> bought;
+    const auto buy = [&] {
+        IAPManager::StartPurchase(kDollars)
+            .Subscribe([&](const Purchase& purchase) { bought.push_back(purchase.Transaction); })
+            .Detach();
+        RunFrames(3);
+        ASSERT_FALSE(bought.empty());
+        IAPManager::ConfirmPendingPurchase(*bought.back());
+    };
+    buy();
+    EXPECT_DOUBLE_EQ(bought[0]->Price, 0.99) << "what the player paid, for the revenue it reports";
+    std::optional<StoreSubscriptionInfo> info = IAPManager::GetSubscriptionInfo(*subscription);
+    ASSERT_TRUE(info) << "confirmed, it keeps its receipt";
+    EXPECT_EQ(info->IntroductoryPricePeriod, StoreAnswer::True);
+    EXPECT_EQ(info->Subscribed, StoreAnswer::True);
+    EXPECT_EQ(info->ExpireDate - bought[0]->Receipt.PurchaseDate, TimeSpan::FromDays(28));
+
+    buy();
+    ASSERT_EQ(bought.size(), 2U);
+    EXPECT_DOUBLE_EQ(bought[1]->Price, 4.99);
+    info = IAPManager::GetSubscriptionInfo(*subscription);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->IntroductoryPricePeriod, StoreAnswer::False);
+    EXPECT_EQ(info->ExpireDate - bought[0]->Receipt.PurchaseDate, TimeSpan::FromDays(56)) << "after the first period";
+    if (!WallClock::IsSimulated()) WallClock::Simulate(WallClock::UtcNow());
+    WallClock::Advance(TimeSpan::FromDays(57));
+    EXPECT_EQ(IAPManager::GetSubscriptionInfo(*subscription)->Expired, StoreAnswer::True);
+}
+
+// The introductory price as the store's product details give it, or none, each failure with its warning.
+TEST_F(StoreLayer, TheIntroductoryPriceIsReadFromTheProductsDetails) {
+    const struct {
+        std::string metadata;
+        std::optional<double> price;
+        std::string warning;
+    } cases[] = {{R"({"introductoryPriceAmountMicros": "1500000"})", 1.5, ""},
+                 {R"({"introductoryPriceAmountMicros": ""})", std::nullopt, ""},
+                 {R"({"price": "4.99"})", std::nullopt, ""},
+                 {R"({"introductoryPriceAmountMicros": "1,5"})", std::nullopt,
+                  "Cannot parse the skuDetails.introductoryPriceAmountMicros (value=1,5)"},
+                 {"", std::nullopt, "GetGoogleProductMetadata() return null for product Monthly"},
+                 {"not json", std::nullopt, "No metadata found"}};
+    for (const auto& [metadata, price, warning] : cases) {
+        store::Subscription subscription("monthly");
+        subscription.SetProduct(
+            {.Id = "monthly", .Title = "Monthly", .Type = StoreProductType::Subscription, .Metadata = metadata});
+        std::optional<double> read;
+        const std::vector<std::string> lines = Lines([&] { read = subscription.GetIntroductoryPrice(); });
+        EXPECT_EQ(read, price) << metadata;
+        if (!warning.empty()) EXPECT_THAT(lines, testing::Contains(warning)) << metadata;
+        if (price) EXPECT_THAT(lines, testing::Contains(HasSubstr("DEBUG SKU DETAILS\nprice : "))) << metadata;
+    }
+}
+
+// A failure for no known reason, of a subscription that has its receipt, is a purchase all the same; any other
+// product that fails so is not bought now, and its payment comes at the next start, pending.
+TEST_F(StoreLayer, AnUnknownFailureWithAReceiptIsAPurchaseOnlyForASubscription) {
+    ASSERT_EQ(Init(), "ok");
+    LocalService::SetCondition("store/PurchaseAnswer", Fail);
+    std::string outcome;
+    Buy(kDollars, outcome).Detach();
+    RunFrames(3);
+    EXPECT_EQ(outcome, kDollars);
+    EXPECT_THAT(
+        TakeErrors(),
+        ElementsAre(HasSubstr("Purchase failed for Unknown reason, considered successful because it has a receipt."
+                              "\n receiptValid = True\n errorCode = 8\n failureDescription = The answer was lost")));
+
+    Buy(kGems, outcome).Detach();
+    RunFrames(3);
+    EXPECT_EQ(outcome, "Unknown");
+    TakeErrors();
+    LocalService::SetCondition("store/PurchaseAnswer", Ok);
+    Restart();
+    Instantiate(Assets::Load<SceneObject>("services/services"));
+    ASSERT_EQ(Init(), "ok");
+    EXPECT_THAT(Pending(), ElementsAre(kDollars, kGems)) << "both were paid; the game confirms what it gives";
+}
+
+TEST_F(StoreLayer, TheSubscriptionCommandWritesWhatTheReceiptSays) {
+    const Ref<Command> command = Assets::Load<Command>("devtools/terminal_commands/subscription_dollars");
+    ASSERT_TRUE(command);
+    EXPECT_EQ(command->Help(), "Log the subscription info of the product: com.brellix.paxhaven.dollarsmonth");
+    ASSERT_EQ(Init(), "ok");
+    EXPECT_THAT(
+        Lines([&] { command->Process({}); }),
+        ElementsAre("Could not get any subscription info from subscription with sku: " + std::string(kDollars)));
+    std::string outcome;
+    Buy(kDollars, outcome).Detach();
+    RunFrames(3);
+    const std::vector<std::string> lines = Lines([&] { command->Process({}); });
+    ASSERT_EQ(lines.size(), 18U);
+    EXPECT_EQ(lines[0], "product id is: " + std::string(kDollars));
+    EXPECT_EQ(lines[3], "is subscribed? True");
+    EXPECT_EQ(lines[12], "is this product in introductory price period? True");
+    EXPECT_EQ(lines[13], "the product introductory localized price is: 0.99");
+    EXPECT_EQ(lines[15], "the number of product introductory price period cycles is: 1");
+    EXPECT_THAT(lines[16], HasSubstr(R"("introductoryPriceAmountMicros":"990000")"));
+    command->Process({});
+    EXPECT_TRUE(TakeErrors().empty()) << "nothing at the default level";
 }
 
 }  // namespace

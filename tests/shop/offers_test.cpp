@@ -2,6 +2,7 @@
 
 #include "economy/rewards/shop_offer_content_evaluators.h"
 #include "economy/wallet/player_level_manager.h"
+#include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/io/content_folders.h"
 #include "engine/io/file.h"
@@ -380,6 +381,35 @@ TEST_F(Rules, ShopEventsThatCannotBeReadKeepTheCurrentOne) {
         EXPECT_EQ(BackendShopEvent::CurrentShopEvent()->ID, "spring") << text;
     }
     EXPECT_EQ(TakeErrors().size(), 4U);
+}
+
+// The configuration's own spelling of a shop event, which the content check holds it to: anything else is refused
+// with its reason, and an event is running from its start to just before its end.
+TEST_F(Rules, AShopEventInTheAuthorsSpellingReadsWholeOrIsRefused) {
+    const struct {
+        const char* entry;
+        const char* refusal;
+    } cases[] = {{R"({"id": "spring", "startDate": "2026-03-01T00:00:00Z", "endDate": null})", ""},
+                 {R"({"ID": "spring"})", "has no ID"},
+                 {R"({"startDate": "2026-03-01T00:00:00Z"})", "has no id"},
+                 {R"({"id": "spring", "endDate": "soon"})", "soon cannot be read"},
+                 {R"({"id": "spring", "endDate": 3})", "is not a text"},
+                 {"[]", "not an object"}};
+    for (const auto& [entry, refusal] : cases) {
+        try {
+            const BackendStoreShopEventConfig event = BackendStoreShopEventConfig::Read(Json::parse(entry));
+            EXPECT_STREQ(refusal, "") << entry;
+            EXPECT_EQ(event.id, "spring");
+            EXPECT_FALSE(event.endDate);
+        } catch (const std::invalid_argument& fault) {
+            EXPECT_THAT(fault.what(), HasSubstr(refusal)) << entry;
+            EXPECT_STRNE(refusal, "") << entry;
+        }
+    }
+    const DateTime now = WallClock::UtcNow();
+    EXPECT_TRUE((BackendStoreShopEventConfig{"spring", now, now.AddDays(1)}.IsValid()));
+    EXPECT_FALSE((BackendStoreShopEventConfig{"spring", now.AddDays(-1), now}.IsValid())) << "over at its end";
+    EXPECT_FALSE((BackendStoreShopEventConfig{"spring", now.AddDays(1), std::nullopt}.IsValid()));
 }
 
 // What each kind of content becomes when its offer is shown, and whether a backend item of that kind is given.

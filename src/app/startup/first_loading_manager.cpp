@@ -63,6 +63,8 @@ namespace Measures = ProfilerSampleNames;
 constexpr float kLoggedInProgress = 1.25F, kRestoringProgress = 1.5F, kRestoredProgress = 1.75F;
 /// Set once the run's first airport has been loaded and caught up.
 Static<bool> startUpMeasured;
+/// Once in a run: a later airport's is a journey's.
+Static<bool> firstFrameTold;
 const TimeSpan kLongestSaveTransfer = TimeSpan::FromSeconds(60);
 
 const StartHook appRuntimeInitializer([] {
@@ -138,6 +140,14 @@ void TagGameAsReady() {
     ContentIndex::LetGoOfLoadedValues();
     SystemMemory::ReturnFreeHeap();
     Status::GameReady().SetValue(true);
+    // The one line that a start writes on its standard output, whatever the log shows: the moment the window first
+    // shows a game the player can play, by which anyone can time a start in a window.
+    if (!std::exchange(*firstFrameTold, true)) {
+        Application::AfterNextShownFrame([] {
+            fmt::print("First playable frame shown\n");
+            std::fflush(stdout);
+        });
+    }
     // The windows that wait unseen were left for the frames after the first one that the player sees, and so were
     // the files that the start wrote for itself.
     UiLayout::LayOutHiddenOverFrames();

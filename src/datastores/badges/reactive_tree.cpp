@@ -87,9 +87,16 @@ void ReactiveTree::AddOrUpdate(const std::string& path, int value) {
 
 void ReactiveTree::Remove(const std::string& path) {
     const std::string top = Normalized(path);
+    // The leaves go in the tree's order, as a subscription first counted them; then the values of nodes that gained
+    // children after they had one, which would otherwise be counted for ever.
     std::vector<std::string> removed;
+    for (std::string& leaf : LeafPathsBeneath(top)) {
+        if (_values.contains(leaf)) removed.push_back(std::move(leaf));
+    }
     for (const auto& [leaf, value] : _values) {
-        if (leaf == path || BelongsTo(leaf, top)) removed.push_back(leaf);
+        if ((leaf == path || BelongsTo(leaf, top)) && std::ranges::find(removed, leaf) == removed.end()) {
+            removed.push_back(leaf);
+        }
     }
     if (top.empty()) {
         _tree.Clear();

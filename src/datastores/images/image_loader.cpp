@@ -143,7 +143,11 @@ Observable<bool> ApplyInto(const ImageInfoStream& info, const Ref<TextureContain
 
 Observable<bool> ApplyInto(const ImageInfoStream& info, const Ref<Texture>& texture) {
     return info
-        .ContinueWith([](const std::optional<SavedImageInfo>& last) { return images::DecodeFile(RequireFile(last)); })
+        .ContinueWith([texture](const std::optional<SavedImageInfo>& last) {
+            // A texture that is gone takes no record with it.
+            if (last) RequireTarget(texture, "texture2D");
+            return images::DecodeFile(RequireFile(last));
+        })
         .Select([texture](const std::optional<Bitmap>& picture) {
             RequireTarget(texture, "texture2D");
             if (picture) texture->SetBitmap(*picture);

@@ -18,7 +18,9 @@ Database::~Database() {
 }
 
 std::unique_ptr<Database> Database::Open(const std::filesystem::path& path, int version, Writes writes) {
+    const bool created = CreateIfNeeded(path);
     auto database = std::make_unique<Database>(path);
+    database->_createdWhenOpened = created;
     database->EnableForeignKeys();
     if (writes == Writes::PerFrame) database->BatchWritesPerFrame();
     if (database->_version != version) database->Write(sql::Pragma::SetUserVersion(version));
@@ -36,6 +38,12 @@ std::unique_ptr<Database> Database::OpenOrRebuild(const std::filesystem::path& p
     sql::Logs::Database.Warning().Write("{} is damaged and is rebuilt.", path.string());
     Drop(path);
     return Open(path, version, writes);
+}
+
+bool Database::CreateIfNeeded(const std::filesystem::path& path) {
+    if (std::filesystem::exists(path)) return false;
+    SQLiteConnection(path).Close();
+    return true;
 }
 
 void Database::Dispose() {

@@ -43,6 +43,9 @@ public:
     static std::unique_ptr<Database> OpenOrRebuild(const std::filesystem::path& path, int version,
                                                    Writes writes = Writes::AtOnce);
 
+    /// Makes an empty file where there is none, and tells whether it had to. Throws SQLiteError when it cannot.
+    static bool CreateIfNeeded(const std::filesystem::path& path);
+
     /// Commits pending writes and closes the file. Later statements fail.
     void Dispose();
     /// Closes and deletes the file.

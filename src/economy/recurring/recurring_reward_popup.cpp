@@ -48,9 +48,10 @@ RecurringRewardPopupItemViewModel GetRecurringRewardItemViewModel(const Recurrin
         item.BackgroundImageUrl = currency->S3BackgroundUrl();
         item.Image = currency->OfferBigIcon();
     }
-    // What is left after the claim that this popup collects.
+    // What is left after the claim that this popup collects, counted in the reward's own periods: three weeks left are
+    // not three days.
     const int left = subscription.TotalRewardCount - subscription.ClaimedRewardCount - 1;
-    item.RemainingTime = left > 0 ? fmt::format("{}{}", left, LocalizedString::FromKey("Time/Days").ToString())
+    item.RemainingTime = left > 0 ? fmt::format("{}{}", left, subscription.PeriodLabel().ToString())
                                   : LocalizedString::FromKey("Menus/Shop/Popup/RecurringReward/LastDay").ToString();
     item.HasRemainingTime = true;
 

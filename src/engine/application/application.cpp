@@ -8,9 +8,12 @@
 
 #include "engine/application/window_events.h"
 #include "engine/audio/audio.h"
+#include "engine/core/log.h"
+#include "engine/core/scheduler.h"
 #include "engine/input/desktop.h"
 #include "engine/input/input.h"
 #include "engine/io/system_memory.h"
+#include "engine/render/graphics.h"
 #include "engine/render/window.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene.h"
@@ -22,7 +25,22 @@ using Clock = std::chrono::steady_clock;
 
 /// Keeps a display without vsync from spinning.
 constexpr auto kShortestFrame = std::chrono::milliseconds(4);
+/// How often a screen that hides the whole world is drawn again: ten pictures a second show a bar that fills and
+/// words that change as smoothly as the eye follows them.
+constexpr auto kCoveredFrameInterval = std::chrono::milliseconds(100);
 constexpr int kLargestScreenSide = 8192;
+
+/// Those asked for before this frame's drawing began, to run once the window shows it, and those asked for since.
+std::vector<std::function<void()>> afterThisFrame, afterNextFrame;
+
+const FrameHook startOfDrawing(
+    FramePhase::Draw,
+    [] {
+        afterThisFrame.insert(afterThisFrame.end(), std::make_move_iterator(afterNextFrame.begin()),
+                              std::make_move_iterator(afterNextFrame.end()));
+        afterNextFrame.clear();
+    },
+    -1);
 
 std::vector<void (*)()>& StartHooks() {
     static std::vector<void (*)()> hooks;
@@ -39,7 +57,7 @@ void Handle(const SDL_Event& event, const Window& window) {
 }
 
 void RunFrames(Window& window) {
-    Clock::time_point lastFrame = Clock::now();
+    Clock::time_point lastFrame = Clock::now(), lastDrawn;
     while (!Engine::IsQuitRequested()) {
         SDL_Event event;
         if (!Engine::HasFocus() && SDL_WaitEvent(&event)) Handle(event, window);
@@ -52,8 +70,15 @@ void RunFrames(Window& window) {
 
         window.UpdateScreen();
         const Clock::time_point now = Clock::now();
-        Engine::RunFrame(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count(), true);
-        window.Present();
+        // A cover over the whole world, as the loading screen, shows only the interface's slow changes: its
+        // progress and its words. Drawn at every frame, a software renderer made the load wait on the drawing.
+        const bool draw = !Graphics::IsWorldCovered() || now - lastDrawn >= kCoveredFrameInterval;
+        Engine::RunFrame(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count(), draw);
+        if (draw) {
+            window.Present();
+            lastDrawn = now;
+        }
+        for (const auto& callback : std::exchange(afterThisFrame, {})) RunGuarded(callback);
         std::this_thread::sleep_until(now + kShortestFrame);
     }
 }
@@ -88,6 +113,10 @@ void Application::Run(const WindowOptions& options) {
     Audio::OpenDevice();
     Start();
     RunFrames(window);
+}
+
+void Application::AfterNextShownFrame(std::function<void()> callback) {
+    afterNextFrame.push_back(std::move(callback));
 }
 
 Vector2Int ParseScreenSize(std::string_view text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "engine/core/math.h"
@@ -18,6 +19,9 @@ public:
     static void Start(std::string_view scene = kFirstScene);
     /// Opens a window, starts the game and runs it until it quits. Throws GraphicsError when there is no display.
     static void Run(const WindowOptions& options);
+    /// Runs `callback` once, after the window has shown the next frame that is drawn from now on; never in a game
+    /// whose frames no window shows.
+    static void AfterNextShownFrame(std::function<void()> callback);
 };
 
 /// A namespace-scope object whose callback runs at each start of the game, before the first scene loads.

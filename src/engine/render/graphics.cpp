@@ -86,6 +86,10 @@ void Graphics::CoverWorld(bool covered) {
     worldCovers = std::max(0, worldCovers + (covered ? 1 : -1));
 }
 
+bool Graphics::IsWorldCovered() {
+    return worldCovers > 0;
+}
+
 void Graphics::Cover(const Rect& rect) {
     if (!screenCover || rect.width * rect.height > screenCover->width * screenCover->height) screenCover = rect;
 }

@@ -36,6 +36,8 @@ public:
     /// that draw to the screen: a software renderer would spend seconds on each frame for nothing that shows. Each
     /// cover counts itself in while it shows and out when it goes.
     static void CoverWorld(bool covered);
+    /// Whether a cover hides the whole world now.
+    static bool IsWorldCovered();
 
     /// In the frame's Covers stage: the overlay will hide `rect`, in the screen's pixels from the bottom left, under
     /// colours that let nothing through. The cameras that draw on the screen leave out what lies well inside it, with

@@ -66,6 +66,9 @@ struct AirportCardViewModel : ViewModel,
                               IItemButtonAction {
     std::string StableId() const override { return Id; }
     std::uint32_t GetViewType() const override { return Type; }
+    /// "AirportLockedViewModel { AirportId = 3, Name = Faro, ... }": every member in the order the card is built
+    /// from, but the stable id, for logs.
+    virtual std::string ToString() const = 0;
 
     std::string Id;
     std::uint32_t Type = 0;
@@ -78,7 +81,9 @@ struct AirportLockedViewModel final : AirportCardViewModel,
                                       IAirportHaulTypes,
                                       IAirportUnlockConditions,
                                       IAirportUnlockInfo,
-                                      IAirportUnlockAction {};
+                                      IAirportUnlockAction {
+    std::string ToString() const override;
+};
 
 struct AirportUnlockedViewModel final : AirportCardViewModel,
                                         IAirportImage,
@@ -89,7 +94,9 @@ struct AirportUnlockedViewModel final : AirportCardViewModel,
                                         IAirportOverviewDetailsAirport,
                                         IAirportFinanceDetailsAirport,
                                         ILastDateIsVisible,
-                                        ILastDateValue {};
+                                        ILastDateValue {
+    std::string ToString() const override;
+};
 
 using HubHeaderSprites = ReactiveCollection<Ref<Sprite>>;
 
@@ -112,12 +119,16 @@ struct AirportPromotionalViewModel final : AirportCardViewModel,
                                            IPromotionalAirportFeature1Description,
                                            IPromotionalAirportFeature2Sprite,
                                            IPromotionalAirportFeature2Title,
-                                           IPromotionalAirportFeature2Description {};
+                                           IPromotionalAirportFeature2Description {
+    std::string ToString() const override;
+};
 
 /// The tooltips of an unlocked card's overview and finances: they follow the card's own streams while open.
 struct AirportUnlockedOverviewTooltipViewModel final : TooltipViewModel, IAirportOverviewDetailsAirport {
     // A stream compares by nothing, so such a tooltip equals only itself.
     Ptr<TooltipViewModel> Clone() const override { return Make<AirportUnlockedOverviewTooltipViewModel>(*this); }
+    /// The base's members first.
+    std::string ToString() const;
 
     explicit AirportUnlockedOverviewTooltipViewModel(Observable<Ptr<HubAirportModelOverviewDetails>> details = {})
         : TooltipViewModel(TooltipType::PlanetHubUnlockedAirportOverview),
@@ -126,6 +137,7 @@ struct AirportUnlockedOverviewTooltipViewModel final : TooltipViewModel, IAirpor
 
 struct AirportUnlockedFinancesTooltipViewModel final : TooltipViewModel, IAirportFinanceDetailsAirport {
     Ptr<TooltipViewModel> Clone() const override { return Make<AirportUnlockedFinancesTooltipViewModel>(*this); }
+    std::string ToString() const;
 
     explicit AirportUnlockedFinancesTooltipViewModel(Observable<Ptr<HubAirportModelFinancesDetails>> details = {})
         : TooltipViewModel(TooltipType::PlanetHubUnlockedAirportFinances),
@@ -135,10 +147,12 @@ struct AirportUnlockedFinancesTooltipViewModel final : TooltipViewModel, IAirpor
 /// What the card's overview and finances panels hold: the tooltip that a tap on them shows.
 struct AirportUnlockedOverviewViewModel final : ViewModel, ITooltipContainer {
     VIEW_MODEL(AirportUnlockedOverviewViewModel);
+    std::string ToString() const;
 };
 
 struct AirportUnlockedFinancesViewModel final : ViewModel, ITooltipContainer {
     VIEW_MODEL(AirportUnlockedFinancesViewModel);
+    std::string ToString() const;
 };
 
 VIEW_MODEL_INTERFACE(IAirportLockedConditionTooltipTitle, std::string, TitleText);
@@ -157,6 +171,7 @@ struct AirportLockedConditionTooltipViewModel final : TooltipViewModel,
                                                       IAirportLockedConditionTooltipIconSprite,
                                                       IAirportLockedConditionTooltipIconUrl {
     TOOLTIP_MODEL(AirportLockedConditionTooltipViewModel);
+    std::string ToString() const;
 
     AirportLockedConditionTooltipViewModel() : TooltipViewModel(TooltipType::AirportUnlockCondition) {}
 };

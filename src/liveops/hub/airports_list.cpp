@@ -12,6 +12,7 @@
 #include "engine/reflect/reflect.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/helpers/time/times.h"
+#include "foundation/logging/logs.h"
 #include "liveops/airports/airports_holder.h"
 #include "liveops/hub/airline_filters.h"
 #include "liveops/hub/airport_card_view_models.h"
@@ -253,6 +254,11 @@ void PlanetHubAirportAdapter::RefreshFoldState(const Ptr<HubAirportModel>& model
 }
 
 void PlanetHubAirportAdapter::OnAirportSelectedFromList(const Ref<AirportData>& airport) {
+    for (const Ptr<HubAirportModel>& model : _models) {
+        if (model->Airport() != airport) continue;
+        if (const auto card = GetCorrespondingViewType(model).As<AirportCardViewModel>())
+            Logs::Planet.Write("Picked from the list: " + card->ToString());
+    }
     _selectedAirport->SetSelection(airport);
 }
 

@@ -25,6 +25,23 @@ std::optional<std::int64_t> MicrosOf(const std::string& text) {
     return std::stoll(whole) * 1'000'000 + std::stoll((fraction + "000000").substr(0, 6));
 }
 
+/// An ISO 8601 period of one unit, as "P1W" or "P1M", added to a date; nothing for another form.
+std::optional<DateTime> After(const DateTime& start, const std::string& period) {
+    if (period.size() < 3 || period.front() != 'P') return std::nullopt;
+    const std::string count = period.substr(1, period.size() - 2);
+    if (count.size() > 3 || !std::ranges::all_of(count, [](char each) { return each >= '0' && each <= '9'; })) {
+        return std::nullopt;
+    }
+    const int n = std::stoi(count);
+    switch (period.back()) {
+        case 'D': return start.AddDays(n);
+        case 'W': return start.AddDays(7.0 * n);
+        case 'M': return start.AddMonths(n);
+        case 'Y': return start.AddYears(n);
+        default: return std::nullopt;
+    }
+}
+
 std::vector<StoreTransaction> TransactionsIn(const Json& list) {
     std::vector<StoreTransaction> transactions;
     for (const Json& each : list) {
@@ -36,7 +53,9 @@ std::vector<StoreTransaction> TransactionsIn(const Json& list) {
 
 /// Sells what content/remote/store.yaml lists, at its prices in the player's money. state.json keeps each purchase:
 /// "deferred" while its payment has not come through (the store hung), "paid" until the game confirms it, then
-/// "confirmed".
+/// "confirmed". A subscription is bought a period at a time and does not renew by itself: each purchase adds one
+/// period after the end of the last, and its first purchases, as many as its introductory cycles, are at the
+/// introductory price.
 class LocalStore final : public IStore, LocalService {
 public:
     LocalStore() : LocalService("store") {}
@@ -82,6 +101,12 @@ public:
                 return Fail(productId, StorePurchaseFailureReason::ProductUnavailable, kItemUnavailable,
                             "Unknown product");
             }
+            if (!failure && ConditionOf("PurchaseAnswer") == ServiceCondition::Fail) {
+                // The payment went through but the answer says it failed, for a reason the store does not know: the
+                // purchase has its receipt all the same.
+                Record(productId, "paid");
+                return Fail(productId, StorePurchaseFailureReason::Unknown, kUnknownError, "The answer was lost");
+            }
             if (failure) {
                 return condition == ServiceCondition::Offline
                            ? Fail(productId, StorePurchaseFailureReason::PurchasingUnavailable, kServiceUnavailable,
@@ -110,13 +135,59 @@ public:
         return false;
     }
 
-    std::optional<std::string> ReceiptOf(const std::string& productId) const override {
-        std::optional<std::string> receipt;
+    std::optional<StoreTransaction> ReceiptOf(const std::string& productId) const override {
+        const auto product = GetProduct(productId);
+        const bool lasting = product && product->Type == StoreProductType::Subscription;
+        Json latest;
         for (const Json& each : ReadState().value("transactions", Json::array())) {
-            if (each.value("product", "") == productId && each.value("state", "") == "paid")
-                receipt = each.value("receipt", "");
+            const std::string state = each.value("state", "");
+            if (each.value("product", "") == productId && (state == "paid" || (lasting && state == "confirmed")))
+                latest = each;
         }
-        return receipt;
+        if (latest.is_null()) return std::nullopt;
+        return TransactionsIn(Json::array({latest})).front();
+    }
+
+    std::optional<StoreSubscriptionInfo> SubscriptionInfoOf(const std::string& productId) const override {
+        const auto product = GetProduct(productId);
+        if (!product || product->Type != StoreProductType::Subscription || !ReceiptOf(productId)) return std::nullopt;
+        const Json details = Json::parse(product->Metadata, nullptr, false);
+        const std::string period = details.value("subscriptionPeriod", "");
+        const std::string introductoryPeriod = details.value("introductoryPricePeriod", "");
+        const bool hasIntroductoryPrice = !details.value("introductoryPriceAmountMicros", "").empty();
+        const std::int64_t cycles = std::stoll("0" + details.value("introductoryPriceCycles", ""));
+        StoreSubscriptionInfo info{.ProductId = productId, .SkuDetails = product->Metadata};
+        int bought = 0;
+        DateTime end = DateTime::FromUnixSeconds(0);
+        for (const Json& each : ReadState().value("transactions", Json::array())) {
+            if (each.value("product", "") != productId || each.value("state", "") == "deferred") continue;
+            info.PurchaseDate = DateTime::FromUnixSeconds(each.value("date", std::int64_t{0}));
+            end = After(std::max(end, info.PurchaseDate), period).value_or(info.PurchaseDate);
+            ++bought;
+        }
+        const DateTime now = WallClock::UtcNow();
+        const auto answer = [](bool yes) { return yes ? StoreAnswer::True : StoreAnswer::False; };
+        info.ExpireDate = end;
+        info.Subscribed = answer(now < end);
+        info.Expired = answer(now >= end);
+        info.Cancelled = StoreAnswer::False;
+        info.FreeTrial = StoreAnswer::False;
+        info.AutoRenewing = StoreAnswer::False;
+        info.SubscriptionPeriod = After(now, period).value_or(now) - now;
+        info.RemainingTime = now < end ? end - now : TimeSpan::Zero();
+        info.IntroductoryPricePeriod = answer(hasIntroductoryPrice && bought <= cycles);
+        if (hasIntroductoryPrice) {
+            info.IntroductoryLocalizedPrice = details.value("introductoryPrice", "");
+            info.IntroductoryPeriod = After(now, introductoryPeriod).value_or(now) - now;
+            info.IntroductoryPriceCycles = cycles;
+        }
+        info.InfoJson = Json{
+            {"productId", productId},
+            {"purchaseDate", info.PurchaseDate.ToUnixSeconds()},
+            {"expiryDate", end.ToUnixSeconds()},
+            {"periodsBought",
+             bought}}.dump();
+        return info;
     }
 
     int LastStoreSpecificPurchaseErrorCode() const override { return _lastErrorCode; }
@@ -145,13 +216,26 @@ private:
             if (each.value("id", "") != id) continue;
             const auto micros = MicrosOf(each.value("price", ""));
             if (!micros) return std::nullopt;
-            return StoreProduct{id, each.value("title", id), *micros, currency};
+            StoreProduct product{id, each.value("title", id), *micros, currency};
+            Json details = {{"productId", id}, {"price", product.LocalizedPriceText()}};
+            if (each.value("type", "") == "subscription") {
+                product.Type = StoreProductType::Subscription;
+                details["subscriptionPeriod"] = each.value("period", "");
+                if (const auto introductory = MicrosOf(each.value("introductoryPrice", ""))) {
+                    details["introductoryPrice"] = each.value("introductoryPrice", "");
+                    details["introductoryPriceAmountMicros"] = std::to_string(*introductory);
+                    details["introductoryPricePeriod"] = each.value("introductoryPeriod", "");
+                    details["introductoryPriceCycles"] = std::to_string(each.value("introductoryCycles", 1));
+                }
+            }
+            product.Metadata = details.dump();
+            return product;
         }
         return std::nullopt;
     }
 
     // The store's own codes of a refused purchase.
-    static constexpr int kServiceUnavailable = 2, kItemUnavailable = 4, kPaymentError = 6;
+    static constexpr int kServiceUnavailable = 2, kItemUnavailable = 4, kPaymentError = 6, kUnknownError = 8;
 
     void Fail(const std::string& productId, StorePurchaseFailureReason reason, int code,
               const std::string& description) {

@@ -16,6 +16,9 @@ namespace paxhaven {
 ENUM(StorePurchaseFailureReason, PurchasingUnavailable = 0, ExistingPurchasePending = 1, ProductUnavailable = 2,
      SignatureInvalid = 3, UserCancelled = 4, PaymentDeclined = 5, DuplicateTransaction = 6, Unknown = 7);
 ENUM(StoreInitializationFailureReason, PurchasingUnavailable = 0, NoProductsAvailable = 1, AppNotKnown = 2);
+ENUM(StoreProductType, Consumable = 0, NonConsumable = 1, Subscription = 2);
+/// What the store answers about a subscription where it may not know.
+ENUM(StoreAnswer, True = 0, False = 1, Unsupported = 2);
 
 struct StoreProduct {
     std::string Id, Title;
@@ -23,6 +26,11 @@ struct StoreProduct {
     std::int64_t PriceMicros = 0;
     /// ISO 4217; empty when the store has no price for the player's country.
     std::string IsoCurrencyCode;
+    /// As the store lists it; a subscription's receipt stays while it lasts, confirmed or not.
+    StoreProductType Type = StoreProductType::Consumable;
+    /// The store's details of the product, a JSON object such as {"price":"4.99","subscriptionPeriod":"P1M",
+    /// "introductoryPriceAmountMicros":"990000"}; empty when it gives none.
+    std::string Metadata = {};
     /// The price as the store writes it in its receipts, such as "4.99".
     std::string LocalizedPriceText() const;
 };
@@ -32,6 +40,25 @@ struct StoreTransaction {
     /// What the store signs for the backend. It holds no secret of the player's.
     std::string Receipt;
     DateTime PurchaseDate;
+};
+
+/// What the store reads from a subscription's receipt.
+struct StoreSubscriptionInfo {
+    std::string ProductId;
+    DateTime PurchaseDate;
+    /// When the next period is billed, or the subscription ends.
+    DateTime ExpireDate;
+    StoreAnswer Subscribed = StoreAnswer::Unsupported, Expired = StoreAnswer::Unsupported,
+                Cancelled = StoreAnswer::Unsupported, FreeTrial = StoreAnswer::Unsupported,
+                AutoRenewing = StoreAnswer::Unsupported, IntroductoryPricePeriod = StoreAnswer::Unsupported;
+    /// Only some stores tell it.
+    std::optional<DateTime> CancelDate;
+    TimeSpan FreeTrialPeriod, SubscriptionPeriod, RemainingTime, IntroductoryPeriod;
+    /// As the store writes it in the player's money; empty without an introductory price.
+    std::string IntroductoryLocalizedPrice;
+    std::int64_t IntroductoryPriceCycles = 0;
+    /// The product's details and the information itself, as the store gave them.
+    std::string SkuDetails, InfoJson;
 };
 
 struct StoreInitializationFailure final : std::runtime_error {
@@ -70,8 +97,11 @@ public:
     virtual void ConfirmPendingPurchase(const std::string& transactionId) = 0;
     /// Whether the payment of a purchase it handed over has still to come through.
     virtual bool IsDeferredPurchase(const std::string& transactionId) const = 0;
-    /// The receipt of the product's latest paid purchase that is not confirmed yet, if there is one.
-    virtual std::optional<std::string> ReceiptOf(const std::string& productId) const = 0;
+    /// The product's latest paid purchase that is not confirmed yet, if there is one, with its receipt; for a
+    /// subscription, its latest paid purchase whether confirmed or not.
+    virtual std::optional<StoreTransaction> ReceiptOf(const std::string& productId) const = 0;
+    /// Read from the receipt of a subscription that has one.
+    virtual std::optional<StoreSubscriptionInfo> SubscriptionInfoOf(const std::string& productId) const = 0;
     /// The store's own code for the last failed purchase, 0 before any.
     virtual int LastStoreSpecificPurchaseErrorCode() const = 0;
     /// What the player is told of a purchase that this store made, where its contents are given, as a translation

@@ -573,6 +573,15 @@ void FTUEController::StepAside(bool aside) {
         if (frame) frame->GetSceneObject().SetActive(!aside);
 }
 
+void FTUEController::AwaitControl(const Ref<SceneObject>& control) {
+    if (control && std::ranges::find(awaitedControls, control) == awaitedControls.end())
+        awaitedControls.push_back(control);
+}
+
+void FTUEController::StopAwaiting(const Ref<SceneObject>& control) {
+    std::erase(awaitedControls, control);
+}
+
 void FTUEController::Clear() {
     dialog->Hide();
     if (radarWaves) radarWaves->GetSceneObject().SetActive(false);
@@ -745,8 +754,17 @@ void FTUEController::RefreshVeil() {
     }
     // A popup or a window that opened over the highlighted control, such as a level-up, goes first: the overlay steps
     // aside, veil, speaker and pointers, until it has closed and the control shows again.
-    StepAside(running && holder && holder->Target() &&
-              CoveredByAnotherScreen(*holder->Target(), *first, GetSceneObject()));
+    // So does one that a hint waits for under a window, as Build under the planning when the first take-off pays:
+    // Marta's word on it would stand over the window and her veil over its Back button, where the player could
+    // neither go on nor leave; she speaks beside her pointer once the window is closed.
+    std::erase_if(awaitedControls, [](const Ref<SceneObject>& control) { return !control; });
+    const bool awaiting =
+        !hole && FrontmostWindowHeader() && std::ranges::any_of(awaitedControls, [](const Ref<SceneObject>& control) {
+            return !Canvas::Shows(control.Get());
+        });
+    StepAside(running &&
+              ((holder && holder->Target() && CoveredByAnotherScreen(*holder->Target(), *first, GetSceneObject())) ||
+               awaiting));
     // A step that neither points at anything nor speaks only waits for the game: after a moment without either, the
     // interface is the player's again. The moment bridges the frames between two steps and a hint's short delay.
     const bool guiding = hole || dialog->Displayed().Value();

@@ -139,6 +139,12 @@ public:
     void StartRadarWaves(const Ref<RectTransform>& target);
     void StopRadarWaves();
 
+    /// A control that a hint of the running step waits for, as a HUD button under a window that was open as the step
+    /// began: while it is hidden under that window, the overlay steps aside, speaker and veil, and leaves the window
+    /// the player's, to come back with its pointer once the control shows.
+    void AwaitControl(const Ref<SceneObject>& control);
+    void StopAwaiting(const Ref<SceneObject>& control);
+
     void StartDialog(FunnelBlock& block, const FTUEDialog& dialog);
     void CloseDialog();
     const Ref<FTUEDialogPanel>& Dialog() const { return dialog; }
@@ -164,7 +170,8 @@ private:
     std::optional<SkipPlace> SkipButtonPlace(const RectTransform* header) const;
     /// The skip button shows, or the running funnel is to offer it a few seconds into each step.
     bool SkipButtonDue() const;
-    /// Out of the way, drawing and taking nothing, while another screen covers the highlighted control.
+    /// Out of the way, drawing and taking nothing, while another screen covers the highlighted control, or one that a
+    /// hint waits for.
     void StepAside(bool aside);
     Ref<UIParticleSystem> RadarWaves();
 
@@ -183,6 +190,7 @@ private:
     std::vector<Ref<RectTransform>> veil;
     std::vector<Ref<FTUEHighlight>> highlights;
     std::vector<Ref<FTUEArrowFrame>> arrowFrames;
+    std::vector<Ref<SceneObject>> awaitedControls;
     bool _funnelRunning = false;
     bool _shown = false, _steppedAside = false;
     /// Where the skip button stands over the airport, as laid out.

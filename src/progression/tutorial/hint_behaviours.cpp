@@ -60,8 +60,10 @@ void FTUEShowHintBehaviour::Trigger(const Ref<FunnelUIComponent>& target) {
     // once it shows, where the step pointed at nothing to its end.
     const auto shown = [target] { return !target || Canvas::Shows(&target->GetSceneObject()); };
     if (shown() && DelayDuration <= 0) return ExecuteBehaviour(target);
+    if (!shown()) AwaitTarget(target);
     disposable = WaitUntil(shown)
-                     .SelectMany([delay = DelayDuration] {
+                     .SelectMany([this, delay = DelayDuration] {
+                         StopAwaitingTarget();
                          return delay <= 0 ? Observable<Unit>::Return() : Timer(TimeSpan::FromSeconds(delay));
                      })
                      .Subscribe([this, target] {
@@ -70,8 +72,20 @@ void FTUEShowHintBehaviour::Trigger(const Ref<FunnelUIComponent>& target) {
     disposable.Share().AddTo(this);
 }
 
+void FTUEShowHintBehaviour::AwaitTarget(const Ref<FunnelUIComponent>& target) {
+    awaited = Ref<SceneObject>(&target->GetSceneObject());
+    if (const Ref<FTUEController>& overlay = FTUEController::Instance()) overlay->AwaitControl(awaited);
+}
+
+void FTUEShowHintBehaviour::StopAwaitingTarget() {
+    if (!awaited) return;
+    if (const Ref<FTUEController>& overlay = FTUEController::Instance()) overlay->StopAwaiting(awaited);
+    awaited = nullptr;
+}
+
 void FTUEShowHintBehaviour::Kill() {
     if (!IsAlive()) return;
+    StopAwaitingTarget();
     disposable.Dispose();
     Clear();
     DestroyImmediate(this);

@@ -65,7 +65,12 @@ protected:
     virtual void Clear() = 0;
 
 private:
+    /// The overlay is told of a target that does not show yet, until it does or the hint goes.
+    void AwaitTarget(const Ref<FunnelUIComponent>& target);
+    void StopAwaitingTarget();
+
     Subscription disposable;
+    Ref<SceneObject> awaited;
 };
 
 class FTUEShowHintHighlightBehaviour final : public FTUEShowHintBehaviour {

@@ -273,6 +273,31 @@ bool BackendShopShopEventConfig::IsValid() const {
     return (!StartDate || now >= *StartDate) && (!EndDate || now < *EndDate);
 }
 
+bool BackendStoreShopEventConfig::IsValid() const {
+    const DateTime now = WallClock::UtcNow();
+    return (!startDate || now >= *startDate) && (!endDate || now < *endDate);
+}
+
+BackendStoreShopEventConfig BackendStoreShopEventConfig::Read(const Json& entry) {
+    if (!entry.is_object()) throw std::invalid_argument("a shop event is not an object");
+    BackendStoreShopEventConfig event;
+    for (const auto& [key, value] : entry.items()) {
+        if (key == "id" && value.is_string()) {
+            event.id = value.get<std::string>();
+        } else if ((key == "startDate" || key == "endDate") && value.is_string()) {
+            const auto date = ParseDateTime(value.get<std::string>());
+            if (!date) throw std::invalid_argument("the date " + value.get<std::string>() + " cannot be read");
+            (key == "startDate" ? event.startDate : event.endDate) = date;
+        } else if (key != "startDate" && key != "endDate") {
+            throw std::invalid_argument("a shop event has no " + key + ": it has id, startDate and endDate");
+        } else if (!value.is_null()) {
+            throw std::invalid_argument("the " + key + " of a shop event is not a text");
+        }
+    }
+    if (event.id.empty()) throw std::invalid_argument("a shop event has no id");
+    return event;
+}
+
 namespace BackendShopEvent {
 
 std::optional<BackendShopShopEventConfig> CurrentShopEvent() {

@@ -7,6 +7,7 @@
 #include "engine/core/date_time.h"
 #include "engine/core/enum.h"
 #include "engine/core/function.h"
+#include "engine/core/json_fwd.h"
 #include "platform/backend/backend_client.h"
 
 namespace paxhaven {
@@ -16,6 +17,17 @@ struct BackendShopShopEventConfig {
     std::string ID;
     std::optional<DateTime> StartDate, EndDate;
     bool IsValid() const;
+};
+
+/// The same, in the spelling that the remote configuration's authors write: "id", "startDate" and "endDate". The
+/// game reads either spelling; the content check holds the configuration to this one.
+struct BackendStoreShopEventConfig {
+    std::string id;
+    std::optional<DateTime> startDate, endDate;
+    bool IsValid() const;
+    /// Throws std::invalid_argument for an entry that is not an object, has another key, no id or a date that does
+    /// not read.
+    static BackendStoreShopEventConfig Read(const Json& entry);
 };
 
 namespace BackendShopEvent {

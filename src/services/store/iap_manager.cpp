@@ -1,10 +1,15 @@
 #include "services/store/iap_manager.h"
 
+#include <charconv>
+#include <cmath>
+
 #include "engine/core/errors.h"
 #include "engine/core/guid.h"
+#include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/locale/culture.h"
+#include "engine/locale/format.h"
 #include "engine/reactive/timers.h"
 #include "foundation/logging/logs.h"
 
@@ -19,6 +24,7 @@ struct StoreLogs {
 
 struct Singletons {
     IAPConfiguration configuration;
+    SubscriptionHandler subscriptionHandler;
     PurchaseManager purchaseManager;
     StoreListener storeListener;
     StoreInitializer storeInitializer;
@@ -90,7 +96,9 @@ PurchaseIntent::PurchaseIntent(const StoreProduct& product, std::shared_ptr<void
 Transaction::Transaction(const StoreProduct& product, StoreTransaction receipt)
     : ProductDependant(product.Id),
       Receipt(std::move(receipt)),
-      Price(static_cast<double>(product.PriceMicros) / 1'000'000),
+      Price(product.Type == StoreProductType::Subscription
+                ? SubscriptionHandler::Instance().GetPurchasedPriceForSubscription(store::Subscription(product.Id))
+                : static_cast<double>(product.PriceMicros) / 1'000'000),
       // The local store's receipts carry one id, whichever field the setting would choose.
       TransactionId(Receipt.TransactionId) {
     SetProduct(product);
@@ -264,7 +272,17 @@ void PurchaseManager::OnPurchaseFailed(const std::optional<StoreProduct>& produc
                                        StorePurchaseFailureReason reason, const std::string& description) {
     IStore* const store = StoreListener::Instance().Controller();
     const int code = store ? store->LastStoreSpecificPurchaseErrorCode() : 0;
-    // The store sells no subscription, so a failure never stands for a purchase that has a receipt.
+    // A subscription that fails for no known reason but has its receipt was paid for: it is bought.
+    if (store && product && product->Type == StoreProductType::Subscription &&
+        reason == StorePurchaseFailureReason::Unknown) {
+        if (const std::optional<StoreTransaction> receipt = store->ReceiptOf(productId)) {
+            if (ProcessPurchase(*product, *receipt) == PurchaseProcessingResult::Complete) {
+                store->ConfirmPendingPurchase(receipt->TransactionId);
+            }
+            return Handler().OnPurchaseSubscriptionUnknownFailureWithReceipt(*product, !receipt->Receipt.empty(), code,
+                                                                             description);
+        }
+    }
     const auto found = _purchaseIntents.find(productId);
     const std::shared_ptr<PurchaseIntent> intent = found == _purchaseIntents.end() ? nullptr : found->second;
     _purchaseErrorSubject.OnNext({intent, std::make_exception_ptr(EnginePurchaseFailureException(
@@ -302,7 +320,7 @@ void StoreListener::Listen(IStore& store) {
 
 void StoreListener::OnInitialized(IStore& controller) {
     _controller = &controller;
-    // The store's introductory prices are those of subscriptions, and it sells none.
+    // Introductory prices are read from each product's details when asked for: no store here keeps them apart.
     StoreInitializer::Instance().InitializationSubject().OnNext(nullptr);
 }
 
@@ -420,6 +438,130 @@ Observable<Unit> StoreInitializer::Initialize(std::vector<std::string> productDe
     });
 }
 
+// Subscriptions.
+
+namespace {
+
+void LogSkuDetails(const GoogleExtensionHelper::GoogleSkuDetails& details) {
+    IAPManager::Log("DEBUG SKU DETAILS\nprice : " + details.price + "\nsubscriptionPeriod : " +
+                        details.subscriptionPeriod + "\nintroductoryPrice : " + details.introductoryPrice +
+                        "\nintroductoryPricePeriod : " + details.introductoryPricePeriod +
+                        "\nintroductoryPriceAmountMicros : " + details.introductoryPriceAmountMicros +
+                        "\nintroductoryPriceCycles : " + details.introductoryPriceCycles,
+                    LoggingLevel::INFO);
+}
+
+std::string TitleOf(const ProductDependant& dependant) {
+    const auto& product = dependant.Product();
+    return product ? product->Title : dependant.ProductId();
+}
+
+}  // namespace
+
+std::optional<double> store::Subscription::GetIntroductoryPrice() const {
+    return GoogleExtensionHelper::GetIntroductoryPrice(*this);
+}
+
+SubscriptionHandler& SubscriptionHandler::Instance() {
+    return singletons->subscriptionHandler;
+}
+
+double SubscriptionHandler::GetPurchasedPriceForSubscription(const store::Subscription& subscription) const {
+    IStore* const store = StoreListener::Instance().Controller();
+    const auto& product = subscription.Product();
+    if (!store || !product || !store->ReceiptOf(product->Id)) {
+        IAPManager::Log("Tried to retrieve a purchased price for an non purchased item " + TitleOf(subscription),
+                        LoggingLevel::WARN);
+        return 0;
+    }
+    const std::optional<StoreSubscriptionInfo> info = IAPManager::GetSubscriptionInfo(subscription);
+    if (info && info->IntroductoryPricePeriod == StoreAnswer::True) {
+        if (const std::optional<double> introductory = subscription.GetIntroductoryPrice()) return *introductory;
+        IAPManager::Log("Cannot find the introductory price for the purchased subscription : " + product->Title,
+                        LoggingLevel::VERBOSE);
+    }
+    return static_cast<double>(product->PriceMicros) / 1'000'000;
+}
+
+namespace GoogleExtensionHelper {
+
+std::optional<std::string> GetGoogleJsonMetadata(const StoreProduct& product) {
+    if (product.Metadata.empty()) return std::nullopt;
+    return product.Metadata;
+}
+
+std::optional<GoogleSkuDetails> GetSkuDetails(const StoreProduct& product) {
+    const std::optional<std::string> metadata = GetGoogleJsonMetadata(product);
+    if (!metadata) {
+        IAPManager::Log("GetGoogleProductMetadata() return null for product " + product.Title, LoggingLevel::WARN);
+        return std::nullopt;
+    }
+    const Json json = Json::parse(*metadata, nullptr, false);
+    if (!json.is_object()) {
+        IAPManager::Log("No metadata found", LoggingLevel::WARN);
+        return std::nullopt;
+    }
+    const auto text = [&json](const char* key) {
+        const auto found = json.find(key);
+        return found != json.end() && found->is_string() ? found->get<std::string>() : std::string();
+    };
+    return GoogleSkuDetails{text("price"),
+                            text("subscriptionPeriod"),
+                            text("introductoryPrice"),
+                            text("introductoryPriceAmountMicros"),
+                            text("introductoryPricePeriod"),
+                            text("introductoryPriceCycles")};
+}
+
+std::optional<double> GetIntroductoryPrice(const store::Subscription& subscription) {
+    const auto& product = subscription.Product();
+    if (!product) return std::nullopt;
+    const std::optional<GoogleSkuDetails> details = GetSkuDetails(*product);
+    if (!details) return std::nullopt;
+    LogSkuDetails(*details);
+    const std::string& micros = details->introductoryPriceAmountMicros;
+    if (micros.empty()) return std::nullopt;
+    double amount = 0;
+    const auto [end, error] = std::from_chars(micros.data(), micros.data() + micros.size(), amount);
+    if (error != std::errc() || end != micros.data() + micros.size() || !std::isfinite(amount)) {
+        IAPManager::Log("Cannot parse the skuDetails.introductoryPriceAmountMicros (value=" + micros + ")",
+                        LoggingLevel::WARN);
+        return std::nullopt;
+    }
+    return amount / 1'000'000;
+}
+
+void DebugSkuDetails(const StoreProduct& product) {
+    if (const std::optional<GoogleSkuDetails> details = GetSkuDetails(product)) LogSkuDetails(*details);
+}
+
+}  // namespace GoogleExtensionHelper
+
+void SubscriptionInfoExtension::LogParams(const StoreSubscriptionInfo& info) {
+    const auto line = [](const std::string& label, const FormatArgument& value) {
+        IAPManager::Log(label + ToText(value), LoggingLevel::VERBOSE);
+    };
+    const auto answer = [](StoreAnswer value) { return ToString(value); };
+    line("product id is: ", info.ProductId);
+    line("purchase date is: ", info.PurchaseDate);
+    line("subscription next billing date is: ", info.ExpireDate);
+    line("is subscribed? ", answer(info.Subscribed));
+    line("is expired? ", answer(info.Expired));
+    line("is cancelled? ", answer(info.Cancelled));
+    line("[APPLE ONLY] cancellation date: ", info.CancelDate ? ToText(*info.CancelDate) : std::string());
+    line("product is in free trial period? ", answer(info.FreeTrial));
+    line("[GOOGLE ONLY] free trial period: ", info.FreeTrialPeriod);
+    line("[GOOGLE ONLY] subscription period: ", info.SubscriptionPeriod);
+    line("product is auto renewing? ", answer(info.AutoRenewing));
+    line("subscription remaining valid time until next billing date is: ", info.RemainingTime);
+    line("is this product in introductory price period? ", answer(info.IntroductoryPricePeriod));
+    line("the product introductory localized price is: ", info.IntroductoryLocalizedPrice);
+    line("the product introductory price period is: ", info.IntroductoryPeriod);
+    line("the number of product introductory price period cycles is: ", info.IntroductoryPriceCycles);
+    line("Sku Details: ", info.SkuDetails);
+    line("Subscription InfoJson: ", info.InfoJson);
+}
+
 // The facade.
 
 namespace StoreLibrary {
@@ -460,6 +602,23 @@ std::optional<StoreProduct> GetProduct(const std::string& productId) {
 
 std::string GetProductFormattedPrice(const std::string& productId) {
     return StoreLibrary::GetProductFormattedPrice(productId);
+}
+
+std::shared_ptr<store::Subscription> GetSubscription(const std::string& productId) {
+    const std::optional<StoreProduct> product = GetProduct(productId);
+    if (!product || product->Type != StoreProductType::Subscription) return nullptr;
+    auto subscription = std::make_shared<store::Subscription>(productId);
+    subscription->SetProduct(*product);
+    return subscription;
+}
+
+std::optional<StoreSubscriptionInfo> GetSubscriptionInfo(const store::Subscription& subscription) {
+    IStore* const store = StoreListener::Instance().Controller();
+    const auto& product = subscription.Product();
+    if (!store || !product || product->Type != StoreProductType::Subscription || !store->ReceiptOf(product->Id)) {
+        return std::nullopt;
+    }
+    return store->SubscriptionInfoOf(product->Id);
 }
 
 Observable<Purchase> StartPurchase(const std::string& productId, std::shared_ptr<void> payload) {

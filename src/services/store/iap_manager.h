@@ -134,6 +134,18 @@ struct Purchase {
     std::shared_ptr<Transaction> Transaction;
 };
 
+namespace store {
+
+/// A product that the store sells by the period. Named apart from the streams' subscriptions.
+class Subscription final : public ProductDependant {
+public:
+    explicit Subscription(std::string productId) : ProductDependant(std::move(productId)) {}
+    /// What its first periods cost, where the store's details give it.
+    std::optional<double> GetIntroductoryPrice() const;
+};
+
+}  // namespace store
+
 ENUM(PurchaseProcessingResult, Complete = 0, Pending = 1);
 
 /// The game's say in each purchase the store processes.
@@ -252,6 +264,41 @@ private:
     bool _noGooglePlayAccountDuringInitialization = false;
 };
 
+/// What a subscription was bought at.
+class SubscriptionHandler {
+public:
+    static SubscriptionHandler& Instance();
+
+    /// The introductory price while the receipt says it applies, else the listed price; 0 with a warning for one
+    /// never bought.
+    double GetPurchasedPriceForSubscription(const store::Subscription& subscription) const;
+    /// Only one store writes its introductory prices apart, and it is not this one.
+    std::optional<std::string> GetAppleIntroJson(const store::Subscription&) const { return std::nullopt; }
+};
+
+/// The store's product details, in the form of its product-details JSON.
+namespace GoogleExtensionHelper {
+
+struct GoogleSkuDetails {
+    std::string price, subscriptionPeriod, introductoryPrice, introductoryPriceAmountMicros, introductoryPricePeriod,
+        introductoryPriceCycles;
+};
+
+std::optional<std::string> GetGoogleJsonMetadata(const StoreProduct& product);
+std::optional<GoogleSkuDetails> GetSkuDetails(const StoreProduct& product);
+/// In the store's currency; nothing without an introductory amount, or with one that does not read.
+std::optional<double> GetIntroductoryPrice(const store::Subscription& subscription);
+void DebugSkuDetails(const StoreProduct& product);
+
+}  // namespace GoogleExtensionHelper
+
+namespace SubscriptionInfoExtension {
+
+/// Every line of the information, at the most detailed level.
+void LogParams(const StoreSubscriptionInfo& info);
+
+}  // namespace SubscriptionInfoExtension
+
 namespace StoreLibrary {
 
 std::optional<StoreProduct> GetProduct(const std::string& productId);
@@ -271,6 +318,10 @@ ReadOnlyReactiveProperty<bool> IsInitialized();
 std::optional<StoreProduct> GetProduct(const std::string& productId);
 /// In the store's currency, written as a culture that pays in it writes it; empty for a product it does not sell.
 std::string GetProductFormattedPrice(const std::string& productId);
+/// For a product that the store sells by the period, else nothing.
+std::shared_ptr<store::Subscription> GetSubscription(const std::string& productId);
+/// Nothing unless the product is sold, is a subscription and has a receipt.
+std::optional<StoreSubscriptionInfo> GetSubscriptionInfo(const store::Subscription& subscription);
 /// Fails at once for a product already being bought, before the store starts, or that it does not sell.
 Observable<Purchase> StartPurchase(const std::string& productId, std::shared_ptr<void> payload = nullptr);
 /// Tells the store that a purchase answered Pending has been given.

@@ -14,6 +14,7 @@
 #include "shop/rules/shop_offer_extensions.h"
 #include "shop/shop_data.h"
 #include "shop/shop_manager.h"
+#include "simulation/core/light_simulation.h"
 
 namespace paxhaven {
 
@@ -97,6 +98,13 @@ void HighlightOfferBinder::OnStart() {
                 .Merge(Interval(TimeSpan::FromSeconds(60), TimeBase::Real))
                 .Subscribe([this] { UpdateHighlightedOffer(); })
                 .AddTo(this);
+            // The catch-up's end brings what it held back.
+            LightSimulation::SimulationIsRunning()
+                .AsObservable()
+                .SkipFirst()
+                .Where([](bool running) { return !running; })
+                .Subscribe([this](bool) { UpdateHighlightedOffer(); })
+                .AddTo(this);
             if (const Ref<FunnelManager>& funnels = FunnelManager::Instance()) {
                 funnels->AFunnelIsInProgress()
                     .AsObservable()
@@ -120,6 +128,9 @@ bool HighlightOfferBinder::ShouldHideOffers(const ShopOfferList& offers) {
 }
 
 void HighlightOfferBinder::UpdateHighlightedOffer() {
+    // Reading the list notes when each offer that lasts from its first sight was first seen, a write that the save
+    // refuses while the catch-up replays the time away: the cards wait for its end.
+    if (LightSimulation::SimulationIsRunning().Value()) return;
     const ShopOfferList offers = GetValidHighlightOffers();
     if (ShouldHideOffers(offers)) return HideHighlightOfferList();
     DisplayHighlightOffers(offers);

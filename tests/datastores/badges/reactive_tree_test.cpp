@@ -29,6 +29,20 @@ TEST_F(ReactiveTreeTest, ASumFollowsTheLeavesBeneathItsPathByWholeKeys) {
     EXPECT_EQ(sum.values.back(), 0);
 }
 
+TEST_F(ReactiveTreeTest, ASubtreeIsTakenAwayLeafByLeafInTheTreesOrder) {
+    ReactiveSumTree tree;
+    tree.AddOrUpdate("p/b/x", 1);
+    tree.AddOrUpdate("p/a", 2);
+    tree.AddOrUpdate("p/b/y", 4);
+    tree.AddOrUpdate("q", 8);
+    const Outcome sum(tree.ObservePathValueChanges("p"));
+    const Outcome count(tree.ObservePathValueChanges(""));
+    tree.Remove("p");
+    EXPECT_EQ(sum.values, (Numbers{1, 5, 7, 6, 2, 0}));
+    EXPECT_EQ(count.values, (Numbers{1, 3, 7, 15, 14, 10, 8}));
+    EXPECT_EQ(tree.Get(""), 8);
+}
+
 TEST_F(ReactiveTreeTest, ANodeCannotBeGivenAValueEvenOnceItIsEmptied) {
     ReactiveSumTree tree;
     tree.AddOrUpdate("a/b", 2);

@@ -149,6 +149,22 @@ TEST_F(ImageLoaderTest, AFileThatCannotBeSavedFailsTheDownloadAndOneThatIsGoneIs
     EXPECT_EQ(requests, 3);
 }
 
+TEST_F(ImageLoaderTest, ATextureThatIsGoneFailsTheApplyingAndKeepsTheRecordOfAMissingFile) {
+    const SavedImageInfo info = Cache("/a.png");
+    std::filesystem::remove(info.LocalPath);
+    const Outcome gone(ApplyInto(ImageInfoStream::Return(std::optional(info)), Ref<Texture>()));
+    Finish(gone);
+    RunFrames(1);
+    EXPECT_EQ(gone.error, "texture2D is null, can't load the texture");
+    EXPECT_EQ(Rows(), 1);
+
+    const Outcome missing(ApplyInto(ImageInfoStream::Return(std::optional(info)), own));
+    Finish(missing);
+    RunFrames(1);
+    EXPECT_EQ(missing.error, "Tried to load image: " + info.Url + " but file doesn't exists");
+    EXPECT_EQ(Rows(), 0);
+}
+
 TEST_F(ImageLoaderTest, DownloadsWaitTheirTurnAndLeavingStopsOneAndRestoresTheImage) {
     Start(1);
     std::set<std::string> asked;
@@ -237,6 +253,14 @@ TEST_F(ImageLoaderTest, ImagesNotAskedForSinceTheThresholdAreClearedOut) {
     const Outcome update(ImageStorage::Instance().UpdateImageIfNecessary(server.Url("/used.png"), WallClock::UtcNow()));
     Finish(update);
     EXPECT_EQ(update.values, std::vector{true});
+
+    // To the second: one asked for at the threshold stays.
+    Cache("/before.png");
+    WallClock::Advance(TimeSpan::FromSeconds(1));
+    Cache("/at.png");
+    WallClock::Advance(TimeSpan::FromDays(15));
+    EXPECT_EQ(ImageStorage::Instance().ClearUnusedImages(TimeSpan::FromDays(15)),
+              std::vector<std::string>{"before.png"});
 }
 
 TEST_F(ImageLoaderTest, ACopiedDataFolderKeepsItsOwnPicturesAndARowNamesNoFileOutsideItsFolder) {

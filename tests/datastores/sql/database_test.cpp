@@ -49,6 +49,17 @@ TEST_F(DatabaseTest, OpeningStampsTheVersionAndReportsTheOneItFound) {
     EXPECT_THROW(Database::Open(TempFolder() / "missing/test.db", 0), SQLiteError);
 }
 
+TEST_F(DatabaseTest, AMissingFileIsMadeEmptyAndAnExistingOneIsLeftAsItIs) {
+    const std::filesystem::path other = TempFolder() / "other.db";
+    EXPECT_TRUE(Database::CreateIfNeeded(other));
+    EXPECT_TRUE(std::filesystem::exists(other));
+    EXPECT_FALSE(Database::CreateIfNeeded(other));
+    EXPECT_EQ(Database(other).ReadOne<int>("SELECT count(*) FROM sqlite_master"), 0);
+    EXPECT_FALSE(Database::CreateIfNeeded(path));
+    EXPECT_EQ(Seen(), Numbers{});
+    EXPECT_THROW(Database::CreateIfNeeded(TempFolder() / "missing/other.db"), SQLiteError);
+}
+
 TEST_F(DatabaseTest, ADamagedFileIsKeptByOpenAndReplacedOnlyOnRequest) {
     Insert(1);
     database.reset();

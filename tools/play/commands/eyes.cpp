@@ -1,5 +1,6 @@
 // Looking at the screen.
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -7,6 +8,7 @@
 #include <utility>
 
 #include "engine/core/strings.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
@@ -414,6 +416,38 @@ void Screenshot(Player& player, Arguments& arguments) {
     fmt::print("{}\n", player.Screenshot(arguments.Text()).string());
 }
 
+/// The frames that `mark-look` took, by name.
+std::map<std::string, Bitmap>& MarkedLooks() {
+    static std::map<std::string, Bitmap> looks;
+    return looks;
+}
+
+void MarkLook(Player&, Arguments& arguments) {
+    MarkedLooks().insert_or_assign(arguments.Text(), Graphics::CaptureFrame());
+}
+
+/// How much of the screen has changed its look since the frame marked: the share of its pixels, in percent, of which
+/// one channel at least moved by more than a tenth, as a floor of another stone, not the lighting's flicker.
+void ExpectLookUnlike(Player&, Arguments& arguments) {
+    const std::string name = arguments.Text();
+    const int least = arguments.Integer();
+    const auto marked = MarkedLooks().find(name);
+    if (marked == MarkedLooks().end()) throw Failure(fmt::format("No look was marked as '{}'", name));
+    const Bitmap now = Graphics::CaptureFrame();
+    if (now.Size() != marked->second.Size())
+        throw Failure(fmt::format("The screen is not the size it was when '{}' was marked", name));
+    const std::span<const Color32> before = marked->second.Pixels(), after = now.Pixels();
+    std::size_t changed = 0;
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        const int moved = std::max({std::abs(after[i].r - before[i].r), std::abs(after[i].g - before[i].g),
+                                    std::abs(after[i].b - before[i].b)});
+        if (moved > 25) ++changed;
+    }
+    const double share = after.empty() ? 0 : 100.0 * static_cast<double>(changed) / static_cast<double>(after.size());
+    if (share < least)
+        throw Failure(fmt::format("{:.0f}% of the screen looks unlike '{}', not {}%", share, name, least));
+}
+
 void Dump(Player&, Arguments& arguments) {
     const Ref<SceneObject> scope = arguments.Empty() ? nullptr : Target(arguments).Object();
     for (const Ref<SceneObject>& object : ActiveObjects()) {
@@ -471,6 +505,10 @@ const Command commands[] = {
      "Once the world is hidden, it stays hidden on each frame until the target is there, or gone, shown or not",
      ExpectCoveredUntil},
     {"screenshot", "NAME", "Writes NAME.png", Screenshot},
+    {"mark-look", "NAME", "Notes the screen's picture as it stands, under that name", MarkLook},
+    {"expect-look-unlike", "NAME PERCENT",
+     "At least that share of the screen's pixels has a colour unlike the one it had when the look was marked",
+     ExpectLookUnlike},
     {"dump", "[TARGET]", "Lists the texts and controls on the screen", Dump},
 };
 

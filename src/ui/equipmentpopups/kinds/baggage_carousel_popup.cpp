@@ -13,6 +13,8 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/reactive/models/any_model.h"
+#include "foundation/reactive/models/model_holder.h"
+#include "foundation/reactive/models/view_model.h"
 #include "simulation/aircraft/commercial_engine_aircraft.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
@@ -24,8 +26,9 @@
 #include "ui/equipmentpopups/framework/detail_popup_info.h"
 #include "ui/equipmentpopups/framework/popup_bindings.h"
 #include "ui/framework/lists/adapters/view_type_adapters.h"
-#include "ui/framework/lists/holders/view_holder.h"
+#include "ui/framework/lists/holders/view_holders.h"
 #include "ui/shell/assets/text_icon_sheet.h"
+#include "ui/widgets/view_model_interfaces.h"
 
 namespace paxhaven {
 
@@ -33,35 +36,27 @@ namespace {
 
 using namespace PopupTexts;
 
-/// A flight whose bags are on a carousel, or wait for one: its airline, contract and ramp.
-class CarouselFlightLine final : public Component {
-    REFLECTED(CarouselFlightLine, Component);
+/// A flight whose bags are on a carousel, or wait for one: its airline, contract and ramp, as the views of its line
+/// read them.
+struct OngoingPAXFlightModel final : ViewModel, IAirlineLogo, IHaulTypeIcon, IRampID, IContractID {
+    VIEW_MODEL(OngoingPAXFlightModel);
 
-public:
-    void Show(const CommercialFlight& flight) const {
+    explicit OngoingPAXFlightModel(const CommercialFlight& flight) {
         const Ref<Ramp> ramp = Ramp::Find(flight.RampUID());
-        _airlineLogo->SetSprite(flight.GetAirline()->GetLogoSmall());
-        _contractID->SetText(flight.GetContractInfo()->GameId);
-        _haulTypeIcon->SetSprite(HaulTypeExtensions::GetRampIcon(ramp ? ramp->RampHaul() : flight.GetHaulType()));
-        _rampID->SetText(ramp ? ramp->RampName() : "-");
+        AirlineLogo = flight.GetAirline()->GetLogoSmall();
+        HaulTypeIcon = HaulTypeExtensions::GetRampIcon(ramp ? ramp->RampHaul() : flight.GetHaulType());
+        RampID = ramp ? ramp->RampName() : "-";
+        ContractID = flight.GetContractInfo()->GameId;
     }
-
-private:
-    Ref<Image> _airlineLogo, _haulTypeIcon;
-    Ref<Text> _rampID, _contractID;
 };
 
 /// A row of the list of flights that wait for a carousel. The flight that a carousel serves shows the same line
 /// alone, outside any list.
-class OngoingPAXFlightView final : public ViewHolder {
-    REFLECTED(OngoingPAXFlightView, ViewHolder);
-
-    void BindData(const AnyModel& item) override { _line->Show(*item.As<CommercialFlight>()); }
-
-    Ref<CarouselFlightLine> _line;
+class OngoingPAXFlightView final : public ReactiveViewHolder {
+    REFLECTED(OngoingPAXFlightView, ReactiveViewHolder);
 };
 
-class BaggageCarouselFlightListAdaptor final : public SingleViewTypeAdapter<Ptr<CommercialFlight>> {
+class BaggageCarouselFlightListAdaptor final : public SingleViewTypeAdapter<OngoingPAXFlightModel> {
     REFLECTED(BaggageCarouselFlightListAdaptor, SingleViewTypeAdapter);
 };
 
@@ -83,14 +78,14 @@ private:
     void Show(const EngineBaggageCarousel& carousel) const {
         const Ptr<CommercialFlight> flight = carousel.Flight().Value();
         _warning->SetActive(!flight);
-        _flight->GetSceneObject().SetActive(static_cast<bool>(flight));
+        _flightLine->SetActive(static_cast<bool>(flight));
         const int done = BagsDone(carousel), count = flight ? FlightExtensions::LuggageCount(*flight) : 0;
         _progressText->SetText((flight ? fmt::format("{}/{}", done, count) : "-/-") + IconTag(TextIconSheet::Luggage));
         _progress->SetFillAmount(count > 0 ? static_cast<float>(done) / static_cast<float>(count) : 0);
-        if (flight) _flight->Show(*flight);
+        GetComponent<ModelHolder>()->SetModel(flight ? AnyModel(OngoingPAXFlightModel(*flight)) : AnyModel());
     }
 
-    Ref<CarouselFlightLine> _flight;
+    Ref<SceneObject> _flightLine;
     Ref<SceneObject> _warning;
     Ref<Text> _progressText;
     Ref<Image> _progress;
@@ -125,11 +120,11 @@ class BaggageCarouselPopupServiceTab final : public EquipmentPopupInfoTab {
         });
     }
 
-    static std::vector<Ptr<CommercialFlight>> WaitingFlights() {
-        std::vector<Ptr<CommercialFlight>> flights;
+    static std::vector<OngoingPAXFlightModel> WaitingFlights() {
+        std::vector<OngoingPAXFlightModel> flights;
         for (const Ref<LuggageCart>& cart : VehicleHelpers::GetVehiclesOfType<LuggageCart>()) {
             const Ptr<CommercialEngineAircraft> aircraft = cart->Cart().CommercialAircraft();
-            if (aircraft && cart->Cart().WaitingForCarousel().Value()) flights.push_back(aircraft->Flight());
+            if (aircraft && cart->Cart().WaitingForCarousel().Value()) flights.emplace_back(*aircraft->Flight());
         }
         return flights;
     }
@@ -151,10 +146,9 @@ class BaggageCarouselPopupInfo final : public DetailPopupInfo<BaggageCarousel> {
     Ref<Sprite> _buildableIcon;
 };
 
-REFLECT(CarouselFlightLine, _airlineLogo, _haulTypeIcon, _rampID, _contractID);
-REFLECT(OngoingPAXFlightView, _line);
+REFLECT(OngoingPAXFlightView);
 REFLECT(BaggageCarouselFlightListAdaptor);
-REFLECT(BaggageCarouselOngoingFlightBinder, _flight, _warning, _progressText, _progress);
+REFLECT(BaggageCarouselOngoingFlightBinder, _flightLine, _warning, _progressText, _progress);
 REFLECT(BaggageCarouselPopupGeneralTab, _dailyCost, _speed, _ongoingFlight);
 REFLECT(BaggageCarouselPopupServiceTab, _ongoingFlight, _flightList, _emptyHint);
 REFLECT(BaggageCarouselPopupInfo, _buildableIcon);
