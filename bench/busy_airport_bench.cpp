@@ -525,6 +525,21 @@ std::int64_t PlanDay(EngineRamp& ramp, std::int64_t landing, std::int64_t until,
     return landing;
 }
 
+/// What a player who comes back each morning sees to: the fuel tanks and the kitchens stocked, and the runway, the
+/// taxiways and the ramps repaired. Left alone, the airliners go without fuel from the third day and the worn runway
+/// sours every charter until the airline breaks them off.
+void TendTheAirport() {
+    const SimulationEngineData& engine = SimulationEngine::Data();
+    for (const auto& tank : engine.EngineFuelDepots) tank->CurrentFuel().Fill(GameDate::Now());
+    for (const auto& kitchen : engine.EngineCateringBuildings) kitchen->CurrentStock().Fill(GameDate::Now());
+    const auto repair = [](EngineEquipment& pavement) {
+        if (pavement.CanWearOut() && pavement.WearPercentage().Value() > 0) pavement.RepairAndMaxWearResistance();
+    };
+    for (const auto& runway : engine.EngineRunways) repair(*runway);
+    for (const auto& taxiway : engine.EngineTaxiways) repair(*taxiway);
+    for (const auto& ramp : engine.EngineRamps) repair(*ramp);
+}
+
 /// The save of an airport played for that many game days in the running game: AirportMonth's airport, three ramps
 /// with airliners that take fuel and meals back to back, a contract a day signed on each, and the game left and
 /// started again at the end of each game day, as a player who comes back daily, so that the loading tidies the file
@@ -537,6 +552,10 @@ void SaveAfterDaysOfPlay(benchmark::State& state) {
     constexpr std::size_t kRamps = 3;
     const TemporaryFolder folder;
     const DataFolder data(folder.Path());
+    // A player who comes back daily to a month of charters is past the tutorial. While it runs, the loading neither
+    // replays the time away nor takes back the aircraft at work, and the flights that were on the ground at the
+    // reload would be left open.
+    busy::KeepTheViewClear();
     if (BootGame() == 0) return state.SkipWithError("the game did not get ready");
     AddFaroRamps();
     AddServicesAndVehicles(kFaro);
@@ -557,6 +576,7 @@ void SaveAfterDaysOfPlay(benchmark::State& state) {
         int contracts = 0;
         std::int64_t largest = 0;
         for (int day = 0; day < days; ++day) {
+            TendTheAirport();
             const std::int64_t tomorrow = GameDate::Now() + 24 * 3600;
             const auto& ramps = SimulationEngine::Data().EngineRamps;
             for (std::size_t ramp = 0; ramp < kRamps; ++ramp) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 #include "airlines/objectives/contract_objective.h"
+#include "app/startup/game_initialization_status.h"
+#include "app/startup/game_master.h"
 #include "economy/wallet/currency_manager.h"
 #include "economy/wallet/player_level_manager.h"
 #include "engine/core/time.h"
@@ -15,8 +17,10 @@
 #include "running_game_test.h"
 #include "save/gateway/user_save_manager.h"
 #include "save/player.h"
+#include "save/tables/contract_tables.h"
 #include "save/tables/financial_operation_table.h"
 #include "save/tables/flight_performance_queries.h"
+#include "save/tables/flight_tables.h"
 #include "save/tables/progress_table.h"
 #include "simulation/aircraft/engine_aircraft.h"
 #include "simulation/apron/taxiway_traffic_computer.h"
@@ -158,6 +162,49 @@ TEST_P(CatchUpFromStatusTest, AFlightLeftAtAnyStatusPaysOnceAndStrandsNothing) {
     EXPECT_EQ(boarded, 30);
 }
 INSTANTIATE_TEST_SUITE_P(SecondsAway, CatchUpFromStatusTest, testing::Values(0, 170, 1100));
+
+/// The airport left and entered again, or the game closed and started again, that many seconds after its one flight
+/// reached that status.
+struct Away {
+    AircraftStatus Status;
+    bool Restart;
+    int Seconds;
+};
+class CatchUpAfterReloadTest : public CatchUpTest, public testing::WithParamInterface<Away> {};
+
+TEST_P(CatchUpAfterReloadTest, AFlightInProgressIsFlownAndItsContractCompleted) {
+    const Away away = GetParam();
+    PlanFlights(1);
+    Skip(2 * kHour);
+    const auto& aircraft = SimulationEngine::EngineAircraftList();
+    PlayUntil([&] { return !aircraft.IsEmpty() && aircraft[0]->Status().Value() >= away.Status; });
+    if (away.Restart) {
+        Close(TimeSpan::FromSeconds(away.Seconds));
+    } else {
+        using Status = GameInitializationStatus;
+        WallClock::Advance(TimeSpan::FromSeconds(away.Seconds));
+        GameMaster::Instance()->Reload(GameMaster::Instance()->LoadedAirport().Value());
+        for (int frame = 0; frame < 600 && Status::GameReady().Value(); ++frame) RunFrames();
+        for (int frame = 0; frame < 4000 && !Status::GameReady().Value(); ++frame) RunFrames();
+        ASSERT_TRUE(Status::GameReady().Value());
+    }
+    PlayUntil(IsCalm);
+    for (const FlightRow& flight : Saved<FlightTable>().FetchFlightsFromSave({})) {
+        EXPECT_NE(flight.RealEndTime, 0);
+        EXPECT_FALSE(flight.IsCancelled);
+    }
+    const std::vector<PlayerContractRow> contracts = Saved<ContractTables>().RequestPlayerContractsFromSave(false);
+    ASSERT_EQ(contracts.size(), 1U);
+    EXPECT_EQ(contracts[0].State.Value(), contracts::ContractState::Succeeded);
+    ExpectEachPaidOnce(1);
+}
+INSTANTIATE_TEST_SUITE_P(
+    LeftAndEntered, CatchUpAfterReloadTest,
+    testing::Values(Away{AircraftStatus::FinalApproaching, false, 0}, Away{AircraftStatus::Parking, false, 0},
+                    Away{AircraftStatus::Boarding, false, 0}, Away{AircraftStatus::TaxiwayOut, false, 0},
+                    Away{AircraftStatus::Climbing, false, 0}, Away{AircraftStatus::Climbing, true, 0},
+                    Away{AircraftStatus::Parking, false, 170}, Away{AircraftStatus::LandingOnRunway, true, 0},
+                    Away{AircraftStatus::Boarding, true, 170}));
 
 TEST_F(CatchUpTest, AGameThatIsClosedAgainAndAgainPaysEachFlightOnce) {
     PlanFlights(2);
