@@ -10,7 +10,7 @@
 
 namespace paxhaven {
 
-REFLECT(OpenBuilderAndMoveToRampButton, _associatedRamp);
+REFLECT(OpenBuilderAndMoveToRampButton, OPTIONAL(_associatedRamp));
 REFLECT(AssociatedRampApplier);
 
 void OpenBuilderAndMoveToRampButton::OnClick() {
