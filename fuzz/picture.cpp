@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!picture) return 0;
     // Only what the header promised is decoded, and never more than the game shows. An SVG is drawn to fit the size
     // that its root gives, or as large as fits when it gives none.
-    const bool drawn = !bytes.starts_with("\x89PNG") && !bytes.starts_with("\xFF\xD8");
+    // Bytes that only start like a PNG, with no header chunk where a PNG has it, may still be an SVG.
+    const bool drawn = !Bitmap::OpensAsPng(bytes) && !bytes.starts_with("\xFF\xD8");
     const bool asPromised = !header ? drawn
                             : drawn ? picture->Width() <= header->x && picture->Height() <= header->y
                                     : picture->Size() == *header;

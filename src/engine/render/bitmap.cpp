@@ -188,6 +188,10 @@ std::optional<Bitmap> Bitmap::DecodeOutside(std::string_view bytes, int largestS
     return Adopt(IsPng(bytes) ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()));
 }
 
+bool Bitmap::OpensAsPng(std::string_view bytes) {
+    return IsPng(bytes);
+}
+
 std::optional<Vector2Int> Bitmap::HeaderSize(std::string_view bytes) {
     if (IsPng(bytes)) return PngHeaderSize(bytes);
     if (bytes.starts_with("\xFF\xD8")) return JpegHeaderSize(bytes);

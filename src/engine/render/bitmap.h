@@ -34,6 +34,9 @@ public:
     /// The size that the header of a PNG or JPEG gives, or the root of an SVG in pixels, read without decoding it;
     /// nothing for any other bytes.
     static std::optional<Vector2Int> HeaderSize(std::string_view bytes);
+    /// Whether the bytes open with a PNG's signature and its header chunk, which is what makes them a PNG here; other
+    /// bytes that only start like one are read as whatever else they are.
+    static bool OpensAsPng(std::string_view bytes);
     /// The size that a PNG file's header gives, without decoding it; nothing for any other file.
     static std::optional<Vector2Int> PngSize(const std::filesystem::path& file);
     /// The magenta chequerboard that stands in for a picture that could not be read.
