@@ -683,10 +683,12 @@ protected:
     void TearDown() override {
         FromJson(R"({"buildablesToSpawn": []})", *Pier());
         for (const auto& site : {Land(), Pier()}) FromJson(R"({"_deliveryTimer": 3600})", *site);
+        FromJson(R"({"linkedToWorksite": "far_west_land_info"})", *FarPier());
     }
 
     static Ref<EngineWorksiteInfo> Land() { return Assets::Load<EngineWorksiteInfo>("west_land_info"); }
     static Ref<EngineWorksiteInfo> Pier() { return Assets::Load<EngineWorksiteInfo>("west_pier_info"); }
+    static Ref<EngineWorksiteInfo> FarPier() { return Assets::Load<EngineWorksiteInfo>("far_west_pier_info"); }
 
     static std::int64_t Plants() {
         return std::ranges::count(Manager().GetOwnedBuildables(), "plant", &Buildable::BuildableId);
@@ -718,6 +720,37 @@ TEST_F(InstantClearing, APaidClearingThatTakesNoTimeEndsEachLinkedWorksiteOnce) 
 TEST_F(InstantClearing, AClearingGivenByTheShopIsFreeAndEndsEachLinkedWorksiteOnce) {
     Find<Worksite>("west_land")->StartRemove(true, true);
     EXPECT_EQ(Paid(), 0);
+    ExpectClearedOnce();
+}
+
+// Paid for, the land starts its own pier's clearing and nothing further: a worksite linked to the pier waits, and
+// goes only with the land's validation.
+TEST_F(InstantClearing, APaidClearingStartsOnlyTheWorksitesLinkedToItDirectly) {
+    FromJson(R"({"linkedToWorksite": "west_pier_info"})", *FarPier());
+    ASSERT_TRUE(Find("far_west_pier"));
+    Find<Worksite>("west_land")->TryRemove();
+    EXPECT_EQ(Paid(), 80'000);
+    EXPECT_EQ(StatusOf("west_land"), BuilderStatus::BeingConstructed);
+    EXPECT_EQ(StatusOf("west_pier"), BuilderStatus::BeingConstructed);
+    EXPECT_EQ(StatusOf("far_west_pier"), BuilderStatus::Active);
+
+    Wait(3600);
+    Find("west_land")->Select();
+    EXPECT_FALSE(Find("far_west_pier"));
+    ExpectClearedOnce();
+}
+
+// A linked worksite that takes no time is gone with the payment, while the land's own clearing runs.
+TEST_F(InstantClearing, ALinkedWorksiteThatTakesNoTimeIsClearedWithThePayment) {
+    FromJson(R"({"_deliveryTimer": 0})", *Pier());
+    Find<Worksite>("west_land")->TryRemove();
+    EXPECT_EQ(StatusOf("west_land"), BuilderStatus::BeingConstructed);
+    RunFrames(2);
+    EXPECT_FALSE(Find("west_pier"));
+    EXPECT_EQ(Plants(), _plants + 1);
+
+    Wait(3600);
+    Find("west_land")->Select();
     ExpectClearedOnce();
 }
 

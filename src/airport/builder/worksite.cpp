@@ -78,31 +78,40 @@ void Worksite::TryRemove() {
     if (currency != CurrencyType::HardCurrency && !BuilderEngine::CanAddBuildableInConstruction(*this)) return;
     const FinancialOperation price(FinancialOperationId::BuildablePurchase, currency, WorksiteInfo().CurrencyAmount(),
                                    FinancialOperationCategory::TerminalEquipments, true);
-    if (FinancialOperationUtils::TryExecute(price)) StartRemove(false, false);
+    if (!FinancialOperationUtils::TryExecute(price)) return;
+    StartRemove(false, false);
+    // Cleared at once, it has taken its linked worksites along.
+    if (IsBeingDestroyed()) return;
+    for (const Ref<Worksite>& linked : LinkedWorksites()) linked->StartRemove(false, false);
 }
 
 void Worksite::StartRemove(bool skipConstructionTime, bool instantUnlock) {
-    if (instantUnlock || ConstructionTime() == 0) return Activate();
-    for (const Ref<Worksite>& site : Group()) {
-        if (!site->IsActive()) continue;
-        if (const auto state = site->GetEquipmentStateManager()) state->Construct(*site);
-        site->RemoveFromGameEngine();
-        site->AddInactiveToGameEngine();
-        site->SetBuilderStatus(BuilderStatus::BeingConstructed, true);
-        site->StartConstructionTimer(skipConstructionTime ? 0 : site->ConstructionTime());
-        UIWorldItemMicroInformationBuilderController::Instance()->Show(site);
+    if (instantUnlock || ConstructionTime() == 0) {
+        std::vector<Ref<Worksite>> sites{this};
+        std::ranges::copy(LinkedWorksites(), std::back_inserter(sites));
+        return FinishRemoveAll(sites);
     }
+    if (!IsActive()) return;
+    if (const auto state = GetEquipmentStateManager()) state->Construct(*this);
+    RemoveFromGameEngine();
+    AddInactiveToGameEngine();
+    SetBuilderStatus(BuilderStatus::BeingConstructed, true);
+    StartConstructionTimer(skipConstructionTime ? 0 : ConstructionTime());
+    UIWorldItemMicroInformationBuilderController::Instance()->Show(this);
 }
 
 void Worksite::Activate() {
-    const std::vector<Ref<Worksite>> group = Group();
+    FinishRemoveAll(Group());
+}
+
+void Worksite::FinishRemoveAll(const std::vector<Ref<Worksite>>& sites) {
     std::vector<GameEngineExtensionEnum> extensions;
-    for (const Ref<Worksite>& site : group) {
+    for (const Ref<Worksite>& site : sites) {
         if (site->IsBeingDestroyed()) continue;
         if (site->IsExtension()) extensions.push_back(site->WorksiteInfo().ExtensionType());
         site->FinishRemove();
     }
-    // An extension opens once every worksite of the group has left the grid: what listens for it finds its floor free.
+    // An extension opens once all these worksites have left the grid: what listens for it finds its floor free.
     for (const GameEngineExtensionEnum extension : extensions)
         AirportExtensionManager::Instance()->GetExtension(extension).SetUnlocked();
 }

@@ -29,9 +29,9 @@ public:
     /// clearing has begun.
     std::vector<Ref<Worksite>> LinkedWorksites() const;
     UnlockableState GetUnlockableState() const;
-    /// Checks, pays and starts.
+    /// Checks, pays and starts it, then starts its linked worksites for nothing.
     void TryRemove();
-    /// Also starts the linked ones.
+    /// Starts this one alone; cleared at once (no time, or given), it takes its linked worksites along.
     void StartRemove(bool skipConstructionTime, bool instantUnlock);
 
     int ConstructionTime() const override;
@@ -46,8 +46,10 @@ private:
     bool ShouldUpdateHygieneOnRemove() const override { return IsInterior(); }
     /// Itself, then all that its links reach, each once.
     std::vector<Ref<Worksite>> Group();
-    /// Takes it off the grid and out of the game; its group opens its extension afterwards.
+    /// Takes it off the grid and out of the game; the caller opens its extension afterwards.
     void FinishRemove();
+    /// Finishes each that is not gone yet, then opens their extensions.
+    static void FinishRemoveAll(const std::vector<Ref<Worksite>>& sites);
     void LogWorksiteRemoved(bool speedupDone) const;
 };
 
