@@ -3,6 +3,7 @@
 #include "economy/inventory/player_inventory.h"
 #include "engine/assets/assets.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/input_field.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
@@ -61,6 +62,27 @@ TEST_F(CheatButtons, OneOfEachLeavesOutTheBuildableThatIsNeverSaved) {
     RunFrames();
     EXPECT_FALSE(PlayerInventory::Get().Buildables->Contains(*debug));
     EXPECT_EQ(PlayerInventory::Get().Buildables->Count(*shop), shops + 1);
+}
+
+// The single buildable to add is chosen among what is saved as well: the debugging one is not offered.
+TEST_F(CheatButtons, TheBuildableToAddIsNeverOneThatIsNeverSaved) {
+    Boot();
+    const auto debug = Assets::Load<BuildableConfiguration>("devtools/buildables/debug_buildable/debug_buildable");
+    if (!GameAssetCache::HasBuildableConfiguration(debug->Id()))
+        ASSERT_TRUE(GameAssetCache::AddBuildableAsset(debug, debug->TemplateReference()));
+    WriteContent("add.prefab.yaml", R"(
+components: { UIInventoryDebugAddRemoveBuildable: { _dropdown: $id, _addButton: $add, _removeButton: $take } }
+children:
+  - { use: ui/kit/dropdown, id: id }
+  - { use: ui/kit/button_secondary, id: add }
+  - { use: ui/kit/button_secondary, id: take }
+)");
+    const Ref<SceneObject> card = Instantiate(Assets::Load<SceneObject>("add"));
+    RunFrames();
+    card->SetActive(true);
+    const std::vector<std::string>& offered = card->Children().at(0)->GetComponent<Dropdown>()->Options();
+    EXPECT_NE(std::ranges::find(offered, "coffee_kiosk"), offered.end());
+    EXPECT_EQ(std::ranges::find(offered, debug->Id()), offered.end());
 }
 
 }  // namespace

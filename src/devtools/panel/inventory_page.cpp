@@ -120,6 +120,14 @@ std::vector<std::string> IdsOf(const std::vector<Ref<T>>& items) {
     return ids;
 }
 
+/// Whether a buildable of that kind is ever saved: one without a table (the debugging buildable, once the Tools page
+/// has cached it) must not leave a row in the saved inventory either.
+bool IsEverSaved(const BuildableConfiguration& configuration) {
+    const Ref<SceneObject> model = configuration.TemplateReference().GetOrLoad();
+    const Ref<Buildable> buildable = model ? model->GetComponent<Buildable>() : nullptr;
+    return !buildable || !buildable->GetTableName().empty();
+}
+
 }  // namespace
 
 class UIInventoryDebugAddRemoveBuildable final : public UIInventoryDebugAddRemoveItem<BuildableConfiguration> {
@@ -130,8 +138,12 @@ class UIInventoryDebugAddRemoveBuildable final : public UIInventoryDebugAddRemov
     }
     void Add(const BuildableConfiguration& item) const override { PlayerInventory::Get().Buildables->Add(item); }
     void Remove(const BuildableConfiguration& item) const override { PlayerInventory::Get().Buildables->Remove(item); }
+    /// What is never saved is left out: added, it would leave a row in the saved inventory.
     std::vector<std::string> GetDropdownOptions() const override {
-        return IdsOf(GameData::AllBuildableConfigurations());
+        std::vector<Ref<BuildableConfiguration>> saved;
+        for (const Ref<BuildableConfiguration>& configuration : GameData::AllBuildableConfigurations())
+            if (IsEverSaved(*configuration)) saved.push_back(configuration);
+        return IdsOf(saved);
     }
 };
 REFLECT(UIInventoryDebugAddRemoveBuildable, _itemType, _dropdown, _addButton, _removeButton);
@@ -161,18 +173,6 @@ class UIInventoryDebugAddRemoveBlueprint final : public UIInventoryDebugAddRemov
     std::vector<std::string> GetDropdownOptions() const override { return IdsOf(GameData::Get().AllBlueprints); }
 };
 REFLECT(UIInventoryDebugAddRemoveBlueprint, _itemType, _dropdown, _addButton, _removeButton);
-
-namespace {
-
-/// Whether a buildable of that kind is ever saved: one without a table (the debugging buildable, once the Tools page
-/// has cached it) must not leave a row in the saved inventory either.
-bool IsEverSaved(const BuildableConfiguration& configuration) {
-    const Ref<SceneObject> model = configuration.TemplateReference().GetOrLoad();
-    const Ref<Buildable> buildable = model ? model->GetComponent<Buildable>() : nullptr;
-    return !buildable || !buildable->GetTableName().empty();
-}
-
-}  // namespace
 
 /// One of every buildable that the airport's airlines allow, worksites and what is never saved left out.
 class UIInventoryBuildableDebug final : public BaseButton {
