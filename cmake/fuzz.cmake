@@ -21,5 +21,6 @@ foreach(source ${fuzz_sources})
     add_test(NAME fuzz.${name}
              COMMAND ${target} -max_total_time=10 -max_len=4096 -timeout=10 -rss_limit_mb=1024
                      -artifact_prefix=${CMAKE_BINARY_DIR}/fuzz/${name}- ${found} ${CMAKE_SOURCE_DIR}/fuzz/corpus/${name})
-    set_tests_properties(fuzz.${name} PROPERTIES LABELS fuzz TIMEOUT 300)
+    set_tests_properties(fuzz.${name} PROPERTIES LABELS fuzz TIMEOUT 300
+                         ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/fuzz/leaks.supp")
 endforeach()
