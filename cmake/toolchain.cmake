@@ -15,6 +15,10 @@ option(PAXHAVEN_PACK_RELOCATIONS "Links the game and the programs that measure i
 set(PAXHAVEN_ALLOCATOR "" CACHE STRING
     "The system library whose allocator the game and the programs that measure its start use; none: the C library's")
 option(PAXHAVEN_FUZZ_COVERAGE "Lets the fuzzers see which branches of the game an input reaches" OFF)
+option(PAXHAVEN_SHARED_GAME "Links the game once, into a library that every program of the build loads" OFF)
+if(PAXHAVEN_SHARED_GAME)
+    set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+endif()
 
 # Scores and prices must come out the same on every machine: no fused multiply-add.
 add_compile_options(-ffp-contract=off -Wall -Wextra -Werror -Wno-missing-field-initializers)
