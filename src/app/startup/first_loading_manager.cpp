@@ -407,8 +407,14 @@ void FirstLoadingManager::OnGameStateLoaded() {
 }
 
 void FirstLoadingManager::RunSimulation() {
-    const bool tutorialIsOn = !FunnelManager::Instance()->MandatoryFunnelsDone;
-    if (OpenedSave().GetDatabase().CreatedWhenOpened() || tutorialIsOn) return OnSimulationCompleted();
+    if (OpenedSave().GetDatabase().CreatedWhenOpened()) return OnSimulationCompleted();
+    if (!FunnelManager::Instance()->MandatoryFunnelsDone) {
+        // The tutorial holds the clock where the save left it: no time away is replayed, but the replay still runs up
+        // to that moment, as it alone takes back the aircraft that were at work then.
+        StartLoadingStep(LoadingStep::RunningSimulation);
+        GameEngine::RunSimulationToSavedDate([] { OnSimulationCompleted(); });
+        return;
+    }
     StartLoadingStep(LoadingStep::RunningSimulation);
     const bool measured = MeasuresStartUp();
     if (measured) EmbeddedProfiler::StartMeasure(Measures::GameDataInitializerRunningSimulation);

@@ -55,6 +55,14 @@ void GameEngine::CatchUpDateAndRunSimulation(Action onCompleted) {
     RunSimulation(std::max(end, Saved<DateTable>().GameSavedDate()), std::move(onCompleted), true);
 }
 
+void GameEngine::RunSimulationToSavedDate(Action onCompleted) {
+    if (LightSimulation::SimulationIsRunning().Value()) return;
+    GameCatchUp::Stop();
+    // None of the time that a replay may cover is used: nothing to sum up.
+    LightSimulation::SetResult(Make<SimulationResult>(SimulationEngineConfig().SimulationDurationLimit()));
+    RunSimulation(Saved<DateTable>().GameSavedDate(), std::move(onCompleted), true);
+}
+
 void GameEngine::SkipTime(std::int64_t secondsToSkip) {
     ReactiveProperty<bool>& skipping = TimeManager().SkippingTime;
     if (skipping.Value() || LightSimulation::SimulationIsRunning().Value()) return;
