@@ -18,12 +18,14 @@
 #include "save/gateway/user_save_manager.h"
 #include "save/player.h"
 #include "save/tables/contract_tables.h"
+#include "save/tables/date_table.h"
 #include "save/tables/financial_operation_table.h"
 #include "save/tables/flight_performance_queries.h"
 #include "save/tables/flight_tables.h"
 #include "save/tables/progress_table.h"
 #include "simulation/aircraft/engine_aircraft.h"
 #include "simulation/apron/taxiway_traffic_computer.h"
+#include "simulation/catch_up/game_catch_up.h"
 #include "simulation/catch_up/general_aviation_estimate.h"
 #include "simulation/catch_up/simulation_result.h"
 #include "simulation/core/game_engine_time_manager.h"
@@ -446,6 +448,20 @@ TEST_F(CatchUpTest, AYearAwayReplaysTheLimitAndAClockSetBackAMinute) {
     EXPECT_NEAR(GameDate::Now() - left, 60 * 12, 5);
     TakeErrors();
     ExpectEachPaidOnce(2);
+}
+
+TEST_F(CatchUpTest, LeavingAgainDuringAFastForwardLosesNoneOfTheTimeAway) {
+    // Under the threshold at both returns: each is made up for by running the game faster.
+    Minimise(TimeSpan::FromSeconds(60));
+    const std::int64_t saved = Saved<DateTable>().GameSavedDate();
+    const std::int64_t left = Saved<DateTable>().IrlSavedDate();
+    RunFrames(2);
+    ASSERT_TRUE(GameCatchUp::CatchUpIsRunning().Value());
+    Minimise(TimeSpan::FromSeconds(20));
+    EXPECT_EQ(Saved<DateTable>().GameSavedDate(), saved);
+    const std::int64_t away = Times::GetCurrentIrlTimestamp() - left;
+    PlayUntil([] { return !GameCatchUp::CatchUpIsRunning().Value(); });
+    EXPECT_GE(GameDate::Now(), saved + (away - 1) * GameEngine::DefaultSpeed());
 }
 
 TEST_F(CatchUpTest, EachDayIsPaidOnceWhereverTheReplaysEnd) {
