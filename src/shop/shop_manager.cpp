@@ -211,11 +211,12 @@ void ShopManager::TryOpenShop(const Ptr<ShopOffer>& offer) {
     const std::vector<ShopOfferCategory> categories = ShopOfferExtensions::GetCategoryList(*offer);
     const ShopOfferCategory category = categories.empty() ? ShopOfferCategory::None : categories.front();
     if (category == ShopOfferCategory::None) {
+        // An offer of no category lies in no list: there is nothing to scroll to.
         Logs::Shop.Error().Write("There is no shop offer category for " + offer->Id() + "!");
         TryOpenShop();
-    } else {
-        TryOpenShop(category);
+        return;
     }
+    TryOpenShop(category);
     state->offerToScroll = offer;
 }
 

@@ -22,6 +22,7 @@ namespace paxhaven {
 namespace {
 
 using testing::Contains;
+using testing::HasSubstr;
 using testing::Not;
 
 class ShopInTheGame : public RunningGameTest {
@@ -70,6 +71,20 @@ TEST_F(ShopInTheGame, AnOfferKeptForALevelComesAsTheLevelIsReached) {
     RunFrames(2);
     EXPECT_THAT(offered(), Contains("airline_glacia"));
     EXPECT_TRUE(ShopManager::GetPlayerOfferWithContentId("glacia")) << "the airline's profile finds it";
+}
+
+// An offer opens the shop on its own list and is scrolled to; an offer of no list lies in none of them, so the shop
+// opens on the list last chosen with nothing to scroll to.
+TEST_F(ShopInTheGame, AnOfferOpensTheShopOnItsListAndOneOfNoListIsNotScrolledTo) {
+    const Ptr<ShopOffer> listed = ShopManager::Data().Value()->GetOffer("dollars_small");
+    ShopManager::TryOpenShop(listed);
+    EXPECT_EQ(ShopManager::ShopOfferToScroll(), listed);
+    RunFrames(2);
+    ShopManager::ClearShopOfferToScroll();
+    ShopManager::TryOpenShop(ShopOfferReader::Read(R"([{"id": "nowhere"}])")[0]);
+    EXPECT_FALSE(ShopManager::ShopOfferToScroll());
+    RunFrames(2);
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("There is no shop offer category for nowhere!")));
 }
 
 TEST_F(ShopInTheGame, APurchaseFromTheWalletPaysGivesAndRaisesTheNextPrice) {
