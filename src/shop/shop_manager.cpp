@@ -250,6 +250,8 @@ void ShopManager::OnStart() {
             return CombineLatest(GameInitializationStatus::GameReady().AsObservable(), Data().AsObservable());
         })
         .Where([](const auto& pair) { return std::get<0>(pair) && std::get<1>(pair); })
+        // The store is asked once a frame, at its end, whatever changed in it.
+        .ThrottleToEndOfFrame()
         .Subscribe([](const auto& pair) {
             if (!IAPManager::IsInitialized().Value()) {
                 Logs::Shop.Error().Write("Ignore all IAP offers! IAPManager is not initialized!");
@@ -267,6 +269,8 @@ void ShopManager::OnStart() {
 
 void ShopManager::OnDestroy() {
     state->runs.Clear();
+    // The offers go with the shop that fetched them; the next shop fetches its own.
+    state->data.SetValue(nullptr);
 }
 
 }  // namespace paxhaven

@@ -9,6 +9,7 @@
 #include "economy/wallet/player_level_manager.h"
 #include "engine/assets/assets.h"
 #include "platform/local_service.h"
+#include "services/store/iap_manager.h"
 #include "shop/purchase/shop_purchase_granter.h"
 #include "shop/purchase/shop_purchase_utils.h"
 #include "shop/rules/shop_offer_extensions.h"
@@ -85,6 +86,32 @@ TEST_F(ShopInTheGame, AnOfferOpensTheShopOnItsListAndOneOfNoListIsNotScrolledTo)
     EXPECT_FALSE(ShopManager::ShopOfferToScroll());
     RunFrames(2);
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr("There is no shop offer category for nowhere!")));
+}
+
+// A new offers file is checked against the store once, at the end of its frame: a real-money offer that the store
+// does not sell is still there during the update and gone after it.
+TEST_F(ShopInTheGame, ANewOffersFileIsCheckedAgainstTheStoreOnceAtTheEndOfItsFrame) {
+    ASSERT_TRUE(IAPManager::IsInitialized().Value());
+    TakeErrors();
+    ShopManager::InitializeOffers(ShopOfferReader::Read(R"([{"id": "unsold", "price_type": "iap",
+        "category_list": ["dollars"], "content": [{"id": "dollar", "type": "currency", "amount": 5}]}])"));
+    EXPECT_TRUE(ShopManager::Data().Value()->GetOffer("unsold"));
+    RunFrames(2);
+    const auto errors = TakeErrors();
+    EXPECT_EQ(std::ranges::count_if(errors,
+                                    [](const std::string& line) {
+                                        return line.find("Incorrect IAP shop Offer: unsold") != std::string::npos;
+                                    }),
+              1);
+    EXPECT_FALSE(ShopManager::Data().Value()->GetOffer("unsold"));
+    TakeErrors();
+}
+
+TEST_F(ShopInTheGame, TheOffersGoWithTheShopThatFetchedThem) {
+    ASSERT_TRUE(ShopManager::Data().Value());
+    Destroy(&ShopManager::Instance()->GetSceneObject());
+    RunFrames(1);
+    EXPECT_FALSE(ShopManager::Data().Value());
 }
 
 TEST_F(ShopInTheGame, APurchaseFromTheWalletPaysGivesAndRaisesTheNextPrice) {
