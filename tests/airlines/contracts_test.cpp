@@ -175,6 +175,13 @@ TEST_F(Contracts, PaymentsFollowTheRelationshipAndRoundAsAgreed) {
     EXPECT_EQ(PerformanceUtils::GetMinimumRequiredRanking(300), Ranking::B);
 }
 
+TEST_F(Contracts, ASlotTimeOfNoKnownPartOfTheDayHasNoHours) {
+    EXPECT_NE(StateOfTheDayMethods::GetHours(SlotTime::AM), "");
+    TakeErrors();
+    EXPECT_EQ(StateOfTheDayMethods::GetHours(static_cast<SlotTime>(9)), "");
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Could not find state of the day!"});
+}
+
 TEST_F(Contracts, AThousandDrawnContractsAreValidAndCanBePlanned) {
     RampPlanning planning;
     std::set<std::string> services;
