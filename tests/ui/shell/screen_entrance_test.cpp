@@ -7,6 +7,16 @@ namespace {
 
 using ScreenEntranceTest = UiTest;
 
+// The kit's fade of a screen, in the late update: it first clears the screen, then brings it in.
+constexpr std::string_view kFade = R"(
+    TweenAnimationHolder#fade:
+      _animation:
+        type: SequenceTweenAnimationScriptable
+        _updateType: Late
+        _animations:
+          - { type: AlphaTweenAnimationScriptable, _rendererType: CanvasGroup, _value: 0, _duration: 0 }
+          - { type: AlphaTweenAnimationScriptable, _rendererType: CanvasGroup, _value: 1, _duration: 0.2, _ease: OutCubic })";
+
 // A window fades in while its frame rises into place, from the first frame that shows it, drawn as far in as that
 // frame lasts: at the screen's rate it starts nearly transparent and low, and on a slow machine, whose frame lasts
 // longer than the whole entrance, it is there in full at once. The rise is measured from where the frame stands, so
@@ -17,18 +27,12 @@ TEST_F(ScreenEntranceTest, AWindowsFrameRisesIntoPlaceFromItsFirstFrame) {
         float least, most;
     } cases[] = {{1.0 / 60, 0.01F, 0.4F}, {0.25, 1, 1}};
     for (const auto& [frameSeconds, least, most] : cases) {
-        Show(R"(
+        Show(std::string(R"(
 - name: Window
   components:
     Canvas: { _enabled: false }
-    CanvasGroup: {}
-    TweenAnimationHolder#fade:
-      _animation:
-        type: SequenceTweenAnimationScriptable
-        _updateType: Late
-        _animations:
-          - { type: AlphaTweenAnimationScriptable, _rendererType: CanvasGroup, _value: 0, _duration: 0 }
-          - { type: AlphaTweenAnimationScriptable, _rendererType: CanvasGroup, _value: 1, _duration: 0.2, _ease: OutCubic }
+    CanvasGroup: {})") +
+             std::string(kFade) + R"(
     TweenAnimationHolder#slide:
       _target: $frame
       _animation:
@@ -68,18 +72,12 @@ TEST_F(ScreenEntranceTest, APopupsHoldersEnterInTheFrameThatShowsIt) {
         float least, most;
     } cases[] = {{1.0 / 60, 0.01F, 0.4F}, {0.25, 1, 1}};
     for (const auto& [frameSeconds, least, most] : cases) {
-        Show(R"(
+        Show(std::string(R"(
 - name: Popup
   components:
     Canvas: { _enabled: false }
-    CanvasGroup: {}
-    TweenAnimationHolder#fade:
-      _animation:
-        type: SequenceTweenAnimationScriptable
-        _updateType: Late
-        _animations:
-          - { type: AlphaTweenAnimationScriptable, _rendererType: CanvasGroup, _value: 0, _duration: 0 }
-          - { type: AlphaTweenAnimationScriptable, _rendererType: CanvasGroup, _value: 1, _duration: 0.2, _ease: OutCubic }
+    CanvasGroup: {})") +
+             std::string(kFade) + R"(
     TweenAnimationHolder#pop:
       _target: $frame
       _animation:
