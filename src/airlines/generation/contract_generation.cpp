@@ -240,15 +240,19 @@ Ptr<ContractInfo> ContractGeneration::GenerateContract(const ContractInfo& confi
     if (Ptr<ContractInfo> known = ContractManager::Instance()->GeneratedContracts.GetValueOrDefault(config.Id()))
         return known;
     const Ptr<ContractInfo> contract = ContractGenerator::GenerateFromConfig(config);
-    if (!AircraftModelExtensions::IsAircraftAvailableInAirport(*contract->GetAircraftModel(), {contract->GetAirline()}))
+    // One without an airline or a model could be neither shown nor saved, so it is not offered.
+    const bool complete = contract->GetAirline() && contract->GetAircraftModel();
+    if (!complete ||
+        !AircraftModelExtensions::IsAircraftAvailableInAirport(*contract->GetAircraftModel(), {contract->GetAirline()}))
         DebugUtils::Report<InvalidAirlineContractCustomException>("Invalid airline contract");
+    if (!complete) return nullptr;
     Register(contract);
     Save({contract});
     return contract;
 }
 
 void ContractGeneration::GenerateTestingContract() {
-    GenerateContract(*Config().TestingContract());
+    if (const Ptr<ContractInfo>& testing = Config().TestingContract()) GenerateContract(*testing);
 }
 
 void ContractGeneration::Register(const Ptr<ContractInfo>& contract) {
