@@ -193,6 +193,8 @@ void ContractGeneration::GenerateContracts() {
     const int count = _isFirstContractGeneration ? Config().ContractsToGenerateOnGameStart() : ContractsToGenerate();
     std::vector<Ref<Airline>> airlines = AirlineStanding::ActiveAirlines();
     std::vector<Ptr<ContractInfo>> generated;
+    const bool anyAirline = !airlines.empty();
+    if (!anyAirline) Logs::Contracts.Error().Write("No available airline to generate contracts for.");
     while (std::ssize(generated) < count && !airlines.empty()) {
         const auto airline = airlines.begin() + Random::Range(0, static_cast<int>(airlines.size()));
         if (Ptr<ContractInfo> contract = GenerateContract(*airline, nullptr)) {
@@ -201,7 +203,7 @@ void ContractGeneration::GenerateContracts() {
             airlines.erase(airline);
         }
     }
-    if (std::ssize(generated) < count)
+    if (anyAirline && std::ssize(generated) < count)
         Logs::Contracts.Error().Write("Failed to generate the requested number of contracts.");
     Save(generated);
     _isFirstContractGeneration = false;

@@ -192,7 +192,7 @@ void ContractGenerator::GeneratePrerequisites(const ContractGenerationConfig& co
             prerequisites.push_back({each.GetContractPrerequisite(), each.GetVariable(standing.Relationship)});
     }
 
-    if (contract.IsOfHaulType(HaulType::ShortHaul)) return;
+    if (!contract.IsOfHaulType(HaulType::MediumHaul) && !contract.IsOfHaulType(HaulType::LongHaul)) return;
     if (contract.HasService(ServiceIds::LuggageServiceId))
         prerequisites.push_back({config.OwnBeltLoadersPrerequisite(), 1});
     if (airline.HasShortHaul() && (airline.HasMediumHaul() || airline.HasLongHaul())) {
