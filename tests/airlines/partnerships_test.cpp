@@ -332,7 +332,7 @@ TEST_F(Partnerships, ThePassListPutsAShutSegmentBeforeItsFirstRankAndARankIsColl
     EXPECT_TRUE(pass->PassRewardByLevel()[1]->IsCollected().Value());
 }
 
-TEST_F(Partnerships, TheLastFlightEndsItsContractAndComfortIsGradedOnTheWholePercent) {
+TEST_F(Partnerships, TheLastFlightEndsItsContractAndComfortIsJudgedWhole) {
     const auto fly = [](float wear) {
         const Ptr<ContractInfo> contract = Offers()[0];
         PlayerContractManager::Instance().AddSignedContract(*contract);
@@ -351,8 +351,9 @@ TEST_F(Partnerships, TheLastFlightEndsItsContractAndComfortIsGradedOnTheWholePer
     EXPECT_EQ(Open()->Relationship().Value(), 20 + smooth->RelationshipChange);
 
     PlayerAirlineManager::AddRelationship(Open(), -smooth->RelationshipChange, "Back again");
+    // Less than half worn on average is as comfortable as new.
     const auto worn = fly(0.3F);
-    EXPECT_LT(worn->RelationshipChange, smooth->RelationshipChange);
+    EXPECT_EQ(worn->RelationshipChange, smooth->RelationshipChange);
     Open()->CollectReward(*worn);
 
     Reboot();
