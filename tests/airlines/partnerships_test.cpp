@@ -332,7 +332,7 @@ TEST_F(Partnerships, ThePassListPutsAShutSegmentBeforeItsFirstRankAndARankIsColl
     EXPECT_TRUE(pass->PassRewardByLevel()[1]->IsCollected().Value());
 }
 
-TEST_F(Partnerships, TheLastFlightEndsItsContractAndComfortIsJudgedWhole) {
+TEST_F(Partnerships, TheLastFlightEndsItsContractAndComfortIsGradedOnTheWholePercent) {
     const auto fly = [](float wear) {
         const Ptr<ContractInfo> contract = Offers()[0];
         PlayerContractManager::Instance().AddSignedContract(*contract);
@@ -351,9 +351,8 @@ TEST_F(Partnerships, TheLastFlightEndsItsContractAndComfortIsJudgedWhole) {
     EXPECT_EQ(Open()->Relationship().Value(), 20 + smooth->RelationshipChange);
 
     PlayerAirlineManager::AddRelationship(Open(), -smooth->RelationshipChange, "Back again");
-    // Less than half worn on average is as comfortable as new.
     const auto worn = fly(0.3F);
-    EXPECT_EQ(worn->RelationshipChange, smooth->RelationshipChange);
+    EXPECT_LT(worn->RelationshipChange, smooth->RelationshipChange);
     Open()->CollectReward(*worn);
 
     Reboot();
