@@ -584,6 +584,18 @@ INSTANTIATE_TEST_SUITE_P(
              {"id1,airline_id0,aircraft_model_id0", "id1,count0,airport_id2", "stair_truck2-"}}),
     [](const testing::TestParamInfo<Case>& info) { return ToString(info.param.Id); });
 
+// An old currency table without its row has no amount to carry over, and no experience to read: the table is
+// converted empty, for the save to load, where stopping on the missing experience would refuse it at every start.
+TEST_F(SaveMigrations, AnOldCurrencyTableWithoutItsRowConvertsEmpty) {
+    OpenFixture("MigrateCurrencyTable");
+    Db().Write("DELETE FROM currency");
+    Migrate(MigrateCurrencyTable);
+    EXPECT_TRUE(Recorded(MigrateCurrencyTable));
+    EXPECT_EQ(Rows("SELECT count(*) FROM currency UNION ALL SELECT count(*) FROM sqlite_master WHERE name = "
+                   "'currency_old'"),
+              (Texts{"0", "0"}));
+}
+
 // A new language lets the game take the device's language again, whatever the player had chosen.
 TEST_F(SaveMigrations, EachNewLanguageTakesTheDevicesLanguageAgain) {
     for (const MigrationId id : {ArabicLanguageAdded, KoreanItalianIndonesianAdded, MalayAdded}) {
