@@ -596,6 +596,21 @@ TEST_F(SaveMigrations, AnOldCurrencyTableWithoutItsRowConvertsEmpty) {
               (Texts{"0", "0"}));
 }
 
+// A flight table whose last columns came in the other order keeps each value in its own column when rebuilt.
+TEST_F(SaveMigrations, TheFlightRebuildCopiesByColumnName) {
+    OpenFixture("RemoveForeignKeys");
+    Db().Write("DROP TABLE flight");
+    Db().Write(
+        "CREATE TABLE flight (flight_id TEXT PRIMARY KEY NOT NULL, contract_id TEXT, ramp_uid TEXT, start_datetime "
+        "INTEGER, real_start_time INTEGER, real_end_time INTEGER, cancelled TEXT, runway_wear REAL, taxiway_wear REAL, "
+        "ramp_wear REAL, livery_id TEXT, landing_air_path TEXT)");
+    Db().Write("INSERT INTO flight VALUES ('f1', 'c1', 'ramp_sh_1', 100, 110, 120, 'False', 0.1, 0.2, 0.3, 'l1', "
+               "'landing_path0')");
+    Migrate(RemoveForeignKeys);
+    EXPECT_EQ(Rows("SELECT livery_id || '|' || landing_air_path || '|' || ramp_uid FROM flight"),
+              (Texts{"l1|landing_path0|ramp_sh_1"}));
+}
+
 // A new language lets the game take the device's language again, whatever the player had chosen.
 TEST_F(SaveMigrations, EachNewLanguageTakesTheDevicesLanguageAgain) {
     for (const MigrationId id : {ArabicLanguageAdded, KoreanItalianIndonesianAdded, MalayAdded}) {
