@@ -604,8 +604,9 @@ TEST_F(SaveMigrations, TheFlightRebuildCopiesByColumnName) {
         "CREATE TABLE flight (flight_id TEXT PRIMARY KEY NOT NULL, contract_id TEXT, ramp_uid TEXT, start_datetime "
         "INTEGER, real_start_time INTEGER, real_end_time INTEGER, cancelled TEXT, runway_wear REAL, taxiway_wear REAL, "
         "ramp_wear REAL, livery_id TEXT, landing_air_path TEXT)");
-    Db().Write("INSERT INTO flight VALUES ('f1', 'c1', 'ramp_sh_1', 100, 110, 120, 'False', 0.1, 0.2, 0.3, 'l1', "
-               "'landing_path0')");
+    Db().Write(
+        "INSERT INTO flight VALUES ('f1', 'c1', 'ramp_sh_1', 100, 110, 120, 'False', 0.1, 0.2, 0.3, 'l1', "
+        "'landing_path0')");
     Migrate(RemoveForeignKeys);
     EXPECT_EQ(Rows("SELECT livery_id || '|' || landing_air_path || '|' || ramp_uid FROM flight"),
               (Texts{"l1|landing_path0|ramp_sh_1"}));
@@ -680,6 +681,26 @@ TEST_F(SaveMigrations, TheAircraftOfCollectedPassRanksComeToTheInventory) {
     Migrate(PlaneHangarForceCollectAirlinePassLiveries);
     EXPECT_EQ(Rows("SELECT * FROM aircraft_inventory"), Texts{"coralwing_tessaro_30|coralwing|tessaro_30"});
     EXPECT_TRUE(Recorded(PlaneHangarForceCollectAirlinePassLiveries));
+    EXPECT_EQ(TakeErrors(), Texts{});
+}
+
+// A reward granted by one pair is held for the next pair that grants it too, and the pairs after both are still seen.
+TEST_F(SaveMigrations, AMissingRewardGrantedTwiceIsAddedOnceAndTheRestStillCome) {
+    GameData::Get().AllAirlinePasses.push_back(AssetFrom<AirlinePassConfig>("coralwing_pass_of_the_test", R"({
+        "_id": "coralwing_pass", "_airline": "coralwing", "_rewards": [
+            {"_rank": 2, "_rewardType": "AircraftModel",
+             "_aircraftModelReward": {"_assetReward": "coralwing_tessaro_30", "_amount": 1}},
+            {"_rank": 3, "_rewardType": "AircraftModel",
+             "_aircraftModelReward": {"_assetReward": "coralwing_tessaro_50", "_amount": 1}}]})"));
+    OpenFixture("NewGamePlusAddMissingRewards");
+    Db().Write("DELETE FROM airline_pass_reward");
+    Db().Write(
+        "INSERT INTO airline_pass_reward VALUES ('coralwing_pass', 'coralwing_pass_RANK_2', 'AircraftModel'), "
+        "('coralwing_pass', 'coralwing_pass_RANK_2', 'AircraftModel'), "
+        "('coralwing_pass', 'coralwing_pass_RANK_3', 'AircraftModel')");
+    Migrate(NewGamePlusAddMissingRewards);
+    EXPECT_EQ(Rows("SELECT id FROM aircraft_inventory ORDER BY id"),
+              (Texts{"coralwing_tessaro_30", "coralwing_tessaro_50"}));
     EXPECT_EQ(TakeErrors(), Texts{});
 }
 
