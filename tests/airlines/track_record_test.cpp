@@ -114,6 +114,8 @@ TEST_F(TrackRecordTableView, AColumnCyclesFromTheDefaultOrderAndAnotherStartsThe
     table->OnColumnHeaderClicked(second);
     EXPECT_EQ(second->CurrentSortingOrder(), SortingOrder::Ascending);
     EXPECT_EQ(first->CurrentSortingOrder(), SortingOrder::Descending) << "the column sorted before keeps its order";
+    second->SetSortingOrder(static_cast<SortingOrder>(3));
+    EXPECT_THROW(table->RefreshContentLayout(), std::out_of_range) << "an order outside the three lays nothing out";
 
     table->RemoveAll();
     table->RemoveAll();
@@ -277,6 +279,24 @@ TEST_F(TrackRecord, ABrokenContractGetsItsErrorRowsOnTopAndNothingToPlan) {
     EXPECT_NE(errors.find("8 flights"), std::string::npos) << errors;
     EXPECT_TRUE(TrackRecordFilterGroup::IsFlightFailure(
         *Of<TrackRecordGeneralTable>().Flights().at(ContractFlightState::Error)[0]));
+}
+
+TEST_F(TrackRecord, AFlightStateOutsideTheKnownOnesIsLoggedByTheFilters) {
+    Fly(*Sign("c", 4), 1, false);
+    OpenDetails("c");
+    const auto& group = Of<TrackRecordFilterGroup>();
+    const auto filters = group.GetSceneObject().GetComponentsInChildren<TableFilter>(Inactive::Include);
+    ASSERT_EQ(filters.size(), 4U);
+    TrackRecordTableRowData stray;
+    stray.flightState = static_cast<ContractFlightState>(9);
+    EXPECT_TRUE(filters[0]->Filter()(stray)) << "every row";
+    EXPECT_TRUE(TakeErrors().empty());
+    for (std::size_t i = 1; i < filters.size(); ++i) {
+        EXPECT_FALSE(filters[i]->Filter()(stray)) << i;
+        EXPECT_EQ(TakeErrors(),
+                  std::vector<std::string>{"[" + group.GetSceneObject().Name() + "] Unhandled flight state!"})
+            << i;
+    }
 }
 
 TEST_F(TrackRecord, TheListPutsRewardsFirstThenRunningContractsThenTheLatestEnded) {

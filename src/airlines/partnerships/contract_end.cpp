@@ -57,9 +57,13 @@ std::array<Term, 4> Judge(const PlayerContractRow& contract, int relationship, b
     };
     const Ranking timeliness = info.GetRankingByTardiness(tardiness, isBreak || contract.CancelledFlightsCount > 0, k);
 
+    // Comfort is judged whole: perfect while the surfaces are less than half worn on average, the worst from there.
+    const Ranking comfort =
+        AirlineRelationshipInfo::GetRankingByValue(static_cast<float>(RoundToInt(1 - wear) * 100), scale);
+
     const auto current = static_cast<float>(relationship);
     return {{
-        {info.GetComfortChange(current, grade(1 - wear)), Reason("Wear", "#WEAR", ToText(wear, "P"))},
+        {info.GetComfortChange(current, comfort), Reason("Wear", "#WEAR", ToText(wear, "P"))},
         {info.GetMandatoryCompletionChange(current, grade(completion)),
          Reason("ContractCompletion", "#COMPLETION", ToText(completion, "P"))},
         {info.GetServicesChange(current, grade(services)), Reason("Services", "#SERVICES", ToText(services, "P"))},

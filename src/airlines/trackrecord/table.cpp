@@ -1,6 +1,7 @@
 #include "airlines/trackrecord/table.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/core/log.h"
 #include "engine/reflect/reflect.h"
@@ -133,12 +134,11 @@ void TableCore::RefreshContentLayout() {
     const SortingOrder order = _header ? _header->GetCurrentSortingOrder() : SortingOrder::Unsorted;
     for (const Ref<TableRow>& row : _rows) {
         SceneObject& object = row->GetSceneObject();
-        if (order == SortingOrder::Descending) {
-            object.SetAsLastSibling();
-        } else if (order == SortingOrder::Ascending) {
-            object.SetAsFirstSibling();
-        } else {
-            object.SetSiblingIndex(row->ID());
+        switch (order) {
+            case SortingOrder::Descending: object.SetAsLastSibling(); break;
+            case SortingOrder::Ascending: object.SetAsFirstSibling(); break;
+            case SortingOrder::Unsorted: object.SetSiblingIndex(row->ID()); break;
+            default: throw std::out_of_range("sorting order");
         }
     }
 }

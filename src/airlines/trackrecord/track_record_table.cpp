@@ -255,9 +255,17 @@ void TrackRecordFilterGroup::Refresh() {
 
 void TrackRecordFilterGroup::SetDelegates() {
     if (Filters().empty()) return;
-    const auto typed = [](bool (*test)(const TrackRecordTableRowData&)) {
-        return FilterMethod(
-            [test](const TableRowData& data) { return test(static_cast<const TrackRecordTableRowData&>(data)); });
+    // A state that no table builds says so rather than quietly leaving its row out.
+    const auto typed = [this](bool (*test)(const TrackRecordTableRowData&)) {
+        return FilterMethod([this, test](const TableRowData& data) {
+            const auto& row = static_cast<const TrackRecordTableRowData&>(data);
+            const std::vector<ContractFlightState> states = EnumValues<ContractFlightState>();
+            if (std::ranges::find(states, row.flightState) == states.end()) {
+                Log::Error("[" + GetSceneObject().Name() + "] Unhandled flight state!");
+                return false;
+            }
+            return test(row);
+        });
     };
     const FilterMethod methods[] = {{}, typed(&IsFlightSuccess), typed(&IsFlightNeutral), typed(&IsFlightFailure)};
     for (std::size_t i = 0; i < Filters().size() && i < std::size(methods); ++i)
