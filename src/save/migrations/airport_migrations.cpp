@@ -152,8 +152,8 @@ void NewGamePlusAirportIdMigration::Execute(Database& database) {
     if (database.ReadOne<std::string>("SELECT name FROM pragma_table_info('totals') LIMIT 1")) {
         const auto flights = database.ReadOne<std::pair<std::int64_t, std::int64_t>>(
             "SELECT flights_commercial, flights_general_aviation FROM totals");
-        if (!flights) throw std::runtime_error("The flight totals have no row");
-        std::tie(commercial, generalAviation) = *flights;
+        // A table that never got its row counted no flight: stopping here would refuse the save at every start.
+        if (flights) std::tie(commercial, generalAviation) = *flights;
         database.Write(Database::DropTable("totals"));
     }
     database.Write(Database::AlterTable("pax").RenameTable("totals"));

@@ -970,6 +970,19 @@ protected:
 // The conversion alone: the flight totals that the save had are kept, the airport tokens that passes gave are taken
 // back, and a pass of two segments caps its airline's experience at the end of the first. The airlines' rows keep
 // their values in their own columns.
+// A totals table that never got its row counts no flight, as a save without the table does, and the save loads.
+TEST_F(BeforeAirportsSave, AnEmptyTotalsTableCountsNoFlight) {
+    {
+        Database file(UserSaveManager::GetSavePath());
+        file.Write("CREATE TABLE totals (flights_commercial INTEGER, flights_general_aviation INTEGER)");
+    }
+    UserSaveManager::OpenUserSave();
+    Migrate(NewGamePlus);
+    EXPECT_TRUE(Recorded(NewGamePlus));
+    TakeErrors();
+    EXPECT_EQ(Rows("SELECT total_pax, flights_commercial, flights_general_aviation FROM totals"), Texts{"120|0|0"});
+}
+
 TEST_F(BeforeAirportsSave, TheConversionKeepsTheTotalsAndTakesTheAirportTokensOfThePassesBack) {
     for (const char* id : {"orient", "world_wide"}) {
         WriteContent(fmt::format("{}.asset.yaml", id), fmt::format("{{type: Airline, id: {}}}", id));
