@@ -152,8 +152,8 @@ void NewGamePlusAirportIdMigration::Execute(Database& database) {
     if (database.ReadOne<std::string>("SELECT name FROM pragma_table_info('totals') LIMIT 1")) {
         const auto flights = database.ReadOne<std::pair<std::int64_t, std::int64_t>>(
             "SELECT flights_commercial, flights_general_aviation FROM totals");
-        if (!flights) throw std::runtime_error("The flight totals have no row");
-        std::tie(commercial, generalAviation) = *flights;
+        // A table that never got its row counted no flight: stopping here would refuse the save at every start.
+        if (flights) std::tie(commercial, generalAviation) = *flights;
         database.Write(Database::DropTable("totals"));
     }
     database.Write(Database::AlterTable("pax").RenameTable("totals"));
@@ -283,9 +283,10 @@ void DeleteContractsOnIncorrectRampsPatch::Execute(Database& database) {
 
 void AddMissingRewardsMigration::Execute(Database& database) {
     try {
-        const auto blueprints = database.Read<std::string>("SELECT id FROM blueprint_inventory");
-        const auto aircraft = database.Read<std::string>("SELECT id FROM aircraft_inventory");
-        const auto liveries = database.Read<std::string>("SELECT id FROM aircraft_livery_inventory");
+        // Each id granted here joins its list: a reward that two pairs grant is added once.
+        auto blueprints = database.Read<std::string>("SELECT id FROM blueprint_inventory");
+        auto aircraft = database.Read<std::string>("SELECT id FROM aircraft_inventory");
+        auto liveries = database.Read<std::string>("SELECT id FROM aircraft_livery_inventory");
         const auto collected = database.Read<std::pair<std::string, std::string>>(
             "SELECT airline_pass_id, reward_id FROM airline_pass_reward");
         const auto has = [](const std::vector<std::string>& ids, const std::string& id) {
@@ -318,6 +319,7 @@ void AddMissingRewardsMigration::Execute(Database& database) {
                     database.Write(Database::InsertInto("blueprint_inventory")
                                        .Columns({"id", "activated"})
                                        .AddValues({id, "false"}));
+                    blueprints.push_back(id);
                     break;
                 }
                 case RewardType::AircraftLivery: {
@@ -328,6 +330,7 @@ void AddMissingRewardsMigration::Execute(Database& database) {
                     Log::Info("Add missing livery " + id);
                     database.Write(
                         Database::InsertInto("aircraft_livery_inventory").Columns({"id", "count"}).AddValues({id, 1}));
+                    liveries.push_back(id);
                     break;
                 }
                 case RewardType::AircraftModel: {
@@ -341,6 +344,7 @@ void AddMissingRewardsMigration::Execute(Database& database) {
                                        .Columns({"id", "airline_id", "aircraft_model_id"})
                                        .AddValues({id, (*pass)->GetAirline() ? (*pass)->GetAirline()->Id() : "",
                                                    aircraftModel ? aircraftModel->Id() : ""}));
+                    aircraft.push_back(id);
                     break;
                 }
                 default: break;

@@ -90,6 +90,11 @@ void CurrencyTableMigration::Execute(Database& database) {
             Saved<CurrencyTable>().SavePlayerCurrencies(rows);
         }
     }
+    // A table without its row has no experience to carry over either: stopping here would refuse the save for good.
+    if (database.ReadOne<std::int64_t>("SELECT count(*) FROM currency_old").value_or(0) == 0) {
+        database.Write(Database::DropTable("currency_old"));
+        return;
+    }
     const std::string experience =
         database.ReadOne<std::string>("SELECT experience FROM currency_old").value_or(std::string());
     const std::optional<std::int64_t> amount = ParseInteger(experience);

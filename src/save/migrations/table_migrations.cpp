@@ -218,7 +218,12 @@ void RemoveWrongForeignKeysMigration::Execute(Database& database) {
     const auto rebuild = [&](const std::string& table, const sql::CreateTable& definition) {
         database.Write(Database::AlterTable(table).RenameTable(table + "_old"));
         database.Write(definition);
-        database.Write(Database::InsertInto(table).SelectStatement(Database::Select().From(table + "_old")));
+        // By name: a table that gained its columns in another order keeps each value in its own column.
+        std::vector<sql::ColumnName> names;
+        for (const sql::Column& column : definition.Columns()) names.push_back(column.Name());
+        const std::vector<sql::SelectColumnExpression> selected(names.begin(), names.end());
+        database.Write(
+            Database::InsertInto(table).Columns(names).SelectStatement(sql::Select(selected).From(table + "_old")));
         database.Write(Database::DropTable(table + "_old"));
     };
     rebuild("delay", Database::CreateTable("delay", {{"contract_id", Text}, {"delay", Integer}}));

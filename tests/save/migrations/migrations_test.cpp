@@ -584,6 +584,34 @@ INSTANTIATE_TEST_SUITE_P(
              {"id1,airline_id0,aircraft_model_id0", "id1,count0,airport_id2", "stair_truck2-"}}),
     [](const testing::TestParamInfo<Case>& info) { return ToString(info.param.Id); });
 
+// An old currency table without its row has no amount to carry over, and no experience to read: the table is
+// converted empty, for the save to load, where stopping on the missing experience would refuse it at every start.
+TEST_F(SaveMigrations, AnOldCurrencyTableWithoutItsRowConvertsEmpty) {
+    OpenFixture("MigrateCurrencyTable");
+    Db().Write("DELETE FROM currency");
+    Migrate(MigrateCurrencyTable);
+    EXPECT_TRUE(Recorded(MigrateCurrencyTable));
+    EXPECT_EQ(Rows("SELECT count(*) FROM currency UNION ALL SELECT count(*) FROM sqlite_master WHERE name = "
+                   "'currency_old'"),
+              (Texts{"0", "0"}));
+}
+
+// A flight table whose last columns came in the other order keeps each value in its own column when rebuilt.
+TEST_F(SaveMigrations, TheFlightRebuildCopiesByColumnName) {
+    OpenFixture("RemoveForeignKeys");
+    Db().Write("DROP TABLE flight");
+    Db().Write(
+        "CREATE TABLE flight (flight_id TEXT PRIMARY KEY NOT NULL, contract_id TEXT, ramp_uid TEXT, start_datetime "
+        "INTEGER, real_start_time INTEGER, real_end_time INTEGER, cancelled TEXT, runway_wear REAL, taxiway_wear REAL, "
+        "ramp_wear REAL, livery_id TEXT, landing_air_path TEXT)");
+    Db().Write(
+        "INSERT INTO flight VALUES ('f1', 'c1', 'ramp_sh_1', 100, 110, 120, 'False', 0.1, 0.2, 0.3, 'l1', "
+        "'landing_path0')");
+    Migrate(RemoveForeignKeys);
+    EXPECT_EQ(Rows("SELECT livery_id || '|' || landing_air_path || '|' || ramp_uid FROM flight"),
+              (Texts{"l1|landing_path0|ramp_sh_1"}));
+}
+
 // A new language lets the game take the device's language again, whatever the player had chosen.
 TEST_F(SaveMigrations, EachNewLanguageTakesTheDevicesLanguageAgain) {
     for (const MigrationId id : {ArabicLanguageAdded, KoreanItalianIndonesianAdded, MalayAdded}) {
@@ -653,6 +681,26 @@ TEST_F(SaveMigrations, TheAircraftOfCollectedPassRanksComeToTheInventory) {
     Migrate(PlaneHangarForceCollectAirlinePassLiveries);
     EXPECT_EQ(Rows("SELECT * FROM aircraft_inventory"), Texts{"coralwing_tessaro_30|coralwing|tessaro_30"});
     EXPECT_TRUE(Recorded(PlaneHangarForceCollectAirlinePassLiveries));
+    EXPECT_EQ(TakeErrors(), Texts{});
+}
+
+// A reward granted by one pair is held for the next pair that grants it too, and the pairs after both are still seen.
+TEST_F(SaveMigrations, AMissingRewardGrantedTwiceIsAddedOnceAndTheRestStillCome) {
+    GameData::Get().AllAirlinePasses.push_back(AssetFrom<AirlinePassConfig>("coralwing_pass_of_the_test", R"({
+        "_id": "coralwing_pass", "_airline": "coralwing", "_rewards": [
+            {"_rank": 2, "_rewardType": "AircraftModel",
+             "_aircraftModelReward": {"_assetReward": "coralwing_tessaro_30", "_amount": 1}},
+            {"_rank": 3, "_rewardType": "AircraftModel",
+             "_aircraftModelReward": {"_assetReward": "coralwing_tessaro_50", "_amount": 1}}]})"));
+    OpenFixture("NewGamePlusAddMissingRewards");
+    Db().Write("DELETE FROM airline_pass_reward");
+    Db().Write(
+        "INSERT INTO airline_pass_reward VALUES ('coralwing_pass', 'coralwing_pass_RANK_2', 'AircraftModel'), "
+        "('coralwing_pass', 'coralwing_pass_RANK_2', 'AircraftModel'), "
+        "('coralwing_pass', 'coralwing_pass_RANK_3', 'AircraftModel')");
+    Migrate(NewGamePlusAddMissingRewards);
+    EXPECT_EQ(Rows("SELECT id FROM aircraft_inventory ORDER BY id"),
+              (Texts{"coralwing_tessaro_30", "coralwing_tessaro_50"}));
     EXPECT_EQ(TakeErrors(), Texts{});
 }
 
@@ -922,6 +970,19 @@ protected:
 // The conversion alone: the flight totals that the save had are kept, the airport tokens that passes gave are taken
 // back, and a pass of two segments caps its airline's experience at the end of the first. The airlines' rows keep
 // their values in their own columns.
+// A totals table that never got its row counts no flight, as a save without the table does, and the save loads.
+TEST_F(BeforeAirportsSave, AnEmptyTotalsTableCountsNoFlight) {
+    {
+        Database file(UserSaveManager::GetSavePath());
+        file.Write("CREATE TABLE totals (flights_commercial INTEGER, flights_general_aviation INTEGER)");
+    }
+    UserSaveManager::OpenUserSave();
+    Migrate(NewGamePlus);
+    EXPECT_TRUE(Recorded(NewGamePlus));
+    TakeErrors();
+    EXPECT_EQ(Rows("SELECT total_pax, flights_commercial, flights_general_aviation FROM totals"), Texts{"120|0|0"});
+}
+
 TEST_F(BeforeAirportsSave, TheConversionKeepsTheTotalsAndTakesTheAirportTokensOfThePassesBack) {
     for (const char* id : {"orient", "world_wide"}) {
         WriteContent(fmt::format("{}.asset.yaml", id), fmt::format("{{type: Airline, id: {}}}", id));
