@@ -12,6 +12,7 @@
 #include "economy/wallet/currency_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/content_check.h"
+#include "engine/core/errors.h"
 #include "engine/core/strings.h"
 #include "engine/io/content_folders.h"
 #include "engine/io/file.h"
@@ -626,6 +627,22 @@ TEST_F(Planning, ARegularContractMovesLocksAndLeavesAsAWhole) {
         Flights().ForceRefresh();
         EXPECT_EQ(Flights().GetAllFlights().back().Locked, locked);
     }
+}
+
+// A placement that names no ramp of the airport, or a kind of contract that is neither, fails before it writes.
+TEST_F(Planning, APlacementOnAnUnknownRampOrOfAnUnknownKindFailsAndWritesNothing) {
+    const ContractModel charter = Sign("c", ContractType::Charter);
+    const FlightModel flight = Flights().GetFromContract(charter).LandingAt(Tomorrow(8));
+    RampModel nowhere = *RampAt(0);
+    nowhere.RampUid = "no-such-ramp";
+    EXPECT_THROW(PlanningBinder::RampModelBinder().AddOrUpdateFlightToRamp(flight, nowhere, charter, {}),
+                 InvalidOperationError);
+    ContractModel odd = charter;
+    odd.ContractType = static_cast<ContractType>(7);
+    EXPECT_THROW(PlanningBinder::RampModelBinder().AddOrUpdateFlightToRamp(flight, *RampAt(0), odd, {}),
+                 std::out_of_range);
+    RunFrames(4);
+    EXPECT_TRUE(Flights().GetAllFlights().empty());
 }
 
 TEST_F(Planning, ACancelledCharterLeavesEveryRampAndIsPaidOnce) {
