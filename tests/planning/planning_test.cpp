@@ -629,8 +629,9 @@ TEST_F(Planning, ARegularContractMovesLocksAndLeavesAsAWhole) {
     }
 }
 
-// A placement that names no ramp of the airport, or a kind of contract that is neither, fails before it writes.
-TEST_F(Planning, APlacementOnAnUnknownRampOrOfAnUnknownKindFailsAndWritesNothing) {
+// A placement or a removal that names no ramp of the airport, or a placement of a kind of contract that is neither,
+// fails before it writes.
+TEST_F(Planning, APlacementOrRemovalOnAnUnknownRampOrOfAnUnknownKindFailsAndWritesNothing) {
     const ContractModel charter = Sign("c", ContractType::Charter);
     const FlightModel flight = Flights().GetFromContract(charter).LandingAt(Tomorrow(8));
     RampModel nowhere = *RampAt(0);
@@ -641,6 +642,7 @@ TEST_F(Planning, APlacementOnAnUnknownRampOrOfAnUnknownKindFailsAndWritesNothing
     odd.ContractType = static_cast<ContractType>(7);
     EXPECT_THROW(PlanningBinder::RampModelBinder().AddOrUpdateFlightToRamp(flight, *RampAt(0), odd, {}),
                  std::out_of_range);
+    EXPECT_THROW(Flights().RemoveFlightsFromRamp("f", charter.Id, "no-such-ramp"), InvalidOperationError);
     RunFrames(4);
     EXPECT_TRUE(Flights().GetAllFlights().empty());
 }
