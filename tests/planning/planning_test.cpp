@@ -173,6 +173,25 @@ TEST(PlanningTimes, RoundToSteps) {
     EXPECT_EQ(AutoPlanningUtils::RoundUpToStep(At(23.9), 15), At(24));
 }
 
+TEST(PlanningTimes, DayPartsMeetAtTheirBoundsAndAnUnknownOneIsRefused) {
+    const struct {
+        double hour;
+        SlotTime part;
+    } cases[] = {{0, SlotTime::EAM}, {5.99, SlotTime::EAM}, {6, SlotTime::AM},  {11.99, SlotTime::AM},
+                 {12, SlotTime::AN}, {17.99, SlotTime::AN}, {18, SlotTime::PM}, {23.99, SlotTime::PM}};
+    for (const auto& [hour, part] : cases) {
+        EXPECT_EQ(TimeSlotUtils::ToSlotTime(At(hour)), part) << hour;
+        EXPECT_TRUE(TimeSlotUtils::IsSlotTimeMatching(At(hour), part)) << hour;
+        EXPECT_TRUE(TimeSlotUtils::IsSlotTimeMatching(At(hour), SlotTime::ALL)) << hour;
+    }
+    EXPECT_EQ(TimeSlotUtils::GetSlotBounds(SlotTime::PM, At(9)), std::pair(At(18), At(24)));
+    EXPECT_EQ(TimeSlotUtils::GetSlotBounds(SlotTime::ALL, At(9)), std::pair(At(0), At(24)));
+    for (const int damaged : {-1, 5}) {
+        EXPECT_THROW((void)TimeSlotUtils::IsSlotTimeMatching(At(9), static_cast<SlotTime>(damaged)), std::out_of_range);
+        EXPECT_THROW((void)TimeSlotUtils::GetSlotBounds(static_cast<SlotTime>(damaged), At(9)), std::out_of_range);
+    }
+}
+
 TEST(RunwaySaturation, TakesTheHighestLevelThatTheCountReaches) {
     const auto levels = FromJson<RunwaySaturationLevelConfiguration>(
         R"({"_levels": [{"_amountOfFlightsThreshold": 3}, {"_amountOfFlightsThreshold": 6},
