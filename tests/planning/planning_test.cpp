@@ -30,6 +30,7 @@
 #include "planning/screen/rows/flights_row.h"
 #include "planning/screen/rows/folded_ramps.h"
 #include "planning/screen/rows/ramp_view_model.h"
+#include "planning/screen/rows/ramps_list.h"
 #include "planning/screen/timeline/ramp_slot_helper.h"
 #include "planning/screen/timeline/runway_saturation.h"
 #include "planning/screen/timeline/timeline_model.h"
@@ -813,6 +814,20 @@ TEST_F(Planning, ABookedCardKeepsToItsTimesAsTheSidePanelNarrowsAndWidensTheRows
         EXPECT_NEAR(startNow, start, 1) << (open ? "opened" : "closed");
         EXPECT_NEAR(endNow, end, 1) << (open ? "opened" : "closed");
     }
+}
+
+// A row asked for past the end of the list binds nothing and says which position it was.
+TEST_F(Planning, ARampRowOutsideTheListIsToldAndLeftUnbound) {
+    const SceneObject& screen = UIManager::Instance()->Get<UIPlanning>()->GetSceneObject();
+    const Ref<RampsAdapter> rows = screen.GetComponentInChildren<RampsAdapter>();
+    ASSERT_TRUE(rows);
+    const Ref<ViewHolder> holder = rows->GetSceneObject().GetComponentInChildren<ViewHolder>();
+    ASSERT_TRUE(holder);
+    rows->OnBindViewHolder(*holder, rows->Count());
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_TRUE(
+        Contains(errors[0], fmt::format("Unable to initialize funnel info for ramp at position {}", rows->Count())));
 }
 
 // A row shows flights and ghosts; a model of anything else is refused whole and the row keeps what it showed.
