@@ -12,6 +12,7 @@
 #include "economy/wallet/currency_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/content_check.h"
+#include "engine/core/errors.h"
 #include "engine/core/strings.h"
 #include "engine/io/content_folders.h"
 #include "engine/io/file.h"
@@ -29,6 +30,7 @@
 #include "planning/screen/rows/flights_row.h"
 #include "planning/screen/rows/folded_ramps.h"
 #include "planning/screen/rows/ramp_view_model.h"
+#include "planning/screen/rows/ramps_list.h"
 #include "planning/screen/timeline/ramp_slot_helper.h"
 #include "planning/screen/timeline/runway_saturation.h"
 #include "planning/screen/timeline/timeline_model.h"
@@ -170,6 +172,25 @@ TEST(PlanningTimes, RoundToSteps) {
     EXPECT_EQ(AutoPlanningUtils::RoundUpToStep(At(10.125), 15), At(10.25));
     EXPECT_EQ(AutoPlanningUtils::RoundUpToStep(At(10.25).AddSeconds(30), 15), At(10.25).AddSeconds(30));
     EXPECT_EQ(AutoPlanningUtils::RoundUpToStep(At(23.9), 15), At(24));
+}
+
+TEST(PlanningTimes, DayPartsMeetAtTheirBoundsAndAnUnknownOneIsRefused) {
+    const struct {
+        double hour;
+        SlotTime part;
+    } cases[] = {{0, SlotTime::EAM}, {5.99, SlotTime::EAM}, {6, SlotTime::AM},  {11.99, SlotTime::AM},
+                 {12, SlotTime::AN}, {17.99, SlotTime::AN}, {18, SlotTime::PM}, {23.99, SlotTime::PM}};
+    for (const auto& [hour, part] : cases) {
+        EXPECT_EQ(TimeSlotUtils::ToSlotTime(At(hour)), part) << hour;
+        EXPECT_TRUE(TimeSlotUtils::IsSlotTimeMatching(At(hour), part)) << hour;
+        EXPECT_TRUE(TimeSlotUtils::IsSlotTimeMatching(At(hour), SlotTime::ALL)) << hour;
+    }
+    EXPECT_EQ(TimeSlotUtils::GetSlotBounds(SlotTime::PM, At(9)), std::pair(At(18), At(24)));
+    EXPECT_EQ(TimeSlotUtils::GetSlotBounds(SlotTime::ALL, At(9)), std::pair(At(0), At(24)));
+    for (const int damaged : {-1, 5}) {
+        EXPECT_THROW((void)TimeSlotUtils::IsSlotTimeMatching(At(9), static_cast<SlotTime>(damaged)), std::out_of_range);
+        EXPECT_THROW((void)TimeSlotUtils::GetSlotBounds(static_cast<SlotTime>(damaged), At(9)), std::out_of_range);
+    }
 }
 
 TEST(RunwaySaturation, TakesTheHighestLevelThatTheCountReaches) {
@@ -628,6 +649,24 @@ TEST_F(Planning, ARegularContractMovesLocksAndLeavesAsAWhole) {
     }
 }
 
+// A placement or a removal that names no ramp of the airport, or a placement of a kind of contract that is neither,
+// fails before it writes.
+TEST_F(Planning, APlacementOrRemovalOnAnUnknownRampOrOfAnUnknownKindFailsAndWritesNothing) {
+    const ContractModel charter = Sign("c", ContractType::Charter);
+    const FlightModel flight = Flights().GetFromContract(charter).LandingAt(Tomorrow(8));
+    RampModel nowhere = *RampAt(0);
+    nowhere.RampUid = "no-such-ramp";
+    EXPECT_THROW(PlanningBinder::RampModelBinder().AddOrUpdateFlightToRamp(flight, nowhere, charter, {}),
+                 InvalidOperationError);
+    ContractModel odd = charter;
+    odd.ContractType = static_cast<ContractType>(7);
+    EXPECT_THROW(PlanningBinder::RampModelBinder().AddOrUpdateFlightToRamp(flight, *RampAt(0), odd, {}),
+                 std::out_of_range);
+    EXPECT_THROW(Flights().RemoveFlightsFromRamp("f", charter.Id, "no-such-ramp"), InvalidOperationError);
+    RunFrames(4);
+    EXPECT_TRUE(Flights().GetAllFlights().empty());
+}
+
 TEST_F(Planning, ACancelledCharterLeavesEveryRampAndIsPaidOnce) {
     const ContractModel contract = Sign("c", ContractType::Charter);
     for (const int ramp : {0, 1}) Place(Flights().GetFromContract(contract), Tomorrow(8), ramp);
@@ -775,6 +814,20 @@ TEST_F(Planning, ABookedCardKeepsToItsTimesAsTheSidePanelNarrowsAndWidensTheRows
         EXPECT_NEAR(startNow, start, 1) << (open ? "opened" : "closed");
         EXPECT_NEAR(endNow, end, 1) << (open ? "opened" : "closed");
     }
+}
+
+// A row asked for past the end of the list binds nothing and says which position it was.
+TEST_F(Planning, ARampRowOutsideTheListIsToldAndLeftUnbound) {
+    const SceneObject& screen = UIManager::Instance()->Get<UIPlanning>()->GetSceneObject();
+    const Ref<RampsAdapter> rows = screen.GetComponentInChildren<RampsAdapter>();
+    ASSERT_TRUE(rows);
+    const Ref<ViewHolder> holder = rows->GetSceneObject().GetComponentInChildren<ViewHolder>();
+    ASSERT_TRUE(holder);
+    rows->OnBindViewHolder(*holder, rows->Count());
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_TRUE(
+        Contains(errors[0], fmt::format("Unable to initialize funnel info for ramp at position {}", rows->Count())));
 }
 
 // A row shows flights and ghosts; a model of anything else is refused whole and the row keeps what it showed.

@@ -13,6 +13,7 @@
 #include "app/config/settings/planning_settings.h"
 #include "app/startup/game_initialization_status.h"
 #include "engine/core/date_time.h"
+#include "engine/core/errors.h"
 #include "engine/core/time_span.h"
 #include "engine/reactive/combine.h"
 #include "engine/reactive/reactive_collection.h"
@@ -169,7 +170,9 @@ bool FlightModelHolder::TryRemoveFlightsFromRamp(const std::string& flightId, co
 
 void FlightModelHolder::RemoveFlightsFromRamp(const std::string& flightId, const std::string& contractId,
                                               const std::string& rampUid) {
-    RampPlanning& planning = Ramp::Find(rampUid)->Twin().Planning;
+    const Ref<Ramp> ramp = Ramp::Find(rampUid);
+    if (!ramp) throw InvalidOperationError("No ramp of the airport has the uid " + rampUid);
+    RampPlanning& planning = ramp->Twin().Planning;
     const Ptr<CommercialFlight> flight = planning.Find(flightId);
     if (!flight) return Logs::Planning.Warning().Write("FlightModel {} was not found.", flightId);
     if (flight->GetContractInfo()->ContractIsRegular()) {

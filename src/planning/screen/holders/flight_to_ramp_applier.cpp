@@ -8,6 +8,7 @@
 #include "app/config/airport_data.h"
 #include "app/config/settings/planning_settings.h"
 #include "app/startup/airport.h"
+#include "engine/core/errors.h"
 #include "planning/screen/holders/planning_binder.h"
 #include "planning/screen/models/planning_models.h"
 #include "planning/screen/rows/flights_editing_mode.h"
@@ -72,11 +73,14 @@ bool FlightToRampApplier::CanFlightByPlaced(const FlightModel& flight, const Ptr
 
 void FlightToRampApplier::AddOrUpdateFlightToRamp(const FlightModel& flight, const RampModel& ramp,
                                                   const ContractModel& contract, const std::string& fromRampUid) {
-    const Ramp& target = *Ramp::Find(ramp.RampUid);
+    if (contract.ContractType != ContractType::Regular && contract.ContractType != ContractType::Charter)
+        throw std::out_of_range("contractType");
+    const Ref<Ramp> target = Ramp::Find(ramp.RampUid);
+    if (!target) throw InvalidOperationError("No ramp of the airport has the uid " + ramp.RampUid);
     if (contract.IsRegular()) {
-        ApplyRegular(flight, contract.RegularContractDurationInDays, Ramp::Find(fromRampUid), target);
+        ApplyRegular(flight, contract.RegularContractDurationInDays, Ramp::Find(fromRampUid), *target);
     } else {
-        ApplyCharter(flight, Ramp::Find(fromRampUid), target);
+        ApplyCharter(flight, Ramp::Find(fromRampUid), *target);
     }
     FlightsEditingMode::SetFlightEditEnabled(false);
     SendFlightPlannedAnalytics(flight);

@@ -2,6 +2,7 @@
 
 #include "app/config/settings/planning_settings.h"
 #include "engine/reactive/timers.h"
+#include "foundation/logging/logs.h"
 #include "planning/autoplanning/auto_planning_result.h"
 #include "planning/screen/drag/draggable_model_handler.h"
 #include "planning/screen/drag/flight_placer.h"
@@ -60,7 +61,9 @@ const UIPlanningInfo& PlanningBinder::Config() {
 }
 
 void PlanningBinder::StartPlacementAnimation() {
-    if (!_autoPlanningResult || _placementAnimation.Value()) return;
+    if (!_autoPlanningResult) return;
+    if (_placementAnimation.Value())
+        return Logs::Planning.Warning().Write("Trying to retrigger animation for flight but already on going.");
     const int count = static_cast<int>(_autoPlanningResult->FlightsOfTheDay().size());
     const float flights = AutoPlanningAnimationConstant::OffsetBetweenFlights(count) * static_cast<float>(count);
     const float card = _animationValues ? _animationValues->TotalPlacementAnimationDuration() : 0.51F;

@@ -8,11 +8,22 @@
 #include "foundation/helpers/numbers/numbers.h"
 #include "planning/autoplanning/auto_planning_utils.h"
 
+#include <fmt/format.h>
+
+#include <stdexcept>
+
 namespace paxhaven {
 
 namespace {
 
 constexpr int kHoursInSlot = 6;
+
+/// A day part read from a damaged record must not pass for another one.
+void CheckSlot(SlotTime slot) {
+    const int value = static_cast<int>(slot);
+    if (value < static_cast<int>(SlotTime::EAM) || value > static_cast<int>(SlotTime::ALL))
+        throw std::out_of_range(fmt::format("slot: {}", value));
+}
 
 int MinutesRounded(DateTime time, int step) {
     return Numbers::ReallyRoundToInt(static_cast<float>(time.TimeOfDay().TotalMinutes())) / step * step;
@@ -127,10 +138,12 @@ SlotTime TimeSlotUtils::ToSlotTime(DateTime time) {
 }
 
 bool TimeSlotUtils::IsSlotTimeMatching(DateTime time, SlotTime slot) {
+    CheckSlot(slot);
     return slot == SlotTime::ALL || slot == ToSlotTime(time);
 }
 
 std::pair<DateTime, DateTime> TimeSlotUtils::GetSlotBounds(SlotTime slot, DateTime day) {
+    CheckSlot(slot);
     if (slot == SlotTime::ALL) return {day.Date(), day.Date().AddDays(1)};
     const DateTime start = day.Date().AddHours(static_cast<int>(slot) * kHoursInSlot);
     return {start, start.AddHours(kHoursInSlot)};

@@ -105,6 +105,8 @@ void RampsAdapter::ToggleRampFoldedStatus(const std::string& uid) {
 }
 
 void RampsAdapter::OnBindViewHolder(ViewHolder& holder, int position) {
+    if (position < 0 || position >= Count())
+        return Logs::Planning.Error().Write("Unable to initialize funnel info for ramp at position {}", position);
     MultipleViewTypeAdapter::OnBindViewHolder(holder, position);
     UserInterfaceUtils::InitializeFunnelInfoIfNeeded(holder, position, GetItemAt(position).Get<RampViewModel>()->Uid);
 }
