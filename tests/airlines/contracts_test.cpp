@@ -206,6 +206,23 @@ TEST_F(Contracts, AThousandDrawnContractsAreValidAndCanBePlanned) {
     EXPECT_EQ(planning.Flights().Count(), 1000);
 }
 
+TEST_F(Contracts, ATemplateThatNoAirlineCanOfferIsTurnedDownAndReported) {
+    const Ptr<ContractInfo> orphan = ContractInfo::LoadFromSerializer(
+        {.ContractId = "orphan", .ContractType = ContractType::Charter, .SlotTime = SlotTime::AM, .FlightCount = 2});
+    PlayerAirlineManager::Instance()->GetAirlinePlayerDataInCurrentAirport("test_air")->SetActive(false, false);
+    TakeErrors();
+    EXPECT_EQ(Shop().GenerateContract(*orphan), nullptr);
+    EXPECT_FALSE(ContractManager::Instance()->GeneratedContracts.ContainsKey("orphan"));
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_TRUE(std::ranges::any_of(errors, [](const std::string& each) {
+        return each.find("Invalid airline contract") != std::string::npos;
+    })) << errors.size();
+
+    // The names of the two kinds, and nothing for a number that names neither.
+    EXPECT_NE(ContractInfo::ContractTypeToString(ContractType::Regular), "");
+    EXPECT_EQ(ContractInfo::ContractTypeToString(static_cast<ContractType>(5)), "");
+}
+
 TEST_F(Contracts, ARefreshReplacesTheOffersAndKeepsWhatIsSigned) {
     ASSERT_EQ(Offers().size(), 8U);
     EXPECT_EQ(Shop().AvailableContractIds().size(), 8667U - 8);

@@ -126,6 +126,7 @@ std::string ContractInfo::ToString() const {
 }
 
 std::string ContractInfo::ContractTypeToString(ContractType type) {
+    if (type != ContractType::Charter && type != ContractType::Regular) return "";
     return Translations::Translate("BaseTranslation/" + paxhaven::ToString(type));
 }
 
