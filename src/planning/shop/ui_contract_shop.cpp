@@ -52,9 +52,10 @@ private:
     }
 
     void OnBindViewHolder(ViewHolder& holder, int position) override {
-        MultiViewTypeAdapter::OnBindViewHolder(holder, position);
+        // Its row's tutorial ids first: the bind tells a hint that is on already which row it now shows.
         UserInterfaceUtils::InitializeFunnelInfoIfNeeded(holder, position,
                                                          GetItemAt(position).Get<ContractRowViewModel>()->ContractId);
+        MultiViewTypeAdapter::OnBindViewHolder(holder, position);
     }
 
     void ListenToListContentLoaded() {

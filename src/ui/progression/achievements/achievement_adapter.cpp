@@ -138,8 +138,9 @@ void AchievementAdapter::RefreshContent() {
 }
 
 void AchievementAdapter::OnBindViewHolder(ViewHolder& holder, int position) {
-    MultiViewTypeAdapter::OnBindViewHolder(holder, position);
+    // Its row's tutorial ids first: the bind tells a hint that is on already which row it now shows.
     UserInterfaceUtils::InitializeFunnelInfoIfNeeded(holder, position, GetStableId(GetItemAt(position)));
+    MultiViewTypeAdapter::OnBindViewHolder(holder, position);
 }
 
 void AchievementAdapter::ScrollToAchievement() {
