@@ -18,8 +18,14 @@ foreach(source ${fuzz_sources})
     # New inputs go to the build folder, never into the sources' corpus.
     set(found ${CMAKE_BINARY_DIR}/fuzz/${name})
     file(MAKE_DIRECTORY ${found})
+    # Under the sanitizers the game's library alone takes some 600 MB of a fuzzer's memory once it is loaded.
+    if(PAXHAVEN_SHARED_GAME)
+        set(rss_limit 2048)
+    else()
+        set(rss_limit 1024)
+    endif()
     add_test(NAME fuzz.${name}
-             COMMAND ${target} -max_total_time=10 -max_len=4096 -timeout=10 -rss_limit_mb=1024
+             COMMAND ${target} -max_total_time=10 -max_len=4096 -timeout=10 -rss_limit_mb=${rss_limit}
                      -artifact_prefix=${CMAKE_BINARY_DIR}/fuzz/${name}- ${found} ${CMAKE_SOURCE_DIR}/fuzz/corpus/${name})
     set_tests_properties(fuzz.${name} PROPERTIES LABELS fuzz TIMEOUT 300
                          ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/fuzz/leaks.supp")

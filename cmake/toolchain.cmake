@@ -16,8 +16,9 @@ set(PAXHAVEN_ALLOCATOR "" CACHE STRING
     "The system library whose allocator the game and the programs that measure its start use; none: the C library's")
 option(PAXHAVEN_FUZZ_COVERAGE "Lets the fuzzers see which branches of the game an input reaches" OFF)
 option(PAXHAVEN_SHARED_GAME "Links the game once, into a library that every program of the build loads" OFF)
+# Every source alike, so that the programs share the precompiled headers of the library's code.
 if(PAXHAVEN_SHARED_GAME)
-    set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+    add_compile_options(-fPIC)
 endif()
 
 # Scores and prices must come out the same on every machine: no fused multiply-add.

@@ -211,11 +211,12 @@ void ShopManager::TryOpenShop(const Ptr<ShopOffer>& offer) {
     const std::vector<ShopOfferCategory> categories = ShopOfferExtensions::GetCategoryList(*offer);
     const ShopOfferCategory category = categories.empty() ? ShopOfferCategory::None : categories.front();
     if (category == ShopOfferCategory::None) {
+        // An offer of no category lies in no list: there is nothing to scroll to.
         Logs::Shop.Error().Write("There is no shop offer category for " + offer->Id() + "!");
         TryOpenShop();
-    } else {
-        TryOpenShop(category);
+        return;
     }
+    TryOpenShop(category);
     state->offerToScroll = offer;
 }
 
@@ -249,6 +250,8 @@ void ShopManager::OnStart() {
             return CombineLatest(GameInitializationStatus::GameReady().AsObservable(), Data().AsObservable());
         })
         .Where([](const auto& pair) { return std::get<0>(pair) && std::get<1>(pair); })
+        // The store is asked once a frame, at its end, whatever changed in it.
+        .ThrottleToEndOfFrame()
         .Subscribe([](const auto& pair) {
             if (!IAPManager::IsInitialized().Value()) {
                 Logs::Shop.Error().Write("Ignore all IAP offers! IAPManager is not initialized!");
@@ -266,6 +269,8 @@ void ShopManager::OnStart() {
 
 void ShopManager::OnDestroy() {
     state->runs.Clear();
+    // The offers go with the shop that fetched them; the next shop fetches its own.
+    state->data.SetValue(nullptr);
 }
 
 }  // namespace paxhaven

@@ -20,6 +20,7 @@
 #include "economy/wallet/currency_manager.h"
 #include "economy/wallet/player_level_manager.h"
 #include "engine/application/application.h"
+#include "engine/core/strings.h"
 #include "save/tables/flight_performance_queries.h"
 #include "save/tables/flight_tables.h"
 #include "save/tables/upgrade_tables.h"
@@ -111,7 +112,10 @@ protected:
     }
 
     /// Signs a charter of four flights with fuel, and plans one each day.
-    static std::vector<Ptr<CommercialFlight>> PlanCharter(RampPlanning& planning, const std::string& id = "charter") {
+    static std::vector<Ptr<CommercialFlight>> PlanCharter(RampPlanning& planning, const std::string& id = "charter",
+                                                          const std::vector<std::string>& services = {"fuel"}) {
+        std::vector<ContractServiceRow> serviceRows;
+        for (const std::string& service : services) serviceRows.push_back({id, service});
         const auto contract =
             Shop().GenerateContract(*ContractInfo::LoadFromSerializer({.ContractId = id,
                                                                        .AirlineId = "test_air",
@@ -122,7 +126,7 @@ protected:
                                                                        .PaymentPerTakeOff = 500,
                                                                        .PaymentPerPax = 7.25,
                                                                        .PaymentSigning = 1000,
-                                                                       .NecessaryServices = {{id, "fuel"}}}));
+                                                                       .NecessaryServices = serviceRows}));
         Signed().AddSignedContract(*contract);
         std::vector<Ptr<CommercialFlight>> flights;
         for (int day = 1; day <= 4; ++day)
@@ -175,6 +179,13 @@ TEST_F(Contracts, PaymentsFollowTheRelationshipAndRoundAsAgreed) {
     EXPECT_EQ(PerformanceUtils::GetMinimumRequiredRanking(300), Ranking::B);
 }
 
+TEST_F(Contracts, ASlotTimeOfNoKnownPartOfTheDayHasNoHours) {
+    EXPECT_NE(StateOfTheDayMethods::GetHours(SlotTime::AM), "");
+    TakeErrors();
+    EXPECT_EQ(StateOfTheDayMethods::GetHours(static_cast<SlotTime>(9)), "");
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Could not find state of the day!"});
+}
+
 TEST_F(Contracts, AThousandDrawnContractsAreValidAndCanBePlanned) {
     RampPlanning planning;
     std::set<std::string> services;
@@ -197,6 +208,23 @@ TEST_F(Contracts, AThousandDrawnContractsAreValidAndCanBePlanned) {
     }
     EXPECT_EQ(services, (std::set<std::string>{"fuel", "luggage"}));
     EXPECT_EQ(planning.Flights().Count(), 1000);
+}
+
+TEST_F(Contracts, ATemplateThatNoAirlineCanOfferIsTurnedDownAndReported) {
+    const Ptr<ContractInfo> orphan = ContractInfo::LoadFromSerializer(
+        {.ContractId = "orphan", .ContractType = ContractType::Charter, .SlotTime = SlotTime::AM, .FlightCount = 2});
+    PlayerAirlineManager::Instance()->GetAirlinePlayerDataInCurrentAirport("test_air")->SetActive(false, false);
+    TakeErrors();
+    EXPECT_EQ(Shop().GenerateContract(*orphan), nullptr);
+    EXPECT_FALSE(ContractManager::Instance()->GeneratedContracts.ContainsKey("orphan"));
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_TRUE(std::ranges::any_of(errors, [](const std::string& each) {
+        return each.find("Invalid airline contract") != std::string::npos;
+    })) << errors.size();
+
+    // The names of the two kinds, and nothing for a number that names neither.
+    EXPECT_NE(ContractInfo::ContractTypeToString(ContractType::Regular), "");
+    EXPECT_EQ(ContractInfo::ContractTypeToString(static_cast<ContractType>(5)), "");
 }
 
 TEST_F(Contracts, ARefreshReplacesTheOffersAndKeepsWhatIsSigned) {
@@ -338,6 +366,26 @@ TEST_F(Contracts, AContractWhoseFuelNeverComesBreaksOnItsLastFlightAndOneFuelled
         }
         EXPECT_EQ(Signed().GetContractSaveById(id)->GetState() == contracts::ContractState::Breakdown, breaks) << id;
     }
+}
+
+// A service of no known kind counts as never given, and only asking for it alone is an error, reported once.
+TEST_F(Contracts, AnUnknownServiceCountsAsNeverGivenAndIsReportedOnce) {
+    const Ptr<EngineRamp> ramp = AddRamp();
+    const auto flights = PlanCharter(ramp->Planning, "charter", {"fuel", "foo"});
+    const PassengerReport passenger{.PassedCheckIn = true, .PassedSecurity = true, .PassedBoardingDesk = true};
+    FlightPenaltyComputer& computer = *FlightPenaltyComputer::Instance();
+    computer.ProcessPenalty(*flights[0], {.Fuel = 1, .Passengers = std::vector(100, passenger)});
+    computer.ProcessPenalty(*flights[1], {.Fuel = 0.5F, .Passengers = std::vector(100, passenger)});
+    TakeErrors();
+
+    const Ptr<PlayerContractRow> contract = Signed().GetContractSaveById("charter");
+    EXPECT_FLOAT_EQ(contract->GetAverageServices(), 0.375F);
+    EXPECT_TRUE(TakeErrors().empty());
+    EXPECT_FLOAT_EQ(contract->GetAverageForService("fuel"), 0.75F);
+    EXPECT_FLOAT_EQ(contract->GetAverageForService("foo"), 0);
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_TRUE(Contains(errors[0], "Could not find service foo")) << errors[0];
 }
 
 TEST_F(Contracts, ABrokenContractPaysHalfTheExperienceOfWhatItsFlightsEarnedAndOnlyOnce) {

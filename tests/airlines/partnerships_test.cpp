@@ -12,6 +12,7 @@
 #include "airlines/scoring/flight_report.h"
 #include "airlines/unlock/airline_pass_list.h"
 #include "airlines/unlock/airline_view_models.h"
+#include "airlines/unlock/ui_airline_unlock_list.h"
 #include "airlines/unlock/ui_airline_unlock_objective_item.h"
 #include "app/config/aircraft/aircraft_model.h"
 #include "app/config/airlines/airline.h"
@@ -23,11 +24,14 @@
 #include "economy/inventory/player_inventory.h"
 #include "economy/wallet/currency_manager.h"
 #include "economy/wallet/player_level_manager.h"
+#include "engine/core/strings.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/text.h"
 #include "foundation/events/messenger_events.h"
 #include "progression/licences/licence_screen_manager.h"
+#include "save/tables/airline_tables.h"
 #include "simulation/catch_up/simulation_result.h"
 #include "simulation/core/game_date.h"
 #include "simulation/core/game_engine.h"
@@ -36,6 +40,8 @@
 #include "simulation/running_game_test.h"
 #include "ui/framework/navigation/tooltips/tooltip_manager.h"
 #include "ui/framework/navigation/ui_utils.h"
+#include "ui/shell/assets/text_icon_sheet.h"
+#include "ui/shell/ui_manager.h"
 #include "ui/worlditems/ui_element_displayer.h"
 
 namespace paxhaven {
@@ -187,7 +193,43 @@ TEST_F(Partnerships, AReplayKeepsOneRowPerConditionAtItsLastProgress) {
     EXPECT_EQ(replay->AirlineObjectivesToUpdate[0].Progress, 45);
 }
 
-TEST_F(Partnerships, AConditionsTooltipShowsItsProgressAsItsRowDoes) {
+// Pass experience earned during a replay is written with the airline's row when the replay ends.
+TEST_F(Partnerships, AReplayQueuesThePassInPlaceOfSavingIt) {
+    const std::int64_t saved = Open()->PassExperience().Value();
+    const std::int64_t now = GameDate::Now();
+    LightSimulation::SetResult(Make<SimulationResult>(0));
+    LightSimulation::RunSimulations(now - 600, now, {}, false);
+    SimulationResult* replay = LightSimulation::PendingResult();
+    ASSERT_TRUE(replay);
+    Open()->UpdatePassExperience(50);
+    Open()->UpdatePassExtraSegments(1);
+    EXPECT_EQ(Open()->PassExperience().Value(), saved + 50);
+    EXPECT_TRUE(replay->PlayerAirlinesToUpdate.contains("open_air"));
+    const auto rows = Saved<AirlineTables>().RequestAirlines();
+    const auto row = std::ranges::find(rows, "open_air", &PlayerAirlineRow::AirlineId);
+    ASSERT_NE(row, rows.end());
+    EXPECT_EQ(row->PassExperience, saved);
+    EXPECT_EQ(row->ExtraSegments, 0);
+}
+
+// The sprite of the currency follows the price straight on, on the card and in its confirmation.
+TEST_F(Partnerships, ALockedCardShowsItsPriceWithTheCurrencySprite) {
+    UIManager::Instance()->OpenAirlineUnlockScreen(false);
+    RunFrames(10);
+    const Ref<UIAirlineUnlockList> window = FindObjectOfType<UIAirlineUnlockList>();
+    ASSERT_TRUE(window);
+    const std::string expected = "700" + TextIconSheetExtensions::ToSpriteTag(
+                                             CurrencyManager::GetInfo(CurrencyType::Dollar)->SpriteAtlasIndex());
+    int prices = 0;
+    for (const Ref<Text>& text : window->GetSceneObject().GetComponentsInChildren<Text>(Inactive::Include)) {
+        if (!text->GetText().starts_with("700")) continue;
+        EXPECT_EQ(text->GetText(), expected);
+        ++prices;
+    }
+    EXPECT_EQ(prices, 2);
+}
+
+TEST_F(Partnerships, AConditionsTooltipShowsItsExactProgressWhereTheRowRoundsIt) {
     Manager().ModifySatisfactionDebug(78.5F);
     const Ref<SceneObject> row =
         Instantiate(Assets::Load<SceneObject>("airlines/unlock/condition"), UIElementDisplayer::Instance());
@@ -197,7 +239,9 @@ TEST_F(Partnerships, AConditionsTooltipShowsItsProgressAsItsRowDoes) {
     const auto shown = TooltipManager::Instance().GetTooltipViewModel().Value();
     const auto* tooltip = dynamic_cast<const AirlineUnlockConditionTooltipViewModel*>(shown.get());
     ASSERT_TRUE(tooltip);
-    EXPECT_EQ(tooltip->AmountText, "78/80");
+    EXPECT_EQ(tooltip->AmountText, "78.5/80");
+    const auto texts = row->GetComponentsInChildren<Text>(Inactive::Include);
+    EXPECT_TRUE(std::ranges::any_of(texts, [](const Ref<Text>& text) { return Contains(text->GetText(), "78/80"); }));
 }
 
 // A window hides by its canvas or by its group and leaves its buttons enabled: the tooltip of one of them still goes

@@ -370,5 +370,19 @@ TEST_F(TrackRecord, ACollectedRewardShowsTheResultsAgainAndClearsItsBadge) {
         EXPECT_EQ(group->Alpha(), 1) << group->GetSceneObject().Name();
 }
 
+TEST_F(TrackRecord, ARewardButtonWithoutAContainerStillCollects) {
+    WriteContent("t/collect.prefab.yaml",
+                 "components: { Button: {}, CollectContractRewardButton: { _button: $self } }");
+    const Ptr<PlayerContractRow> contract = Sign("c", 1);
+    Fly(*contract, 1, false);
+    contract->Completed = true;
+    contract->State.SetValue(contracts::ContractState::Succeeded);
+    const Ref<CollectContractRewardButton> collect =
+        Instantiate(Assets::Load<CollectContractRewardButton>("t/collect"));
+    collect->Initialize(contract, nullptr);
+    collect->OnClick();
+    EXPECT_TRUE(contract->RewardCollected.Value());
+}
+
 }  // namespace
 }  // namespace paxhaven

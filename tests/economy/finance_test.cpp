@@ -403,12 +403,12 @@ children:
     EXPECT_FALSE(key->IsOn());
 }
 
-TEST(AirportWorthTest, AnAirlineIsWorthItsBaseValueTimesTheCurveTruncatedOnce) {
+TEST(AirportWorthTest, AnAirlineIsWorthItsBaseValueTimesTheWholePartOfTheCurve) {
     const struct {
         int relationship;
         float variance;
         std::int64_t worth;
-    } cases[] = {{0, 1, 0}, {60, 1, 515}, {99, 1, 986}, {150, 1, 1170}, {1000, 1, 1599}, {200, 3, 955}};
+    } cases[] = {{0, 1, 0}, {60, 1, 0}, {99, 1, 0}, {100, 1, 1000}, {150, 1, 1000}, {1000, 1, 1000}, {200, 3, 0}};
     for (const auto& [relationship, variance, worth] : cases)
         EXPECT_EQ(AirportWorth::AirlineWorth(1000, relationship, 100, variance), worth)
             << relationship << " " << variance;

@@ -2,6 +2,7 @@
 
 #include "app/config/airlines/airline.h"
 #include "app/config/buildables/buildable_configuration.h"
+#include "app/config/equipment/vehicle_info.h"
 #include "economy/economy_test.h"
 #include "economy/inventory/player_inventory.h"
 #include "economy/rewards/contract_bonus_reward_settings.h"
@@ -29,6 +30,15 @@ TEST_F(RewardTest, AStreakMultipliesMoneyAndOnlyTopsUpConsumables) {
     EXPECT_EQ(ConsumableManager::GetAmount(ConsumableType::AutoPlanningToken), 10);
     EXPECT_FALSE(tokens.Copy()->IsCollected.Value());
     EXPECT_TRUE(tokens.IsCollected.Value());
+}
+
+// No airport is loaded here, so no kind of vehicle has a level to raise.
+TEST_F(RewardTest, AVehicleIsGivenEvenWhenItsKindHasNoLevelToRaise) {
+    const auto truck = Assets::Load<VehicleInfo>("fuel_truck_info");
+    VehicleReward reward(2, truck, 3);
+    EXPECT_NO_THROW(reward.Collect(RewardOrigin::Mission));
+    EXPECT_EQ(PlayerInventory::Get().Vehicles->Count(*truck), 2);
+    EXPECT_TRUE(reward.IsCollected.Value());
 }
 
 TEST_F(RewardTest, AChestIsRolledCollectedAndRestored) {

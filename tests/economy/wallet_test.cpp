@@ -104,6 +104,37 @@ TEST_F(WalletTest, TheDaysOperationsAreThoseAfterMidnight) {
     EXPECT_EQ(FinanceUtils::GetWeeklyFinancialOperations().size(), 3U);
 }
 
+TEST_F(WalletTest, ACategorysPictureIsATagOrNothingAndAutoPlanningHasNone) {
+    using enum FinancialOperationCategory;
+    const struct {
+        FinancialOperationCategory category;
+        std::string_view tag;
+    } cases[] = {{TerminalShops, "<sprite=37 tint=1>"},
+                 {StairTruck, "<sprite=18 tint=1>"},
+                 {LongHaul, "<sprite=16 tint=1>"},
+                 {CabinCleaningService, "<sprite=59 tint=1>"},
+                 {Default, ""},
+                 {SkipLiveryObjective, ""}};
+    for (const auto& [category, tag] : cases) {
+        EXPECT_EQ(FinancialOperationCategoryExtensions::GetSpriteAtlas(category), tag) << ToString(category);
+    }
+    EXPECT_THROW(FinancialOperationCategoryExtensions::GetSpriteAtlas(AutoPlanning), std::out_of_range);
+    EXPECT_THROW(FinancialOperationCategoryExtensions::GetSpriteAtlas(static_cast<FinancialOperationCategory>(25)),
+                 std::out_of_range);
+}
+
+TEST_F(WalletTest, AListedConsumableThatTheWalletLacksIsMadeWhenAsked) {
+    ConsumableManager& manager = *ConsumableManager::Instance();
+    const Ref<ConsumableInfo> token = ConsumableManager::GetInfo("auto_planning_token");
+    ConsumableManager::Grant(ConsumableType::AutoPlanningToken, 4, ConsumableTransactionContext::Reward);
+    const Ptr<Consumable> fresh = manager.CreateConsumable(token);
+    EXPECT_EQ(fresh->Amount(), token->InitialAmount());
+    EXPECT_EQ(ConsumableManager::GetConsumable("auto_planning_token"), fresh);
+    EXPECT_EQ(manager.GetOrCreateConsumable("auto_planning_token"), fresh);
+    EXPECT_EQ(manager.CreateConsumable(nullptr), nullptr);
+    EXPECT_EQ(manager.GetOrCreateConsumable("gold_bar"), nullptr);
+}
+
 TEST_F(WalletTest, AConsumableIsTakenWholeOrNotAtAll) {
     constexpr auto kToken = ConsumableType::AutoPlanningToken;
     ConsumableManager::Consume(kToken, 2, ConsumableTransactionContext::AutoPlanning);

@@ -11,10 +11,12 @@
 #include "app/content/game_data.h"
 #include "economy/wallet/currency_manager.h"
 #include "engine/assets/assets.h"
+#include "engine/core/log.h"
 #include "liveops/event_passengers/event_passenger_info.h"
 #include "liveops/event_passengers/event_passenger_manager.h"
 #include "progression/missions/mission_manager.h"
 #include "simulation/core/game_engine.h"
+#include "simulation/core/game_engine_actions_manager.h"
 #include "simulation/core/light_simulation.h"
 #include "simulation/core/simulation_engine.h"
 #include "simulation/equipment/engine_pavements.h"
@@ -119,6 +121,29 @@ TEST_F(EventPassengers, TheFirstFlightCarriesOneThenEveryFewFlightsAfterADrawnCo
             StartArrival();
         }
     }
+}
+
+TEST_F(EventPassengers, TheArrivalOfAFlightWithOneTellsTheIndexItWasGiven) {
+    Log::SetFilter(LogType::Log);
+    std::vector<std::string> lines;
+    const LogListener listener([&lines](const LogEntry& entry) {
+        if (entry.message.find("has an event passenger") != std::string::npos) lines.push_back(entry.message);
+    });
+    GameEngine::ActionsManager().AddStartPassengersArrivalAction(_flight);
+    const auto arrival = GameEngine::ActionsManager().Actions().back();
+    ASSERT_TRUE(Manager().HasEventPassenger(*_flight));
+    arrival->ActionToExecute();
+    const auto& progresses = GameEngine::PAXDensityManager().PaxDensityProgressList();
+    ASSERT_FALSE(progresses.IsEmpty());
+    const int index = progresses[progresses.Count() - 1]->EventPassengerIndex;
+    EXPECT_GE(index, 0);
+    EXPECT_LT(index, _flight->GetAircraftModel()->Pax());
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_THAT(lines[0], testing::StartsWith("[EventPassenger]"));
+    EXPECT_THAT(lines[0], testing::HasSubstr(fmt::format("The flight {} has an event passenger at the index {}",
+                                                         _flight->FlightId(), index)));
+    GameEngine::PAXDensityManager().RemovePaxDensity(*_flight);
+    Log::SetFilter(LogType::Error);
 }
 
 TEST_F(EventPassengers, AReplayHandsTheEventPassengerToTheFirstDepartingOneBeforeBoarding) {

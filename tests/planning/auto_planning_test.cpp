@@ -645,6 +645,25 @@ TEST_F(AutoPlanningScreen, AfterAFailedPaymentTheNextValidationGoesThroughOnce) 
     EXPECT_EQ(PlannedFlights(), 4);
 }
 
+// Token or price is chosen at validation: a token spent since the preview was built leaves its computed price to pay,
+// not the nothing that the preview showed.
+TEST_F(AutoPlanningScreen, ATokenGoneBeforeValidationLeavesTheComputedPriceToPay) {
+    ConsumableManager::Consume(ConsumableType::AutoPlanningToken, 2, ConsumableTransactionContext::AutoPlanning);
+    AutoPlanningFinalModelHolder& final = FinalPreview();
+    ASSERT_TRUE(final.FinalInfos());
+    EXPECT_EQ(final.FinalInfos()->Price, 0);
+    const int price = final.Price();
+    ASSERT_GE(price, 1);
+
+    ConsumableManager::Consume(ConsumableType::AutoPlanningToken, 1, ConsumableTransactionContext::AutoPlanning);
+    CurrencyManager::AddAmount(CurrencyType::AirlineToken, price + 7 - AirlineTokens());
+    final.ConfirmAndApplyAutoPlanningResults();
+    RunFrames(3);
+    EXPECT_EQ(AirlineTokens(), 7);
+    EXPECT_EQ(Tokens(), 0);
+    EXPECT_EQ(PlannedFlights(), 4);
+}
+
 // Until a ticked ramp takes part the counters cannot move, and say so; then only their bounds stop them. Each tells
 // what it is for from the button beside its name.
 TEST_F(AutoPlanningScreen, TheCountersWaitForARampAndTellWhatTheyAreFor) {

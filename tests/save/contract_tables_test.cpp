@@ -220,6 +220,26 @@ TEST_F(TablesTest, TheFlightHistoryIsTheSameWhetherFlightsWaitOrAreStored) {
     EXPECT_TRUE(history.SelectPaxOverviewData(Texts{}, 9).empty());
 }
 
+TEST_F(TablesTest, FlightIdConditionsMatchByInclusionOrExclusion) {
+    AddContract("c", 1);
+    for (const char* id : {"a", "b", "c"}) Saved<FlightTable>().AddFlight({id, "r", "c"});
+    const struct {
+        Texts ids;
+        bool include;
+        Texts expected;
+    } cases[] = {
+        {{}, true, {}},
+        {{}, false, {"a", "b", "c"}},
+        {{"a", "c"}, true, {"a", "c"}},
+        {{"a"}, false, {"b", "c"}},
+    };
+    for (const auto& [ids, include, expected] : cases) {
+        const sql::Where condition = FlightPerformanceQueries::GetWhereQueryOnFlightIds(ids, include);
+        EXPECT_EQ(Db().Read<std::string>(Database::Select({"flight_id"}).From("flight").Where(condition)), expected)
+            << fmt::format("{}", fmt::join(ids, ",")) << include;
+    }
+}
+
 }  // namespace
 
 }  // namespace paxhaven

@@ -337,7 +337,14 @@ TEST_F(SaveLifecycle, ALegacyVersionStandsForItsMigrations) {
     using enum MigrationId;
     UserSaveManager::OpenUserSave();
     const std::pair<int, std::vector<MigrationId>> cases[] = {
-        {1, {}}, {4, {FlightWear, PlayerContractTableHiddenType, DailyCustomers}}};
+        {1, {}},
+        {4, {FlightWear, PlayerContractTableHiddenType, DailyCustomers}},
+        {20,
+         {FlightWear, PlayerContractTableHiddenType, DailyCustomers, ShopUncollectedGains, BuildableIds, Worksites,
+          TemporaryWorkers, InventoryTable, MigrateCurrencyTable, VehicleDepotAndInspection, AircraftUnlock,
+          AddBuildableSkinInventory, AddBuildableSkinColumn, AircraftUnlock, MigrateSeatPackages, RunwayAsphalt,
+          DervansMistake, FlightWear, FlightWear}},
+    };
     for (const auto& [version, expected] : cases) {
         Db().Write(
             {"DELETE FROM upgrades_done; DROP TABLE IF EXISTS system; CREATE TABLE system AS SELECT ? AS version",

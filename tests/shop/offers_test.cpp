@@ -37,9 +37,9 @@ TEST(OfferReader, WordsNamesAndUnknownsAreReadAsTheFileMeansThem) {
               {"type": "Skin"}, {"id": "x", "type": "currency", "amount": 16777217}]},
             {"id": "b", "category_list": ["first_purchase", "nothing", "hidden"], "price_type": "Ad", "type": "3"},
             {"id": "c", "category": "hidden", "unknown_key": 1, "display_confirmation_purchase": null},
-            {"id": "d"}])",
+            {"id": "d"}, {"id": "e", "category_list": "nowhere", "category": "hidden"}])",
         [&](const std::string& warning) { warnings.push_back(warning); });
-    ASSERT_EQ(offers.size(), 4U);
+    ASSERT_EQ(offers.size(), 5U);
     EXPECT_THAT(offers[0]->CategoryList(), ElementsAre(C::FirstPurchase));
     const auto& contents = *offers[0]->Content();
     EXPECT_EQ(contents[0].Type(), ShopOfferContentType::BuildableSkin);
@@ -52,8 +52,12 @@ TEST(OfferReader, WordsNamesAndUnknownsAreReadAsTheFileMeansThem) {
     EXPECT_EQ(offers[1]->Type(), ShopOfferType::GiganticOffer);
     EXPECT_THAT(ShopOfferExtensions::GetCategoryList(*offers[2]), ElementsAre(C::Hidden));
     EXPECT_THAT(ShopOfferExtensions::GetCategoryList(*offers[3]), ElementsAre(C::None));
+    // A single word that names no category leaves the list empty, never holding Unknown.
+    EXPECT_TRUE(offers[4]->CategoryList().empty());
+    EXPECT_THAT(ShopOfferExtensions::GetCategoryList(*offers[4]), ElementsAre(C::Hidden));
     EXPECT_THAT(warnings,
-                ElementsAre("Unknown ShopOfferContentType value: Skin", "Unknown ShopOfferCategory value: nothing"));
+                ElementsAre("Unknown ShopOfferContentType value: Skin", "Unknown ShopOfferCategory value: nothing",
+                            "Unknown ShopOfferCategory value: nowhere"));
 }
 
 TEST(OfferReader, AWordOfTheWrongKindSpoilsTheFileAndAValueOfTheWrongKindOnlyItsOffer) {
@@ -311,6 +315,25 @@ TEST_F(Rules, PricesClimbWithPurchasesAndARotationStartsAgainAfterItsDelay) {
     EXPECT_EQ(ShopManager::History().EventsOf(ShopEventType::RotationFirstPurchase).size(), 1U);
     RunFor(TimeSpan::FromSeconds(3601), 1);
     EXPECT_EQ(ShopOfferExtensions::GetFormattedInGameCurrencyPrice(rotate), 5);
+}
+
+// A worker hired for an hour at kNow - 1000 has 2600 seconds left; a duration beyond what a span holds stops at the
+// span's limit and says so.
+TEST_F(Rules, TimedContentCountsDownFromItsLastPurchaseAndStopsAtTheLimitsOfASpan) {
+    const auto worker = [](std::int64_t duration) {
+        return Offers(R"({"id": "hire", "content": [{"id": "worker_temporary", "type": "worker", "amount": 1,
+                          "duration": )" +
+                      std::to_string(duration) + "}]}")[0];
+    };
+    EXPECT_LT(ShopOfferExtensions::GetRemainingDurationTimeSpan(*worker(3600)), TimeSpan::Zero()) << "never bought";
+    Bought("hire", kNow - 1000);
+    EXPECT_EQ(ShopOfferExtensions::GetRemainingDurationTimeSpan(*worker(3600)), TimeSpan::FromSeconds(2600));
+    TakeErrors();
+    EXPECT_EQ(ShopOfferExtensions::GetRemainingDurationTimeSpan(*worker(2'000'000'000'000)), TimeSpan::MaxValue());
+    EXPECT_EQ(ShopOfferExtensions::GetRemainingDurationTimeSpan(*worker(-2'000'000'000'000)), TimeSpan::MinValue());
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("in hire exceeds TimeSpan.MaxValue. Clamping to 922337203685.47"),
+                            HasSubstr("in hire is below TimeSpan.MinValue. Clamping to -922337203685.47")));
 }
 
 TEST_F(Rules, APeriodicOfferOpensEachCycleForItsDurationAndItsLimitCountsPerCycle) {

@@ -9,6 +9,7 @@
 #include "economy/wallet/player_level_manager.h"
 #include "engine/assets/assets.h"
 #include "platform/local_service.h"
+#include "services/store/iap_manager.h"
 #include "shop/purchase/shop_purchase_granter.h"
 #include "shop/purchase/shop_purchase_utils.h"
 #include "shop/rules/shop_offer_extensions.h"
@@ -22,6 +23,7 @@ namespace paxhaven {
 namespace {
 
 using testing::Contains;
+using testing::HasSubstr;
 using testing::Not;
 
 class ShopInTheGame : public RunningGameTest {
@@ -70,6 +72,46 @@ TEST_F(ShopInTheGame, AnOfferKeptForALevelComesAsTheLevelIsReached) {
     RunFrames(2);
     EXPECT_THAT(offered(), Contains("airline_glacia"));
     EXPECT_TRUE(ShopManager::GetPlayerOfferWithContentId("glacia")) << "the airline's profile finds it";
+}
+
+// An offer opens the shop on its own list and is scrolled to; an offer of no list lies in none of them, so the shop
+// opens on the list last chosen with nothing to scroll to.
+TEST_F(ShopInTheGame, AnOfferOpensTheShopOnItsListAndOneOfNoListIsNotScrolledTo) {
+    const Ptr<ShopOffer> listed = ShopManager::Data().Value()->GetOffer("dollars_small");
+    ShopManager::TryOpenShop(listed);
+    EXPECT_EQ(ShopManager::ShopOfferToScroll(), listed);
+    RunFrames(2);
+    ShopManager::ClearShopOfferToScroll();
+    ShopManager::TryOpenShop(ShopOfferReader::Read(R"([{"id": "nowhere"}])")[0]);
+    EXPECT_FALSE(ShopManager::ShopOfferToScroll());
+    RunFrames(2);
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("There is no shop offer category for nowhere!")));
+}
+
+// A new offers file is checked against the store once, at the end of its frame: a real-money offer that the store
+// does not sell is still there during the update and gone after it.
+TEST_F(ShopInTheGame, ANewOffersFileIsCheckedAgainstTheStoreOnceAtTheEndOfItsFrame) {
+    ASSERT_TRUE(IAPManager::IsInitialized().Value());
+    TakeErrors();
+    ShopManager::InitializeOffers(ShopOfferReader::Read(R"([{"id": "unsold", "price_type": "iap",
+        "category_list": ["dollars"], "content": [{"id": "dollar", "type": "currency", "amount": 5}]}])"));
+    EXPECT_TRUE(ShopManager::Data().Value()->GetOffer("unsold"));
+    RunFrames(2);
+    const auto errors = TakeErrors();
+    EXPECT_EQ(std::ranges::count_if(errors,
+                                    [](const std::string& line) {
+                                        return line.find("Incorrect IAP shop Offer: unsold") != std::string::npos;
+                                    }),
+              1);
+    EXPECT_FALSE(ShopManager::Data().Value()->GetOffer("unsold"));
+    TakeErrors();
+}
+
+TEST_F(ShopInTheGame, TheOffersGoWithTheShopThatFetchedThem) {
+    ASSERT_TRUE(ShopManager::Data().Value());
+    Destroy(&ShopManager::Instance()->GetSceneObject());
+    RunFrames(1);
+    EXPECT_FALSE(ShopManager::Data().Value());
 }
 
 TEST_F(ShopInTheGame, APurchaseFromTheWalletPaysGivesAndRaisesTheNextPrice) {

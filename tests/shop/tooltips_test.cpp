@@ -108,7 +108,9 @@ TEST_F(ShopTooltips, TheShopsDisplaysAddTheirOwnTextsToTheRewardDisplays) {
     const std::string temporary =
         *Display(C::Deliverer).GetShopTitle(Content("deliverer_temporary", C::Deliverer, 2, 3600), false);
     EXPECT_THAT(temporary, HasSubstr("2 <sprite=20 tint=1>"));
+    TakeErrors();
     EXPECT_EQ(Display(C::Worker).GetShopTitle(Content("worker_temporary", C::Worker, 2), false), "");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("There is no duration for item worker_temporary")));
     EXPECT_EQ(Display(C::Livery).ConvertToRewardType(Content("universal_stripes", C::Livery)),
               RewardType::AircraftLiveryUniversal);
     EXPECT_EQ(Display(C::Livery).ConvertToRewardType(Content("coralwing_stripes", C::Livery)),

@@ -136,6 +136,23 @@ TEST_F(AircraftTest, LandingsQueueForTheRunwayAndOneThatComesTooLateIsCancelled)
     EXPECT_EQ(Reservations().NextReservationToStart().Value()->Flight, second);
 }
 
+TEST_F(AircraftTest, TheControllerSaysOnceWhichReservationItWaitsFor) {
+    struct ShowAllLines {
+        ShowAllLines() { Log::SetFilter(LogType::Log); }
+        ~ShowAllLines() { Log::SetFilter(wasShown ? LogType::Log : LogType::Error); }
+        bool wasShown = Log::IsEnabled(LogType::Log);
+    } const showAll;
+    std::vector<std::string> waits;
+    const LogListener listener([&](const LogEntry& entry) {
+        if (entry.message.find("Waiting for reservation time for: ") != std::string::npos)
+            waits.push_back(entry.message);
+    });
+    const auto flight = Plan(1000);
+    RunFrames(3, 1.0 / 3);
+    ASSERT_EQ(waits.size(), 1U);
+    EXPECT_NE(waits[0].find(Reservations().FindReservation(*flight)->ToString()), std::string::npos);
+}
+
 TEST_F(AircraftTest, AFlightWithoutItsServicesLeavesOnTimeSaysWhyAndNeverJumps) {
     const auto flight = Plan(600, 0, {{.ServiceId = "catering"}, {.ServiceId = "fuel"}});
     const auto aircraft = AwaitAircraft(flight);

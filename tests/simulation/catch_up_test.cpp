@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include "airlines/objectives/contract_objective.h"
+#include "app/config/aircraft/aircraft_flow_info.h"
 #include "app/startup/game_initialization_status.h"
 #include "app/startup/game_master.h"
 #include "economy/wallet/currency_manager.h"
@@ -8,6 +9,7 @@
 #include "engine/io/data_folder.h"
 #include "engine/io/file.h"
 #include "engine/locale/translations.h"
+#include "engine/reflect/codec.h"
 #include "engine/scene/engine.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/messenger_events.h"
@@ -18,12 +20,15 @@
 #include "save/gateway/user_save_manager.h"
 #include "save/player.h"
 #include "save/tables/contract_tables.h"
+#include "save/tables/date_table.h"
 #include "save/tables/financial_operation_table.h"
 #include "save/tables/flight_performance_queries.h"
 #include "save/tables/flight_tables.h"
 #include "save/tables/progress_table.h"
+#include "simulation/aircraft/aircraft_config_data.h"
 #include "simulation/aircraft/engine_aircraft.h"
 #include "simulation/apron/taxiway_traffic_computer.h"
+#include "simulation/catch_up/game_catch_up.h"
 #include "simulation/catch_up/general_aviation_estimate.h"
 #include "simulation/catch_up/simulation_result.h"
 #include "simulation/core/game_engine_time_manager.h"
@@ -448,6 +453,20 @@ TEST_F(CatchUpTest, AYearAwayReplaysTheLimitAndAClockSetBackAMinute) {
     ExpectEachPaidOnce(2);
 }
 
+TEST_F(CatchUpTest, LeavingAgainDuringAFastForwardLosesNoneOfTheTimeAway) {
+    // Under the threshold at both returns: each is made up for by running the game faster.
+    Minimise(TimeSpan::FromSeconds(60));
+    const std::int64_t saved = Saved<DateTable>().GameSavedDate();
+    const std::int64_t left = Saved<DateTable>().IrlSavedDate();
+    RunFrames(2);
+    ASSERT_TRUE(GameCatchUp::CatchUpIsRunning().Value());
+    Minimise(TimeSpan::FromSeconds(20));
+    EXPECT_EQ(Saved<DateTable>().GameSavedDate(), saved);
+    const std::int64_t away = Times::GetCurrentIrlTimestamp() - left;
+    PlayUntil([] { return !GameCatchUp::CatchUpIsRunning().Value(); });
+    EXPECT_GE(GameDate::Now(), saved + (away - 1) * GameEngine::DefaultSpeed());
+}
+
 TEST_F(CatchUpTest, EachDayIsPaidOnceWhereverTheReplaysEnd) {
     while (!PlayerLevelManager::Instance()->ShouldApplyDailyCost())
         PlayerLevelManager::Instance()->SetExperience(PlayerLevelManager::Instance()->GetNextLevelRequiredExperience(),
@@ -482,6 +501,18 @@ TEST_F(CatchUpTest, LightAircraftEarnForTheWholeAbsenceEvenWhenOneIsInTheAirAtLe
         static_cast<double>(2 * kDay - GameEngine::SimulationEngineConfig().LightGASimulationEndTimeDelta);
     EXPECT_GT(perDay, 0);
     EXPECT_NEAR(static_cast<double>(earned), estimated, perDay / 10);
+}
+
+TEST_F(CatchUpTest, LightTrafficWithNoModelToDrawStopsItsStepAndSaysWhy) {
+    GameEngine::BuildableManager().SpawnBuildable("ramp_general_aviation", {180, -5, -108}, {})->Activate();
+    RunFrames(2);
+    FromJson(R"({"_generalAviationAircraftModels": []})", *AircraftConfigData::GetGeneralAviationInfo());
+    ASSERT_TRUE(AircraftConfigData::GetGeneralAviationInfo()->GeneralAviationAircraftModels().empty());
+    Skip(2 * kDay);
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_TRUE(std::ranges::any_of(errors, [](const std::string& error) {
+        return error.find("Cannot select a random item from an empty list") != std::string::npos;
+    })) << testing::PrintToString(errors);
 }
 
 TEST_F(CatchUpTest, AnOrderIsDeliveredOnceEvenInALaterStretch) {

@@ -90,7 +90,7 @@ void CollectContractRewardButton::Initialize(const Ptr<PlayerContractRow>& contr
 
 void CollectContractRewardButton::OnClick() {
     if (!_contract || !_contract->CanCollectReward()) return;
-    _container->SetActive(false);
+    if (_container) _container->SetActive(false);
     const Ptr<PlayerAirline> airline =
         PlayerAirlineManager::Instance()->GetAirlinePlayerDataInCurrentAirport(*_contract->GetAirline());
     if (airline) airline->CollectReward(*_contract);

@@ -75,6 +75,7 @@ private:
     void OnCreate() override;
 
     Ref<Button> _button;
+    /// Hidden once the reward is collected, when the row has one.
     Ref<SceneObject> _container;
     Ptr<PlayerContractRow> _contract;
     Ref<UITrackRecordContractCompleted> _row;

@@ -12,6 +12,7 @@
 #include "app/content/game_data.h"
 #include "app/content/service_manager.h"
 #include "app/startup/airport.h"
+#include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/locale/translations.h"
 #include "foundation/constants/service_ids.h"
@@ -125,6 +126,7 @@ std::string ContractInfo::ToString() const {
 }
 
 std::string ContractInfo::ContractTypeToString(ContractType type) {
+    if (type != ContractType::Charter && type != ContractType::Regular) return "";
     return Translations::Translate("BaseTranslation/" + paxhaven::ToString(type));
 }
 
@@ -258,6 +260,11 @@ AnalyticsParameters ContractInfo::GetAnalyticsParametersContractSigned() const {
 }
 
 std::string StateOfTheDayMethods::GetHours(SlotTime slotTime) {
+    // A number from damaged content would name no key.
+    if (std::ranges::count(EnumValues<SlotTime>(), slotTime) == 0) {
+        Log::Error("Could not find state of the day!");
+        return "";
+    }
     return Translations::Translate("BaseTranslation/Time/" + ToString(slotTime));
 }
 

@@ -197,7 +197,7 @@ bool FlightPerformanceRow::IsBreak() const {
     return status == FlightCompletionStatus::Break || status == FlightCompletionStatus::CancelledAndBreak;
 }
 
-float FlightPerformanceRow::ServicePercentage(const std::string& serviceId) const {
+std::optional<float> FlightPerformanceRow::ServicePercentage(const std::string& serviceId) const {
     if (serviceId == ServiceIds::FuelServiceId) return FuelPercentage;
     if (serviceId == ServiceIds::CateringServiceId) return CateringPercentage;
     if (serviceId == ServiceIds::InspectionServiceId) return InspectionPercentage;
@@ -205,8 +205,7 @@ float FlightPerformanceRow::ServicePercentage(const std::string& serviceId) cons
     if (serviceId == ServiceIds::CabinCleaningServiceId) return CabinCleaningPercentage;
     if (serviceId == ServiceIds::ChristmasServiceElvishId || serviceId == ServiceIds::ChristmasServiceSantaId)
         return GiftsPercentage;
-    Log::Error("Could not find service " + serviceId);
-    return 0;
+    return std::nullopt;
 }
 
 }  // namespace paxhaven

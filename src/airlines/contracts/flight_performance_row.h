@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "airlines/flights/flight_completion_status.h"
@@ -37,7 +38,8 @@ struct FlightPerformanceRow {
     float DisembarkationDuration() const { return static_cast<float>(DisembarkingEndTime - DisembarkingStartTime); }
     float LuggagePercentage() const { return (LuggageUnloadPercentage + LuggageLoadPercentage) * 0.5F; }
     /// The share that was delivered. An unknown id gives 0 and a logged error.
-    float ServicePercentage(const std::string& serviceId) const;
+    /// What the flight received of that service; none for an id that names no service a flight is given.
+    std::optional<float> ServicePercentage(const std::string& serviceId) const;
 
     std::string FlightId;
     std::string ContractId;

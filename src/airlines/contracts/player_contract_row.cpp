@@ -12,6 +12,7 @@
 #include "app/config/airport_data.h"
 #include "app/content/service_manager.h"
 #include "app/startup/airport.h"
+#include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/reflect/reflect.h"
 #include "save/tables/contract_tables.h"
@@ -141,13 +142,26 @@ float PlayerContractRow::GetMandatoryCompletion() const {
 
 float PlayerContractRow::GetAverageServices() const {
     if (!Info->HasServices()) return 1;
-    return Mean(Info->NecessaryServicesIds(), [this](const std::string& id) { return GetAverageForService(id); });
+    // An id of no known service still counts, as a service never given.
+    const std::vector<std::string>& ids = Info->NecessaryServicesIds();
+    return Mean(Saved<FlightPerformanceQueries>().GetFlightPerformances(ContractId, false),
+                [&](const FlightPerformanceRow& flight) {
+                    float delivered = 0;
+                    for (const std::string& id : ids) delivered += flight.ServicePercentage(id).value_or(0);
+                    return delivered / static_cast<float>(ids.size());
+                });
 }
 
 float PlayerContractRow::GetAverageForService(const std::string& serviceId) const {
     if (!Info->HasService(serviceId)) return 0;
-    return Mean(Saved<FlightPerformanceQueries>().GetFlightPerformances(ContractId, false),
-                [&](const FlightPerformanceRow& flight) { return flight.ServicePercentage(serviceId); });
+    const std::vector<FlightPerformanceRow> flights =
+        Saved<FlightPerformanceQueries>().GetFlightPerformances(ContractId, false);
+    if (flights.empty()) return 0;
+    if (!flights.front().ServicePercentage(serviceId)) {
+        Log::Error("Could not find service " + serviceId);
+        return 0;
+    }
+    return Mean(flights, [&](const FlightPerformanceRow& flight) { return *flight.ServicePercentage(serviceId); });
 }
 
 float PlayerContractRow::GetAverageDelay() const {

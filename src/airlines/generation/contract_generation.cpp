@@ -193,6 +193,8 @@ void ContractGeneration::GenerateContracts() {
     const int count = _isFirstContractGeneration ? Config().ContractsToGenerateOnGameStart() : ContractsToGenerate();
     std::vector<Ref<Airline>> airlines = AirlineStanding::ActiveAirlines();
     std::vector<Ptr<ContractInfo>> generated;
+    const bool anyAirline = !airlines.empty();
+    if (!anyAirline) Logs::Contracts.Error().Write("No available airline to generate contracts for.");
     while (std::ssize(generated) < count && !airlines.empty()) {
         const auto airline = airlines.begin() + Random::Range(0, static_cast<int>(airlines.size()));
         if (Ptr<ContractInfo> contract = GenerateContract(*airline, nullptr)) {
@@ -201,7 +203,7 @@ void ContractGeneration::GenerateContracts() {
             airlines.erase(airline);
         }
     }
-    if (std::ssize(generated) < count)
+    if (anyAirline && std::ssize(generated) < count)
         Logs::Contracts.Error().Write("Failed to generate the requested number of contracts.");
     Save(generated);
     _isFirstContractGeneration = false;
@@ -240,15 +242,19 @@ Ptr<ContractInfo> ContractGeneration::GenerateContract(const ContractInfo& confi
     if (Ptr<ContractInfo> known = ContractManager::Instance()->GeneratedContracts.GetValueOrDefault(config.Id()))
         return known;
     const Ptr<ContractInfo> contract = ContractGenerator::GenerateFromConfig(config);
-    if (!AircraftModelExtensions::IsAircraftAvailableInAirport(*contract->GetAircraftModel(), {contract->GetAirline()}))
+    // One without an airline or a model could be neither shown nor saved, so it is not offered.
+    const bool complete = contract->GetAirline() && contract->GetAircraftModel();
+    if (!complete ||
+        !AircraftModelExtensions::IsAircraftAvailableInAirport(*contract->GetAircraftModel(), {contract->GetAirline()}))
         DebugUtils::Report<InvalidAirlineContractCustomException>("Invalid airline contract");
+    if (!complete) return nullptr;
     Register(contract);
     Save({contract});
     return contract;
 }
 
 void ContractGeneration::GenerateTestingContract() {
-    GenerateContract(*Config().TestingContract());
+    if (const Ptr<ContractInfo>& testing = Config().TestingContract()) GenerateContract(*testing);
 }
 
 void ContractGeneration::Register(const Ptr<ContractInfo>& contract) {

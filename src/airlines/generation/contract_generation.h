@@ -47,7 +47,8 @@ public:
 
     void OnAirlineUnlocked(const Ref<Airline>& airline);
     void GenerateContractsForAircraftIfHaulTypeAvailable(const Ref<Airline>& airline, const Ref<AircraftModel>& model);
-    /// Offers a contract with the template's id, or gives the one that already has it.
+    /// Offers a contract with the template's id, or gives the one that already has it. Nothing when no airline can
+    /// offer it or it has no aircraft model.
     Ptr<ContractInfo> GenerateContract(const ContractInfo& config);
     void GenerateTestingContract();
 

@@ -79,6 +79,8 @@ Ptr<ContractInfo> ContractGenerator::Generate(const ContractGenerationConfig& co
 Ptr<ContractInfo> ContractGenerator::GenerateFromConfig(const ContractInfo& config) {
     const auto contract = Make<ContractInfo>(config);
     if (!contract->_airline) contract->_airline = GetRandomUnlockedAirline();
+    // With no airline to offer it there is nothing to draw: the caller turns it down.
+    if (!contract->_airline) return contract;
     const Airline& airline = *contract->_airline;
     contract->GameId = GenerateContractGameId(airline);
     if (!contract->_aircraftModel) contract->_aircraftModel = GetContractAircraftModel(airline);
@@ -190,7 +192,7 @@ void ContractGenerator::GeneratePrerequisites(const ContractGenerationConfig& co
             prerequisites.push_back({each.GetContractPrerequisite(), each.GetVariable(standing.Relationship)});
     }
 
-    if (contract.IsOfHaulType(HaulType::ShortHaul)) return;
+    if (!contract.IsOfHaulType(HaulType::MediumHaul) && !contract.IsOfHaulType(HaulType::LongHaul)) return;
     if (contract.HasService(ServiceIds::LuggageServiceId))
         prerequisites.push_back({config.OwnBeltLoadersPrerequisite(), 1});
     if (airline.HasShortHaul() && (airline.HasMediumHaul() || airline.HasLongHaul())) {

@@ -14,13 +14,22 @@
 #include "liveops/events/live_event_manager.h"
 #include "save/tables/airline_tables.h"
 #include "save/tables/objective_tables.h"
+#include "simulation/catch_up/simulation_result.h"
+#include "simulation/core/light_simulation.h"
 
 namespace paxhaven {
 
 namespace {
 
-bool IsPassSaved() {
-    return GameInitializationStatus::GameStateLoaded().Value();
+// Before the game state is loaded the pass only takes its stored value; a replay of the time away
+// queues the airline, whose whole row it writes when it ends.
+bool IsPassSaved(const PlayerAirline& airline) {
+    if (!GameInitializationStatus::GameStateLoaded().Value()) return false;
+    if (SimulationResult* result = LightSimulation::PendingResult()) {
+        result->PlayerAirlinesToUpdate.insert(airline.AirlineId());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -213,13 +222,13 @@ void PlayerAirline::UpdatePassExperience(std::int64_t amount) {
     if (GetCurrentSegmentIndex() >= 0)
         experience = std::min(experience, _passData->GetExperienceToRank(GetMaxCurrentRank()));
     _passExperience.SetValue(experience);
-    if (IsPassSaved()) Saved<AirlineTables>().UpdateAirlinePassExperience(Save());
+    if (IsPassSaved(*this)) Saved<AirlineTables>().UpdateAirlinePassExperience(Save());
 }
 
 void PlayerAirline::UpdatePassExtraSegments(int amount) {
     if (!CanAdvancePass()) return;
     _extraSegments.SetValue(_extraSegments.Value() + amount);
-    if (IsPassSaved()) Saved<AirlineTables>().UpdateAirlinePassExtraSegments(Save());
+    if (IsPassSaved(*this)) Saved<AirlineTables>().UpdateAirlinePassExtraSegments(Save());
     PlayerAirlineManager::Instance()->AirlinesUnlockedToShow.Add(_airline);
 }
 

@@ -101,7 +101,7 @@ void UIAirlineUnlockItemLocked::OnCreate() {
 
 void UIAirlineUnlockItemLocked::Init(const PlayerAirline& airline) {
     const AirlineUnlockTerms terms = airline.FinalTerms();
-    const std::string price = Numbers::FormatNumberWithSeparator(terms.Price) + " " +
+    const std::string price = Numbers::FormatNumberWithSeparator(terms.Price) +
                               TextIconSheetExtensions::ToSpriteTag(terms.Currency->SpriteAtlasIndex());
     _unlockCost->SetText(price);
     _unlockConfirmationCost->SetText(price);

@@ -61,8 +61,8 @@ Ptr<AirlineUnlockConditionTooltipViewModel> UIAirlineUnlockObjectiveItem::GetToo
     const AirlineObjectiveData& data = condition.Data();
     const auto tooltip = Make<AirlineUnlockConditionTooltipViewModel>();
     tooltip->TitleText = data.Title();
-    // The figures of the row, without the unit that its description may give them.
-    tooltip->AmountText = condition.ProgressToString() + "/" + ToText(data.Variable());
+    // The exact figures, without the unit that the description may give them: the row rounds them.
+    tooltip->AmountText = ToText(condition.Progress().Value()) + "/" + ToText(data.Variable());
     tooltip->AmountColor =
         condition.GetCompletion() >= 1 ? _conditionAmountColorFulfilled : _conditionAmountColorUnfulfilled;
     tooltip->DescriptionText = ReplaceAll(data.Description(), "#VARIABLE", ToText(data.Variable()));

@@ -61,8 +61,10 @@ void UnfocusSaver::OnFocusChanged(bool hasFocus) {
 }
 
 void UnfocusSaver::OnQuitting() {
-    // The game also counts as ready between two airports, when there is nothing to save.
-    if (SaveTheGameOnUnfocus && Airport::Loaded() && !LightSimulation::SimulationIsRunning().Value())
+    // The game also counts as ready between two airports, when there is nothing to save. A fast-forward that is still
+    // making up for the last absence keeps that absence's save, or the time it has not reached yet would be lost.
+    if (SaveTheGameOnUnfocus && Airport::Loaded() && !LightSimulation::SimulationIsRunning().Value() &&
+        !GameCatchUp::CatchUpIsRunning().Value())
         UserSaveManager::ManualSave();
 }
 

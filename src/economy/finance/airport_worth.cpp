@@ -50,8 +50,10 @@ double AirportWorth::AirlineWorthMultiplier(int relationship, int threshold, flo
     return variance / (std::exp((-b / t) * (-r)) + static_cast<double>(variance * 10 * 0.0625F));
 }
 
+// An airline counts whole multiples of its base value: nothing until its relationship reaches the threshold, then
+// its base value, as the curve stays under 2 beyond it.
 std::int64_t AirportWorth::AirlineWorth(std::int64_t baseValue, int relationship, int threshold, float variance) {
-    return ToInt64(static_cast<double>(baseValue) * AirlineWorthMultiplier(relationship, threshold, variance));
+    return baseValue * ToInt64(AirlineWorthMultiplier(relationship, threshold, variance));
 }
 
 std::int64_t AirportWorth::SumWorth(std::int64_t buildables, std::int64_t airlines, std::int64_t baseCost) {

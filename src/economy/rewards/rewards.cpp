@@ -346,8 +346,10 @@ Ref<Sprite> VehicleReward::GetRewardSprite() const {
 
 void VehicleReward::Grant(RewardOrigin) const {
     PlayerInventory::Get().Vehicles->Add(*_vehicle, ToCount(_amount));
-    if (_minimumLevel >= 2)
-        GlobalUpgradeManager::FindEngineVehicleUpgrade(_vehicle->GetVehicleType()).ForceUpgrade(_minimumLevel);
+    if (_minimumLevel < 2) return;
+    // A kind without levels, or a grant while no airport is loaded, has nothing to raise: the vehicles stay given.
+    const Ptr<EngineVehicleLevel> level = GlobalUpgradeManager::TryFindEngineVehicleUpgrade(_vehicle->GetVehicleType());
+    if (level) level->ForceUpgrade(std::min(_minimumLevel, level->GetTotalUpgradeCount()));
 }
 
 void VehicleReward::RestoreData(const RewardRow& row) {

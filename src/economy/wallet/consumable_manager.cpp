@@ -35,14 +35,25 @@ void ConsumableManager::OnCreate() {
 
 void ConsumableManager::Initialize() {
     consumables->clear();
-    for (const Ref<ConsumableInfo>& info : _currencyInfos)
-        consumables->insert_or_assign(info->Id(), Make<Consumable>(info));
+    for (const Ref<ConsumableInfo>& info : _currencyInfos) CreateConsumable(info);
 }
 
 void ConsumableManager::Restore(const std::vector<ConsumableRow>& rows) {
     for (const ConsumableRow& row : rows) {
-        if (const Ptr<Consumable> consumable = GetConsumable(row.Id)) consumable->SetAmount(row.Amount);
+        if (const Ptr<Consumable> consumable = GetOrCreateConsumable(row.Id)) consumable->SetAmount(row.Amount);
     }
+}
+
+Ptr<Consumable> ConsumableManager::CreateConsumable(const Ref<ConsumableInfo>& info) const {
+    if (!info) return nullptr;
+    const auto consumable = Make<Consumable>(info);
+    consumables->insert_or_assign(info->Id(), consumable);
+    return consumable;
+}
+
+Ptr<Consumable> ConsumableManager::GetOrCreateConsumable(const std::string& id) const {
+    if (const Ptr<Consumable> consumable = GetConsumable(id)) return consumable;
+    return CreateConsumable(FindById(_currencyInfos, id));
 }
 
 const OrderedMap<std::string, Ptr<Consumable>>& ConsumableManager::Consumables() {

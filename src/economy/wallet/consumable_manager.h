@@ -14,8 +14,12 @@ class ConsumableManager final : public BehaviourSingleton<ConsumableManager> {
 public:
     /// Puts every consumable at its initial amount.
     void Initialize();
-    /// Skips the rows of unknown consumables.
+    /// Skips the rows of consumables that the list does not have.
     void Restore(const std::vector<ConsumableRow>& rows);
+    /// At its initial amount, in place of any of the same id. Empty for no consumable.
+    Ptr<Consumable> CreateConsumable(const Ref<ConsumableInfo>& info) const;
+    /// Empty for an id that the list does not have.
+    Ptr<Consumable> GetOrCreateConsumable(const std::string& id) const;
 
     /// By id.
     static const OrderedMap<std::string, Ptr<Consumable>>& Consumables();

@@ -1,5 +1,7 @@
 #include "economy/wallet/financial_operation_id.h"
 
+#include <stdexcept>
+
 namespace paxhaven {
 
 namespace {
@@ -96,8 +98,16 @@ std::optional<int> SpriteOf(FinancialOperationCategory category) {
         case CabinCleaningService: return 59;
         case LuggageService: return 38;
         case ChristmasService: return 41;
-        default: return std::nullopt;
+        case Default:
+        case TerminalEquipments:
+        case AirportApron:
+        case Management:
+        case SpeedUpSkipTime:
+        case SkipLiveryObjective: return std::nullopt;
+        // Auto-planning has no picture of its own, and no vehicle or offer is ever counted under it.
+        case AutoPlanning: break;
     }
+    throw std::out_of_range("category");
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ std::string_view GetEventType(FinancialOperationId id, FinancialOperationCategor
 }  // namespace FinancialOperationMethods
 
 namespace FinancialOperationCategoryExtensions {
-/// A sprite tag for a text; empty for a category that has no picture.
+/// A sprite tag for a text; empty for a category that has no picture. Throws std::out_of_range for AutoPlanning and
+/// for a value outside the enumeration.
 std::string GetSpriteAtlas(FinancialOperationCategory category);
 }  // namespace FinancialOperationCategoryExtensions
 

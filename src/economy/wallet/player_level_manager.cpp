@@ -27,7 +27,8 @@ void PlayerLevelManager::SetExperience(std::int64_t experience, bool logLevelUpE
         _currentLevel.SetValue(level);
         if (logLevelUpEvent) {
             const std::int64_t played = GameDate::Now() - GameDate::Current().GameStartOriginalDate().ToUnixSeconds();
-            VelkorAnalytics::LogEvent("level_up", true, false, {{"time_tycoon_spent", played}});
+            VelkorAnalytics::LogEvent(std::string(LevelUpEvent), true, false,
+                                      {{std::string(TimeTycoonSpentParam), played}});
         }
         BackendClientUtils::SetStatistic("ClientLevel", level);
     }

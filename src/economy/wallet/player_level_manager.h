@@ -18,6 +18,10 @@ class PlayerLevelManager final : public BehaviourSingleton<PlayerLevelManager> {
     REFLECTED(PlayerLevelManager, BehaviourSingleton);
 
 public:
+    static constexpr std::string_view LevelUpEvent = "level_up";
+    /// The game seconds played since the game began, sent with each new level.
+    static constexpr std::string_view TimeTycoonSpentParam = "time_tycoon_spent";
+
     const Ref<PlayerLevelSettings>& Settings() const { return _settings; }
     int CurrentLevel() const { return _currentLevel.Value(); }
     std::int64_t CurrentExperience() const { return _currentExperience.Value(); }

@@ -9,8 +9,8 @@ REFLECT(PlayerLevelWorkerRewardItem, _level, OPTIONAL(_insideWorkerRewards), OPT
 REFLECT(CurrencyLevelRewardTable, _currencies);
 REFLECT(WorkerLevelRewardTable, _workers);
 REFLECT(LevelThreshold, level, value, increment);
-REFLECT(PlayerLevelSettings, _minLevelForDailyCost, _maxExperience, _maxLevel, _levelThresholds, _currencyRewards,
-        _workerRewards);
+REFLECT(PlayerLevelSettings, _minLevelForDailyCost, _maxExperience, _maxLevel, _levelThresholdMode, _levelThresholds,
+        _currencyRewards, _workerRewards);
 
 namespace {
 

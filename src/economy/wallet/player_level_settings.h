@@ -71,6 +71,10 @@ struct LevelThreshold {
     int increment = 0;
 };
 
+/// How the thresholds were written: each as its total, or as what it adds to the one before. Either way the level is
+/// read from the totals.
+ENUM(LevelThresholdMode, Fixed, Increment);
+
 class PlayerLevelSettings final : public ServerUpdatableConfig {
     REFLECTED(PlayerLevelSettings, ServerUpdatableConfig);
 
@@ -78,6 +82,7 @@ public:
     int MinLevelForDailyCost() const { return _minLevelForDailyCost; }
     int MaxExperience() const { return _maxExperience; }
     int MaxLevel() const { return _maxLevel; }
+    LevelThresholdMode ThresholdMode() const { return _levelThresholdMode; }
     const Ref<CurrencyLevelRewardTable>& CurrencyRewards() const { return _currencyRewards; }
     const Ref<WorkerLevelRewardTable>& WorkerRewards() const { return _workerRewards; }
 
@@ -93,6 +98,7 @@ private:
     int _minLevelForDailyCost = 5;
     int _maxExperience = 0;
     int _maxLevel = 1;
+    LevelThresholdMode _levelThresholdMode = LevelThresholdMode::Fixed;
     /// From level 2 on. The one after the highest level only closes it.
     std::vector<LevelThreshold> _levelThresholds;
     Ref<CurrencyLevelRewardTable> _currencyRewards;

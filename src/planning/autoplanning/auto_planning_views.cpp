@@ -57,10 +57,7 @@ REFLECT(AutoPlanningHeaderTimelineBinder);
 REFLECT(AutoPlanningRunwaySaturationBinder, _adapter);
 REFLECT(ShowNotificationBadgeWhenNoContractPlaced, _badge, _screenElement);
 REFLECT(ToggleSelectableApplier);
-REFLECT(ToggleIsOnApplier);
 REFLECT(ToggleActionApplier);
-REFLECT(ButtonInteractableApplier);
-REFLECT(ActionOnNonInteractableApplier, _selector);
 
 SELECTOR(BoolSelector, IRampToggle, Selectable);
 SELECTOR(BoolSelector, IRampToggle, Selected);
@@ -549,25 +546,12 @@ void ToggleSelectableApplier::ApplyDataOnView(const bool& value) {
     View()->SetInteractable(value);
 }
 
-void ToggleIsOnApplier::ApplyDataOnView(const bool& value) {
-    View()->SetIsOnWithoutNotify(value);
-}
-
 void ToggleActionApplier::ApplyDataOnView(const Action& value) {
     _listener = View()->OnValueChangedAsObservable().SkipFirst().Subscribe([this, value](bool on) {
         // What shows is the model's: the action changes it, and the next model puts the toggle right.
         View()->SetIsOnWithoutNotify(!on);
         if (value) value();
     });
-}
-
-void ButtonInteractableApplier::ApplyDataOnView(const bool& value) {
-    View()->SetInteractable(value);
-}
-
-void ActionOnNonInteractableApplier::OnPointerClick(PointerEvent&) {
-    const Ref<Selectable> control = GetComponent<Selectable>();
-    if (control && !control->Interactable() && _action) _action();
 }
 
 }  // namespace paxhaven

@@ -360,12 +360,6 @@ class ToggleSelectableApplier final : public SelectorApplier<bool, Toggle> {
     void ApplyDataOnView(const bool& value) override;
 };
 
-class ToggleIsOnApplier final : public SelectorApplier<bool, Toggle> {
-    REFLECTED(ToggleIsOnApplier, SelectorApplier);
-
-    void ApplyDataOnView(const bool& value) override;
-};
-
 /// A tap on the toggle runs the model's action; the toggle then shows what the model says.
 class ToggleActionApplier final : public SelectorApplier<Action, Toggle> {
     REFLECTED(ToggleActionApplier, SelectorApplier);
@@ -373,27 +367,6 @@ class ToggleActionApplier final : public SelectorApplier<Action, Toggle> {
     void ApplyDataOnView(const Action& value) override;
 
     Subscription _listener;
-};
-
-class ButtonInteractableApplier final : public SelectorApplier<bool, Button> {
-    REFLECTED(ButtonInteractableApplier, SelectorApplier);
-
-    void ApplyDataOnView(const bool& value) override;
-};
-
-/// A tap on its button, or toggle, while it is not interactable runs the model's action.
-class ActionOnNonInteractableApplier final : public Applier<Action>, public IPointerClickHandler {
-    REFLECTED(ActionOnNonInteractableApplier, ApplierBase);
-
-public:
-    void OnPointerClick(PointerEvent& event) override;
-
-private:
-    Action Select(const AnyModel& model) override { return _selector.Select(model); }
-    void ApplyDataOnView(const Action& value) override { _action = value; }
-
-    EngineActionSelector _selector;
-    Action _action;
 };
 
 }  // namespace paxhaven

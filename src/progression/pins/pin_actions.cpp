@@ -16,7 +16,7 @@
 #include "simulation/orders/order_delivery_manager.h"
 #include "simulation/orders/player_order_data.h"
 #include "ui/equipmentpopups/assign_counter.h"
-#include "ui/equipmentpopups/framework/buildable_popup_info.h"
+#include "ui/equipmentpopups/kinds/service_popup_info.h"
 #include "ui/maintenance/ui_airport.h"
 #include "ui/shell/ui_manager.h"
 
@@ -48,11 +48,11 @@ void OpenBuilderOnServices() {
     ui->OpenBuilderScreen(BuildableCategory::Service, BuildableSubCategory::None);
 }
 
-/// One more truck, from the counter of the popup that holds the pin.
+/// One more truck, from the trucks' counter of the popup that holds the pin. A kitchen's popup has a second counter,
+/// of the meals it makes, which the pin leaves alone.
 void AssignOneMoreTruck(const Ref<SceneObject>& pin) {
-    const Ref<BuildablePopupInfo> popup = pin ? pin->GetComponentInParent<BuildablePopupInfo>() : nullptr;
-    if (const Ref<AssignCounter> counter = popup ? popup->GetComponentInChildren<AssignCounter>() : nullptr)
-        counter->IncreaseFromPin();
+    const Ref<ServicePopupInfo> popup = pin ? pin->GetComponentInParent<ServicePopupInfo>() : nullptr;
+    if (const Ref<AssignCounter> counter = popup ? popup->TrucksAssignCount() : nullptr) counter->IncreaseFromPin();
 }
 
 }  // namespace

@@ -55,15 +55,15 @@ Observable<std::pair<bool, std::string>> CateringObservableUtils::ListenToCateri
 }
 
 Observable<Unit> CateringObservableUtils::ObserveCateringTrucks(const Ptr<EngineVehicleDepot>& vehicleDepot) {
-    return Changes(vehicleDepot->AllVehicles()).Merge(vehicleDepot->AllVehicles().ObserveAdd().AsUnit());
+    return Changes(vehicleDepot->AllVehicles())
+        .Merge(ForEach(vehicleDepot->AllVehicles(),
+                       [](const Ptr<IEngineVehicle>& vehicle) { return ObserveCateringTruckAssignations(vehicle); }));
 }
 
-Observable<Unit> CateringObservableUtils::ObserveCateringTruckAssignations() {
-    return Observable<Unit>::Defer([] {
-        return ForEach(Engine().EngineCateringBuildings, [](const Ptr<EngineCateringBuilding>& building) {
-            return building->AssignedVehicles().ObserveCountChanged(true).AsUnit();
-        });
-    });
+Observable<Unit> CateringObservableUtils::ObserveCateringTruckAssignations(const Ptr<IEngineVehicle>& cateringTruck) {
+    const auto truck = std::dynamic_pointer_cast<EngineServiceVehicle>(cateringTruck);
+    if (!truck || truck->GetVehicleType() != VehicleType::CateringTruck) return Observable<Unit>::Empty();
+    return truck->HasServiceEquipment().AsUnit();
 }
 
 Observable<bool> CateringObservableUtils::ListenToCateringTruckAvailable() {
@@ -72,7 +72,6 @@ Observable<bool> CateringObservableUtils::ListenToCateringTruckAvailable() {
         return Observable<Unit>::Return()
             .Merge(Changes(depots))
             .Merge(ForEach(depots, [](const Ptr<EngineVehicleDepot>& depot) { return ObserveCateringTrucks(depot); }))
-            .Merge(ObserveCateringTruckAssignations())
             .Select([](Unit) { return HasFreeCateringTruck(); });
     });
 }

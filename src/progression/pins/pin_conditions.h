@@ -14,9 +14,11 @@ struct CateringObservableUtils {
     static Observable<std::pair<bool, std::string>> ListenToCateringBuildingWithoutVehicle();
     /// Whether some depot has a catering truck that serves no building.
     static Observable<bool> ListenToCateringTruckAvailable();
+    /// Each change of the depot's vehicles but an addition, and each change of its catering trucks' buildings.
     static Observable<Unit> ObserveCateringTrucks(const Ptr<EngineVehicleDepot>& vehicleDepot);
-    /// A truck changes its building whenever a building gains or loses a truck.
-    static Observable<Unit> ObserveCateringTruckAssignations();
+    /// The truck's building, now and at each change. A building's list of trucks changes before the truck learns
+    /// of it, so that list cannot tell when a truck is free.
+    static Observable<Unit> ObserveCateringTruckAssignations(const Ptr<IEngineVehicle>& cateringTruck);
 };
 
 struct VehicleDepotObservableUtils {

@@ -96,15 +96,16 @@ bool HasFreeFuelTruck() {
     return false;
 }
 
-Observable<Unit> ObserveFuelTrucks(const Ptr<EngineVehicleDepot>& depot) {
-    return Changes(depot->AllVehicles()).Merge(depot->AllVehicles().ObserveAdd().AsUnit());
+/// The truck's station, now and at each change. A station's list of trucks changes before the truck learns of it, so
+/// that list cannot tell when a truck is free.
+Observable<Unit> ObserveFuelTruckAssignations(const Ptr<IEngineVehicle>& vehicle) {
+    const auto truck = std::dynamic_pointer_cast<EngineServiceVehicle>(vehicle);
+    if (!truck || truck->GetVehicleType() != VehicleType::FuelTruck) return Observable<Unit>::Empty();
+    return truck->HasServiceEquipment().AsUnit();
 }
 
-/// A truck changes its station whenever a station gains or loses one.
-Observable<Unit> ObserveFuelTruckAssignations() {
-    return Objects(Engine().EngineFuelStations).SelectMany([](const Ptr<EngineFuelStation>& station) {
-        return station->AssignedVehicles().ObserveCountChanged(true).AsUnit();
-    });
+Observable<Unit> ObserveFuelTrucks(const Ptr<EngineVehicleDepot>& depot) {
+    return Changes(depot->AllVehicles()).Merge(Objects(depot->AllVehicles()).SelectMany(ObserveFuelTruckAssignations));
 }
 
 Observable<bool> ListenToFuelTruckAvailable() {
@@ -113,7 +114,6 @@ Observable<bool> ListenToFuelTruckAvailable() {
         return Observable<Unit>::Return()
             .Merge(Changes(depots))
             .Merge(Objects(depots).SelectMany(ObserveFuelTrucks))
-            .Merge(ObserveFuelTruckAssignations())
             .Select([](Unit) { return HasFreeFuelTruck(); });
     });
 }

@@ -193,6 +193,10 @@ class FunnelUICustomToggle final : public FunnelUISelectable {
     Observable<Unit> OnClickListener() const override {
         return GetComponentInChildren<CustomToggle>()->OnValueChanged().WhereTrue().AsUnit();
     }
+    // The toggle's own setter also gives it its locked look, which the selectable's alone leaves as it was.
+    void SetInteractable(bool interactable) override {
+        GetComponentInChildren<CustomToggle>()->SetInteractable(interactable);
+    }
 };
 REFLECT(FunnelUICustomToggle);
 

@@ -61,10 +61,15 @@ sql::Select SelectFlights() {
 
 template <class Row>
 std::vector<Row> ReadOfFlights(Database& database, const char* table, const std::vector<std::string>& flightIds) {
-    return database.Read<Row>(SelectRows<Row>(table).Where("flight_id IN ?", SqlValue::List(flightIds)));
+    return database.Read<Row>(
+        SelectRows<Row>(table).Where(FlightPerformanceQueries::GetWhereQueryOnFlightIds(flightIds)));
 }
 
 }  // namespace
+
+sql::Where FlightPerformanceQueries::GetWhereQueryOnFlightIds(const Ids& flightIds, bool include) {
+    return sql::Where(include ? "flight_id IN ?" : "flight_id NOT IN ?", SqlValue::List(flightIds));
+}
 
 const std::map<std::string, int>& FlightPerformanceQueries::CallsCountByMethod() {
     return *callsCountByMethod;

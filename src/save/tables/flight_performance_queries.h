@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "datastores/sql/clauses.h"
 #include "save/tables/flight_performance_tables.h"
 
 namespace paxhaven {
@@ -15,6 +16,9 @@ public:
 
     /// How often each of the costly reads has run.
     static const std::map<std::string, int>& CallsCountByMethod();
+    /// The flights with one of the ids or, unless `include`, those with none of them. No id gives no flight, or every
+    /// flight.
+    static sql::Where GetWhereQueryOnFlightIds(const Ids& flightIds, bool include = true);
 
     // These also see the flights that the catch-up holds back, after the stored ones.
 

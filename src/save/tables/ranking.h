@@ -30,6 +30,9 @@ class RankingInterval {
     REFLECTED(RankingInterval);
 
 public:
+    RankingInterval() = default;
+    explicit RankingInterval(paxhaven::Ranking ranking) : _ranking(ranking) {}
+
     Ranking GetRanking() const { return _ranking; }
     int Minimum() const { return _minimum; }
     int Maximum() const { return _maximum; }

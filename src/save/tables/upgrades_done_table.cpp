@@ -77,9 +77,10 @@ UpgradesDone UpgradesDoneTable::GetDatabaseUpgradesDone() const {
 
 void UpgradesDoneTable::UpdateUpgradesDoneTableWithVersionSystem() {
     const int storedVersion = Db().ReadOne<int>("SELECT version FROM system").value_or(0);
-    int version = kFirstLegacyVersion;
-    for (const MigrationId migration : kLegacyMigrations) {
-        if (version++ <= storedVersion) AddUpgradeDone(migration);
+    for (int version = kFirstLegacyVersion; version <= storedVersion; ++version) {
+        const auto index = static_cast<std::size_t>(version - kFirstLegacyVersion);
+        // Each version after the last of the list stands for the flight wear again.
+        AddUpgradeDone(index < std::size(kLegacyMigrations) ? kLegacyMigrations[index] : MigrationId::FlightWear);
     }
 }
 

@@ -1,4 +1,3 @@
-#include "engine/animation/transform_tweens.h"
 #include "engine/locale/translations.h"
 #include "engine/reactive/timers.h"
 #include "engine/reflect/reflect.h"
@@ -28,9 +27,6 @@ public:
         // The account's icon goes with the offer to sign in: once signed in, the tick takes its place.
         if (_signInIcon) _signInIcon->GetSceneObject().SetActive(!connected);
         GetComponent<Button>()->SetInteractable(!connected);
-        if (!connected) return;
-        _connectedIconImage->GetTransform().SetLocalScale(Vector3(0.9F));
-        TweenScale(_connectedIconImage, 1, 0.25F).SetEase(Ease::OutBack);
     }
 
 private:

@@ -129,7 +129,7 @@ public:
         const std::string count = CountWithTag(content.MultipliedAmount(), _spriteKey);
         if (!IsTemporary(content)) return count;
         if (!content.Duration) {
-            Logs::Shop.Error().Write("There is no duration for the temporary content " + content.Id);
+            Logs::Shop.Error().Write("There is no duration for item " + content.Id);
             return std::string();
         }
         return LocalizedString::FromKey("IAP/PurchaseDone/Description/TempDetail")

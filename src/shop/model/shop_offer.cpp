@@ -351,17 +351,19 @@ ShopOfferList ShopOfferReader::Read(std::string_view text, const Function<void(c
         if (json.contains("price_type")) offer->_priceType = ReadWord<ShopOfferPriceType>(json["price_type"], warn);
         if (json.contains("type")) offer->_type = ReadWord<ShopOfferType>(json["type"], warn);
         if (const auto list = json.find("category_list"); list != json.end()) {
-            if (list->is_array()) {
-                for (const Json& each : *list) {
-                    const std::string word = each.is_string() ? each.get<std::string>() : each.dump();
-                    if (const auto category = WordOf<ShopOfferCategory>(word)) {
-                        offer->_categoryList->push_back(*category);
-                    } else {
-                        warn("Unknown ShopOfferCategory value: " + word);
-                    }
+            // One word is a list of one. The list holds only the categories that its words name: a word that names
+            // none is left out, and the offer falls back on its single category.
+            if (!list->is_array() && !list->is_string()) {
+                throw ShopOffersFileError("Unexpected token type: " + TokenKind(*list));
+            }
+            const Json words = list->is_array() ? *list : Json::array({*list});
+            for (const Json& each : words) {
+                const std::string word = each.is_string() ? each.get<std::string>() : each.dump();
+                if (const auto category = WordOf<ShopOfferCategory>(word)) {
+                    offer->_categoryList->push_back(*category);
+                } else {
+                    warn("Unknown ShopOfferCategory value: " + word);
                 }
-            } else {
-                offer->_categoryList->push_back(ReadWord<ShopOfferCategory>(*list, warn));
             }
         }
         const Json contents = json.value("content", Json::array());

@@ -502,6 +502,23 @@ double GetRemainingDurationSeconds(const ShopOffer& offer) {
     return 0;
 }
 
+TimeSpan GetRemainingDurationTimeSpan(const ShopOffer& offer) {
+    const double seconds = GetRemainingDurationSeconds(offer);
+    // The limits of a span, in seconds.
+    constexpr double kMost = 922337203685.4775807, kLeast = -922337203685.4775808;
+    if (seconds > kMost) {
+        Logs::Shop.Error().Write("Remaining duration ({0} seconds) in {1} exceeds TimeSpan.MaxValue. Clamping to {2}.",
+                                 seconds, offer.Id(), kMost);
+        return TimeSpan::MaxValue();
+    }
+    if (seconds < kLeast) {
+        Logs::Shop.Error().Write("Remaining duration ({0} seconds) in {1} is below TimeSpan.MinValue. Clamping to {2}.",
+                                 seconds, offer.Id(), kLeast);
+        return TimeSpan::MinValue();
+    }
+    return TimeSpan::FromSeconds(seconds);
+}
+
 std::int64_t GetAvailableDuration(const ShopOffer& offer) {
     for (const ShopOfferContent& content : *offer.Content()) {
         if (content.Duration) return *content.Duration;

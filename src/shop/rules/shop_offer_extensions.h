@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "economy/wallet/financial_operation_id.h"
+#include "engine/core/time_span.h"
 #include "shop/model/shop_offer.h"
 
 namespace paxhaven {
@@ -88,6 +89,8 @@ bool HasExpirationTimer(const ShopOffer& offer);
 double GetExpirationDate(const ShopOffer& offer);
 double GetExpirationInSeconds(const ShopOffer& offer);
 double GetRemainingDurationSeconds(const ShopOffer& offer);
+/// The same as a span: one beyond what a span holds stops at its limit, with an error line.
+TimeSpan GetRemainingDurationTimeSpan(const ShopOffer& offer);
 std::int64_t GetAvailableDuration(const ShopOffer& offer);
 
 }  // namespace ShopOfferExtensions

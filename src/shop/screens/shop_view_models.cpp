@@ -72,9 +72,8 @@ void FillCard(ShopCardViewModel& card, const Ptr<ShopOffer>& offer, const Action
     card.ExpirationDateAction = refreshShop;
     card.HasExpirationDate = X::HasExpirationTimer(o);
     card.OfferLimit = X::FormattedLimit(o);
-    const double remaining = X::GetRemainingDurationSeconds(o);
-    card.HasRemainingDuration = remaining > 0;
-    card.RemainingDuration = Seconds(remaining);
+    card.RemainingDuration = X::GetRemainingDurationTimeSpan(o);
+    card.HasRemainingDuration = card.RemainingDuration > TimeSpan::Zero();
     card.HasTimeUntilAvailable = X::HasTimeUntilAvailable(o);
     card.TimeUntilAvailable = Seconds(static_cast<double>(X::GetTimeUntilAvailable(o)));
     card.PurchaseAction = ShopPurchaseUtils::GetPurchaseProcessAction(offer);

@@ -2,8 +2,8 @@
 
 #include "app/config/aircraft/aircraft_model.h"
 #include "economy/wallet/currency_manager.h"
-#include "engine/core/random.h"
 #include "foundation/events/messenger_events.h"
+#include "foundation/helpers/collections/lists.h"
 #include "foundation/helpers/time/times.h"
 #include "foundation/logging/logs.h"
 #include "simulation/aircraft/aircraft_config_data.h"
@@ -21,7 +21,7 @@ void SimulateLandings(const std::vector<Ptr<EngineGeneralAviationRamp>>& ramps, 
     std::vector<Ref<WearType>> all;
     std::vector<std::vector<Ref<WearType>>> byRamp(ramps.size());
     for (int flight = 0; flight < flights; ++flight) {
-        IAircraftModel& model = *models.at(Random::Range(0, static_cast<int>(models.size()))).GetAircraftModel();
+        IAircraftModel& model = *Lists::Random(models).GetAircraftModel();
         all.push_back(model.GetWearType());
         byRamp[flight % ramps.size()].push_back(model.GetWearType());
         Messenger::Broadcast(MessengerEvents::FlightLanded, model);

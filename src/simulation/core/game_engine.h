@@ -60,7 +60,8 @@ public:
     /// Jumps to the date that the time since the last save leads to, and replays the time between. These three do
     /// nothing while a replay runs.
     static void CatchUpDateAndRunSimulation(Action onCompleted = {});
-    /// Replays no time, only up to the moment of the save: what was in play then, as an aircraft at work, is taken back.
+    /// Replays no time, only up to the moment of the save: what was in play then, as an aircraft at work, is taken
+    /// back.
     static void RunSimulationToSavedDate(Action onCompleted);
     static void SkipTime(std::int64_t secondsToSkip);
     static void SkipOneHour() { SkipTime(3600); }

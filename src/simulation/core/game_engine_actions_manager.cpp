@@ -5,6 +5,7 @@
 #include "app/config/passengers/passenger_info.h"
 #include "engine/core/log.h"
 #include "foundation/helpers/time/times.h"
+#include "foundation/logging/logs.h"
 #include "liveops/event_passengers/event_passenger_manager.h"
 #include "simulation/core/game_date.h"
 #include "simulation/core/game_engine.h"
@@ -71,9 +72,12 @@ void GameEngineActionsManager::AddStartPassengersArrivalAction(const Ptr<Commerc
         if (flight->IsCancelled) return std::nullopt;
         PassengerFlow flow = SimulationUtils::GetPassengerFlowOnDeparture(
             *flight, flight->TheoreticalLandingStartTime - lead, flight->TheoreticalTakeOffEndTime);
-        const int eventPassenger = FlightExtensions::HasEventPassenger(*flight)
-                                       ? EventPassengerManager::Instance().DrawEventPassengerIndex(*flight)
-                                       : -1;
+        int eventPassenger = -1;
+        if (FlightExtensions::HasEventPassenger(*flight)) {
+            eventPassenger = EventPassengerManager::Instance().DrawEventPassengerIndex(*flight);
+            Logs::EventPassenger.Write("The flight {} has an event passenger at the index {}", flight->FlightId(),
+                                       eventPassenger);
+        }
         Log::Info("Start Passengers Arrival\n" + Describe(flow));
         GameEngine::PAXDensityManager().CreatePaxDensityProgress(flight, std::move(flow), eventPassenger);
         return std::nullopt;

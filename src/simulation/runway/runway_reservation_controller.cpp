@@ -23,8 +23,17 @@ void RunwayReservationController::OnGameReady() {
 void RunwayReservationController::AuthorizeNextRunwayReservation() {
     const std::int64_t now = GameEngine::GetTime();
     const Ptr<RunwayReservation> next = RunwayReservationManager::Instance().NextReservationToStart().Value();
-    if (!next || now < next->RealStartTime || now == _lastAuthorizationTime) return;
-    if (LightSimulation::SimulationIsRunning().Value() || GameEngine::TimeManager().SkippingTime.Value()) return;
+    // A replay or a skip takes the runway's events over: afterwards the wait begins anew.
+    if (LightSimulation::SimulationIsRunning().Value() || GameEngine::TimeManager().SkippingTime.Value()) {
+        _awaited.reset();
+        return;
+    }
+    if (!next) return;
+    if (_awaited.Lock() != next) {
+        _awaited = next;
+        Logs::RunwayReservationManager.Write("Waiting for reservation time for: {}", next->ToString());
+    }
+    if (now < next->RealStartTime || now == _lastAuthorizationTime) return;
     _lastAuthorizationTime = now;
     Logs::RunwayReservationManager.Write("Authorizing next reservation to start: {}", next->ToString());
     next->Landing ? SpawnOrCancelFlight(*next) : GrantTakeOff(*next);

@@ -17,6 +17,8 @@ class RunwayReservationController final : public GameReadyBehaviour {
     static void GrantTakeOff(const RunwayReservation& reservation);
 
     std::int64_t _lastAuthorizationTime = 0;
+    /// The reservation whose start it waits for; none while it rests.
+    Weak<RunwayReservation> _awaited;
 };
 
 }  // namespace paxhaven

@@ -17,6 +17,8 @@ public:
     ReadOnlyReactiveProperty<bool> IsOperational() const final;
     /// Empty while it works for none.
     Ptr<EngineServiceEquipment> AssociatedServiceEquipment() const { return _building.Lock(); }
+    /// Whether it works for a building; it changes after the building's own list of its vehicles does.
+    ReadOnlyReactiveProperty<bool> HasServiceEquipment() const { return _hasBuilding; }
     /// One that loses its building gives up its aircraft and drives home.
     void SetAssociatedServiceEquipment(const Ptr<EngineServiceEquipment>& building) final;
 

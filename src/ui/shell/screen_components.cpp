@@ -5,7 +5,6 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/sound_event.h"
 #include "engine/core/statics.h"
-#include "engine/core/time.h"
 #include "engine/reflect/reflect.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
@@ -19,7 +18,6 @@ namespace paxhaven {
 
 namespace {
 
-constexpr float kEntranceSeconds = 0.2F;
 constexpr float kPanelSlideSeconds = 0.3F;
 constexpr float kPanelFadeSeconds = 0.15F;
 
@@ -29,7 +27,7 @@ Static<Tween> panelSlide;
 }  // namespace
 
 REFLECT(PopupInstantiator, _screenElement, _popupTemplate);
-REFLECT(ScreenEntrance, OPTIONAL(_frame), _fromOffset, OPTIONAL(_entranceSound));
+REFLECT(ScreenEntrance, OPTIONAL(_entranceSound));
 REFLECT(RemoteAssetUIWindow, _windowTemplate, _instantiateOnAwake, _preloadDependencies, METHOD(ShowWindow),
         METHOD(HideWindow));
 REFLECT(UISidePanel, _sliderPanel, _sliderArrow, _childParent, _group, _sliderButton);
@@ -65,25 +63,7 @@ void ScreenEntrance::LateUpdate() {
 
 void ScreenEntrance::Play() {
     for (const Ref<TweenAnimationHolder>& holder : GetComponents<TweenAnimationHolder>()) holder->Play();
-    if (_frame) Slide();
     Audio::PlayOneShot(_entranceSound.Address());
-}
-
-void ScreenEntrance::Slide() {
-    Tween::KillAll(this, true);
-    const auto show = [this, group = GetSceneObject().GetOrAddComponent<CanvasGroup>(),
-                       rest = _frame->AnchoredPosition()](float progress) {
-        group->SetAlpha(progress);
-        _frame->SetAnchoredPosition(rest + _fromOffset * (1 - progress));
-    };
-    // The first frame that shows it is drawn as far into the entrance as that frame lasts. At the screen's rate that
-    // is nearly its start; on a slow machine, whose frames last longer than the whole entrance, the window is there in
-    // full in its first frame, where that frame, a second or more, showed it wholly transparent.
-    const float start = std::min(Time::UnscaledDeltaTime() / kEntranceSeconds, 1.0F);
-    show(start);
-    if (start < 1) {
-        Tween::Value(this, start, 1, kEntranceSeconds * (1 - start), show).SetEase(Ease::OutCubic).SetUnscaledTime();
-    }
 }
 
 void RemoteAssetUIWindow::OnCreate() {

@@ -33,8 +33,8 @@ private:
     Ref<SceneObject> _uiPopup;
 };
 
-/// Each time its object comes into sight, plays the tween holders on that object, as a popup's fade and pop, and slides
-/// a window's frame into place while the window fades in. The holders' animations advance in the late update, so the
+/// Each time its object comes into sight, plays the tween holders on that object, as a popup's fade and pop, or a
+/// window's fade while its frame slides up into place. The holders' animations advance in the late update, so the
 /// first frame that shows the screen is already drawn as far into its entrance as that frame lasts.
 class ScreenEntrance final : public UiBehaviour {
     REFLECTED(ScreenEntrance, UiBehaviour);
@@ -42,11 +42,7 @@ class ScreenEntrance final : public UiBehaviour {
     void LateUpdate() override;
     void OnDisable() override { _wasInSight = false; }
     void Play();
-    void Slide();
 
-    /// Only a window has one: it slides in from `_fromOffset`.
-    Ref<RectTransform> _frame;
-    Vector2 _fromOffset{0};
     AssetReference<SoundEvent> _entranceSound;
     bool _wasInSight = false;
 };

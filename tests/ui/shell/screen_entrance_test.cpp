@@ -7,26 +7,59 @@ namespace {
 
 using ScreenEntranceTest = UiTest;
 
-// A window fades in over its entrance from the first frame that shows it, drawn as far in as that frame lasts: at
-// the screen's rate it starts nearly transparent, and on a slow machine, whose frame lasts longer than the whole
-// entrance, it is there in full at once, where that frame drew it wholly transparent.
-TEST_F(ScreenEntranceTest, TheFirstFrameIsDrawnAsFarInAsItLasts) {
+// The kit's fade of a screen, in the late update: it first clears the screen, then brings it in.
+constexpr std::string_view kFade = R"(
+    TweenAnimationHolder#fade:
+      _animation:
+        type: SequenceTweenAnimationScriptable
+        _updateType: Late
+        _animations:
+          - { type: AlphaTweenAnimationScriptable, _rendererType: CanvasGroup, _value: 0, _duration: 0 }
+          - { type: AlphaTweenAnimationScriptable, _rendererType: CanvasGroup, _value: 1, _duration: 0.2, _ease: OutCubic })";
+
+// A window fades in while its frame rises into place, from the first frame that shows it, drawn as far in as that
+// frame lasts: at the screen's rate it starts nearly transparent and low, and on a slow machine, whose frame lasts
+// longer than the whole entrance, it is there in full at once. The rise is measured from where the frame stands, so
+// entering again, even in the middle of the last entrance, ends where it stood and never drifts.
+TEST_F(ScreenEntranceTest, AWindowsFrameRisesIntoPlaceFromItsFirstFrame) {
     const struct {
         double frameSeconds;
         float least, most;
-    } cases[] = {{1.0 / 60, 0.01F, 0.2F}, {0.25, 1, 1}};
+    } cases[] = {{1.0 / 60, 0.01F, 0.4F}, {0.25, 1, 1}};
     for (const auto& [frameSeconds, least, most] : cases) {
-        Show(R"(
+        Show(std::string(R"(
 - name: Window
-  components: { Canvas: { _enabled: false }, ScreenEntrance: { _frame: $frame } }
-  children: [{ id: frame, size: 100 }])");
+  components:
+    Canvas: { _enabled: false }
+    CanvasGroup: {})") +
+             std::string(kFade) + R"(
+    TweenAnimationHolder#slide:
+      _target: $frame
+      _animation:
+        type: SequenceTweenAnimationScriptable
+        _updateType: Late
+        _animations:
+          - { type: MoveTweenAnimationScriptable, _localSpace: true, _value: [0, -32, 0], _duration: 0 }
+          - { type: MoveTweenAnimationScriptable, _localSpace: true, _value: [0, 0, 0], _duration: 0.2, _ease: OutCubic }
+    ScreenEntrance: {}
+  children: [{ id: frame, size: 100, offset: [0, 40] }])");
+        const auto frame = Get<RectTransform>("Window/frame");
+        const Vector2 rest = frame->AnchoredPosition();
+        for (const int framesShown : {15, 3}) {
+            Get<Canvas>("Window")->SetEnabled(true);
+            RunFrames(1, frameSeconds);
+            const float alpha = Get<CanvasGroup>("Window")->Alpha();
+            EXPECT_GE(alpha, least) << frameSeconds;
+            EXPECT_LE(alpha, most) << frameSeconds;
+            EXPECT_NEAR(frame->AnchoredPosition().y, rest.y - 32 * (1 - alpha), 1e-3F) << "both follow one ease";
+            RunFrames(framesShown);
+            Get<Canvas>("Window")->SetEnabled(false);
+            RunFrames(1);
+        }
         Get<Canvas>("Window")->SetEnabled(true);
-        RunFrames(1, frameSeconds);
-        const float alpha = Get<CanvasGroup>("Window")->Alpha();
-        EXPECT_GE(alpha, least) << frameSeconds;
-        EXPECT_LE(alpha, most) << frameSeconds;
         RunFrames(15);
         EXPECT_EQ(Get<CanvasGroup>("Window")->Alpha(), 1) << "it ends in place";
+        EXPECT_EQ(frame->AnchoredPosition(), rest);
     }
 }
 
@@ -39,18 +72,12 @@ TEST_F(ScreenEntranceTest, APopupsHoldersEnterInTheFrameThatShowsIt) {
         float least, most;
     } cases[] = {{1.0 / 60, 0.01F, 0.4F}, {0.25, 1, 1}};
     for (const auto& [frameSeconds, least, most] : cases) {
-        Show(R"(
+        Show(std::string(R"(
 - name: Popup
   components:
     Canvas: { _enabled: false }
-    CanvasGroup: {}
-    TweenAnimationHolder#fade:
-      _animation:
-        type: SequenceTweenAnimationScriptable
-        _updateType: Late
-        _animations:
-          - { type: AlphaTweenAnimationScriptable, _rendererType: CanvasGroup, _value: 0, _duration: 0 }
-          - { type: AlphaTweenAnimationScriptable, _rendererType: CanvasGroup, _value: 1, _duration: 0.2, _ease: OutCubic }
+    CanvasGroup: {})") +
+             std::string(kFade) + R"(
     TweenAnimationHolder#pop:
       _target: $frame
       _animation:

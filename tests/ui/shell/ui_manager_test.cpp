@@ -211,6 +211,30 @@ TEST_F(Homepage, AButtonOfALockedWindowSaysFromWhichLevelItOpens) {
     EXPECT_TRUE(TakeErrors().empty());
 }
 
+// The maintenance button opens the terminal's window inside and the airport's outside, so the lock of the window in
+// view holds, taken again at each switch of the view; a window that no lock names is open.
+TEST_F(Homepage, TheMaintenanceButtonFollowsTheLockOfTheWindowInView) {
+    const Ref<Button> maintenance = HudButton("Maintenance");
+    ASSERT_TRUE(maintenance);
+    UIScreenBlockManager::Instance()->SetScreenBlockByLevel(R"({"window_config_airport": 2})");
+    RunFrames(2);
+    ASSERT_TRUE(Ui().IsExteriorView().Value());
+    EXPECT_FALSE(maintenance->Interactable()) << "the airport's window, outside";
+
+    Ui().SwitchGameView();
+    RunFrames(90);
+    ASSERT_FALSE(Ui().IsExteriorView().Value());
+    EXPECT_TRUE(maintenance->Interactable()) << "the terminal's window, which no lock names";
+
+    Ui().SwitchGameView();
+    RunFrames(90);
+    EXPECT_FALSE(maintenance->Interactable()) << "outside again";
+    PlayerLevelManager::Instance()->GrantExperience(100);
+    RunFrames(2);
+    EXPECT_TRUE(maintenance->Interactable());
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
 TEST_F(Homepage, TheHygieneModeOpensOnlyInsideAndWithNoWindowOpen) {
     const Ref<Button> hygiene = HudButton("Hygiene");
     const auto mode = Assets::Load<ScreenElement>("HygieneMode");

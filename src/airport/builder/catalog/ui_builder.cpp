@@ -92,10 +92,6 @@ REFLECT(UIBuilder, _categoryButtonTemplate, _subCategoryButtonTemplate, _categor
         _uiBuilderAnimations, _blueprintFilter, _adapter, _badges, _skinSelection);
 
 void UIBuilder::OnStart() {
-    FunnelManager::Instance()
-        ->AFunnelIsInProgress()
-        .Subscribe([this](bool running) { _blueprintFilter->SetInteractable(!running); })
-        .AddTo(this);
     _blueprintFilter->OnValueChanged().Subscribe([this] { UpdateViewList(); }).AddTo(this);
     UIManager::Instance()
         ->IsExteriorView()

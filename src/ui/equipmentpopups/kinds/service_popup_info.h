@@ -15,6 +15,10 @@ enum class HaulType;
 class ServicePopupInfo : public DetailPopupInfoBase {
     REFLECTED(ServicePopupInfo, DetailPopupInfoBase);
 
+public:
+    /// The counter of the vehicles assigned to the building, not of what it makes.
+    const Ref<AssignCounter>& TrucksAssignCount() const { return _trucksAssignCount; }
+
 protected:
     /// An override calls it.
     void Initialize() override;

@@ -72,8 +72,6 @@ class PlayerProfileAndSettingsController final : public Behaviour {
             .AddToOnDisable(this);
     }
 
-    void OnDestroy() override { Close(); }
-
     void Close() {
         _screenElementProfile->Close();
         _screenElementSettings->Close();

@@ -509,10 +509,6 @@ void DurevAdUzudiScreen::OnStart() {
     _background.AddToOnDisable(this);
 }
 
-void DurevAdUzudiScreen::OnDestroy() {
-    _screenElement->Close();
-}
-
 void DurevAdUzudiController::OnStart() {
     _screenElementDurevAdUzudi->IsVisible()
         .ThrottleFrame(1)

@@ -263,7 +263,6 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
-    void OnDestroy() override;
 
     Ref<ScreenElement> _screenElement;
     Ref<DurevAdUzudiAdapter> _adapter;
