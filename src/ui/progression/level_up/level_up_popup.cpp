@@ -1,5 +1,7 @@
 #include "ui/progression/level_up/level_up_popup.h"
 
+#include <algorithm>
+
 #include "app/config/buildables/buildable_configuration.h"
 #include "app/content/game_data.h"
 #include "app/startup/game_initialization_status.h"
@@ -79,14 +81,25 @@ Ref<Kind> LevelUpPopup::CreateSingleReward() {
 }
 
 void LevelUpPopup::DisplayCurrencyRewards(int first, int last) {
+    // One line a currency, with what every level reached gives of it: after a jump of many levels, a line a level
+    // would fill the popup's few places with the first levels' and leave the sums granted untold.
+    std::vector<CurrencyReward> totals;
     for (int level = first; level <= last; ++level) {
         const PlayerLevelRewardItem* item = PlayerLevelManager::Instance()->GetCurrencyRewards(level);
         if (!item) continue;
-        std::vector<Ptr<CurrencyReward>> rewards = item->CurrencyRewards();
-        std::ranges::stable_sort(rewards, {},
-                                 [](const auto& reward) { return reward->GetCurrencyInfo()->DisplayPriority(); });
-        for (const auto& reward : rewards) CreateSingleReward<CurrencyRewardUI>()->Refresh(*reward);
+        for (const auto& reward : item->CurrencyRewards()) {
+            const auto same = std::ranges::find_if(totals, [&](const CurrencyReward& total) {
+                return total.GetCurrencyInfo() == reward->GetCurrencyInfo();
+            });
+            if (same == totals.end())
+                totals.emplace_back(reward->Amount(), reward->GetCurrencyInfo());
+            else
+                same->SetAmount(same->Amount() + reward->Amount());
+        }
     }
+    std::ranges::stable_sort(totals, {},
+                             [](const CurrencyReward& total) { return total.GetCurrencyInfo()->DisplayPriority(); });
+    for (const CurrencyReward& total : totals) CreateSingleReward<CurrencyRewardUI>()->Refresh(total);
 }
 
 void LevelUpPopup::DisplayWorkerRewards(int first, int last) {
