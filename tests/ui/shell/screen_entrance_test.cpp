@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_test.h"
@@ -17,6 +19,18 @@ constexpr std::string_view kFade = R"(
           - { type: AlphaTweenAnimationScriptable, _rendererType: CanvasGroup, _value: 0, _duration: 0 }
           - { type: AlphaTweenAnimationScriptable, _rendererType: CanvasGroup, _value: 1, _duration: 0.2, _ease: OutCubic })";
 
+// A screen hidden at first, with the kit's fade, one more tween holder on its frame and its entrance.
+std::string HiddenScreen(std::string_view name, std::string_view holder, std::string_view frame) {
+    return fmt::format(R"(
+- name: {}
+  components:
+    Canvas: {{ _enabled: false }}
+    CanvasGroup: {{}}{}{}
+    ScreenEntrance: {{}}
+  children: [{}])",
+                       name, kFade, holder, frame);
+}
+
 // A window fades in while its frame rises into place, from the first frame that shows it, drawn as far in as that
 // frame lasts: at the screen's rate it starts nearly transparent and low, and on a slow machine, whose frame lasts
 // longer than the whole entrance, it is there in full at once. The rise is measured from where the frame stands, so
@@ -27,12 +41,7 @@ TEST_F(ScreenEntranceTest, AWindowsFrameRisesIntoPlaceFromItsFirstFrame) {
         float least, most;
     } cases[] = {{1.0 / 60, 0.01F, 0.4F}, {0.25, 1, 1}};
     for (const auto& [frameSeconds, least, most] : cases) {
-        Show(std::string(R"(
-- name: Window
-  components:
-    Canvas: { _enabled: false }
-    CanvasGroup: {})") +
-             std::string(kFade) + R"(
+        Show(HiddenScreen("Window", R"(
     TweenAnimationHolder#slide:
       _target: $frame
       _animation:
@@ -40,9 +49,8 @@ TEST_F(ScreenEntranceTest, AWindowsFrameRisesIntoPlaceFromItsFirstFrame) {
         _updateType: Late
         _animations:
           - { type: MoveTweenAnimationScriptable, _localSpace: true, _value: [0, -32, 0], _duration: 0 }
-          - { type: MoveTweenAnimationScriptable, _localSpace: true, _value: [0, 0, 0], _duration: 0.2, _ease: OutCubic }
-    ScreenEntrance: {}
-  children: [{ id: frame, size: 100, offset: [0, 40] }])");
+          - { type: MoveTweenAnimationScriptable, _localSpace: true, _value: [0, 0, 0], _duration: 0.2, _ease: OutCubic })",
+                          "{ id: frame, size: 100, offset: [0, 40] }"));
         const auto frame = Get<RectTransform>("Window/frame");
         const Vector2 rest = frame->AnchoredPosition();
         for (const int framesShown : {15, 3}) {
@@ -72,12 +80,7 @@ TEST_F(ScreenEntranceTest, APopupsHoldersEnterInTheFrameThatShowsIt) {
         float least, most;
     } cases[] = {{1.0 / 60, 0.01F, 0.4F}, {0.25, 1, 1}};
     for (const auto& [frameSeconds, least, most] : cases) {
-        Show(std::string(R"(
-- name: Popup
-  components:
-    Canvas: { _enabled: false }
-    CanvasGroup: {})") +
-             std::string(kFade) + R"(
+        Show(HiddenScreen("Popup", R"(
     TweenAnimationHolder#pop:
       _target: $frame
       _animation:
@@ -85,9 +88,8 @@ TEST_F(ScreenEntranceTest, APopupsHoldersEnterInTheFrameThatShowsIt) {
         _updateType: Late
         _animations:
           - { type: UniformScaleTweenAnimationScriptable, _value: 0.8, _duration: 0 }
-          - { type: UniformScaleTweenAnimationScriptable, _value: 1, _duration: 0.2, _ease: OutCubic }
-    ScreenEntrance: {}
-  children: [{ id: frame, size: 100 }])");
+          - { type: UniformScaleTweenAnimationScriptable, _value: 1, _duration: 0.2, _ease: OutCubic })",
+                          "{ id: frame, size: 100 }"));
         const auto frame = Get<RectTransform>("Popup/frame");
         for (int shown = 0; shown < 2; ++shown) {
             Get<Canvas>("Popup")->SetEnabled(true);
