@@ -95,6 +95,10 @@ bool MergedCasters::Fill(Part& part, std::span<const Caster> casters, Vector3 su
     part.receivers = receivers;
     if (part.receivers) part.receivers->margin += slack;
     const bool paintUnseen = receivers && UnderLookups(*receivers);
+    std::vector<const Mesh*> meshes;
+    for (const auto& [key, mesh] : casters)
+        if (!key.doubleSided) meshes.push_back(mesh);
+    Mesh::WorkOutClosedTriangles(meshes);
     std::vector<Vector3> positions;
     std::vector<std::uint32_t> indices;
     for (const auto& [key, mesh] : casters) {
