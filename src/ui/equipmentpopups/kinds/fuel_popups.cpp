@@ -223,6 +223,7 @@ class FuelStationPopupInfo final : public DetailPopupInfo<FuelStation, ServicePo
     }
 
     int TruckIcon() const override { return TextIconSheet::FuelTruck; }
+    std::string_view OverMaximumName() const override { return "fuel station"; }
 
     void LogAssignment() const override {
         SendAssignmentEvent("fuel", "truck",
