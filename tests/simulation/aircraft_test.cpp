@@ -329,6 +329,26 @@ TEST_F(AircraftTest, AReplayTellsALandingAfterTheSaveWithItsDelayFirstAndOneBefo
     }
 }
 
+TEST_F(AircraftTest, APlacementOnAChunkThatItsPathLacksIsToldOfAndLeavesTheAircraftWhereItIs) {
+    const auto whole = Replay(Plan(-4 * 3600), 0, GameDate::Now());
+    const auto arrival = Replay(Plan(whole->LandingStartTime - (whole->TaxiwayInStartTime + 100)), 0, GameDate::Now());
+    ASSERT_TRUE(arrival->OnTaxiwayIn());
+    ASSERT_EQ(arrival->Agent().IndexOnPath([](const ApronChunkNavigation& chunk) {
+        return ApronChunkCirculation::SelectOverrideType(chunk) ==
+               ApronChunkCirculationOverride::HoldingPositionForRunway;
+    }),
+              -1)
+        << "no arrival passes a runway holding point";
+    const int index = arrival->Agent().CurrentPathIndex();
+
+    arrival->PlaceAircraftOnApronChunk(true, ApronChunkCirculationOverride::HoldingPositionForRunway);
+    EXPECT_EQ(arrival->Agent().CurrentPathIndex(), index);
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_NE(errors[0].find("Cannot Warp Agent because it cannot find the chunk in the path"), std::string::npos)
+        << errors[0];
+}
+
 TEST_F(AircraftTest, AnAircraftWaitsForItsStairsAndAReplayWithoutAnyCancelsIt) {
     EngineRunway::First()->HaulTypeCompatibility()->ForceUpgrade(2);
     // The new runway skips an hour on the next frame, and that clears the apron: let it pass first.
