@@ -751,6 +751,21 @@ TEST_F(ChristmasCartTest, ASantaCartWithNothingToLoadLetsItsAircraftGoAndTurnsTo
     EXPECT_EQ(Tokens(), tokens);
 }
 
+TEST_F(ChristmasCartTest, ASantaCartLeftAtItsDepotWithWorkFetchesTheGiftsBeforeDriving) {
+    const GiftFactory factory = BuildFactory();
+    const auto aircraft = Make<CommercialEngineAircraft>(Plan(4 * 3600, 0, {{.ServiceId = "christmas_service_santa"}}));
+    // As a replay leaves it: parked, with an aircraft queued and nothing loaded.
+    factory.cart->EnqueueAircraft(GameDate::Now(), aircraft);
+    ASSERT_TRUE(factory.cart->IsAvailable());
+
+    factory.cart->InGameSimulation(1);
+    EXPECT_EQ(factory.cart->CurrentTask(), ChristmasCartTask::Santa);
+    EXPECT_TRUE(factory.cart->Is(VehicleStatus::GoingToServiceBuilding));
+    for (int second = 0; second < 10'000 && !factory.cart->Is(VehicleStatus::GoingToRamp); ++second)
+        factory.cart->InGameSimulation(1);
+    EXPECT_EQ(factory.cart->CurrentLoad(), aircraft->GiftCount());
+}
+
 TEST_F(ChristmasCartTest, AReplayedCartCollectsOrDeliversTheGiftsOfAFlightThatCameAndWent) {
     const GiftFactory factory = BuildFactory();
     // So that the cart was there when the flights came.
