@@ -17,6 +17,7 @@
 #include "app/config/airlines/airline_relationship_info.h"
 #include "app/content/service_manager.h"
 #include "engine/art/sprite.h"
+#include "engine/core/strings.h"
 #include "engine/locale/translations.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
@@ -39,6 +40,7 @@
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
 #include "ui/feedback/redirections/redirection_action.h"
+#include "ui/progression/licences/licence_screen_opening.h"
 #include "ui/shell/ui_containers.h"
 #include "ui/shell/ui_manager.h"
 #include "ui/widgets/hover_label.h"
@@ -272,17 +274,26 @@ void UIContractPopup::SetPrerequisites(const ContractInfo& contract) {
     _conditionsButton->SetInteractable(!conditions.empty());
     _conditionsHint->SetEnabled(conditions.empty());
     _warningPrerequisitesImage->SetEnabled(!licences.empty() || !contract.ArePrerequisitesFilled());
-    FillSlots(_prerequisites, conditions, [](UIContractServiceItem& slot, const Condition& condition) {
+    FillSlots(_prerequisites, conditions, [this](UIContractServiceItem& slot, const Condition& condition) {
         if (const auto* licence = std::get_if<Ptr<LicenceScreenLicence>>(&condition)) {
             const LicenceScreenLicenceData& data = *(*licence)->LicenceData();
             const Ref<Sprite> icon = data.IsService() && data.GetService()
                                          ? data.GetService()->GetIcon()
                                          : HaulTypeExtensions::GetIcon(data.GetHaulType());
-            return slot.SetService(icon, Translations::Translate(data.Title()), {}, false, true);
+            slot.SetService(icon, Translations::Translate(data.Title()), {}, false, true);
+            // As each condition of a licence leads to where it is met, a licence that the contract waits for leads
+            // to its own conditions.
+            const std::string label = ReplaceAll(Translations::Translate("Menus/LicenceScreen/Tooltip/GoTo"), "#VALUE",
+                                                 Translations::Translate("Config/Licences/Conditions/Licences"));
+            return slot.SetGoTo(label, [this, haul = data.GetHaulType()] {
+                Close();
+                OpenLicenceScreenOn(haul);
+            });
         }
         const RequiredPrerequisite& required = std::get<RequiredPrerequisite>(condition);
         const bool isMet = required.IsPrerequisiteFilled();
         slot.SetService(required.Prerequisite->GetIcon(), required.GetDescription(), {}, isMet, !isMet);
+        slot.SetGoTo({}, {});
     });
 }
 
