@@ -24,7 +24,6 @@
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
-#include "engine/ui/theme.h"
 #include "foundation/constants/colors.h"
 #include "foundation/helpers/numbers/numbers.h"
 #include "foundation/helpers/text/text_builders.h"
@@ -175,8 +174,9 @@ void UIContractPopup::SetGeneralPage(const ContractInfo& contract) {
     _totalFlights->SetText(FlightCountOf(contract));
     const std::string duration = isRegular ? std::to_string(days) : "-";
     _duration->SetText(PopupText("Duration", "#DURATION", duration));
-    // A charter flies on no run of days: its dash is greyed, as a term that does not apply.
-    _duration->SetColor(Theme::GetColor(isRegular ? "muted" : "disabled"));
+    // A charter flies on no run of days: a line of days with a dash would read as a term left blank, so it goes, and
+    // the hint under the mouse says why.
+    _duration->GetSceneObject().SetActive(isRegular);
     _durationHint->SetText(isRegular
                                ? PopupText("DurationHint", "#DURATION", duration)
                                : LocalizedString::FromKey("Menus/ContractShop/ContractPopup/CharterDurationHint"));
