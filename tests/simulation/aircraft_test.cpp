@@ -25,6 +25,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/screen.h"
+#include "foundation/events/messenger_events.h"
 #include "save/rows/contract_rows.h"
 #include "save/rows/flight_rows.h"
 #include "simulation/aircraft/aircraft_config_data.h"
@@ -304,6 +305,48 @@ TEST_F(AircraftTest, AReplayPaysAFlightSavedDuringItsClimbAndWearsNothingTwice) 
     EXPECT_EQ(Spent(), -2 * kTakeOffPayment);
     EXPECT_NE(flight->RealTakeOffEndTime, 0);
     EXPECT_EQ(resistance(), worn);
+}
+
+TEST_F(AircraftTest, AReplayTellsALandingAfterTheSaveWithItsDelayFirstAndOneBeforeTheSaveNotAtAll) {
+    const auto flight = Plan(-4 * 3600);
+    const std::int64_t landing = Replay(flight, 0, GameDate::Now())->LandingStartTime;
+    const struct {
+        std::int64_t savedAt;
+        std::vector<std::string> told;
+    } cases[] = {
+        {landing - 1, {"delay", "landed"}},
+        {landing, {}},
+    };
+    for (const auto& [savedAt, expected] : cases) {
+        std::vector<std::string> told;
+        const Subscription delay = Messenger::AddListener(
+            MessengerEvents::LandingDelayUpdated, [&](const std::string&, std::int64_t) { told.push_back("delay"); });
+        const Subscription landed =
+            Messenger::AddListener(MessengerEvents::FlightLanded, [&](IAircraftModel&) { told.push_back("landed"); });
+        flight->RealTakeOffEndTime = 0;
+        Replay(flight, savedAt, GameDate::Now());
+        EXPECT_EQ(told, expected) << savedAt - landing;
+    }
+}
+
+TEST_F(AircraftTest, APlacementOnAChunkThatItsPathLacksIsToldOfAndLeavesTheAircraftWhereItIs) {
+    const auto whole = Replay(Plan(-4 * 3600), 0, GameDate::Now());
+    const auto arrival = Replay(Plan(whole->LandingStartTime - (whole->TaxiwayInStartTime + 100)), 0, GameDate::Now());
+    ASSERT_TRUE(arrival->OnTaxiwayIn());
+    ASSERT_EQ(arrival->Agent().IndexOnPath([](const ApronChunkNavigation& chunk) {
+        return ApronChunkCirculation::SelectOverrideType(chunk) ==
+               ApronChunkCirculationOverride::HoldingPositionForRunway;
+    }),
+              -1)
+        << "no arrival passes a runway holding point";
+    const int index = arrival->Agent().CurrentPathIndex();
+
+    arrival->PlaceAircraftOnApronChunk(true, ApronChunkCirculationOverride::HoldingPositionForRunway);
+    EXPECT_EQ(arrival->Agent().CurrentPathIndex(), index);
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_NE(errors[0].find("Cannot Warp Agent because it cannot find the chunk in the path"), std::string::npos)
+        << errors[0];
 }
 
 TEST_F(AircraftTest, AnAircraftWaitsForItsStairsAndAReplayWithoutAnyCancelsIt) {
@@ -749,6 +792,21 @@ TEST_F(ChristmasCartTest, ASantaCartWithNothingToLoadLetsItsAircraftGoAndTurnsTo
     EXPECT_EQ(next->GiftsPercentage.Value(), 0);
     EXPECT_TRUE(next->EngineTruckFailures().empty());
     EXPECT_EQ(Tokens(), tokens);
+}
+
+TEST_F(ChristmasCartTest, ASantaCartLeftAtItsDepotWithWorkFetchesTheGiftsBeforeDriving) {
+    const GiftFactory factory = BuildFactory();
+    const auto aircraft = Make<CommercialEngineAircraft>(Plan(4 * 3600, 0, {{.ServiceId = "christmas_service_santa"}}));
+    // As a replay leaves it: parked, with an aircraft queued and nothing loaded.
+    factory.cart->EnqueueAircraft(GameDate::Now(), aircraft);
+    ASSERT_TRUE(factory.cart->IsAvailable());
+
+    factory.cart->InGameSimulation(1);
+    EXPECT_EQ(factory.cart->CurrentTask(), ChristmasCartTask::Santa);
+    EXPECT_TRUE(factory.cart->Is(VehicleStatus::GoingToServiceBuilding));
+    for (int second = 0; second < 10'000 && !factory.cart->Is(VehicleStatus::GoingToRamp); ++second)
+        factory.cart->InGameSimulation(1);
+    EXPECT_EQ(factory.cart->CurrentLoad(), aircraft->GiftCount());
 }
 
 TEST_F(ChristmasCartTest, AReplayedCartCollectsOrDeliversTheGiftsOfAFlightThatCameAndWent) {

@@ -7,10 +7,12 @@
 #include "save/rows/buildable_rows.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/simulation_engine.h"
+#include "simulation/equipment/engine_baggage_carousel.h"
 #include "simulation/equipment/engine_desks.h"
 #include "simulation/equipment/engine_pavements.h"
 #include "simulation/equipment/engine_pax_services.h"
 #include "simulation/equipment/engine_service_equipment.h"
+#include "simulation/vehicles/engine_luggage_cart.h"
 
 namespace paxhaven {
 namespace {
@@ -85,6 +87,17 @@ TEST_F(Equipment, AnUpgradeHoldsFromItsPurchaseOnAndSurvivesARestore) {
     EXPECT_EQ(desk->PAXSpeed(built), 2) << "without rows it has its first level";
 }
 
+TEST_F(Equipment, ASpeedAskedBeforeTheBuildingExistedIsItsFirstLevelAndLogged) {
+    const auto desk = Build<EngineDesk>(kDesk);
+    const std::int64_t built = GameDate::Now();
+    EXPECT_EQ(desk->PAXSpeed(built - 1), 2);
+    EXPECT_EQ(TakeErrors(), std::vector{fmt::format("Attempting to check engine speed in the past! Buildable {}, "
+                                                    "time is {}",
+                                                    desk->UID(), built - 1)});
+    EXPECT_EQ(desk->PAXSpeed(built), 2);
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{});
+}
+
 TEST_F(Equipment, AQueueHoldsPassengersBackAndHandsOutFreePlaces) {
     const auto desk = Build<EngineDesk>(kDesk);
     QueueingPassenger first, second{.HasLuggage = true}, third;
@@ -134,6 +147,29 @@ TEST_F(Equipment, ResistanceAbsorbsWearUntilItIsUsedUp) {
     EXPECT_FLOAT_EQ(taxiway->WearPercentage().Value(), 0.03F);
     EXPECT_EQ(saved, "resistance wear ");
     EXPECT_THROW(Build<EngineDesk>(kDesk)->SetWearPercentage(0, false), InvalidOperationError);
+}
+
+TEST_F(Equipment, ARampUnlinksOneDeskAtATime) {
+    const auto ramp = Make<EngineRamp>();
+    const auto first = Make<EngineBoardingDesk>(), second = Make<EngineBoardingDesk>();
+    ramp->InitEngineBoardingDesks({first, second});
+    ramp->AddBoardingDesk(first);
+    ramp->RemoveBoardingDesk(first);
+    EXPECT_EQ(ramp->BoardingDesks(), (std::vector{second, first}));
+    ramp->RemoveBoardingDesk(Make<EngineBoardingDesk>());
+    EXPECT_EQ(ramp->BoardingDesks().size(), 2U);
+}
+
+TEST_F(Equipment, ACarouselResetKeepsItsCart) {
+    const auto carousel = Make<EngineBaggageCarousel>();
+    const Ptr<IEngineVehicle> cart = Make<EngineLuggageCart>();
+    carousel->StartLoading(nullptr, cart);
+    carousel->AddBagsInStock(3);
+    carousel->NextTimeItIsAvailable = 500;
+    carousel->Reset();
+    EXPECT_EQ(carousel->LuggageCart(), cart) << "it lets go of the carousel itself";
+    EXPECT_EQ(std::pair(carousel->AvailableBagsInStock().Value(), carousel->NextTimeItIsAvailable),
+              (std::pair<int, std::int64_t>(0, 0)));
 }
 
 TEST_F(Equipment, FullerDepotsMakeUpForThoseThatRunDry) {

@@ -230,6 +230,28 @@ TEST_F(VehiclesTest, AReplayedVehicleThatComesTooLateNeitherCarriesNorEarns) {
     EXPECT_TRUE(truck->IsAvailable() && cart->IsAvailable() && loader->IsAvailable());
 }
 
+TEST_F(VehiclesTest, AReplayedCleaningCutShortAfterALongWaitIsPaidOnlyForTheCleaningDone) {
+    const auto truck =
+        Add<EngineCabinCleaningTruck>(VehicleType::CabinCleaningTruck, Building("cabin_cleaning_building"));
+    const auto aircraft = NewAircraft();
+    const std::int64_t start = GameDate::Now(), before = Spent();
+    // The truck is at the hook point long before the parking ends, and the aircraft leaves a second after it.
+    struct Replayed : IEngineAircraft {
+        using IEngineAircraft::LightSimulateParking;
+    };
+    aircraft->TaxiwayInEndTime = start + 5000;
+    ((*aircraft).*(&Replayed::LightSimulateParking))(0, start + 100'000);
+    const std::int64_t parked = aircraft->EndOfParking().Value();
+    const auto& info = dynamic_cast<const ServiceVehicleInfo&>(truck->GetVehicleInfo());
+    aircraft->GetFlight()->TheoreticalTaxiwayOutStartTime = parked + 1 + info.AbortRefillXSecondsBeforeTaxiwayOut();
+
+    truck->LightSimulate(parked + 10'000, start, aircraft, 40);
+    EXPECT_LT(aircraft->CabinCleaningPercentage.Value(), 1);
+    EXPECT_FALSE(aircraft->CabinCleaned());
+    EXPECT_EQ(FailureOf(*aircraft), AircraftPopupStatus::AircraftLeft);
+    EXPECT_LT(before - Spent(), aircraft->GetAircraftModel().AircraftType()->CabinCleaningPrice());
+}
+
 TEST_F(VehiclesTest, AReplayedTruckFromAShortKitchenServesAndEarnsOnlyItsShare) {
     const auto kitchen = Building("catering_building");
     const auto truck = Add<EngineCateringTruck>(VehicleType::CateringTruck, kitchen);

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "airlines/generation/contract_generation.h"
 #include "airlines/generation/contract_generation_config.h"
 #include "airport/buildables/services/fuel.h"
@@ -6,18 +8,23 @@
 #include "airport/buildables/terminal/desks.h"
 #include "airport/builder/selection/action_button_info.h"
 #include "airport/building_test.h"
+#include "airport/vehicles/vehicle_interface.h"
+#include "app/config/buildables/buildable_configuration.h"
 #include "app/config/equipment/vehicle_info.h"
+#include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/locale/translations.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/helpers/numbers/numbers.h"
 #include "foundation/helpers/text/text_builders.h"
+#include "foundation/helpers/time/times.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
 #include "simulation/equipment/engine_desks.h"
 #include "simulation/equipment/engine_service_equipment.h"
 #include "simulation/equipment/engine_vehicle_depot.h"
+#include "simulation/orders/player_order_data.h"
 #include "simulation/upgrades/global_upgrade_manager.h"
 #include "ui/equipmentpopups/assign_counter.h"
 #include "ui/equipmentpopups/framework/equipment_popup_info_container.h"
@@ -252,6 +259,83 @@ TEST_F(EquipmentPopups, TheCatalogueSaysWhatAVehicleAddsToTheDepotsRepairs) {
         UIManager::Instance()->CloseBuildableInformationPopup();
         RunFrames(2);
     }
+}
+
+// The line under the name joins the title of the Details tab and the description, the break kept even for a kind
+// without that tab, so that the description stands on the same line for every kind.
+TEST_F(EquipmentPopups, TheSmallTitleJoinsTheDetailsTitleAndTheDescription) {
+    const auto describe = [](const Ref<Buildable>& buildable) {
+        return Translations::Translate(buildable->Configuration()->Description());
+    };
+    const Ref<Buildable> tower = Find("control_tower");
+    Open(tower);
+    EXPECT_EQ(Part<Text>({"description"}).GetText(), "<color=#b0b1e6></color><br>" + describe(tower));
+
+    const Ref<Buildable> depot = Find("vehicle_depot");
+    Open(depot);
+    const std::string title = Part<Text>({"details", "label"}).GetText();
+    ASSERT_FALSE(title.empty());
+    EXPECT_EQ(Part<Text>({"description"}).GetText(), "<color=#b0b1e6>" + title + "</color><br>" + describe(depot));
+}
+
+// More vehicles than a building may have come only from its settings or a save: the popup says so, and leaves its
+// counter where it stands rather than under the vehicles it has.
+TEST_F(EquipmentPopups, AServiceWithMoreTrucksThanItsMaximumSaysSoAndKeepsItsCounter) {
+    const auto depot = Find<VehicleDepot>("vehicle_depot");
+    depot->Twin().MaintenanceAgentCountUpgrade()->ForceUpgrade(3);
+    depot->Twin().SetParkingSlotsUnlocked(depot->MaxParkingSlotCount());
+    const struct {
+        const char* id;
+        Vector3 position;
+        VehicleType vehicle;
+        const char* kind;
+        std::string_view popup;
+    } cases[] = {
+        {"catering_building", {140, -5, 8}, VehicleType::CateringTruck, "catering building", "CateringInfo"},
+        {"fuel_station", {166, -5, -22}, VehicleType::FuelTruck, "fuel station", "FuelStationInfo"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.id);
+        const auto building = Spawn<ServiceEquipment>(each.id, each.position);
+        const int most = building->MaxTrucks();
+        while (static_cast<int>(depot->TrucksOf(each.vehicle).size()) <= most)
+            ASSERT_TRUE(depot->AddNewTruck(each.vehicle));
+        for (const Ref<IVehicle>& vehicle : depot->TrucksOf(each.vehicle)) vehicle->SetServiceEquipment(building);
+        ASSERT_GT(building->AssignedVehicleCount(), most);
+        TakeErrors();
+
+        Open(building);
+        const std::vector<std::string> errors = TakeErrors();
+        EXPECT_THAT(errors, testing::Contains(fmt::format("Too many trucks are being added to {} {} ! (count {} "
+                                                          "should be lower), max trucks : {}",
+                                                          each.kind, each.id, building->AssignedVehicleCount(), most)));
+        const AssignCounter& counter = Part<AssignCounter>({each.popup, "Assignment", "counter"});
+        EXPECT_NE(counter.CurrentValue().Value(), static_cast<float>(building->AssignedVehicleCount()));
+        UIManager::Instance()->CloseBuildableInformationPopup();
+        for (const Ref<IVehicle>& vehicle : depot->TrucksOf(each.vehicle)) vehicle->SetServiceEquipment(nullptr);
+        building->TrySell();
+        RunFrames(3);
+        TakeErrors();
+    }
+}
+
+// Ending the fuel's delivery at once without the hard currency for it changes nothing, and the log says why.
+TEST_F(EquipmentPopups, AnUnaffordableRefillSaysSoInTheLogAndChangesNothing) {
+    const auto depot = Spawn<FuelDepot>("fuel_depot", {140, -5, -20});
+    ASSERT_TRUE(PlayerOrderData::CreateFuelOrder(100, Times::GetCurrentIrlTimestamp() + 3600, 0));
+    CurrencyManager::SetAmount(CurrencyType::HardCurrency, 0);
+    Open(depot, BuildableInfoPopupTab::Details);
+
+    std::vector<std::string> lines;
+    Log::SetFilter(LogType::Log);
+    {
+        const LogListener listener([&](const LogEntry& entry) { lines.push_back(entry.message); });
+        Part<Button>({"FuelDepotInfo", "countdown", "Finish"}).OnClick().Invoke();
+    }
+    Log::SetFilter(LogType::Error);
+    EXPECT_THAT(lines, testing::Contains("Not enough HC to refill"));
+    EXPECT_FALSE(PlayerOrderData::FuelIsNullEmpty());
+    EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::HardCurrency), 0);
 }
 
 TEST(OrderCountdown, ShowsTheTwoLeadingUnits) {

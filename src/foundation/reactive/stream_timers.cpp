@@ -76,7 +76,14 @@ Observable<TimeSpan> AdaptiveTickObservable(TimeSpan due, bool ignoreTimeScale) 
     };
     // A coarser unit starts just as its digit changes.
     const auto synchronise = [&](TimeUnit unit) { tickDownTo(due - GetRemainingTimeAs(due, unit), unit); };
-    const auto tick = [&](TimeUnit unit) { tickDownTo(GetTimeSpanFrom(GetEndTickFor(unit), unit), unit); };
+    // A stage stops at its first tick that is not above its end. Off the unit's grid that tick lies below the end,
+    // and the next stage starts from there, so that no value is shown twice and the last lands on the due time.
+    const auto tick = [&](TimeUnit unit) {
+        const std::int64_t period = LengthOf(unit).Ticks();
+        const std::int64_t end = GetTimeSpanFrom(GetEndTickFor(unit), unit).Ticks();
+        const std::int64_t steps = due.Ticks() > end ? (due.Ticks() - end + period - 1) / period : 0;
+        tickDownTo(TimeSpan::FromTicks(due.Ticks() - steps * period), unit);
+    };
 
     if (due >= LengthOf(TimeUnit::Hours)) {
         synchronise(TimeUnit::Seconds);

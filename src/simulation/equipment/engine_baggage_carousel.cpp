@@ -66,8 +66,8 @@ void EngineBaggageCarousel::ClearCounters() {
 
 void EngineBaggageCarousel::Reset() {
     EngineEquipmentWithQueue::Reset();
+    // The cart that is unloading stays attached: it lets go of the carousel itself, through EndLoading.
     _flight.SetValue(nullptr);
-    _luggageCart = nullptr;
     NextTimeItIsAvailable = 0;
     ClearCounters();
 }

@@ -157,7 +157,11 @@ public:
     const std::vector<Ptr<EngineBoardingDesk>>& BoardingDesks() const { return _boardingDesks; }
     void InitEngineBoardingDesks(std::vector<Ptr<EngineBoardingDesk>> desks) { _boardingDesks = std::move(desks); }
     void AddBoardingDesk(Ptr<EngineBoardingDesk> desk) { _boardingDesks.push_back(std::move(desk)); }
-    void RemoveBoardingDesk(const Ptr<EngineBoardingDesk>& desk) { std::erase(_boardingDesks, desk); }
+    /// Takes out one link: a desk linked twice stays linked once.
+    void RemoveBoardingDesk(const Ptr<EngineBoardingDesk>& desk) {
+        if (const auto found = std::ranges::find(_boardingDesks, desk); found != _boardingDesks.end())
+            _boardingDesks.erase(found);
+    }
     RampPlanning Planning;
 
 private:

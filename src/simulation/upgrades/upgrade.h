@@ -87,6 +87,9 @@ public:
     /// One row for each level reached.
     std::vector<EquipmentUpgradeRow> Save() const;
 
+protected:
+    const std::string& BuildableId() const { return _buildableId; }
+
 private:
     void OnUpgradePerformed() final;
 

@@ -4,6 +4,7 @@
 #include "app/config/airport_data.h"
 #include "app/config/settings/progression_settings.h"
 #include "app/startup/airport.h"
+#include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/locale/translations.h"
 #include "foundation/helpers/numbers/numbers.h"
@@ -50,6 +51,13 @@ std::string MaintenanceAgentUpgradeLevel::GetFormattedValue() const {
 
 std::optional<std::string> EngineEquipmentWearReduction::DescribedValue(int index) const {
     return Numbers::ToPercentageDisplay(LevelAt(index).ReductionPercentage());
+}
+
+float EngineEquipmentSpeed::GetSpeed(std::int64_t time) const {
+    if (UpgradeTimes().empty() || time >= UpgradeTimes().front()) return At(time).Speed();
+    Log::Error(
+        fmt::format("Attempting to check engine speed in the past! Buildable {}, time is {}", BuildableId(), time));
+    return LevelAt(0).Speed();
 }
 
 bool EngineEquipmentHaulTypeCompatibility::TryUpgrade(FinancialOperationCategory category) {

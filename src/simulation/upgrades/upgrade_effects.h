@@ -119,8 +119,8 @@ private:
 class EngineEquipmentSpeed final : public UpgradeEffect<SpeedInfo> {
 public:
     using UpgradeEffect::UpgradeEffect;
-    /// Passengers or bags in a minute.
-    float GetSpeed(std::int64_t time = GameDate::Now()) const { return At(time).Speed(); }
+    /// Passengers or bags in a minute. Before the building existed, its first level.
+    float GetSpeed(std::int64_t time = GameDate::Now()) const;
 
 private:
     std::optional<std::string> DescribedValue(int index) const override {

@@ -76,7 +76,10 @@ void EngineChristmasCart::StartProcess() {
 }
 
 void EngineChristmasCart::CheckIfNeedsToBeUsed() {
-    if (HasQueuedAircraft()) StartGoToRampProcess();
+    if (!HasQueuedAircraft()) return;
+    // A Santa cart that stands at its depot with work left fetches the gifts first, rather than come empty-handed.
+    if (_currentLoad >= GiftCount()) return StartGoToRampProcess();
+    StartProcess();
 }
 
 void EngineChristmasCart::ActionAtRamp(float deltaTime) {

@@ -96,11 +96,13 @@ void RefillingAtAircraftEngineVehicle::SimulationAfterStart(const Replay& replay
 void EngineServiceVehicle::SimulateRefillAtRampAndEmptyAtServiceBuilding(const Replay& replay, std::int64_t arrival) {
     const float amount = std::min(replay.Quantity, static_cast<float>(Capacity()) - _currentLoad);
     const std::int64_t duration = TimeForRefillAtAircraft(amount);
-    const std::int64_t finish = EarliestStartAtRamp(arrival) + duration;
+    const std::int64_t begin = EarliestStartAtRamp(arrival);
+    const std::int64_t finish = begin + duration;
     const std::int64_t end = std::max(std::min(finish, AbortRefillTime()), arrival);
-    // While it is at work, a wait for the aircraft counts as part of the work.
+    // While it is at work, a wait for the aircraft counts as part of the work. Once it is over, only the work
+    // counts: an aircraft that leaves soon after a long wait has had only that much of its service.
     const float fraction =
-        end < replay.Now ? ShareDone(end, arrival, duration) : ShareDone(replay.Now, arrival, finish - arrival);
+        end < replay.Now ? ShareDone(end, begin, duration) : ShareDone(replay.Now, arrival, finish - arrival);
     Record().Percentage.SetValue(amount / replay.Quantity * fraction);
     _currentLoad += amount * fraction;
     const float alreadyGiven = GetSimulationAlreadyGivenQuantity(CurrentSaveFlightState());

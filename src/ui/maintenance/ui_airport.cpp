@@ -22,6 +22,7 @@
 #include "foundation/helpers/text/text_builders.h"
 #include "foundation/helpers/ui/user_interface_utils.h"
 #include "foundation/player/player_data.h"
+#include "progression/tutorial/funnel_manager.h"
 #include "save/player.h"
 #include "save/tables/used_feature_table.h"
 #include "simulation/core/game_engine.h"
@@ -75,7 +76,7 @@ void UIAirportItem::SetEquipment(Equipment& equipment) {
     UIMaintenanceItem::SetEquipment(equipment);
     _wearParent->SetActive(equipment.CanWearOut());
     _repairDisplay->Initialize(true);
-    Update();
+    ShowFigures();
 }
 
 void UIAirportItem::UpdateLayout(BuilderStatus status) {
@@ -86,6 +87,11 @@ void UIAirportItem::UpdateLayout(BuilderStatus status) {
 }
 
 void UIAirportItem::Update() {
+    // While the tutorial points at a row, its figures hold still under the speaker's words.
+    if (!FunnelManager::IsInProgress()) ShowFigures();
+}
+
+void UIAirportItem::ShowFigures() {
     const Ref<Equipment> equipment = GetEquipment();
     if (!equipment) return;
     if (equipment->CanWearOut()) _repairDisplay->UpdateWearInfo(equipment);

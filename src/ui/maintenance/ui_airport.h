@@ -23,6 +23,7 @@ private:
     void SetEquipment(Equipment& equipment) override;
     void UpdateLayout(BuilderStatus status) override;
     void Update() override;
+    void ShowFigures();
 
     Ref<EquipmentRepairDisplay> _repairDisplay;
     Ref<SceneObject> _wearParent, _detailsParent;

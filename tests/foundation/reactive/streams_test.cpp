@@ -131,9 +131,32 @@ TEST_F(StreamsTest, ACountdownTicksFinerAsItNearsItsEnd) {
     }));
     const Heard brief(TickObservable(TimeSpan::FromSeconds(2.5), TimeUnit::Seconds));
     RunFor(TimeSpan::FromSeconds(123.5));
-    EXPECT_EQ(left.values, (std::vector<double>{3721, 3720, 3719, 3659, 3600, 3599}));
+    EXPECT_EQ(left.values, (std::vector<double>{3721, 3720, 3719, 3659, 3599, 3598}));
     EXPECT_TRUE(brief.completed);
     EXPECT_EQ(brief.values.size(), 3U);
+}
+
+TEST_F(StreamsTest, ACountdownShowsEachSecondOnceAndEndsOnItsDueTime) {
+    // After the minute ticks, the seconds go on from the time that is really left.
+    const struct {
+        double due, watched;
+        std::vector<double> firstValues;
+    } cases[] = {
+        {3600, 2.5, {3600, 3599, 3598}},
+        {3660, 62.5, {3660, 3659, 3599, 3598}},
+        {30, 2.5, {30, 29, 28}},
+    };
+    for (const auto& [due, watched, firstValues] : cases) {
+        const Heard left(AdaptiveTickObservable(TimeSpan::FromSeconds(due)).Select([](TimeSpan span) {
+            return span.TotalSeconds();
+        }));
+        RunFor(TimeSpan::FromSeconds(watched));
+        EXPECT_EQ(left.values, firstValues) << due;
+        RunFor(TimeSpan::FromSeconds(due - watched - 0.5), 0.25);
+        EXPECT_FALSE(left.completed) << due;
+        RunFor(TimeSpan::FromSeconds(1));
+        EXPECT_TRUE(left.completed) << due;
+    }
 }
 
 }  // namespace

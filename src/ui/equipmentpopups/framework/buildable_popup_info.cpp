@@ -67,16 +67,18 @@ void BuildablePopupInfo::Initialize(const Ref<Buildable>& buildable) {
     // A kind without a details page leaves nothing of the last one shown.
     _detailsTitle->SetText("");
     _detailsImage->SetSprite(nullptr);
-    std::string smallTitle;
+    std::string detailsTitle;
     for (const auto& action : _actionButtonInfoTable->GetActions(*buildable->Configuration())) {
         const auto opener = action.As<OpenInfoPopupBuildableActionButtonInfo>();
         if (!opener || opener->Tab() != BuildableInfoPopupTab::Details) continue;
-        _detailsTitle->SetText(opener->Title());
+        detailsTitle = opener->Title();
+        _detailsTitle->SetText(detailsTitle);
         _detailsImage->SetSprite(opener->Icon());
-        smallTitle = "<color=#b0b1e6>" + opener->Title() + "</color><br>";
         break;
     }
-    _equipmentSmallTitle->SetText(smallTitle + Translations::Translate(buildable->Configuration()->Description()));
+    // The description keeps its second line whether or not the kind has a details tab.
+    _equipmentSmallTitle->SetText("<color=#b0b1e6>" + detailsTitle + "</color><br>" +
+                                  Translations::Translate(buildable->Configuration()->Description()));
 
     const Ref<Equipment> equipment = buildable.As<Equipment>();
     _switchParent->SetActive(static_cast<bool>(equipment));

@@ -79,6 +79,7 @@ class CateringPopupInfo final : public DetailPopupInfo<CateringBuilding, Service
 
     void LogAssignment() const override { SendAssignmentEvent("catering", "truck", ContractsByHaul()); }
     int TruckIcon() const override { return TextIconSheet::CateringTruck; }
+    std::string_view OverMaximumName() const override { return "catering building"; }
 
     static StockLevel AirportMeals() {
         StockLevel meals;

@@ -35,25 +35,10 @@ class ChristmasFactoryPopupInfo final : public DetailPopupInfo<ChristmasFactory,
             const Stock& gifts = factory->CurrentStock();
             return GiftStockText(gifts.Value(), gifts.Capacity());
         });
-        // A level that lowers the carts' number below those it has is a fault of the levels' settings.
-        _bindings.Watch([factory] { return factory->MaxTrucks(); },
-                        [this, factory] {
-                            if (factory->MaxTrucks() >= factory->AssignedVehicleCount()) {
-                                return InitTrucksAssignCount();
-                            }
-                            Log::Error(fmt::format(
-                                "Too many trucks are being added to Christmas factory {} ! (count {} "
-                                "should be lower), max trucks : {}",
-                                factory->BuildableId(), factory->AssignedVehicleCount(), factory->MaxTrucks()));
-                        });
         _incomePerGift->SetText(IncomePerGiftText());
     }
 
-    /// Over its maximum the counter is left as it is; the watch of the maximum says why.
-    void RefreshTrucksAssignCount() override {
-        const Ref<ChristmasFactory> factory = Shown();
-        if (factory->MaxTrucks() >= factory->AssignedVehicleCount()) InitTrucksAssignCount();
-    }
+    std::string_view OverMaximumName() const override { return "Christmas factory"; }
 
     /// "christmas_truck_assigned".
     void LogAssignment() const override {

@@ -151,6 +151,7 @@ class FuelDepotPopupInfo final : public DetailPopupInfo<FuelDepot> {
             .DeliveryTime = [] { return Ordered() > 0 ? std::optional(Order()->DeliveryTime()) : std::nullopt; },
             .SpeedUp = [](int seconds) { Order()->SpeedUpDelivery(seconds); },
             .Deliver = [] { PlayerOrderData::DeliverFuelOrder(GameDate::Now(), false); },
+            .UnaffordableLog = "Not enough HC to refill",
         }));
         _bindings.Watch([] { return std::pair(Ordered(), Delivered()); }, [this] { ShowOrder(); });
     }
@@ -223,6 +224,7 @@ class FuelStationPopupInfo final : public DetailPopupInfo<FuelStation, ServicePo
     }
 
     int TruckIcon() const override { return TextIconSheet::FuelTruck; }
+    std::string_view OverMaximumName() const override { return "fuel station"; }
 
     void LogAssignment() const override {
         SendAssignmentEvent("fuel", "truck",

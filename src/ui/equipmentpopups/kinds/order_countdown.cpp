@@ -3,6 +3,7 @@
 #include "app/config/settings/speed_up_info.h"
 #include "economy/wallet/currency_manager.h"
 #include "engine/animation/tween.h"
+#include "engine/core/log.h"
 #include "engine/locale/translations.h"
 #include "engine/reactive/timers.h"
 #include "engine/reflect/reflect.h"
@@ -56,7 +57,10 @@ void OrderCountdown::DeliverAtOnce() {
     const std::optional<std::int64_t> remaining = Remaining();
     if (!remaining) return;
     const int cost = Utils::GetSpeedUpCost(static_cast<double>(*remaining));
-    if (!CurrencyManager::CanAfford(CurrencyType::HardCurrency, cost)) return;
+    if (!CurrencyManager::CanAfford(CurrencyType::HardCurrency, cost)) {
+        if (!_terms.UnaffordableLog.empty()) Log::Info(_terms.UnaffordableLog);
+        return;
+    }
     if (cost > 0)
         CurrencyManager::RemoveAmount(FinancialOperation(FinancialOperationId::SpeedUp, CurrencyType::HardCurrency,
                                                          cost, _terms.SpeedUpCategory, true));

@@ -23,6 +23,8 @@ public:
         Function<std::optional<std::int64_t>()> DeliveryTime;
         Function<void(int seconds)> SpeedUp;
         Action Deliver;
+        /// Written to the log when the player cannot pay to end the order at once; none when empty.
+        std::string UnaffordableLog;
     };
 
     /// "59m 59s", then "3h 0m".

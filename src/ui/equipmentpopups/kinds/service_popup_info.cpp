@@ -11,6 +11,7 @@
 #include "app/startup/airport.h"
 #include "economy/wallet/currency_manager.h"
 #include "economy/wallet/finance_utils.h"
+#include "engine/core/log.h"
 #include "engine/reflect/reflect.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
@@ -83,6 +84,25 @@ void ServicePopupInfo::Initialize() {
             if (building->IsClosed()) OnTruckAssignmentChange(0);
             RefreshTrucksAssignCount();
         });
+    // More vehicles than the maximum come only from the levels' settings or a save.
+    if (OverMaximumName().empty()) return;
+    _bindings.Watch(
+        [building] { return std::pair(building->MaxTrucks(), building->AssignedVehicleCount()); },
+        [this, building] {
+            if (!IsOverMaximum()) return;
+            Log::Error(fmt::format(
+                "Too many trucks are being added to {} {} ! (count {} should be lower), max trucks : {}",
+                OverMaximumName(), building->BuildableId(), building->AssignedVehicleCount(), building->MaxTrucks()));
+        });
+}
+
+bool ServicePopupInfo::IsOverMaximum() const {
+    const ServiceEquipment& building = *Building();
+    return !OverMaximumName().empty() && building.MaxTrucks() < building.AssignedVehicleCount();
+}
+
+void ServicePopupInfo::RefreshTrucksAssignCount() {
+    if (!IsOverMaximum()) InitTrucksAssignCount();
 }
 
 int ServicePopupInfo::TruckIcon() const {

@@ -40,12 +40,15 @@ protected:
     int SignedContracts(std::optional<HaulType> haul) const;
     /// Its bounds: none while closed, else the vehicles it may have.
     void InitTrucksAssignCount();
-    /// Run whenever its vehicles or its state change. A building whose vehicles may outnumber its maximum keeps its
-    /// counter as it stands then.
-    virtual void RefreshTrucksAssignCount() { InitTrucksAssignCount(); }
+    /// The kind's name in the log line of a building with more vehicles than its maximum, whose counter is then left
+    /// as it stands. Empty for a kind that re-initialises it all the same.
+    virtual std::string_view OverMaximumName() const { return {}; }
 
 private:
     Ref<ServiceEquipment> Building() const;
+    bool IsOverMaximum() const;
+    /// Run whenever its vehicles or its state change.
+    void RefreshTrucksAssignCount();
     void OnTruckAssignmentChange(int trucks);
 
     Ref<EquipmentCostDisplay> _equipmentCostDisplay;
