@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "airlines/liveries/buildable_skin.h"
 #include "airport/buildables/buildable.h"
 #include "app/config/airport_data.h"
@@ -19,6 +21,7 @@
 #include "engine/application/application.h"
 #include "engine/assets/assets.h"
 #include "engine/core/date_time.h"
+#include "engine/io/content_folders.h"
 #include "engine/io/preferences.h"
 #include "engine/locale/translations.h"
 #include "engine/reflect/reflect.h"
@@ -30,6 +33,8 @@
 #include "liveops/events/live_event_manager.h"
 #include "platform/local_service.h"
 #include "platform/remote/remote_config_service.h"
+#include "progression/missions/mission.h"
+#include "progression/missions/mission_manager.h"
 #include "save/gateway/user_save_manager.h"
 #include "save/loading/load_save.h"
 #include "save/tables/buildable_tables.h"
@@ -256,6 +261,21 @@ _items:
         Reboot(events);
         EXPECT_EQ(Amount(CurrencyType::Event), tokens) << events;
     }
+}
+
+TEST_F(StartUp, AMainEventStartsTheGamesEventMissionsEvenWhenItsPoolListsNone) {
+    WriteContent("liveops/live_events.asset.yaml",
+                 "{ type: LiveEventDataList, _items: [{ type: LiveEventData, _id: spring }] }");
+    WriteContent("test/no_event_missions.asset.yaml", "{ type: MissionPoolData, maxSimultaneous: 3, items: [] }");
+    std::ifstream source(ContentFolders::Source() / "progression/missions/settings.asset.yaml");
+    std::string settings((std::istreambuf_iterator<char>(source)), std::istreambuf_iterator<char>());
+    settings.replace(settings.find("progression/missions/pools/events"), 33, "test/no_event_missions");
+    WriteContent("progression/missions/settings.asset.yaml", settings);
+    Boot(R"([{"type": "main", "id": "a", "mainEventId": "spring", "startDate": "2026-03-01T00:00:00Z"}])");
+    ASSERT_TRUE(LiveEventManager::Instance()->MainEventInProgress());
+    const auto& started = MissionManager::CurrentEventMissions().Items();
+    ASSERT_FALSE(started.empty());
+    for (const Ptr<Mission>& mission : started) EXPECT_EQ(mission->Data().Type(), MissionType::Event);
 }
 
 TEST_F(StartUp, AMainEventScheduledAgainNextYearEndsThisYearAndStartsAgainThen) {
