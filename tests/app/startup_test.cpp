@@ -1,4 +1,5 @@
 #include <fstream>
+#include <set>
 
 #include "airlines/liveries/buildable_skin.h"
 #include "airport/buildables/buildable.h"
@@ -14,6 +15,8 @@
 #include "app/startup/game_master.h"
 #include "app/startup/in_game_loading.h"
 #include "app/startup/loading_config_selector.h"
+#include "devtools/developer_mode.h"
+#include "devtools/profiler/embedded_profiler_board.h"
 #include "economy/rewards/reward_ui.h"
 #include "economy/rewards/rewards.h"
 #include "economy/wallet/currency_manager.h"
@@ -467,6 +470,31 @@ TEST_F(StartUp, ALoadEndsAContractWhoseFlightsAreDoneAndMovesTheDatePastThem) {
     EXPECT_EQ(Saved<ContractTables>().CountOngoingContractsForAirport(1), 1);
     EXPECT_EQ(Saved<FlightTable>().CountFlightsFromSave({}), 3);
     EXPECT_EQ(GameDate::Now(), takeOff);
+}
+
+TEST_F(StartUp, ALoadTimesEachOfItsRestoreStepsUnderItsOwnName) {
+    Boot();
+    Restart();
+    DeveloperMode::SetLaunchOption(true);
+    Boot();
+    DeveloperMode::SetLaunchOption(false);
+    const Ref<EmbeddedProfilerBoard> board = EmbeddedProfilerBoard::Instance();
+    ASSERT_TRUE(board);
+    std::set<std::string> measured;
+    board->Sort([&](const ProfilerSampleInfo& a, const ProfilerSampleInfo& b) {
+        measured.insert(a.Name);
+        measured.insert(b.Name);
+        return a.StartTime < b.StartTime;
+    });
+    for (const char* step :
+         {"LoadSave.Funnel", "LoadSave.Dates", "LoadSave.Player", "LoadSave.PlayerAirlinesData",
+          "LoadSave.ContractManager", "LoadSave.BuilderEngine", "LoadSave.GlobalUpgradesManager",
+          "LoadSave.LoadBuildablesFromSave", "LoadSave.RestoreGameFromSave", "LoadSave.ShopEventHistoryData",
+          "LoadSave.PlayerOrderData", "LoadSave.PlayerContractData", "LoadSave.MissionManager", "LoadSave.LiveriesData",
+          "LoadSave.LiveryObjective", "LoadSave.AchievementManager", "LoadSave.RecurringReward",
+          "LoadSave.LicenceScreenManager", "LoadSave.SkipTimeManager"})
+        EXPECT_TRUE(measured.contains(step)) << step;
+    EXPECT_FALSE(measured.contains("LoadSave.RecurringRewards"));
 }
 
 TEST_F(StartUp, TheLoadingConfigThatStartedLastWins) {
