@@ -12,13 +12,16 @@
 #include "economy/wallet/player_level_manager.h"
 #include "engine/art/sprite.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/theme.h"
 #include "foundation/helpers/numbers/numbers.h"
+#include "foundation/reactive/models/model_holder.h"
 #include "planning/shop/contract_shop_sorting.h"
 #include "planning/shop/contract_shop_view_models.h"
 #include "planning/shop/ui_contract_popup.h"
+#include "planning/shop/ui_contract_shop.h"
 #include "planning/shop/ui_contract_sign_button.h"
 #include "planning/timeline/ui_timeline.h"
 #include "progression/licences/licence_screen_manager.h"
@@ -125,6 +128,28 @@ TEST_F(ContractShop, TheSortsComeAtOnceToAShopThatOpensAndTheirChangesOnceAFrame
     EXPECT_NE(heard.back(), heard.front());
 }
 
+// A heading runs the action of the model it shows; one without an action takes the click and does nothing.
+TEST_F(ContractShop, ASortHeadingRunsItsModelsActionIfItHasOne) {
+    UIContractShop& shop = Part<UIContractShop>();
+    shop.Display(false);
+    RunFrames(2);
+    Ref<ModelHolder> heading;
+    for (const Ref<ModelHolder>& holder : shop.GetComponentsInChildren<ModelHolder>(Inactive::Include))
+        if (holder->Model().Is<ContractShopSortViewModel>() && holder->GetComponentInChildren<Button>())
+            heading = holder;
+    ASSERT_TRUE(heading) << "no sort heading in the shop";
+    const Ref<Button> button = heading->GetComponentInChildren<Button>();
+    for (const bool withAction : {false, true}) {
+        SCOPED_TRACE(withAction ? "with an action" : "without one");
+        int runs = 0;
+        ContractShopSortViewModel model;
+        if (withAction) model.OnClick = [&runs] { ++runs; };
+        heading->SetModel(model);
+        EXPECT_NO_THROW(button->OnClick().Invoke());
+        EXPECT_EQ(runs, withAction ? 1 : 0);
+    }
+}
+
 TEST_F(ContractShop, WhatIsLackingShowsFirstAndTheLastIconStandsForWhatDoesNotFit) {
     for (const char* id : {"faro_fuel", "faro_catering", "faro_inspection", "faro_cabin_cleaning"})
         LicenceScreenManager::Instance()->FindLicence(id)->Restore({id, LicenceState::Lost});
@@ -213,18 +238,19 @@ TEST_F(ContractShop, TheEarningsOfAllTheFlightsAddUpToWhatEachFlightIsPaid) {
 }
 
 // A regular contract's terms count its days, one flight on each, and say so in full under the mouse; a charter, planned
-// flight by flight, has no such days: its dash is greyed as not applying, and the mouse is told why.
-TEST_F(ContractShop, TheTermsCountARegularContractsDaysAndGreyACharters) {
+// flight by flight, has no such days: its line of days is left out, and the mouse is told why.
+TEST_F(ContractShop, TheTermsCountARegularContractsDaysAndLeaveThemOutOfACharters) {
     struct Case {
         ContractType type;
-        std::string line, hint, colour;
+        std::string line, hint;
+        bool lineShown;
     };
-    // The charter first: the same popup then shows the regular contract, whose line must lose the charter's grey.
+    // The charter first: the same popup then shows the regular contract, whose line must come back.
     const std::vector<Case> cases = {
         {ContractType::Charter, "Days, one flight each: -",
-         "A charter is not flown daily: you plan each of its flights.", "disabled"},
+         "A charter is not flown daily: you plan each of its flights.", false},
         {ContractType::Regular, "Days, one flight each: 4",
-         "Planned once, it flies every day at the same time, for 4 days in a row.", "muted"},
+         "Planned once, it flies every day at the same time, for 4 days in a row.", true},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(ToString(each.type));
@@ -251,7 +277,7 @@ TEST_F(ContractShop, TheTermsCountARegularContractsDaysAndGreyACharters) {
         const Ref<Text> hint = text({"flights", "Hint", "label"});
         ASSERT_TRUE(line);
         EXPECT_EQ(line->GetText(), each.line);
-        EXPECT_EQ(line->GetColor(), Theme::GetColor(each.colour));
+        EXPECT_EQ(line->GetSceneObject().ActiveSelf(), each.lineShown);
         ASSERT_TRUE(hint) << "no label under the mouse";
         EXPECT_EQ(hint->GetText(), each.hint);
         Part<UIContractPopup>().Close();
