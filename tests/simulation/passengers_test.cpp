@@ -707,6 +707,22 @@ TEST_F(Passengers, HygieneFollowsTheBuildingsAndAMoveUnblocksOnlyItsOwnFloor) {
         EXPECT_EQ(GamePaxSatisfaction::IsHygieneBlockedAtPos({x, 0, 10}), blocked) << x;
 }
 
+TEST_F(Passengers, CountingTheDirtWritesTheTotalThenWhatIsCleaned) {
+    std::vector<std::string> lines;
+    const LogListener listener([&](const LogEntry& entry) {
+        if (entry.message.find("dirtiness: ") != std::string::npos) lines.push_back(entry.message);
+    });
+    Log::SetFilter(LogType::Log);
+    Spawn("coffee_kiosk", {-40, 0, 10});
+    Spawn("recycling_bins", {-33, 0, 10});
+    Log::SetFilter(LogType::Error);
+    const GamePaxSatisfaction& map = *GamePaxSatisfaction::Instance();
+    ASSERT_GE(lines.size(), 2U);
+    EXPECT_GT(map.SolvedDirtiness().Value(), 0);
+    EXPECT_EQ(lines[lines.size() - 2], fmt::format("Total dirtiness: {}", map.TotalDirtiness().Value()));
+    EXPECT_EQ(lines.back(), fmt::format("Solved dirtiness: {}", map.SolvedDirtiness().Value()));
+}
+
 TEST_F(Passengers, ABuildingBlocksTheWholeCellsOfItsFootprintOneColumnWiderThanItIs) {
     // A coffee kiosk is 6 wide and 7 deep: x from -23 to -17 both included, z from 6 up to 13.
     Spawn("coffee_kiosk", {-20, 0, 10});
