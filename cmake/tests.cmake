@@ -54,6 +54,10 @@ add_test(NAME run-help COMMAND bash -c
 add_test(NAME start-twice COMMAND ${CMAKE_SOURCE_DIR}/tests/launcher/start_twice.sh $<TARGET_FILE:paxhaven>)
 set_tests_properties(start-twice PROPERTIES LABELS unit TIMEOUT 60)
 
+# The terminal's interrupt key quits a game that plays, its save closed cleanly.
+add_test(NAME interrupt COMMAND ${CMAKE_SOURCE_DIR}/tests/launcher/interrupt.sh $<TARGET_FILE:paxhaven>)
+set_tests_properties(interrupt PROPERTIES LABELS unit TIMEOUT 90)
+
 # Scripts named long_*.play take several game days and are left out under the sanitizers.
 # A fresh build has no timings of an earlier run, and ctest would start the scripted games after the thousand unit
 # tests defined before them, the longest last: each scripted game is costed above any unit test so that they start

@@ -269,6 +269,50 @@ TEST_F(Beauvais, AReplayRecordsADepartureOnTheRampsLaneFromItsPushback) {
     EXPECT_EQ(lane(aircraft->TaxiwayOutStartTime), std::pair(0, 0));
 }
 
+// A replay that ends while a departure is still on the ramps' lane leaves it on the lane's list; one that ends after
+// it has left the lane, on its way to the runway, leaves the lane free for the arrivals.
+TEST_F(Beauvais, AReplayLeavesADepartureOnTheRampsLaneOnlyWhileItIsThere) {
+    PlannedAirport::AddGate(-20);
+    RunFrames(5);
+    GameDate::Current().Set(GameDate::Now() + 5 * 3600);
+    EngineRamp& ramp = *SimulationEngine::Data().EngineRamps[0];
+    ASSERT_TRUE(ramp.IsOnTaxilane());
+    PlannedAirport::Plan(ramp, 1, GameDate::Now() - 4 * 3600, {}, {});
+    const Ptr<CommercialFlight> flight = SimulationEngine::FlightList()[0].As<CommercialFlight>();
+    ASSERT_TRUE(flight);
+    EngineTaxiway& taxiway = *EngineTaxiway::First();
+    const auto replay = [&](std::int64_t now) {
+        GameEngine::Instance()->ResetAircraftList();
+        SimulationEngine::ResetGlobalTrucks();
+        SimulationEngine::ResetEquipments();
+        TaxiwayTrafficComputer::Reset();
+        RunwayReservationManager::Instance().ClearForSimulation(now);
+        flight->RealTakeOffEndTime = 0;
+        const auto aircraft = Make<CommercialEngineAircraft>(flight);
+        if (aircraft->RunSimulation(0, now)) SimulationEngine::AddAircraft(aircraft);
+        return aircraft;
+    };
+    const auto whole = replay(GameDate::Now());
+    std::int64_t offLane = whole->TaxiwayOutStartTime;
+    while (TaxiwayTrafficComputer::TaxilaneOutAircraftCount().AircraftCount(offLane) > 0) ++offLane;
+    const std::int64_t start = whole->TaxiwayOutStartTime, takeOff = whole->TakeOffStartTime;
+    ASSERT_LT(offLane + 1, takeOff) << "the lane ends before the runway";
+
+    const struct {
+        std::int64_t now;
+        bool onLane;
+    } cases[] = {{start + 1, true}, {offLane + 1, false}};
+    for (const auto& [now, onLane] : cases) {
+        const auto aircraft = replay(now);
+        ASSERT_TRUE(aircraft->OnTaxiwayOut()) << now - start;
+        EXPECT_EQ(taxiway.IsOnTaxilaneOut(*aircraft), onLane) << now - start;
+        EXPECT_EQ(aircraft->OnTaxilane, onLane) << now - start;
+        EXPECT_EQ(taxiway.CanUseTaxilaneIn(), !onLane) << now - start;
+        aircraft->Reset();
+    }
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
 // The player drags light-aircraft ramps onto every place beside the taxiway, east of the airliners' lane, and opens
 // them: light aircraft come to each by themselves, land, taxi to it, park on it, pay once tapped and leave, one after
 // another, before the taxiway's expansions and the runway's classes are bought and after.

@@ -12,13 +12,16 @@
 #include "economy/wallet/player_level_manager.h"
 #include "engine/art/sprite.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/theme.h"
 #include "foundation/helpers/numbers/numbers.h"
+#include "foundation/reactive/models/model_holder.h"
 #include "planning/shop/contract_shop_sorting.h"
 #include "planning/shop/contract_shop_view_models.h"
 #include "planning/shop/ui_contract_popup.h"
+#include "planning/shop/ui_contract_shop.h"
 #include "planning/shop/ui_contract_sign_button.h"
 #include "planning/timeline/ui_timeline.h"
 #include "progression/licences/licence_screen_manager.h"
@@ -123,6 +126,28 @@ TEST_F(ContractShop, TheSortsComeAtOnceToAShopThatOpensAndTheirChangesOnceAFrame
     RunFrames();
     ASSERT_EQ(heard.size(), 2U);
     EXPECT_NE(heard.back(), heard.front());
+}
+
+// A heading runs the action of the model it shows; one without an action takes the click and does nothing.
+TEST_F(ContractShop, ASortHeadingRunsItsModelsActionIfItHasOne) {
+    UIContractShop& shop = Part<UIContractShop>();
+    shop.Display(false);
+    RunFrames(2);
+    Ref<ModelHolder> heading;
+    for (const Ref<ModelHolder>& holder : shop.GetComponentsInChildren<ModelHolder>(Inactive::Include))
+        if (holder->Model().Is<ContractShopSortViewModel>() && holder->GetComponentInChildren<Button>())
+            heading = holder;
+    ASSERT_TRUE(heading) << "no sort heading in the shop";
+    const Ref<Button> button = heading->GetComponentInChildren<Button>();
+    for (const bool withAction : {false, true}) {
+        SCOPED_TRACE(withAction ? "with an action" : "without one");
+        int runs = 0;
+        ContractShopSortViewModel model;
+        if (withAction) model.OnClick = [&runs] { ++runs; };
+        heading->SetModel(model);
+        EXPECT_NO_THROW(button->OnClick().Invoke());
+        EXPECT_EQ(runs, withAction ? 1 : 0);
+    }
 }
 
 TEST_F(ContractShop, WhatIsLackingShowsFirstAndTheLastIconStandsForWhatDoesNotFit) {

@@ -25,6 +25,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/screen.h"
+#include "foundation/events/messenger_events.h"
 #include "save/rows/contract_rows.h"
 #include "save/rows/flight_rows.h"
 #include "simulation/aircraft/aircraft_config_data.h"
@@ -304,6 +305,48 @@ TEST_F(AircraftTest, AReplayPaysAFlightSavedDuringItsClimbAndWearsNothingTwice) 
     EXPECT_EQ(Spent(), -2 * kTakeOffPayment);
     EXPECT_NE(flight->RealTakeOffEndTime, 0);
     EXPECT_EQ(resistance(), worn);
+}
+
+TEST_F(AircraftTest, AReplayTellsALandingAfterTheSaveWithItsDelayFirstAndOneBeforeTheSaveNotAtAll) {
+    const auto flight = Plan(-4 * 3600);
+    const std::int64_t landing = Replay(flight, 0, GameDate::Now())->LandingStartTime;
+    const struct {
+        std::int64_t savedAt;
+        std::vector<std::string> told;
+    } cases[] = {
+        {landing - 1, {"delay", "landed"}},
+        {landing, {}},
+    };
+    for (const auto& [savedAt, expected] : cases) {
+        std::vector<std::string> told;
+        const Subscription delay = Messenger::AddListener(
+            MessengerEvents::LandingDelayUpdated, [&](const std::string&, std::int64_t) { told.push_back("delay"); });
+        const Subscription landed =
+            Messenger::AddListener(MessengerEvents::FlightLanded, [&](IAircraftModel&) { told.push_back("landed"); });
+        flight->RealTakeOffEndTime = 0;
+        Replay(flight, savedAt, GameDate::Now());
+        EXPECT_EQ(told, expected) << savedAt - landing;
+    }
+}
+
+TEST_F(AircraftTest, APlacementOnAChunkThatItsPathLacksIsToldOfAndLeavesTheAircraftWhereItIs) {
+    const auto whole = Replay(Plan(-4 * 3600), 0, GameDate::Now());
+    const auto arrival = Replay(Plan(whole->LandingStartTime - (whole->TaxiwayInStartTime + 100)), 0, GameDate::Now());
+    ASSERT_TRUE(arrival->OnTaxiwayIn());
+    ASSERT_EQ(arrival->Agent().IndexOnPath([](const ApronChunkNavigation& chunk) {
+        return ApronChunkCirculation::SelectOverrideType(chunk) ==
+               ApronChunkCirculationOverride::HoldingPositionForRunway;
+    }),
+              -1)
+        << "no arrival passes a runway holding point";
+    const int index = arrival->Agent().CurrentPathIndex();
+
+    arrival->PlaceAircraftOnApronChunk(true, ApronChunkCirculationOverride::HoldingPositionForRunway);
+    EXPECT_EQ(arrival->Agent().CurrentPathIndex(), index);
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_NE(errors[0].find("Cannot Warp Agent because it cannot find the chunk in the path"), std::string::npos)
+        << errors[0];
 }
 
 TEST_F(AircraftTest, AnAircraftWaitsForItsStairsAndAReplayWithoutAnyCancelsIt) {

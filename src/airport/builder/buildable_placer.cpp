@@ -79,7 +79,7 @@ constexpr float kBesideALane = 4;
 /// five tiles deep.
 constexpr Vector2 kDoorway{8, 10};
 
-/// A desk that every passenger of a journey passes: check-in, security, passport control or boarding.
+/// A desk that every passenger of a journey passes: check-in, security, police control or boarding.
 bool IsDesk(const Buildable& buildable) {
     return dynamic_cast<const CheckInDesk*>(&buildable) || dynamic_cast<const SecurityGate*>(&buildable) ||
            dynamic_cast<const PoliceControl*>(&buildable) || dynamic_cast<const BoardingDesk*>(&buildable);

@@ -26,7 +26,7 @@ Static<Ref<MinimizedDevTerminalDraggable>> minimizedTerminal;
 REFLECT(DevTerminalOpener, _terminalTemplate, OPTIONAL(_minimizedTerminal), _openKey, _touchCountToOpen);
 REFLECT(CloseDevTerminalButton);
 REFLECT(MinimizedDevTerminalDraggable, _removePoint);
-REFLECT(MinimizedDevTerminalMakeWay, _screen);
+REFLECT(MinimizedDevTerminalMakeWay, _screen, _homeFromTop, _edgeMargin);
 REFLECT(MinimizedDevTerminalBinder);
 REFLECT(ConsolePopupCommand, OPTIONAL(_consolePopup));
 REFLECT(SafeArea, _apply, _conformX, _conformY, _panel, METHOD(ForceRefresh));
@@ -129,7 +129,7 @@ void MinimizedDevTerminalDraggable::UpdatePosition() {
 }
 
 void MinimizedDevTerminalMakeWay::OnStart() {
-    KeepToFoot();
+    KeepToHome();
     _screen->IsVisible().Subscribe([this](bool shown) { MakeWay(shown); }).AddTo(this);
 }
 
@@ -140,7 +140,7 @@ void MinimizedDevTerminalMakeWay::MakeWay(bool screenShown) {
         return;
     }
     if (!_positionBefore) _positionBefore = rect.AnchoredPosition();
-    KeepToFoot();
+    KeepToHome();
 }
 
 void MinimizedDevTerminalMakeWay::LateUpdate() {
@@ -149,15 +149,14 @@ void MinimizedDevTerminalMakeWay::LateUpdate() {
         _placedByHand |= !_positionBefore;
         return;
     }
-    if (_positionBefore || !_placedByHand) KeepToFoot();
+    if (_positionBefore || !_placedByHand) KeepToHome();
 }
 
-void MinimizedDevTerminalMakeWay::KeepToFoot() {
+void MinimizedDevTerminalMakeWay::KeepToHome() {
     RectTransform& rect = GetRectTransform();
     const Vector2 canvasSize = GetComponentInParent<Canvas>()->Root().GetRectTransform().Size();
-    const Vector2 foot =
-        MinimizedDevTerminalDraggable::SnapToEdge({0, -canvasSize.y / 2.0F}, canvasSize, rect.Size() / 2.0F);
-    if (rect.AnchoredPosition() != foot) rect.SetAnchoredPosition(foot);
+    const Vector2 home{-canvasSize.x / 2.0F + rect.Size().x / 2.0F + _edgeMargin, canvasSize.y / 2.0F - _homeFromTop};
+    if (rect.AnchoredPosition() != home) rect.SetAnchoredPosition(home);
 }
 
 void MinimizedDevTerminalBinder::OnCreate() {

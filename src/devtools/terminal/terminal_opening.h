@@ -107,9 +107,14 @@ class MinimizedDevTerminalMakeWay final : public UiBehaviour {
     /// The screen's size may change while it shows.
     void LateUpdate() override;
     void MakeWay(bool screenShown);
-    void KeepToFoot();
+    /// Upright at the screen's left edge, in the margin that a window leaves, the debug panel's too, and above the
+    /// builder's panel, where neither the HUD nor a window has a word or a button.
+    void KeepToHome();
 
     Ref<ScreenElement> _screen;
+    /// From the screen's top to the middle of its place at the left edge, and its room from that edge, in the
+    /// interface's units.
+    float _homeFromTop = 300, _edgeMargin = 4;
     std::optional<Vector2> _positionBefore;
     bool _placedByHand = false;
 };

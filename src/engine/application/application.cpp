@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 #include "engine/application/window_events.h"
@@ -29,6 +30,25 @@ constexpr auto kShortestFrame = std::chrono::milliseconds(4);
 /// words that change as smoothly as the eye follows them.
 constexpr auto kCoveredFrameInterval = std::chrono::milliseconds(100);
 constexpr int kLargestScreenSide = 8192;
+
+/// How long a minimised game sleeps between two looks at whether it was asked to stop.
+constexpr int kAwayWaitMilliseconds = 250;
+
+/// Raised by the interrupt and termination signals; the frame loop turns it into a quit, as the window's close does.
+volatile std::sig_atomic_t stopAsked = 0;
+
+extern "C" void AskToStop(int /*signal*/) {
+    stopAsked = 1;
+}
+
+/// The terminal's interrupt key and a termination quit the game as its Quit does, its save written and closed, also
+/// where the game was started with the interrupt ignored, as a background job of a script is.
+void QuitOnStopSignals() {
+    struct sigaction action{};
+    action.sa_handler = AskToStop;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGINT, SIGTERM}) sigaction(signal, &action, nullptr);
+}
 
 /// Those asked for before this frame's drawing began, to run once the window shows it, and those asked for since.
 std::vector<std::function<void()>> afterThisFrame, afterNextFrame;
@@ -60,8 +80,13 @@ void RunFrames(Window& window) {
     Clock::time_point lastFrame = Clock::now(), lastDrawn;
     while (!Engine::IsQuitRequested()) {
         SDL_Event event;
-        if (!Engine::HasFocus() && SDL_WaitEvent(&event)) Handle(event, window);
+        // Away, it wakes now and then: a signal brings no event.
+        if (!Engine::HasFocus() && SDL_WaitEventTimeout(&event, kAwayWaitMilliseconds)) Handle(event, window);
         while (SDL_PollEvent(&event)) Handle(event, window);
+        if (stopAsked) {
+            Engine::RequestQuit();
+            break;
+        }
 
         // Only a minimised game is away: behind another window the airport stays open.
         const bool minimised = (SDL_GetWindowFlags(window.Handle()) & SDL_WINDOW_MINIMIZED) != 0;
@@ -106,7 +131,9 @@ void Application::Run(const WindowOptions& options) {
     // Input tells fingers from the mouse by itself.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     Window window(options);
+    QuitOnStopSignals();
     const ScopeExit quit(&Engine::Quit);
     window.UpdateScreen();
     ConnectDesktop();

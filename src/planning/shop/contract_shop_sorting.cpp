@@ -104,7 +104,10 @@ class ContractShopSortButtonView final : public GameReadyBehaviour {
         GetComponent<Button>()
             ->OnClick()
             .WithLatestFrom(models)
-            .Subscribe([](Unit, const Ptr<ContractShopSortViewModel>& model) { model->OnClick(); })
+            .Subscribe([](Unit, const Ptr<ContractShopSortViewModel>& model) {
+                // A heading without an action takes no click.
+                if (model->OnClick) model->OnClick();
+            })
             .AddToOnDisable(this);
     }
 

@@ -136,7 +136,7 @@ private:
 
 /// At each passenger who arrives, whether as many passengers still wait for a kind of desk as those desks serve,
 /// in the unit that `Precision` gives their speed. Only those whose way passes that kind count: departing passengers
-/// check in and pass security, arriving ones pass passport control.
+/// check in and pass security, arriving ones pass police control.
 class EquipmentsSaturatedTrigger : public FTUETrigger {
     REFLECTED(EquipmentsSaturatedTrigger, FTUETrigger);
 

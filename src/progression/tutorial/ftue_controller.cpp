@@ -21,6 +21,7 @@
 #include "engine/ui/layout/ui_layout.h"
 #include "progression/tutorial/dialog_panel.h"
 #include "progression/tutorial/funnel_manager.h"
+#include "progression/tutorial/lesson_free.h"
 #include "ui/framework/navigation/screen_displayer.h"
 #include "ui/framework/navigation/ui_particle_system.h"
 #include "ui/shell/ui_manager.h"
@@ -72,6 +73,23 @@ bool CoveredByAnotherScreen(const RectTransform& target, const Rect& hole, const
     if (!hit || hit.Get() == &control || hit->IsChildOf(control) || hit->IsChildOf(overlay)) return false;
     return hit->GetComponentInParent<ScreenDisplayer>() != control.GetComponentInParent<ScreenDisplayer>() ||
            DrawingOrder(Canvas::Of(*hit)) > DrawingOrder(Canvas::Of(control));
+}
+
+/// Whether a piece of another screen than the control's own, or one drawn above it, lies over the middle of a control
+/// that a lesson leaves free, as a window over the HUD's gear: the control itself and the tutorial's pieces left out,
+/// so that the answer is the same whether it is raised in front of the veil or not.
+bool CoveredInItsPlace(const SceneObject& control, const SceneObject& overlay) {
+    const RectTransform* rect = RectTransform::Of(&control);
+    if (!rect) return true;
+    const int order = DrawingOrder(Canvas::Of(control.Parent()));
+    const Ref<ScreenDisplayer> screen = control.GetComponentInParent<ScreenDisplayer>();
+    const Rect seen = FTUEHighlight::RectTransformToScreenSpace(*rect);
+    for (const Ref<SceneObject>& hit : EventSystem::RaycastAll(seen.Center())) {
+        if (hit.Get() == &overlay || hit->IsChildOf(overlay) || hit.Get() == &control || hit->IsChildOf(control))
+            continue;
+        return hit->GetComponentInParent<ScreenDisplayer>() != screen || DrawingOrder(Canvas::Of(*hit)) > order;
+    }
+    return false;
 }
 
 /// Whether the control shows at that point of the screen: nothing but the tutorial's own pieces, or the control's own
@@ -730,6 +748,15 @@ bool FTUEController::SkipButtonDue() const {
     return _funnelRunning && funnels && funnels->CurrentFunnel() && funnels->CurrentFunnel()->IsSkippable();
 }
 
+void FTUEController::RaiseFreeControls(bool veiled) {
+    // In front of the veil and of the speaker, behind the shared popups that the settings' Quit asks its question in.
+    const int front = DrawingOrder(Canvas::Of(GetSceneObject())) + 1;
+    for (LessonFreeControl* control : std::vector(LessonFreeControl::All().begin(), LessonFreeControl::All().end())) {
+        const SceneObject& object = control->GetSceneObject();
+        control->Raise(veiled && Canvas::Shows(&object) && !CoveredInItsPlace(object, GetSceneObject()), front);
+    }
+}
+
 void FTUEController::RefreshVeil() {
     // Everything outside the hole takes the touch, so that only the highlighted control can be worked.
     std::erase_if(highlights, [](const Ref<FTUEHighlight>& highlight) { return !highlight; });
@@ -762,8 +789,11 @@ void FTUEController::RefreshVeil() {
         !hole && FrontmostWindowHeader() && std::ranges::any_of(awaitedControls, [](const Ref<SceneObject>& control) {
             return !Canvas::Shows(control.Get());
         });
+    // So does the whole layer while a screen that a lesson leaves to the player shows, as the settings opened from
+    // their gear: its Quit and its close button are then the player's.
     StepAside(running &&
-              ((holder && holder->Target() && CoveredByAnotherScreen(*holder->Target(), *first, GetSceneObject())) ||
+              (LessonFreeScreen::AnyShows() ||
+               (holder && holder->Target() && CoveredByAnotherScreen(*holder->Target(), *first, GetSceneObject())) ||
                awaiting));
     // A step that neither points at anything nor speaks only waits for the game: after a moment without either, the
     // interface is the player's again. The moment bridges the frames between two steps and a hint's short delay.
@@ -778,6 +808,7 @@ void FTUEController::RefreshVeil() {
     // the veil would take the finger's next moves and its lift, and the card would be dropped nowhere.
     if (shown && !_veiled && Input::TouchCount() > 0) shown = false;
     _veiled = shown;
+    RaiseFreeControls(shown);
     // Over the level badge: it goes with the veil.
     if (killSwitch) killSwitch->SetActive(shown);
     // The speaker stands in the half of the screen that the hole leaves free, clear of the rows highlighted and of the

@@ -157,6 +157,9 @@ private:
     void LateUpdate() override;
     /// Leaves a hole in the veil where the first open highlight is.
     void RefreshVeil();
+    /// While the veil is up, brings each control that a lesson leaves free in front of it, unless another screen
+    /// covers it.
+    void RaiseFreeControls(bool veiled);
     /// Under the HUD's counters over the airport; over a window or a popup, above its header at its right end, as
     /// large as the room above the header allows, where it covered the header's middle; beside the header's close or
     /// back button where that lies under the right end.

@@ -1,6 +1,7 @@
 #include "airlines/flights/commercial_flight.h"
 #include "foundation/events/messenger_events.h"
 #include "foundation/failures/game_exceptions.h"
+#include "foundation/helpers/time/times.h"
 #include "foundation/logging/logs.h"
 #include "simulation/aircraft/aircraft_config_data.h"
 #include "simulation/aircraft/commercial_engine_aircraft.h"
@@ -152,6 +153,10 @@ Ptr<EnginePassenger> CommercialEngineAircraft::TakeNextPassenger() {
 
 void CommercialEngineAircraft::StartDisembarkation(std::int64_t currentDate) {
     PlanDisembarkation(currentDate);
+    std::string flow;
+    for (const auto& passenger : _disembarkingPassengerFlow)
+        flow += Times::DisplayTimeFromSeconds(passenger.Time) + " ";
+    Logs::PAX.Write("Start Disembarkation ({}):\n{}", Times::DisplayTimeFromSeconds(currentDate), flow);
     WarpToRampParkingAndUpdateStatus(Disembarking);
     if (_stairTruck) _stairTruck->StartActionAtRamp();
 }
@@ -340,6 +345,11 @@ bool CommercialEngineAircraft::LightSimulateBoardingProcess(std::int64_t now) {
         NextBoardingTriggeredTime += TypeInfo().BoardingWaveDuration();
     }
     SimulatePushbackRequest(now);
+    if (now < EndOfBoarding) {
+        const float boarding = static_cast<float>(TypeInfo().BoardingWavesCount() * TypeInfo().BoardingWaveDuration());
+        Logs::PAX.Write("[Simulation] Boarding progress is {}%",
+                        static_cast<float>(now - BoardingStartTime) / boarding * 100);
+    }
     return SimulateStairsInUse(now, EndOfBoarding, Boarding);
 }
 

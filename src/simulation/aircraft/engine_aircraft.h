@@ -198,7 +198,8 @@ private:
     void SetUpAirTrajectory(const Ref<SplineContainer>& spline, Vector3 offset, std::optional<Vector3> target);
     bool ActualizeMovementInAir(float speed, float deltaTime);
     void StartLandingOnRunway(std::int64_t currentDate);
-    void BroadcastLanding() const;
+    /// The replay tells the delay before the landing; the frames tell it after.
+    void BroadcastLanding(bool delayFirst) const;
     void StartLandingRoll(std::int64_t currentDate);
     void LineUp(std::int64_t time);
     void RollOnRunway(float deltaTime);

@@ -102,14 +102,19 @@ void IEngineAircraft::StartLandingOnRunway(std::int64_t currentDate) {
     _flight->RealLandingStartTime = LandingStartTime = currentDate;
     SetStatus(LandingOnRunway);
     StartLandingRoll(currentDate);
-    BroadcastLanding();
+    BroadcastLanding(false);
 }
 
-void IEngineAircraft::BroadcastLanding() const {
+void IEngineAircraft::BroadcastLanding(bool delayFirst) const {
+    // A light aircraft has no contract, so no delay to tell.
+    const bool hasDelay = GetHaulType() != HaulType::GeneralAviation;
+    const auto delay = [&] {
+        Messenger::Broadcast(MessengerEvents::LandingDelayUpdated, _flight->GetContractId(),
+                             LandingStartTime - _flight->TheoreticalLandingStartTime);
+    };
+    if (hasDelay && delayFirst) delay();
     Messenger::Broadcast(MessengerEvents::FlightLanded, const_cast<IAircraftModel&>(Model()));
-    if (GetHaulType() == HaulType::GeneralAviation) return;
-    Messenger::Broadcast(MessengerEvents::LandingDelayUpdated, _flight->GetContractId(),
-                         LandingStartTime - _flight->TheoreticalLandingStartTime);
+    if (hasDelay && !delayFirst) delay();
 }
 
 void IEngineAircraft::StartLandingRoll(std::int64_t currentDate) {
@@ -219,7 +224,7 @@ bool IEngineAircraft::SimulateFinalApproach(std::int64_t now) {
 bool IEngineAircraft::SimulateLandingOnRunway(std::int64_t saveTime, std::int64_t now) {
     _flight->RealLandingStartTime = LandingStartTime;
     LandingEndTime = LandingStartTime + LandingDuration();
-    if (saveTime < LandingStartTime) BroadcastLanding();
+    if (saveTime < LandingStartTime) BroadcastLanding(true);
     if (now >= LandingEndTime) {
         if (saveTime < LandingEndTime) OnRunwayPassed(false, false);
         _runwayFreedAfterLanding = true;

@@ -363,7 +363,8 @@ void IEngineAircraft::SetAircraftOnTaxiway(std::int64_t now, std::int64_t startT
 bool IEngineAircraft::PlaceAircraftOnApronChunk(bool isTaxiwayIn, ApronChunkCirculationOverride kind) {
     Logs::AircraftNavigation.Write("PlaceAircraftOnApronChunk Model {} flight {}", Model().Name(), _flight->FlightId());
     SetStatus(isTaxiwayIn ? AircraftStatus::TaxiwayIn : AircraftStatus::TaxiwayOut);
-    if (const int index = _agent.IndexOnPath(HasRule(kind)); index >= 0) _agent.WarpOnPath(index);
+    // A path without that chunk is told of, and the aircraft stays where it is.
+    _agent.WarpOnPath(_agent.IndexOnPath(HasRule(kind)));
     const bool moved = BackOffSaturatedChunks();
     SettleOnChunk();
     return !moved;

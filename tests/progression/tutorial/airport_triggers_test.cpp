@@ -117,7 +117,7 @@ TEST_F(AirportTriggersInPlay, ADeskCountsOnlyThePassengersWhoseWayPassesIt) {
                                ContractManager::Instance()->GetAvailableContracts()[0], GameDate::Now() + 4 * 3600);
     const auto leaving = PassengerGenerator::CreateEnginePassenger({.Flight = flight, .OnDeparture = true});
     const auto landed = PassengerGenerator::CreateEnginePassenger({.Flight = flight, .OnDeparture = false});
-    // A departing passenger never meets passport control, nor an arriving one a check-in desk or security.
+    // A departing passenger never meets police control, nor an arriving one a check-in desk or security.
     EXPECT_TRUE(checkIn.IsPassengerNeedingEquipment(*leaving));
     EXPECT_TRUE(security.IsPassengerNeedingEquipment(*leaving));
     EXPECT_FALSE(passport.IsPassengerNeedingEquipment(*leaving));

@@ -1,0 +1,57 @@
+#include "progression/tutorial/lesson_free.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/statics.h"
+#include "engine/reflect/reflect.h"
+#include "engine/ui/canvas.h"
+
+namespace paxhaven {
+namespace {
+
+struct LessonFree {
+    std::vector<LessonFreeControl*> controls;
+    std::vector<LessonFreeScreen*> screens;
+};
+Static<LessonFree> lessonFree;
+
+}  // namespace
+
+REFLECT(LessonFreeControl, _canvas);
+REFLECT(LessonFreeScreen);
+
+std::span<LessonFreeControl* const> LessonFreeControl::All() {
+    return lessonFree->controls;
+}
+
+void LessonFreeControl::Raise(bool raise, int order) {
+    if (raise == _raised && (!raise || _canvas->SortingOrder() == order)) return;
+    _raised = raise;
+    _canvas->SetOverrideSorting(raise);
+    if (raise) _canvas->SetSortingOrder(order);
+}
+
+void LessonFreeControl::OnEnable() {
+    lessonFree->controls.push_back(this);
+}
+
+void LessonFreeControl::OnDisable() {
+    std::erase(lessonFree->controls, this);
+    Raise(false, 0);
+}
+
+bool LessonFreeScreen::AnyShows() {
+    return std::ranges::any_of(lessonFree->screens,
+                               [](const LessonFreeScreen* screen) { return Canvas::Shows(&screen->GetSceneObject()); });
+}
+
+void LessonFreeScreen::OnEnable() {
+    lessonFree->screens.push_back(this);
+}
+
+void LessonFreeScreen::OnDisable() {
+    std::erase(lessonFree->screens, this);
+}
+
+}  // namespace paxhaven

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <span>
+
+#include "engine/scene/behaviour.h"
+
+namespace paxhaven {
+
+class Canvas;
+
+/// A control that a lesson never locks, as the settings' gear, the one road to Quit in a fullscreen window: while the
+/// tutorial's veil is up and nothing else covers it, it is drawn and touched in front of the veil.
+class LessonFreeControl final : public Behaviour {
+    REFLECTED(LessonFreeControl, Behaviour);
+
+public:
+    /// Those enabled now.
+    static std::span<LessonFreeControl* const> All();
+
+    /// In front of everything drawn up to `order`, or back in its own place.
+    void Raise(bool raise, int order);
+    bool Raised() const { return _raised; }
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// Its own canvas, which sorts by itself only while raised.
+    Ref<Canvas> _canvas;
+    bool _raised = false;
+};
+
+/// A screen that a player may open in the middle of a lesson, as the settings or the developer's debug panel: the
+/// tutorial's layer stands aside while it shows, so that all of it, its close button too, is the player's.
+class LessonFreeScreen final : public Behaviour {
+    REFLECTED(LessonFreeScreen, Behaviour);
+
+public:
+    /// Whether one of them shows now.
+    static bool AnyShows();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace paxhaven
