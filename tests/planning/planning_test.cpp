@@ -854,4 +854,22 @@ TEST_F(Planning, ARowRefusesWhatIsNotAFlightAndKeepsItsBlocks) {
     row->Refresh({placed, ghost}, Tomorrow(0), false, {});
     EXPECT_EQ(row->Count(), 2) << "a ghost is still shown";
 }
+// A flights row that is not inside a list item (as while it is recycled) sorts before every placed one.
+TEST_F(Planning, AFlightsRowOutsideAListItemSortsFirst) {
+    for (const float x : {100.0F, 140.0F})
+        GameEngine::BuildableManager().SpawnBuildable("ramp_short_haul", {x, -5, -24}, Vector3(0));
+    RunFrames(5);
+    const SceneObject& screen = UIManager::Instance()->Get<UIPlanning>()->GetSceneObject();
+    const Ref<RampsBinder> ramps = screen.GetComponentInChildren<RampsBinder>();
+    const Ref<RampsAdapter> rows = screen.GetComponentInChildren<RampsAdapter>();
+    ASSERT_TRUE(ramps && rows);
+    const std::vector<Ref<FlightsBinder>> placed = ramps->FlightsBinders();
+    ASSERT_GE(placed.size(), 2U);
+    const Ref<FlightsBinder> loose = placed.back();
+    loose->GetSceneObject().SetParent(rows->GetSceneObject());
+    std::vector<Ref<FlightsBinder>> sorted;
+    ASSERT_NO_THROW(sorted = ramps->FlightsBinders());
+    ASSERT_EQ(sorted.size(), placed.size());
+    EXPECT_EQ(sorted.front(), loose);
+}
 }  // namespace paxhaven
