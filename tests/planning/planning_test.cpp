@@ -872,4 +872,30 @@ TEST_F(Planning, AFlightsRowOutsideAListItemSortsFirst) {
     ASSERT_EQ(sorted.size(), placed.size());
     EXPECT_EQ(sorted.front(), loose);
 }
+// The rows listen for the step's width: a layout pass that keeps the width to within a millionth tells them nothing.
+TEST_F(Planning, TheStepWidthIsToldOnlyOfARealChangeOfTheRowsWidth) {
+    const SceneObject& screen = UIManager::Instance()->Get<UIPlanning>()->GetSceneObject();
+    RampSlotHelper& scale = *screen.GetComponentInChildren<RampSlotHelper>();
+    RectTransform& row = scale.GetRectTransform();
+    row.SetSize(0, 500);
+    int told = 0;
+    const Subscription watching = scale.RampDropZoneSizedUpdated().Subscribe([&] { ++told; });
+    const struct {
+        float width;
+        int told;
+    } steps[] = {
+        {960, 1},         // a real change
+        {960.00006F, 1},  // the next float up: a jitter of layout
+        {959.99994F, 1},  // and down
+        {970, 2},         // a real change again
+        {970, 2},         // the same width
+    };
+    for (const auto& [width, expected] : steps) {
+        row.SetSize(0, width);
+        EXPECT_EQ(told, expected) << width;
+    }
+    EXPECT_FLOAT_EQ(scale.DropZoneStepSizeInPixels(),
+                    970.0F / static_cast<float>(PlanningBinder::Config().HoursInPlanningDay() *
+                                                PlanningBinder::Config().AdditionalStepsPerHour()));
+}
 }  // namespace paxhaven
