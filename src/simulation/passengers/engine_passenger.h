@@ -267,7 +267,6 @@ private:
 
     // Arriving: engine_passenger_arrival.cpp.
     void ArrivalProcess();
-    void WarpInsideAirportIfNeeded();
     void GoToPoliceControl();
     void AfterPoliceControl();
     void GoToCarousel();
