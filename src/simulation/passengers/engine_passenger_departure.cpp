@@ -72,19 +72,9 @@ void EnginePassenger::DepartureProcess() {
         EquipmentProcess(SecurityGate, &EnginePassenger::OnSecurityCompleted);
     } else if (BoardingDesk.IsInProgress()) {
         EquipmentProcess(BoardingDesk, &EnginePassenger::OnBoardingCompleted);
-    } else if (BoardingDesk.IsDone()) {
-        CheckIfIsAtAircraft();
+    } else if (BoardingDesk.IsDone() && HasArrived()) {
+        DestroyPassenger(false);
     }
-}
-
-void EnginePassenger::CheckIfIsAtAircraft() {
-    const Ptr<CommercialEngineAircraft> aircraft = FindAircraft();
-    if (!aircraft) {
-        DebugUtils::ReportIssue(MissingAircraftInPaxException::Create(*this));
-        return DestroyPassenger(false);
-    }
-    // Near the door, on the steps or the landing, it counts as on board: the last stride into the cabin is not walked.
-    if (glm::distance(Position(), aircraft->DoorPosition) < DoorReach) DestroyPassenger(false);
 }
 
 void EnginePassenger::OnCheckInCompleted() {
