@@ -29,6 +29,18 @@ namespace {
 /// A new game that goes to Beauvais as the hub takes the player there.
 class Beauvais : public ApronTest {
 protected:
+    // Five hours into the day, a flight planned four hours ago on the first ramp, which stands on the ramps' lane:
+    // by now it has left. Empty if the ramp is off the lane.
+    Ptr<CommercialFlight> PlanADepartureFromTheLane() {
+        PlannedAirport::AddGate(-20);
+        RunFrames(5);
+        GameDate::Current().Set(GameDate::Now() + 5 * 3600);
+        EngineRamp& ramp = *SimulationEngine::Data().EngineRamps[0];
+        if (!ramp.IsOnTaxilane()) return {};
+        PlannedAirport::Plan(ramp, 1, GameDate::Now() - 4 * 3600, {}, {});
+        return SimulationEngine::FlightList()[0].As<CommercialFlight>();
+    }
+
     void SetUp() override {
         ApronTest::SetUp();
         const Ref<AirportData> beauvais = GameData::GetAirport("beauvais_airport");
@@ -238,13 +250,7 @@ TEST_F(Beauvais, TheRampsLaneCarriesOneWayAtATimeUntilTheRapidExitIsBought) {
 // A replay of the time away records who is on the ramps' lane beside the taxiway's traffic: a departure from its
 // pushback until it leaves the lane, and nobody once the next stretch of the replay starts.
 TEST_F(Beauvais, AReplayRecordsADepartureOnTheRampsLaneFromItsPushback) {
-    PlannedAirport::AddGate(-20);
-    RunFrames(5);
-    GameDate::Current().Set(GameDate::Now() + 5 * 3600);
-    EngineRamp& ramp = *SimulationEngine::Data().EngineRamps[0];
-    ASSERT_TRUE(ramp.IsOnTaxilane());
-    PlannedAirport::Plan(ramp, 1, GameDate::Now() - 4 * 3600, {}, {});
-    const Ptr<CommercialFlight> flight = SimulationEngine::FlightList()[0].As<CommercialFlight>();
+    const Ptr<CommercialFlight> flight = PlanADepartureFromTheLane();
     ASSERT_TRUE(flight);
 
     const std::int64_t now = GameDate::Now();
@@ -272,13 +278,7 @@ TEST_F(Beauvais, AReplayRecordsADepartureOnTheRampsLaneFromItsPushback) {
 // A replay that ends while a departure is still on the ramps' lane leaves it on the lane's list; one that ends after
 // it has left the lane, on its way to the runway, leaves the lane free for the arrivals.
 TEST_F(Beauvais, AReplayLeavesADepartureOnTheRampsLaneOnlyWhileItIsThere) {
-    PlannedAirport::AddGate(-20);
-    RunFrames(5);
-    GameDate::Current().Set(GameDate::Now() + 5 * 3600);
-    EngineRamp& ramp = *SimulationEngine::Data().EngineRamps[0];
-    ASSERT_TRUE(ramp.IsOnTaxilane());
-    PlannedAirport::Plan(ramp, 1, GameDate::Now() - 4 * 3600, {}, {});
-    const Ptr<CommercialFlight> flight = SimulationEngine::FlightList()[0].As<CommercialFlight>();
+    const Ptr<CommercialFlight> flight = PlanADepartureFromTheLane();
     ASSERT_TRUE(flight);
     EngineTaxiway& taxiway = *EngineTaxiway::First();
     const auto replay = [&](std::int64_t now) {

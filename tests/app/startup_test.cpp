@@ -1,3 +1,6 @@
+#include <fstream>
+#include <set>
+
 #include "airlines/liveries/buildable_skin.h"
 #include "airport/buildables/buildable.h"
 #include "app/config/airport_data.h"
@@ -12,6 +15,8 @@
 #include "app/startup/game_master.h"
 #include "app/startup/in_game_loading.h"
 #include "app/startup/loading_config_selector.h"
+#include "devtools/developer_mode.h"
+#include "devtools/profiler/embedded_profiler_board.h"
 #include "economy/rewards/reward_ui.h"
 #include "economy/rewards/rewards.h"
 #include "economy/wallet/currency_manager.h"
@@ -19,6 +24,7 @@
 #include "engine/application/application.h"
 #include "engine/assets/assets.h"
 #include "engine/core/date_time.h"
+#include "engine/io/content_folders.h"
 #include "engine/io/preferences.h"
 #include "engine/locale/translations.h"
 #include "engine/reflect/reflect.h"
@@ -30,6 +36,8 @@
 #include "liveops/events/live_event_manager.h"
 #include "platform/local_service.h"
 #include "platform/remote/remote_config_service.h"
+#include "progression/missions/mission.h"
+#include "progression/missions/mission_manager.h"
 #include "save/gateway/user_save_manager.h"
 #include "save/loading/load_save.h"
 #include "save/tables/buildable_tables.h"
@@ -258,6 +266,21 @@ _items:
     }
 }
 
+TEST_F(StartUp, AMainEventStartsTheGamesEventMissionsEvenWhenItsPoolListsNone) {
+    WriteContent("liveops/live_events.asset.yaml",
+                 "{ type: LiveEventDataList, _items: [{ type: LiveEventData, _id: spring }] }");
+    WriteContent("test/no_event_missions.asset.yaml", "{ type: MissionPoolData, maxSimultaneous: 3, items: [] }");
+    std::ifstream source(ContentFolders::Source() / "progression/missions/settings.asset.yaml");
+    std::string settings((std::istreambuf_iterator<char>(source)), std::istreambuf_iterator<char>());
+    settings.replace(settings.find("progression/missions/pools/events"), 33, "test/no_event_missions");
+    WriteContent("progression/missions/settings.asset.yaml", settings);
+    Boot(R"([{"type": "main", "id": "a", "mainEventId": "spring", "startDate": "2026-03-01T00:00:00Z"}])");
+    ASSERT_TRUE(LiveEventManager::Instance()->MainEventInProgress());
+    const auto& started = MissionManager::CurrentEventMissions().Items();
+    ASSERT_FALSE(started.empty());
+    for (const Ptr<Mission>& mission : started) EXPECT_EQ(mission->Data().Type(), MissionType::Event);
+}
+
 TEST_F(StartUp, AMainEventScheduledAgainNextYearEndsThisYearAndStartsAgainThen) {
     WriteContent("liveops/live_events.asset.yaml", R"(
 type: LiveEventDataList
@@ -447,6 +470,31 @@ TEST_F(StartUp, ALoadEndsAContractWhoseFlightsAreDoneAndMovesTheDatePastThem) {
     EXPECT_EQ(Saved<ContractTables>().CountOngoingContractsForAirport(1), 1);
     EXPECT_EQ(Saved<FlightTable>().CountFlightsFromSave({}), 3);
     EXPECT_EQ(GameDate::Now(), takeOff);
+}
+
+TEST_F(StartUp, ALoadTimesEachOfItsRestoreStepsUnderItsOwnName) {
+    Boot();
+    Restart();
+    DeveloperMode::SetLaunchOption(true);
+    Boot();
+    DeveloperMode::SetLaunchOption(false);
+    const Ref<EmbeddedProfilerBoard> board = EmbeddedProfilerBoard::Instance();
+    ASSERT_TRUE(board);
+    std::set<std::string> measured;
+    board->Sort([&](const ProfilerSampleInfo& a, const ProfilerSampleInfo& b) {
+        measured.insert(a.Name);
+        measured.insert(b.Name);
+        return a.StartTime < b.StartTime;
+    });
+    for (const char* step :
+         {"LoadSave.Funnel", "LoadSave.Dates", "LoadSave.Player", "LoadSave.PlayerAirlinesData",
+          "LoadSave.ContractManager", "LoadSave.BuilderEngine", "LoadSave.GlobalUpgradesManager",
+          "LoadSave.LoadBuildablesFromSave", "LoadSave.RestoreGameFromSave", "LoadSave.ShopEventHistoryData",
+          "LoadSave.PlayerOrderData", "LoadSave.PlayerContractData", "LoadSave.MissionManager", "LoadSave.LiveriesData",
+          "LoadSave.LiveryObjective", "LoadSave.AchievementManager", "LoadSave.RecurringReward",
+          "LoadSave.LicenceScreenManager", "LoadSave.SkipTimeManager"})
+        EXPECT_TRUE(measured.contains(step)) << step;
+    EXPECT_FALSE(measured.contains("LoadSave.RecurringRewards"));
 }
 
 TEST_F(StartUp, TheLoadingConfigThatStartedLastWins) {

@@ -90,9 +90,11 @@ TEST_F(AirlineEventTest, OpenActionsRunByPriorityAndAWithdrawnOrPassedEventEnds)
     WallClock::Advance(TimeSpan::FromDays(10));
     const std::string springOnly = R"([{"id": "spring", "startDate": "2026-03-01T00:00:00Z",
         "endDate": "2026-03-10T00:00:00Z"}])";
-    EXPECT_THAT(Launch(springOnly), ElementsAre("end spring", "end summer", "end spring"));
+    // Each ends once, and the passed entry left in the list ends nothing at the launches after.
+    EXPECT_THAT(Launch(springOnly), ElementsAre("end spring", "end summer"));
     EXPECT_TRUE(ActiveIds().empty());
     EXPECT_TRUE(AirlineEventManager::GetActiveAirlineEventIds().empty());
+    EXPECT_THAT(Launch(springOnly), ElementsAre());
 }
 
 TEST_F(AirlineEventTest, AnEventEndsDuringPlayBeforeItIsAnnounced) {

@@ -1,12 +1,19 @@
 #include <gmock/gmock.h>
 
+#include "airlines/partnerships/player_airline_manager.h"
 #include "app/config/airport_data.h"
+#include "app/config/settings/progression_settings.h"
 #include "app/content/game_data.h"
 #include "app/startup/game_master.h"
+#include "datastores/sql/database.h"
+#include "economy/rewards/reward.h"
 #include "engine/core/log.h"
+#include "engine/ui/graphics/text.h"
 #include "liveops/hub/airport_card_view_models.h"
 #include "liveops/hub/airports_list.h"
 #include "liveops/hub/planet_hub.h"
+#include "save/tables/airport_tables.h"
+#include "save/tables/date_table.h"
 #include "simulation/running_game_test.h"
 
 namespace paxhaven {
@@ -110,6 +117,66 @@ TEST_F(HubCards, ACardsTextFormNamesItsMembersInOrderButNotItsStableId) {
     Log::SetFilter(LogType::Error);
     EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("Picked from the list: " + unlocked.substr(0, 40))))
         << testing::PrintToString(lines);
+}
+
+// The last visit shows once strictly more than the threshold of whole days has passed, counted in whole days; an
+// airport never saved counts from 1970.
+TEST_F(HubCards, TheLastVisitShowsOnlyPastTheThresholdInWholeDays) {
+    const Ptr<HubAirportModel> faro = Model("faro_airport");
+    ASSERT_TRUE(faro);
+    const std::int64_t saved = Saved<DateTable>().IrlSavedDateForAirport(faro->Airport()->DatabaseId());
+    ASSERT_GT(saved, 0);
+    const struct {
+        std::int64_t away;
+        bool visible;
+        std::string text;
+    } cases[] = {
+        {24 * 3600, false, ""},
+        {24 * 3600 + 1, true, "1 days away"},
+        {25 * 3600, true, "1 days away"},
+        {3 * 24 * 3600 + 5 * 3600, true, "3 days away"},
+        {2 * 3600, false, ""},
+    };
+    for (const auto& [away, visible, text] : cases) {
+        WallClock::Simulate(DateTime::FromUnixSeconds(saved + away));
+        const auto card = adapter->ToViewModel(faro).As<AirportUnlockedViewModel>();
+        ASSERT_TRUE(card);
+        EXPECT_EQ(card->LastDateIsVisible, visible) << away;
+        EXPECT_EQ(card->LastDateValue, text) << away;
+    }
+}
+
+// A step of the trust track collected while the hub is open leaves the count of steps waiting for the player, though
+// the relationship itself does not change.
+TEST_F(HubCards, TheTrustTrackCountsAgainWhenAStepIsCollected) {
+    const Ref<PlanetHubUIController> hub = FindObjectOfType<PlanetHubUIController>();
+    ASSERT_TRUE(hub);
+    const Ref<SceneObject> track = hub->GetSceneObject().Find("SafeArea/TrustTrack");
+    ASSERT_TRUE(track);
+    ASSERT_FALSE(track->Children().empty());
+    SceneObject* badge = track->Children().back();
+    const auto count = [&] { return badge->ActiveSelf() ? badge->GetComponentInChildren<Text>()->GetText() : "none"; };
+
+    const std::vector<DurevAdUzudiSingleThreshold>& steps = GameData::Get().DurevAdUzudi->Rewards();
+    const std::vector<std::string> obtained = Saved<DurevAdUzudiTable>().DurevAdUzudiFetchThresholdRewardsObtained();
+    const auto waiting = [&](std::size_t collected) {
+        std::size_t left = 0;
+        for (const DurevAdUzudiSingleThreshold& step : steps)
+            if (std::ranges::count(obtained, step.Id()) == 0) ++left;
+        return std::to_string(left - collected);
+    };
+    OpenedSave().GetDatabase().Write(Database::Update("player_airline").Set("relationship", 1000000));
+    PlayerAirlineManager::ReloadAndGetGlobalRelationship();
+    RunFrames(3);
+    ASSERT_EQ(count(), waiting(0));
+
+    const auto first = std::ranges::find_if(
+        steps, [&](const DurevAdUzudiSingleThreshold& step) { return std::ranges::count(obtained, step.Id()) == 0; });
+    ASSERT_NE(first, steps.end());
+    Saved<DurevAdUzudiTable>().DurevAdUzudiAddThresholdRewardsObtained(first->Id());
+    first->GetReward().GetReward()->Collect(RewardOrigin::DurevAdUzudi);
+    RunFrames(3);
+    EXPECT_EQ(count(), waiting(1) == "0" ? "none" : waiting(1));
 }
 
 }  // namespace

@@ -120,6 +120,26 @@ TEST_F(HubSaveTest, FlightsCountOnlyOnceTheAirportIsUnlockedAndAreCappedWhileUnl
     EXPECT_FLOAT_EQ(partners->GetProgress(), 2);
 }
 
+// An airline counts as unlocked in an airport only by the two spellings the game writes; any other text does not.
+TEST_F(HubSaveTest, AnAirlineCountsAsUnlockedOnlyWhereItsRowSaysTrueAsTheGameWritesIt) {
+    UserSaveManager::OpenUserSave();
+    const auto partners =
+        Condition<AirportUnlockConditionUnlockAirlineData>("Partners", R"({"_variable": 1, "_airline": "fernway"})");
+    EXPECT_FLOAT_EQ(partners->GetProgress(), 0);
+    Saved<AirlineTables>().AddNewAirlinesInDatabase({Airline("fernway", 1, 0, true), Airline("fernway", 2, 0, true),
+                                                     Airline("fernway", 3, 0, true), Airline("fernway", 4, 0, true)});
+    const struct {
+        int airportId;
+        const char* unlocked;
+    } rows[] = {{1, "true"}, {2, "True"}, {3, "TRUE"}, {4, "false"}};
+    for (const auto& [airportId, unlocked] : rows) {
+        Db().Write(Database::Update("player_airline")
+                       .Set("unlocked", std::string(unlocked))
+                       .Where("airline_id = ? AND airport_id = ?", std::string("fernway"), airportId));
+    }
+    EXPECT_FLOAT_EQ(partners->GetProgress(), 2);
+}
+
 TEST_F(HubSaveTest, ThePlayersLevelIsCappedAtTheGoal) {
     Enter(1);
     const auto level = Condition<AirportUnlockConditionPlayerLevelData>("Level", R"({"_variable": 4})");

@@ -238,18 +238,19 @@ TEST_F(ContractShop, TheEarningsOfAllTheFlightsAddUpToWhatEachFlightIsPaid) {
 }
 
 // A regular contract's terms count its days, one flight on each, and say so in full under the mouse; a charter, planned
-// flight by flight, has no such days: its dash is greyed as not applying, and the mouse is told why.
-TEST_F(ContractShop, TheTermsCountARegularContractsDaysAndGreyACharters) {
+// flight by flight, has no such days: its line of days is left out, and the mouse is told why.
+TEST_F(ContractShop, TheTermsCountARegularContractsDaysAndLeaveThemOutOfACharters) {
     struct Case {
         ContractType type;
-        std::string line, hint, colour;
+        std::string line, hint;
+        bool lineShown;
     };
-    // The charter first: the same popup then shows the regular contract, whose line must lose the charter's grey.
+    // The charter first: the same popup then shows the regular contract, whose line must come back.
     const std::vector<Case> cases = {
         {ContractType::Charter, "Days, one flight each: -",
-         "A charter is not flown daily: you plan each of its flights.", "disabled"},
+         "A charter is not flown daily: you plan each of its flights.", false},
         {ContractType::Regular, "Days, one flight each: 4",
-         "Planned once, it flies every day at the same time, for 4 days in a row.", "muted"},
+         "Planned once, it flies every day at the same time, for 4 days in a row.", true},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(ToString(each.type));
@@ -276,7 +277,7 @@ TEST_F(ContractShop, TheTermsCountARegularContractsDaysAndGreyACharters) {
         const Ref<Text> hint = text({"flights", "Hint", "label"});
         ASSERT_TRUE(line);
         EXPECT_EQ(line->GetText(), each.line);
-        EXPECT_EQ(line->GetColor(), Theme::GetColor(each.colour));
+        EXPECT_EQ(line->GetSceneObject().ActiveSelf(), each.lineShown);
         ASSERT_TRUE(hint) << "no label under the mouse";
         EXPECT_EQ(hint->GetText(), each.hint);
         Part<UIContractPopup>().Close();

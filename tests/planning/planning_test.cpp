@@ -854,4 +854,48 @@ TEST_F(Planning, ARowRefusesWhatIsNotAFlightAndKeepsItsBlocks) {
     row->Refresh({placed, ghost}, Tomorrow(0), false, {});
     EXPECT_EQ(row->Count(), 2) << "a ghost is still shown";
 }
+// A flights row that is not inside a list item (as while it is recycled) sorts before every placed one.
+TEST_F(Planning, AFlightsRowOutsideAListItemSortsFirst) {
+    for (const float x : {100.0F, 140.0F})
+        GameEngine::BuildableManager().SpawnBuildable("ramp_short_haul", {x, -5, -24}, Vector3(0));
+    RunFrames(5);
+    const SceneObject& screen = UIManager::Instance()->Get<UIPlanning>()->GetSceneObject();
+    const Ref<RampsBinder> ramps = screen.GetComponentInChildren<RampsBinder>();
+    const Ref<RampsAdapter> rows = screen.GetComponentInChildren<RampsAdapter>();
+    ASSERT_TRUE(ramps && rows);
+    const std::vector<Ref<FlightsBinder>> placed = ramps->FlightsBinders();
+    ASSERT_GE(placed.size(), 2U);
+    const Ref<FlightsBinder> loose = placed.back();
+    loose->GetSceneObject().SetParent(rows->GetSceneObject());
+    std::vector<Ref<FlightsBinder>> sorted;
+    ASSERT_NO_THROW(sorted = ramps->FlightsBinders());
+    ASSERT_EQ(sorted.size(), placed.size());
+    EXPECT_EQ(sorted.front(), loose);
+}
+// The rows listen for the step's width: a layout pass that keeps the width to within a millionth tells them nothing.
+TEST_F(Planning, TheStepWidthIsToldOnlyOfARealChangeOfTheRowsWidth) {
+    const SceneObject& screen = UIManager::Instance()->Get<UIPlanning>()->GetSceneObject();
+    RampSlotHelper& scale = *screen.GetComponentInChildren<RampSlotHelper>();
+    RectTransform& row = scale.GetRectTransform();
+    row.SetSize(0, 500);
+    int told = 0;
+    const Subscription watching = scale.RampDropZoneSizedUpdated().Subscribe([&] { ++told; });
+    const struct {
+        float width;
+        int told;
+    } steps[] = {
+        {960, 1},         // a real change
+        {960.00006F, 1},  // the next float up: a jitter of layout
+        {959.99994F, 1},  // and down
+        {970, 2},         // a real change again
+        {970, 2},         // the same width
+    };
+    for (const auto& [width, expected] : steps) {
+        row.SetSize(0, width);
+        EXPECT_EQ(told, expected) << width;
+    }
+    EXPECT_FLOAT_EQ(scale.DropZoneStepSizeInPixels(),
+                    970.0F / static_cast<float>(PlanningBinder::Config().HoursInPlanningDay() *
+                                                PlanningBinder::Config().AdditionalStepsPerHour()));
+}
 }  // namespace paxhaven

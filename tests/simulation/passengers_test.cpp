@@ -34,6 +34,7 @@
 #include "engine/ui/controls/button.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/messenger_events.h"
+#include "simulation/aircraft/commercial_engine_aircraft.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/simulation_engine.h"
 #include "simulation/equipment/engine_baggage_carousel.h"
@@ -321,6 +322,59 @@ TEST_F(Passengers, ALoneShopIsTakenWithoutADrawThatWouldMoveEveryLaterOne) {
 
     EXPECT_EQ(nextDraw([&] { EXPECT_EQ(passenger->ChooseBuildableToUse({shops[1]}), shops[1]); }), untouched);
     EXPECT_NE(nextDraw([&] { passenger->ChooseBuildableToUse(shops); }), untouched);
+}
+
+TEST_F(Passengers, ABoardedPassengerGoesInOnceWithinReachOfTheDoorInAllThreeAxes) {
+    const auto aircraft = Make<CommercialEngineAircraft>(_flight);
+    aircraft->DoorPosition = {10, 3, 20};
+    const struct {
+        Vector3 offset;
+        bool goesIn;
+    } cases[] = {
+        {{1.99F, 0, 0}, true}, {{2, 0, 0}, false},       {{0, 1.99F, 0}, true},
+        {{0, 2.5F, 0}, false}, {{1.5F, 0, 1.5F}, false},
+    };
+    for (const auto& [offset, goesIn] : cases) {
+        const Ptr<EnginePassenger> passenger = LetIn(1)[0];
+        for (QueueVisit* visit : {&passenger->CheckIn, &passenger->SecurityGate, &passenger->BoardingDesk})
+            visit->Status = EquipmentProcessStatus::Done;
+        passenger->CallForBoarding(aircraft, GameDate::Now());
+        passenger->InGameSimulation(aircraft->DoorPosition + offset);
+        EXPECT_EQ(passenger->NeedsDestroy, goesIn) << offset.x << "," << offset.y << "," << offset.z;
+        EXPECT_FALSE(passenger->FlightMissed);
+    }
+
+    // With its aircraft gone from the game it is taken off wherever it is, and the fault reported.
+    const Ptr<EnginePassenger> stranded = LetIn(1)[0];
+    for (QueueVisit* visit : {&stranded->CheckIn, &stranded->SecurityGate, &stranded->BoardingDesk})
+        visit->Status = EquipmentProcessStatus::Done;
+    stranded->InGameSimulation({-30, 0, 71});
+    EXPECT_TRUE(stranded->NeedsDestroy);
+    const auto errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_NE(errors[0].find("Needs Destroy = False"), std::string::npos);
+    EXPECT_FALSE(stranded->FlightMissed);
+}
+
+TEST_F(Passengers, AnArrivalEntersTheTerminalWithinHalfAUnitOfTheRampsWarpPointOnEachAxis) {
+    const auto aircraft = Make<CommercialEngineAircraft>(_flight);
+    const Vector3 warp = Data().EngineRamps[0]->OutsideWarpPoint()->Position();
+    const struct {
+        Vector3 offset;
+        bool entered;
+    } cases[] = {
+        {{0.49F, 0, 0.49F}, true},
+        {{0.3F, 0, -0.3F}, true},
+        {{0.6F, 0, 0}, false},
+        {{0, 0, -0.5F}, false},
+    };
+    for (int i = 0; const auto& [offset, entered] : cases) {
+        const auto passenger = PassengerGenerator::CreateEnginePassenger(
+            {.Flight = _flight, .SpawnTime = GameDate::Now(), .OnDeparture = false, .PassengerIndex = i++});
+        passenger->GoToRampFromAircraft(aircraft);
+        passenger->InGameSimulation(warp + offset);
+        EXPECT_EQ(passenger->RampExitTime != 0, entered) << offset.x << "," << offset.z;
+    }
 }
 
 TEST_F(Passengers, AShopOrSeatsThatArePickedUpKeepNobody) {
@@ -672,6 +726,22 @@ TEST_F(Passengers, HygieneFollowsTheBuildingsAndAMoveUnblocksOnlyItsOwnFloor) {
     GamePaxSatisfaction::OnBuildableMoved(*toilets, {-60, 0, 10}, FromEuler({}));
     for (const auto& [x, blocked] : {std::pair(-60, false), {-40, true}, {-20, true}})
         EXPECT_EQ(GamePaxSatisfaction::IsHygieneBlockedAtPos({x, 0, 10}), blocked) << x;
+}
+
+TEST_F(Passengers, CountingTheDirtWritesTheTotalThenWhatIsCleaned) {
+    std::vector<std::string> lines;
+    const LogListener listener([&](const LogEntry& entry) {
+        if (entry.message.find("dirtiness: ") != std::string::npos) lines.push_back(entry.message);
+    });
+    Log::SetFilter(LogType::Log);
+    Spawn("coffee_kiosk", {-40, 0, 10});
+    Spawn("recycling_bins", {-33, 0, 10});
+    Log::SetFilter(LogType::Error);
+    const GamePaxSatisfaction& map = *GamePaxSatisfaction::Instance();
+    ASSERT_GE(lines.size(), 2U);
+    EXPECT_GT(map.SolvedDirtiness().Value(), 0);
+    EXPECT_EQ(lines[lines.size() - 2], fmt::format("Total dirtiness: {}", map.TotalDirtiness().Value()));
+    EXPECT_EQ(lines.back(), fmt::format("Solved dirtiness: {}", map.SolvedDirtiness().Value()));
 }
 
 TEST_F(Passengers, ABuildingBlocksTheWholeCellsOfItsFootprintOneColumnWiderThanItIs) {

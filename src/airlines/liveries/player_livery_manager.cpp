@@ -66,8 +66,16 @@ void PlayerLiveryManager::Initialize() {
 }
 
 void PlayerLiveryManager::Restore(DatabaseUserSave& userSave) {
+    RestoreLiveries(userSave);
+    RestoreObjectives(userSave);
+}
+
+void PlayerLiveryManager::RestoreLiveries(DatabaseUserSave& userSave) {
     LiveryManager::Instance().Restore(userSave);
     MultipleLiveryManager::Instance().RestoreMultiple(userSave);
+}
+
+void PlayerLiveryManager::RestoreObjectives(DatabaseUserSave& userSave) {
     InitializeLiveryObjectives();
     RestoreLiveryObjectives(userSave.Table<LiveryTables>().FetchLiveryObjectives());
 }

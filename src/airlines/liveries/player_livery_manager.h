@@ -19,6 +19,9 @@ public:
     /// For a new game, and for a saved one. Both also make the objectives anew.
     void Initialize();
     void Restore(DatabaseUserSave& userSave);
+    /// The two halves of Restore, for a loading that times them apart.
+    void RestoreLiveries(DatabaseUserSave& userSave);
+    void RestoreObjectives(DatabaseUserSave& userSave);
     void Dispose();
 
     /// A flight keeps the livery that it was planned with. It may be empty.

@@ -73,9 +73,7 @@ void AirportData::CheckContent(ContentCheck& check) const {
     check.Require(Id().ends_with("_airport"), "an airport's id ends with \"_airport\"");
     check.Require(DatabaseId() >= 0 && DatabaseId() < 100, "an airport's database id has at most two digits");
     check.Require(GetAircraftTypeInfo().size() == _commercialAircraftInfo.size(), "a haul has two aircraft types");
-    constexpr std::array kRefused = {CurrencyType::None, CurrencyType::Dollar, CurrencyType::Euro, CurrencyType::Ad};
-    check.Require(std::ranges::count(kRefused, _unlockCurrencyType) == 0,
-                  "an airport is unlocked with tokens or the hard currency");
+    check.Require(IsValidUnlockCurrency(), "an airport is unlocked with tokens or the hard currency");
     check.Require(_startingDollars >= 0, "an airport starts with no debt");
     const auto settings = Assets::LoadAllOfType<FunnelManagerConfig>();
     for (const std::string& id : FunnelIds()) {
@@ -85,6 +83,11 @@ void AirportData::CheckContent(ContentCheck& check) const {
         });
         check.Require(known, fmt::format("its funnel {} is not among the tutorial's funnels", id));
     }
+}
+
+bool AirportData::IsValidUnlockCurrency(CurrencyType currency) {
+    const auto value = static_cast<int>(currency);
+    return value > 7 || (value >= 0 && ((0x74 >> value) & 1) != 0);
 }
 
 Ref<AirportData> AirportDataList::Get(int databaseId) const {

@@ -102,6 +102,10 @@ public:
     Ref<CommercialAircraftTypeInfo> GetCommercialAircraftTypeInfo(HaulType haul) const;
     std::map<HaulType, Ref<CommercialAircraftTypeInfo>> GetAircraftTypeInfo() const;
     CurrencyType UnlockCurrencyType() const { return _unlockCurrencyType; }
+    /// Whether the unlock is priced in a currency with a balance: the hard currency or a token.
+    bool IsValidUnlockCurrency() const { return IsValidUnlockCurrency(_unlockCurrencyType); }
+    /// Values past the known ones are let through, so that a currency added later needs no change here.
+    static bool IsValidUnlockCurrency(CurrencyType currency);
     /// All must be met before the unlock can be bought.
     const std::vector<Ref<AirportUnlockConditionData>>& UnlockConditions() const { return _unlockConditions; }
     /// How the buildables look here, where that differs from their own default.

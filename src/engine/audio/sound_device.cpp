@@ -42,8 +42,8 @@ void Feed(void* channels, Uint8* stream, int bytes) {
                      static_cast<std::size_t>(bytes) / (kSides * sizeof(std::int16_t)));
 }
 
-/// The file's samples in the card's format, or null with SDL's error.
-std::shared_ptr<const SoundDevice::Samples> Decode(const std::filesystem::path& file) {
+/// The file's samples in the card's format, or null with SDL's error. On any thread.
+std::shared_ptr<const SoundDevice::Samples> DecodeSamples(const std::filesystem::path& file) {
     SDL_AudioSpec source{};
     Uint8* bytes = nullptr;
     Uint32 length = 0;
@@ -67,6 +67,13 @@ std::shared_ptr<const SoundDevice::Samples> Decode(const std::filesystem::path& 
 }
 
 }  // namespace
+
+SoundDevice::Decoding SoundDevice::DecodeFile(const std::filesystem::path& file) {
+    std::shared_ptr<const SoundDevice::Samples> samples = DecodeSamples(file);
+    // SDL keeps each thread's error apart.
+    const bool decoded = samples != nullptr;
+    return {std::move(samples), decoded ? std::string() : std::string(SDL_GetError())};
+}
 
 void SoundDevice::Mix(std::vector<Channel>& channels, std::int16_t* samples, std::size_t pairs) {
     constexpr std::size_t kBlock = 256;
@@ -126,6 +133,14 @@ std::unique_ptr<SoundDevice> SoundDevice::Open() {
 SoundDevice::SoundDevice(std::uint32_t device) : _device(device), _channels(kChannels), _taken(kChannels) {}
 
 SoundDevice::~SoundDevice() {
+    if (_decoder.joinable()) {
+        {
+            const std::lock_guard lock(_queueLock);
+            _closing = true;
+        }
+        _queued.notify_one();
+        _decoder.join();
+    }
     if (_device == 0) return;
     // Waits for the card's thread to be done with the channels.
     SDL_CloseAudioDevice(_device);
@@ -135,21 +150,63 @@ SoundDevice::~SoundDevice() {
 void SoundDevice::Load(const std::filesystem::path& file) {
     const auto [entry, isNew] = _sounds.try_emplace(file);
     if (!isNew) return;
-    entry->second = Decode(file);
-    if (!entry->second) Log::Warning(fmt::format("Cannot play {}: {}", file.string(), SDL_GetError()));
+    Waiting waiting{file, {}};
+    entry->second.decoded = waiting.samples.get_future().share();
+    {
+        const std::lock_guard lock(_queueLock);
+        _waiting.push_back(std::move(waiting));
+    }
+    _queued.notify_one();
+    if (!_decoder.joinable()) _decoder = std::thread([this] { Decode(); });
 }
 
 void SoundDevice::Unload(const std::filesystem::path& file) {
-    const auto entry = _sounds.extract(file);
-    if (!entry || !entry.mapped()) return;
+    auto entry = _sounds.extract(file);
+    if (!entry) return;
+    // Left to the decoder, it would be decoded for nothing; being decoded, no channel plays it yet.
+    if (TakeWaiting(file)) return;
+    const Decoded& decoded = entry.mapped().decoded;
+    if (decoded.wait_for(std::chrono::seconds(0)) != std::future_status::ready || !decoded.get().samples) return;
     const Locked locked(_device);
     for (Channel& channel : _channels)
-        if (channel.sound == entry.mapped()) channel.sound = nullptr;
+        if (channel.sound == decoded.get().samples) channel.sound = nullptr;
+}
+
+const std::shared_ptr<const SoundDevice::Samples>& SoundDevice::SamplesOf(const std::filesystem::path& file) {
+    Sound& sound = _sounds.at(file);
+    if (std::optional<Waiting> waiting = TakeWaiting(file)) waiting->samples.set_value(DecodeFile(file));
+    // Else the decoder has it, done or under way.
+    const Decoding& decoding = sound.decoded.get();
+    if (!decoding.samples && !std::exchange(sound.reported, true))
+        Log::Warning(fmt::format("Cannot play {}: {}", file.string(), decoding.error));
+    return decoding.samples;
+}
+
+std::optional<SoundDevice::Waiting> SoundDevice::TakeWaiting(const std::filesystem::path& file) {
+    const std::lock_guard lock(_queueLock);
+    const auto found = std::ranges::find(_waiting, file, &Waiting::file);
+    if (found == _waiting.end()) return std::nullopt;
+    Waiting waiting = std::move(*found);
+    _waiting.erase(found);
+    return waiting;
+}
+
+void SoundDevice::Decode() {
+    std::unique_lock lock(_queueLock);
+    while (true) {
+        _queued.wait(lock, [this] { return _closing || !_waiting.empty(); });
+        if (_closing) return;
+        Waiting waiting = std::move(_waiting.front());
+        _waiting.pop_front();
+        lock.unlock();
+        waiting.samples.set_value(DecodeFile(waiting.file));
+        lock.lock();
+    }
 }
 
 std::optional<int> SoundDevice::Play(const std::filesystem::path& file, bool loop, float volume, float pan) {
     Load(file);
-    const std::shared_ptr<const Samples>& sound = _sounds[file];
+    const std::shared_ptr<const Samples>& sound = SamplesOf(file);
     const auto free = std::find(_taken.begin(), _taken.end(), false);
     if (!sound || free == _taken.end()) return std::nullopt;
 

@@ -1,7 +1,10 @@
 #include "engine/render/mesh.h"
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <deque>
+#include <thread>
 #include <tuple>
 
 #include "engine/assets/assets.h"
@@ -96,6 +99,32 @@ void Mesh::SetData(MeshData data) {
 const std::vector<MeshData::Closure>& Mesh::ClosedTriangles() const {
     if (!_closedTriangles) _closedTriangles = _data.ClosedTriangles();
     return *_closedTriangles;
+}
+
+void Mesh::WorkOutClosedTriangles(std::span<const Mesh* const> meshes) {
+    // Below this many, starting threads takes longer than the work.
+    constexpr std::size_t kFewest = 16;
+    constexpr unsigned kMostThreads = 4;
+    std::vector<const Mesh*> waiting;
+    for (const Mesh* mesh : meshes)
+        if (!mesh->_closedTriangles) waiting.push_back(mesh);
+    std::ranges::sort(waiting);
+    waiting.erase(std::unique(waiting.begin(), waiting.end()), waiting.end());
+    const unsigned threads = std::min({kMostThreads, std::max(1U, std::thread::hardware_concurrency()),
+                                       static_cast<unsigned>(waiting.size() / kFewest)});
+    if (threads <= 1) {
+        for (const Mesh* mesh : waiting) mesh->ClosedTriangles();
+        return;
+    }
+    // Each mesh is written by the one thread that takes it.
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t at = next++; at < waiting.size(); at = next++)
+            waiting[at]->_closedTriangles = waiting[at]->_data.ClosedTriangles();
+    };
+    std::vector<std::jthread> helpers;
+    for (unsigned i = 1; i < threads; ++i) helpers.emplace_back(work);
+    work();
 }
 
 void Mesh::SetTiles(std::vector<Ref<Mesh>> tiles) {

@@ -59,6 +59,10 @@ public:
     bool HasLimbs() const { return _hipHeight > 0; }
     /// MeshData::ClosedTriangles, worked out once.
     const std::vector<MeshData::Closure>& ClosedTriangles() const;
+    /// Works out ClosedTriangles of those meshes that have yet to, on several threads when they are many, as the first
+    /// frame's shadow casters are. Nothing else may use the meshes meanwhile.
+    static void WorkOutClosedTriangles(std::span<const Mesh* const> meshes);
+    bool KnowsClosedTriangles() const { return _closedTriangles.has_value(); }
 
     /// A cheaper mesh that is drawn in this one's place wherever it looks smaller than `share` of the view's height
     /// (see ShareOfView). It may have a simpler one of its own. Null draws this mesh at any size.

@@ -112,8 +112,11 @@ std::string AirportUnlockConditionUnlockAirlineData::Title() const {
 }
 
 float AirportUnlockConditionUnlockAirlineData::GetProgress() const {
-    const auto rows = Saved<AirlineTables>().RequestAirlineForAllAirports(_airline->Id());
-    return static_cast<float>(std::ranges::count_if(rows, &PlayerAirlineRow::Unlocked));
+    // Counted as the unlocks are everywhere else, by the stored text, and not capped: the hub shows how far past the
+    // goal the player is.
+    const auto counts = Saved<AirlineTables>().CountAirlineUnlocks(false);
+    const auto found = counts.find(_airline->Id());
+    return found == counts.end() ? 0 : static_cast<float>(found->second);
 }
 
 }  // namespace paxhaven

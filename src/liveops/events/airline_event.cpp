@@ -163,8 +163,10 @@ void AirlineEventManager::InitializeAirlineEvents(const std::string& json) {
     }
     for (const Ptr<AirlineEvent>& event : entries) {
         if (!event->IsValid() || !event->StartDateTime() || *event->StartDateTime() > WallClock::UtcNow()) continue;
+        // A passed event that this device started has been ended with the saved ones above; one it never started
+        // has nothing to end, however many launches its entry stays in the list.
         if (event->HasReachedEndDate()) {
-            EndEvent(event);
+            continue;
         } else if (!event->IsValidAppVersion()) {
             Logs::AirlineEvent.Error().Write("Current app version is older than airline event's minimum version!");
         } else {

@@ -66,7 +66,7 @@ bool LiveEvent::ContainsAirlineForCurrentAirport(const std::string& airlineId) c
 
 void LiveEvent::OnEventStart() const {
     if (_data && !MissionsDisabled()) {
-        MissionManager::AddMissions(MissionType::Event, _data->Missions());
+        MissionManager::AddMissions(MissionType::Event, _missions);
         MissionManager::StartNext(MissionType::Event);
     }
     for (const Ref<LiveEventAction>& action : _data->StartActions()) action->Execute(*this);

@@ -10,6 +10,7 @@
 namespace paxhaven {
 
 class LiveEventData;
+class MissionData;
 class Sprite;
 
 /// One entry of the remote list of events.
@@ -77,6 +78,10 @@ public:
     Ids AllAirlinesForCurrentAirport() const;
     bool ContainsAirlineForCurrentAirport(const std::string& airlineId) const;
 
+    /// Empty until the event starts on this device: the manager hands it the game's event missions then.
+    std::vector<Ref<MissionData>>& Missions() { return _missions; }
+    const std::vector<Ref<MissionData>>& Missions() const { return _missions; }
+
     void OnEventStart() const;
     void OnEventEnd() const;
 
@@ -84,6 +89,7 @@ private:
     LiveEventJsonData _entry;
     Ref<LiveEventData> _data;
     std::optional<DateTime> _start, _end;
+    std::vector<Ref<MissionData>> _missions;
 };
 
 }  // namespace paxhaven

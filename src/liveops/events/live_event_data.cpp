@@ -22,7 +22,7 @@ namespace paxhaven {
 
 REFLECT(LiveEventData, _eventName, _startActions, _endActions, OPTIONAL(_eventCurrencyInfo),
         OPTIONAL(_homepageEventMissionsButtonIcon), _eventMissionsBackgroundURL, _shopCategoryBackgroundURL,
-        OPTIONAL(_shopCategoryBackgroundIcon), _missions);
+        OPTIONAL(_shopCategoryBackgroundIcon));
 REGISTER_TYPE("LiveEventDataList", LiveEventDataList);
 REFLECT(ConvertEventTokenLiveEventAction);
 REFLECT(SetEventTokenAmountLiveEventAction, _mode, _amount);

@@ -10,7 +10,6 @@ class Buildable;
 class BuildableConfiguration;
 class EventCurrencyInfo;
 class LiveEvent;
-class MissionData;
 class Sprite;
 
 /// Something that an event does to the game when it starts or ends.
@@ -30,7 +29,6 @@ public:
     const Ref<Sprite>& HomepageEventMissionsButtonIcon() const { return _homepageEventMissionsButtonIcon; }
     const std::string& EventMissionsBackgroundURL() const { return _eventMissionsBackgroundURL; }
     /// What its event table draws from while it is the main event.
-    const std::vector<Ref<MissionData>>& Missions() const { return _missions; }
     const std::string& ShopCategoryBackgroundURL() const { return _shopCategoryBackgroundURL; }
     const Ref<Sprite>& ShopCategoryBackgroundIcon() const { return _shopCategoryBackgroundIcon; }
 
@@ -44,7 +42,6 @@ private:
     Ref<Sprite> _homepageEventMissionsButtonIcon;
     std::string _eventMissionsBackgroundURL, _shopCategoryBackgroundURL;
     Ref<Sprite> _shopCategoryBackgroundIcon;
-    std::vector<Ref<MissionData>> _missions;
 };
 
 using LiveEventDataList = tools::ListVariable<Ref<LiveEventData>>;

@@ -149,6 +149,8 @@ void LiveEventManager::InitializeMainEventMissions() {
         if (!isRunning || Has(GetActiveLiveEventIds(), event->MainEventId())) continue;
         // Written only now, so that a start-up that stops halfway cannot cost the event its start.
         Saved<EventTables>().AddActiveEvent(event->MainEventId(), true);
+        const std::vector<Ref<MissionData>> missions = GameData::GetMissionsOfType(MissionType::Event);
+        event->Missions().insert(event->Missions().end(), missions.begin(), missions.end());
         event->OnEventStart();
     }
 }

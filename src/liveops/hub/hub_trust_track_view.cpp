@@ -3,7 +3,9 @@
 #include "app/content/game_data.h"
 #include "datastores/images/image_loader.h"
 #include "datastores/images/texture_containers.h"
+#include "economy/rewards/reward.h"
 #include "engine/art/sprite.h"
+#include "engine/reactive/combine.h"
 #include "engine/reactive/timers.h"
 #include "engine/reflect/reflect.h"
 #include "engine/ui/canvas.h"
@@ -34,7 +36,28 @@ private:
                     .ThrottleToEndOfFrame()
                     .Subscribe([this](int relationship) { OnUpdated(relationship); })
                     .AddTo(this);
+                WatchRewards();
             })
+            .AddTo(this);
+    }
+    /// A step collected while the hub is open changes which steps are reached, though not the relationship itself.
+    void WatchRewards() {
+        if (!GameData::Get().DurevAdUzudi) return;
+        std::vector<Observable<bool>> watched;
+        for (const DurevAdUzudiSingleThreshold& step : GameData::Get().DurevAdUzudi->Rewards()) {
+            const RewardConfigDataContainer& reward = step.GetReward();
+            if (!reward.HoldsReward()) continue;
+            if (reward.GetReward()->IsCollected.Value()) {
+                reward.Release();
+                continue;
+            }
+            watched.push_back(reward.GetReward()->IsCollected);
+        }
+        if (watched.empty()) return;
+        Merge(watched)
+            .WhereTrue()
+            .ThrottleToEndOfFrame()
+            .Subscribe([this] { OnUpdated(PlayerAirlineManager::ReloadAndGetGlobalRelationship()); })
             .AddTo(this);
     }
     void OnDestroy() override { _load.Dispose(); }

@@ -17,13 +17,13 @@
 #include "app/config/airlines/airline_relationship_info.h"
 #include "app/content/service_manager.h"
 #include "engine/art/sprite.h"
+#include "engine/core/strings.h"
 #include "engine/locale/translations.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
-#include "engine/ui/theme.h"
 #include "foundation/constants/colors.h"
 #include "foundation/helpers/numbers/numbers.h"
 #include "foundation/helpers/text/text_builders.h"
@@ -39,6 +39,7 @@
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
 #include "ui/feedback/redirections/redirection_action.h"
+#include "ui/progression/licences/licence_screen_opening.h"
 #include "ui/shell/ui_containers.h"
 #include "ui/shell/ui_manager.h"
 #include "ui/widgets/hover_label.h"
@@ -173,8 +174,9 @@ void UIContractPopup::SetGeneralPage(const ContractInfo& contract) {
     _totalFlights->SetText(FlightCountOf(contract));
     const std::string duration = isRegular ? std::to_string(days) : "-";
     _duration->SetText(PopupText("Duration", "#DURATION", duration));
-    // A charter flies on no run of days: its dash is greyed, as a term that does not apply.
-    _duration->SetColor(Theme::GetColor(isRegular ? "muted" : "disabled"));
+    // A charter flies on no run of days: a line of days with a dash would read as a term left blank, so it goes, and
+    // the hint under the mouse says why.
+    _duration->GetSceneObject().SetActive(isRegular);
     _durationHint->SetText(isRegular
                                ? PopupText("DurationHint", "#DURATION", duration)
                                : LocalizedString::FromKey("Menus/ContractShop/ContractPopup/CharterDurationHint"));
@@ -272,17 +274,26 @@ void UIContractPopup::SetPrerequisites(const ContractInfo& contract) {
     _conditionsButton->SetInteractable(!conditions.empty());
     _conditionsHint->SetEnabled(conditions.empty());
     _warningPrerequisitesImage->SetEnabled(!licences.empty() || !contract.ArePrerequisitesFilled());
-    FillSlots(_prerequisites, conditions, [](UIContractServiceItem& slot, const Condition& condition) {
+    FillSlots(_prerequisites, conditions, [this](UIContractServiceItem& slot, const Condition& condition) {
         if (const auto* licence = std::get_if<Ptr<LicenceScreenLicence>>(&condition)) {
             const LicenceScreenLicenceData& data = *(*licence)->LicenceData();
             const Ref<Sprite> icon = data.IsService() && data.GetService()
                                          ? data.GetService()->GetIcon()
                                          : HaulTypeExtensions::GetIcon(data.GetHaulType());
-            return slot.SetService(icon, Translations::Translate(data.Title()), {}, false, true);
+            slot.SetService(icon, Translations::Translate(data.Title()), {}, false, true);
+            // As each condition of a licence leads to where it is met, a licence that the contract waits for leads
+            // to its own conditions.
+            const std::string label = ReplaceAll(Translations::Translate("Menus/LicenceScreen/Tooltip/GoTo"), "#VALUE",
+                                                 Translations::Translate("Config/Licences/Conditions/Licences"));
+            return slot.SetGoTo(label, [this, haul = data.GetHaulType()] {
+                Close();
+                OpenLicenceScreenOn(haul);
+            });
         }
         const RequiredPrerequisite& required = std::get<RequiredPrerequisite>(condition);
         const bool isMet = required.IsPrerequisiteFilled();
         slot.SetService(required.Prerequisite->GetIcon(), required.GetDescription(), {}, isMet, !isMet);
+        slot.SetGoTo({}, {});
     });
 }
 

@@ -121,7 +121,7 @@ void MissionManager::BuildTables() {
     if (events && events->MainEventInProgress() && eventTable.pool) {
         const std::vector<MissionRow> active = Saved<MissionTables>().FetchActiveMissions();
         const std::vector<std::string> completed = Saved<MissionTables>().FetchCompletedMissions();
-        for (const Ref<MissionData>& mission : events->MainEvent().Value()->Data()->Missions()) {
+        for (const Ref<MissionData>& mission : GameData::GetMissionsOfType(MissionType::Event)) {
             if (!mission || eventTable.pool->Contains(*mission)) continue;
             const auto named = [&](const std::string& id) { return id == mission->Id(); };
             if (std::ranges::any_of(active, named, &MissionRow::ObjectiveId) || std::ranges::any_of(completed, named))

@@ -217,12 +217,14 @@ void LoadSave::LoadSavedGame(DatabaseUserSave& save) const {
     Checked(names::LoadSavePlayerOrderData, [&] { PlayerOrderData::Restore(save); });
     Checked(names::LoadSavePlayerContractData, [&] { PlayerContractManager::Instance().Restore(save); });
     Checked(names::LoadSaveMissionManager, [&] { MissionManager::OnGameLoaded(save); });
-    Checked(names::LoadSaveLiveriesData, [&] { PlayerLiveryManager::Instance().Restore(save); });
+    Checked(names::LoadSaveLiveriesData, [&] { PlayerLiveryManager::Instance().RestoreLiveries(save); });
+    Checked(names::LoadSaveLiveryObjective, [&] { PlayerLiveryManager::Instance().RestoreObjectives(save); });
     Checked(names::LoadSaveAchievementManager, [&] {
         AchievementManager::Instance()->Initialize(GameData::Get().AllAchievements);
         AchievementManager::Instance()->Restore(save.Table<AchievementTable>().FetchAchievements());
     });
-    Checked(names::LoadSaveRecurringRewards, [&] {
+    // The stopwatch is not consulted after the achievements: the last steps are short.
+    Measured(names::LoadSaveRecurringReward, [&] {
         RecurringRewardManager::Instance()->Initialize();
         RecurringRewardManager::Instance()->Restore(save.Table<RewardTable>().FetchRecurringRewards());
     });

@@ -1,11 +1,14 @@
 #include "simulation/passengers/game_pax_satisfaction.h"
 
+#include <fmt/format.h>
+
 #include "airport/buildables/buildable.h"
 #include "airport/grid/engine_grid.h"
 #include "airport/grid/grid_manager.h"
 #include "app/config/equipment/equipment_info.h"
 #include "app/config/passengers/pax_satisfaction_config.h"
 #include "app/startup/game_initialization_status.h"
+#include "engine/core/log.h"
 #include "engine/reflect/reflect.h"
 #include "simulation/equipment/engine_buildable.h"
 
@@ -63,6 +66,8 @@ void GamePaxSatisfaction::UpdateTotals() {
     }
     _totalDirtiness.SetValue(total);
     _solvedDirtiness.SetValue(solved);
+    Log::Info(fmt::format("Total dirtiness: {}", total));
+    Log::Info(fmt::format("Solved dirtiness: {}", solved));
 }
 
 void GamePaxSatisfaction::OnBuildableChange(const Buildable& buildable, bool removed) {

@@ -162,5 +162,16 @@ TEST_F(Config, AnEventsAirlineLeavesOnlyTheListsThatDidNotStartWithIt) {
     EXPECT_EQ(lists->GetBasePlayableAirlineIds("a"), std::vector<std::string>{"guest"});
 }
 
+// An airport is unlocked with a currency that has a balance; one added after the known ones is let through.
+TEST_F(Config, AnAirportIsUnlockedOnlyWithTheHardCurrencyOrATokenOrALaterCurrency) {
+    const struct {
+        int value;
+        bool valid;
+    } cases[] = {{0, false}, {1, false}, {2, true}, {3, false}, {4, true},  {5, true},
+                 {6, true},  {7, false}, {8, true}, {9, true},  {-1, false}};
+    for (const auto& [value, valid] : cases)
+        EXPECT_EQ(AirportData::IsValidUnlockCurrency(static_cast<CurrencyType>(value)), valid) << value;
+}
+
 }  // namespace
 }  // namespace paxhaven

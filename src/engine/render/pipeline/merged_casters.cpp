@@ -1,5 +1,7 @@
 #include "engine/render/pipeline/merged_casters.h"
 
+#include <algorithm>
+
 #include "engine/render/mesh.h"
 
 namespace paxhaven {
@@ -95,6 +97,15 @@ bool MergedCasters::Fill(Part& part, std::span<const Caster> casters, Vector3 su
     part.receivers = receivers;
     if (part.receivers) part.receivers->margin += slack;
     const bool paintUnseen = receivers && UnderLookups(*receivers);
+    const auto unknown = [](const Caster& caster) {
+        return !caster.key.doubleSided && !caster.mesh->KnowsClosedTriangles();
+    };
+    if (std::ranges::any_of(casters, unknown)) {
+        std::vector<const Mesh*> meshes;
+        for (const Caster& caster : casters)
+            if (unknown(caster)) meshes.push_back(caster.mesh);
+        Mesh::WorkOutClosedTriangles(meshes);
+    }
     std::vector<Vector3> positions;
     std::vector<std::uint32_t> indices;
     for (const auto& [key, mesh] : casters) {

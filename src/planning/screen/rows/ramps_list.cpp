@@ -181,7 +181,9 @@ float RampsBinder::ReasonRoom() const {
 std::vector<Ref<FlightsBinder>> RampsBinder::FlightsBinders() const {
     auto binders = _adapter->GetComponentsInChildren<FlightsBinder>();
     std::ranges::stable_sort(binders, {}, [](const Ref<FlightsBinder>& binder) {
-        return binder->GetComponentInParent<ViewHolder>()->AdapterPosition();
+        // A row that has left its list item (while it is being recycled) sorts first instead of throwing.
+        const Ref<ViewHolder> item = binder->GetComponentInParent<ViewHolder>();
+        return item ? item->AdapterPosition() : -1;
     });
     return binders;
 }

@@ -21,14 +21,16 @@ float RampSlotHelper::DropZoneStepSizeInPixels() const {
     return GetRectTransform().Size().x / static_cast<float>(StepCount());
 }
 
-Observable<Unit> RampSlotHelper::RampDropZoneSizedUpdated() const {
-    // The step is read as each change comes and compared with the one before: a key read at the comparison would
-    // meet the same size twice and let nothing through after the first.
-    return GetRectTransform()
-        .SizeChanged()
-        .Select([this](const Unit&) { return DropZoneStepSizeInPixels(); })
-        .DistinctUntilChanged()
-        .AsUnit();
+void RampSlotHelper::OnCreate() {
+    RefreshWidth();
+    GetRectTransform().SizeChanged().Subscribe([this] { RefreshWidth(); }).AddTo(this);
+}
+
+void RampSlotHelper::RefreshWidth() {
+    const float width = GetRectTransform().Size().x;
+    if (Approximately(width, _previousWidth)) return;
+    _previousWidth = width;
+    _sized.Trigger();
 }
 
 float RampSlotHelper::GetSizeFromDuration(TimeSpan duration) const {

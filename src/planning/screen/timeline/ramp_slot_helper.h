@@ -4,6 +4,7 @@
 #include "engine/core/math.h"
 #include "engine/core/time_span.h"
 #include "engine/reactive/observable.h"
+#include "engine/reactive/subject.h"
 #include "engine/ui/rect_transform.h"
 
 namespace paxhaven {
@@ -16,7 +17,8 @@ class RampSlotHelper final : public UiBehaviour {
 
 public:
     float DropZoneStepSizeInPixels() const;
-    Observable<Unit> RampDropZoneSizedUpdated() const;
+    /// Once for each real change of the row's width: layout passes that keep it, to within a millionth, say nothing.
+    Observable<Unit> RampDropZoneSizedUpdated() const { return _sized; }
 
     /// A little less, so that neighbouring cards do not touch.
     float GetSizeFromDuration(TimeSpan duration) const;
@@ -31,9 +33,13 @@ public:
     int RoundNearestStepSizeInMinute(int minutes) const;
 
 private:
+    void OnCreate() override;
+    void RefreshWidth();
     int StepCount() const;
 
     Ref<UIPlanningInfo> _config;
+    float _previousWidth = 0;
+    Subject<> _sized;
 };
 
 }  // namespace paxhaven

@@ -10,6 +10,7 @@
 #include "progression/licences/licence_screen_manager.h"
 #include "ui/feedback/redirections/redirection_action.h"
 #include "ui/framework/lists/adapters/view_type_adapters.h"
+#include "ui/progression/licences/licence_screen_opening.h"
 #include "ui/progression/licences/licence_seasons.h"
 #include "ui/progression/licences/licence_view_models.h"
 #include "ui/shell/ui_manager.h"
@@ -142,19 +143,21 @@ REFLECT(LicenceScreenLicenceRedirectionButtonView, _button, _redirectionAction);
 class LicenceScreenChangeHaulTypeAction final : public RedirectionAction {
     REFLECTED(LicenceScreenChangeHaulTypeAction, RedirectionAction);
 
-    void Execute() override {
-        const Ref<UILicenceScreen> screen = UIManager::Instance()->Get<UILicenceScreen>();
-        screen->Display(false);
-        // A frame later, because the screen opens on its first tab.
-        screen->IsVisible()
-            .WhereTrueOnce()
-            .DelayFrame(1)
-            .Subscribe([haul = _haulType] { LicenceScreenHaulTypeToggle::ChangeHaulTypeSubject->OnNext(haul); })
-            .AddTo(screen);
-    }
+    void Execute() override { OpenLicenceScreenOn(_haulType); }
 
     HaulType _haulType{};
 };
 REFLECT(LicenceScreenChangeHaulTypeAction, _haulType);
+
+void OpenLicenceScreenOn(HaulType haul) {
+    const Ref<UILicenceScreen> screen = UIManager::Instance()->Get<UILicenceScreen>();
+    screen->Display(false);
+    // A frame later, because the screen opens on its first tab.
+    screen->IsVisible()
+        .WhereTrueOnce()
+        .DelayFrame(1)
+        .Subscribe([haul] { LicenceScreenHaulTypeToggle::ChangeHaulTypeSubject->OnNext(haul); })
+        .AddTo(screen);
+}
 
 }  // namespace paxhaven
