@@ -13,11 +13,13 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "foundation/constants/colors.h"
 #include "foundation/helpers/numbers/numbers.h"
 #include "progression/pins/pin_model.h"
 #include "ui/equipmentpopups/assign_counter.h"
 #include "ui/equipmentpopups/switches.h"
 #include "ui/shell/assets/text_icon_sheet.h"
+#include "ui/simviews/aircraft_popup.h"
 #include "ui/simviews/paxoverview/pax_overview_panels.h"
 #include "ui/simviews/paxoverview/pax_overview_window_config.h"
 #include "ui/simviews/random_pax.h"
@@ -294,6 +296,20 @@ TEST(RandomPax, OneSeedGivesOneIdentity) {
     EXPECT_EQ(RandomPax(7, true).IdText, RandomPax(7, true).IdText);
     EXPECT_NE(RandomPax(7, true).IdText, RandomPax(8, true).IdText);
     EXPECT_EQ(RandomPax(7, false).IdText.size(), 121U);
+}
+
+TEST(AircraftPopupTimer, AStepInTheNeutralWhiteFillsOrangeAndAnyOtherInItsOwnColour) {
+    const struct {
+        Color status, fill;
+    } cases[] = {
+        {Color::White(), Colors::WarningOrange},
+        // As a colour worked out by arithmetic comes out, a hair under opaque white.
+        {{1, 1, 1, 0.9999999F}, Colors::WarningOrange},
+        {{1, 1, 1, 0.99F}, {1, 1, 1, 0.99F}},
+        {{0, 1, 0, 1}, {0, 1, 0, 1}},
+    };
+    for (const auto& [status, fill] : cases)
+        EXPECT_EQ(AircraftPopupTimer::FillColourFor(status), fill) << status.ToHex();
 }
 
 }  // namespace

@@ -54,7 +54,15 @@ void AircraftPopupTimer::Update() {
     _statusText->SetText(GetStatus(*status));
     _statusText->SetColor(status->StatusColor);
     _fillImage->SetFillAmount(static_cast<float>(status->Progress / _max));
-    _fillImage->SetColor(status->StatusColor == Color::White() ? Colors::WarningOrange : status->StatusColor);
+    _fillImage->SetColor(FillColourFor(status->StatusColor));
+}
+
+Color AircraftPopupTimer::FillColourFor(Color status) {
+    constexpr float kSameColour = 1e-10F;
+    const Color white = Color::White();
+    const float red = status.r - white.r, green = status.g - white.g, blue = status.b - white.b,
+                alpha = status.a - white.a;
+    return red * red + green * green + blue * blue + alpha * alpha < kSameColour ? Colors::WarningOrange : status;
 }
 
 std::string AircraftPopupTimer::GetStatus(const AircraftPopupStatus& status) const {

@@ -24,6 +24,9 @@ class AircraftPopupTimer final : public Behaviour {
 
 public:
     void Init(const Ref<AircraftPopupTimerStyle>& style, double max, const Ptr<IEngineAircraft>& aircraft);
+    /// The bar of a step whose status is in the neutral white, or a colour too near it to tell, is orange; any other
+    /// status gives the bar its own colour.
+    static Color FillColourFor(Color status);
 
 private:
     void Update() override;
