@@ -158,7 +158,11 @@ void UIBuilder::Navigate(Category category, SubCategory subCategory, const std::
 }
 
 void UIBuilder::JumpToBuildable(const std::string& buildableId) {
-    if (!IsVisible().Value()) _pendingJump = buildableId;
+    // A hidden catalogue still lists the category it showed last: the jump waits for it to open.
+    if (!IsVisible().Value()) {
+        _pendingJump = buildableId;
+        return;
+    }
     _adapter->JumpTo(buildableId);
 }
 
