@@ -189,6 +189,19 @@ TEST_F(Purchases, AJournalNestedTooDeepToReadGivesNothingAndLaterItemsAreGiven) 
     EXPECT_EQ(Gems(), 50);
 }
 
+TEST_F(Purchases, AJournalEntryWithAnAmountTheGameNeverWritesIsLeftOutAndTheOthersAreGiven) {
+    for (const std::string amount : {"1e20", "-3", "2.5", "\"2\"", "4294967296", "18446744073709551615"}) {
+        CurrencyManager::SetAmount(CurrencyType::HardCurrency, 0);
+        Preferences::SetString("ShopItemsToGrant", R"([{"item": "com.brellix.paxhaven.item.hc50", "amount": )" +
+                                                       amount + R"(}, {"item": "com.brellix.paxhaven.item.hc50"}])");
+        BackendShop::ApplyPlayerInventoryItems();
+        RunFrames(5);
+        EXPECT_EQ(Gems(), 50) << amount;
+        EXPECT_EQ(Preferences::GetString("ShopItemsToGrant", ""), "") << amount << ": the damaged entry goes too";
+        TakeErrors();
+    }
+}
+
 TEST_F(Purchases, AFailedNewStorePurchaseConfirmsNoEarlierOneAndARetryFinishesIt) {
     LocalService::SetCondition("backend/PurchaseBonusV2", Fail);
     Buy(kGemPack);

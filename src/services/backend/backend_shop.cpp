@@ -70,7 +70,11 @@ Json Journal() {
     if (!journal.is_array()) return Json::array();
     Json entries = Json::array();
     for (const Json& entry : journal) {
-        if (entry.is_object() && entry.contains("item") && entry["item"].is_string()) entries.push_back(entry);
+        if (BackendShop::IsGivableJournalEntry(entry)) {
+            entries.push_back(entry);
+        } else if (entry.is_object() && entry.contains("item")) {
+            Logs::Shop.Error().Write("An item to give cannot be read, and is left out: " + entry.dump());
+        }
     }
     return entries;
 }
@@ -497,6 +501,16 @@ std::int64_t ExtractNumberFromString(const std::string& text) {
         if (each >= '0' && each <= '9') digits += each;
     }
     return digits.empty() ? 1 : ParseInt64(digits).value_or(1);
+}
+
+bool IsGivableJournalEntry(const Json& entry) {
+    if (!entry.is_object()) return false;
+    const auto item = entry.find("item");
+    if (item == entry.end() || !item->is_string()) return false;
+    const auto amount = entry.find("amount");
+    if (amount == entry.end()) return true;
+    if (amount->is_number_unsigned()) return amount->get<std::uint64_t>() <= INT_MAX;
+    return amount->is_number_integer() && amount->get<std::int64_t>() >= 0 && amount->get<std::int64_t>() <= INT_MAX;
 }
 
 void GrantItem(const std::string& itemId, int amount) {

@@ -71,6 +71,9 @@ void ApplyPlayerInventoryItems();
 void AfterNextInventoryCheck(Action action);
 BackendInventoryStatus InventoryStatus();
 void GrantItem(const std::string& itemId, int amount);
+/// Whether an entry of the journal of items to give holds what the game writes there: an object with an "item" text
+/// and, when it has one, an "amount" of whole uses that an int holds. Any other entry is a damaged file's, left out.
+bool IsGivableJournalEntry(const Json& entry);
 /// The digits of the id, in order, as one number; 1 when it has none.
 std::int64_t ExtractNumberFromString(const std::string& text);
 
