@@ -544,9 +544,15 @@ std::string AirlinePassRankItemModel::RewardId() const {
     return _reward->RewardId();
 }
 
-void AirlinePassRankItemModel::CollectUpdateItemStatus() {
+bool AirlinePassRankItemModel::CollectUpdateItemStatus() {
+    // A second tap before the card moves on would grant the reward again.
+    if (Status != AirlinePassRankItemStatus::ReadyToCollect) {
+        Logs::Airline.Error().Write("Reward {} already collected in {}", RewardId(), PassId());
+        return false;
+    }
     Status = AirlinePassRankItemStatus::Collected;
     _reward->Collect();
+    return true;
 }
 
 void AirlinePassRankItem::BindData(const AnyModel& item) {
@@ -640,7 +646,8 @@ void AirlinePassRankItem::UpdateWithData(const AirlinePassRankItemModel& model) 
             _rewardText->SetText(amount);
             break;
         }
-        case RewardType::Airline: return;
+        // Its card keeps the pictures and text it has; the rank, the gauge and the button are still its own.
+        case RewardType::Airline: break;
         default: throw std::out_of_range("Could not show a pass rank of reward type " + ToString(type));
     }
     _xpNeededText->SetText(ReplaceAll(Translations::Translate("Menus/AirlineProfile/AirlinePass/ExperienceNeeded"),
@@ -689,7 +696,7 @@ void AirlinePassRankItem::UpdateStatusVisual(AirlinePassRankItemStatus newStatus
 void AirlinePassRankItem::CollectReward() {
     if (!_model) return;
     const Ptr<AirlinePassRankItemModel> model = _model;
-    model->CollectUpdateItemStatus();
+    if (!model->CollectUpdateItemStatus()) return;
     const Ref<Airline>& airline = model->PassData()->Config().GetAirline();
     const Ptr<PlayerAirline> playerAirline =
         PlayerAirlineManager::Instance()->GetAirlinePlayerDataInCurrentAirport(*airline);

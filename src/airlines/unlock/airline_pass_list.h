@@ -290,7 +290,8 @@ public:
     std::string PassId() const;
     std::string RewardId() const;
 
-    void CollectUpdateItemStatus();
+    /// Collects a reward that is ready, once: false, with an error, for any other.
+    bool CollectUpdateItemStatus();
 
 private:
     Ptr<AirlinePassData> _passData;
