@@ -226,6 +226,62 @@ TEST(AirlineEventRules, AnEventAirlineShowsItsLockOutsideItsEventAndItsTimerDuri
     }
 }
 
+// The aircraft's airlines read from what the player can do now down to what the model is: rewards to collect, passes
+// on their way, locked airlines, the story, the figures; ordinary airlines before those of an event, the main event's
+// first among those, and the airlines that fly the model from the start first; the rest keep their order.
+TEST(AirlineLists, TheAircraftsAirlinesGoFromTheRewardsToCollectDownToTheModelsFigures) {
+    const auto route = [](const char* id, std::uint32_t type, bool event, bool main, bool isDefault) {
+        AirlineRouteViewModel row;
+        row.Id = id;
+        row.Type = type;
+        row.IsAirlineEvent = event;
+        row.IsMainEventAirline = main;
+        row.IsAircraftDefault = isDefault;
+        return ViewTypeItem(Make<AirlineRouteViewModel>(row));
+    };
+    AircraftDetailsViewModel details;
+    details.Id = "details";
+    details.Type = AirlineByAircraftAdapter::AircraftDetailsViewType;
+    AircraftHistoryViewModel history;
+    history.Id = "history";
+    history.Type = AirlineByAircraftAdapter::AircraftHistoryViewType;
+    const std::vector<ViewTypeItem> list = {
+        ViewTypeItem(Make<AircraftDetailsViewModel>(details)),
+        ViewTypeItem(Make<AircraftHistoryViewModel>(history)),
+        route("locked_a", 5, false, false, false),
+        route("locked_b", 5, false, false, true),
+        route("progress", 6, false, false, false),
+        route("event", 7, true, false, false),
+        route("main_event", 7, true, true, false),
+        route("plain", 7, false, false, false),
+        route("locked_c", 5, false, false, false),
+    };
+    std::vector<std::string> order;
+    for (const ViewTypeItem& item : AirlineByAircraftAdapter::SortAirlineList(list))
+        order.push_back(item.Item.Get<IStableId>()->StableId());
+    EXPECT_EQ(order, (std::vector<std::string>{"plain", "main_event", "event", "progress", "locked_b", "locked_a",
+                                               "locked_c", "history", "details"}));
+}
+
+// The livery screen's airline row: airlines unlocked here first, then those that fly the model from the start, then
+// by name.
+TEST(AirlineLists, TheLiveryScreensAirlineRowPutsTheUnlockedAndTheModelsOwnFirstThenGoesByName) {
+    const auto filter = [](const char* name, bool unlocked, bool isDefault) {
+        AirlineFilterViewModel row;
+        row.Id = name;
+        row.AirlineName = name;
+        row.IsAirlineUnlocked = unlocked;
+        row.IsAircraftDefault = isDefault;
+        return ViewTypeItem(Make<AirlineFilterViewModel>(row));
+    };
+    const std::vector<ViewTypeItem> list = {filter("Zulu", true, false), filter("Alpha", false, true),
+                                            filter("Bravo", true, true), filter("charlie", true, false)};
+    std::vector<std::string> order;
+    for (const ViewTypeItem& item : AirlineFilterAdapter::SortAirlineFilterList(list))
+        order.push_back(item.Item.Get<IStableId>()->StableId());
+    EXPECT_EQ(order, (std::vector<std::string>{"Bravo", "charlie", "Zulu", "Alpha"}));
+}
+
 // The airlines come over the models, and their way back leads to the model's liveries when the player came from them,
 // else to the models, leaving no airlines behind in the stack.
 TEST_F(Hangar, TheAirlinesWayBackLeadsToTheLiveriesThePlayerCameFromElseToTheModels) {
