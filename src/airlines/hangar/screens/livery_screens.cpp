@@ -227,12 +227,19 @@ void LiveryAdapter::OnCreate() {
 void LiveryAdapter::OnEnable() {
     MultipleViewTypeAdapter::OnEnable();
     _repaintKeptSelection = true;
-    PlayerLiveryManager& liveries = PlayerLiveryManager::Instance();
-    CombineLatest(LiveryHangarBinder::Instance()->LiveryModelList().AsObservable().NotNull(),
-                  liveries.OnUnlock.AsObservable().StartWith(Unit()), liveries.ObserveRandomMode().StartWith(Unit()))
+    CombineLatest(ObserveLiveryModelList(), ObserveLiveryUnlock().StartWith(Unit()),
+                  PlayerLiveryManager::Instance().ObserveRandomMode().StartWith(Unit()))
         .ThrottleToEndOfFrame()
         .Subscribe([this](const Ptr<LiveryListModelData>& list, Unit, Unit) { SetViewModels(list); })
         .AddToOnDisable(this);
+}
+
+Observable<Ptr<LiveryListModelData>> LiveryAdapter::ObserveLiveryModelList() {
+    return LiveryHangarBinder::Instance()->LiveryModelList().AsObservable().NotNull();
+}
+
+Observable<Unit> LiveryAdapter::ObserveLiveryUnlock() {
+    return PlayerLiveryManager::Instance().OnUnlock.AsObservable();
 }
 
 std::vector<Ptr<LiveryModelData>> LiveryAdapter::FilterAndSortViewList(const LiveryListModelData& list) {
@@ -277,11 +284,22 @@ void LiveryAdapter::SetViewModels(const Ptr<LiveryListModelData>& list) {
     Replace(std::move(items), ReplacingMode::Queue);
 }
 
+bool LiveryAdapter::HasValidSelectedLivery() const {
+    const Ref<Livery>& selected = _selectedLivery->Value();
+    return selected && std::ranges::any_of(_filteredList, [&](const Ptr<LiveryModelData>& entry) {
+               return entry->Id() == selected->Id();
+           });
+}
+
+bool LiveryAdapter::IsSelectedLiveryAssignedInAirline(const std::string& airlineId) const {
+    const Ref<Livery>& selected = _selectedLivery->Value();
+    return selected && selected->IsAssignedInAirline(airlineId, PlayerLiveryManager::Instance().IsAircraftAirlineRandom(
+                                                                    {airlineId, selected->GetAircraftModel()->Id()}));
+}
+
 void LiveryAdapter::SelectFirstOrAssigned(const Ref<Airline>& airline) const {
     const Ref<Livery>& selected = _selectedLivery->Value();
-    if (selected && std::ranges::any_of(_filteredList, [&](const Ptr<LiveryModelData>& entry) {
-            return entry->Id() == selected->Id();
-        })) {
+    if (HasValidSelectedLivery()) {
         // A screen that opens on the livery it had selected paints the stand in it again.
         if (_repaintKeptSelection) PlayerLiveryManager::Instance().OnSetLivery.OnNext(selected);
         return;
@@ -296,11 +314,7 @@ void LiveryAdapter::SelectFirstOrAssigned(const Ref<Airline>& airline) const {
 }
 
 void LiveryAdapter::SelectOtherMultipleLivery() const {
-    if (!_lastSelectedAirlineId || _filteredList.empty()) return;
-    const Ref<Livery>& selected = _selectedLivery->Value();
-    if (selected && selected->IsAssignedInAirline(*_lastSelectedAirlineId,
-                                                  PlayerLiveryManager::Instance().IsAircraftAirlineRandom(
-                                                      {*_lastSelectedAirlineId, selected->GetAircraftModel()->Id()})))
+    if (!_lastSelectedAirlineId || _filteredList.empty() || IsSelectedLiveryAssignedInAirline(*_lastSelectedAirlineId))
         return;
     for (const Ptr<LiveryModelData>& entry : _filteredList) {
         if (entry->IsAssignedInAirline(*_lastSelectedAirlineId)) return SelectLivery(entry->Livery);
@@ -573,36 +587,63 @@ void UnlockConditionAdapter::Initialize(const Ptr<UnlockConditionListModelData>&
     _unlockConditionListModel = listModel;
     const bool any = !listModel->UnlockConditionList.empty();
     _unlockTitle->SetActive(any);
-    if (any) return SetViewModels();
+    any ? SetViewModels() : ClearViewModels();
+}
+
+void UnlockConditionAdapter::ClearViewModels() {
     Replace(std::vector<ViewTypeItem>(), ReplacingMode::Queue);
 }
 
 void UnlockConditionAdapter::SetViewModels() {
-    const Ref<AircraftModel> aircraft = _unlockConditionListModel->AircraftModel();
-    std::vector<ViewTypeItem> items;
+    std::vector<ViewTypeItem> list;
     for (const Ptr<IUnlockCondition>& condition : _unlockConditionListModel->UnlockConditionList) {
-        const std::string id = condition->UniqueId();
-        if (const auto airline = condition.As<AirlineUnlockConditionModelData>()) {
-            items.emplace_back(Make<AirlineRouteViewModel>(
-                AirlineViewModelFactory::GetLocked(id, airline->AirlineModel, *aircraft, true)));
-        } else if (const auto reward = condition.As<AirlineRewardUnlockConditionModelData>()) {
-            const Ptr<AirlineRewardModelData>& model = reward->AirlineRewardModel;
-            items.emplace_back(Make<AirlineRouteViewModel>(
-                model->RewardToCollect() ? AirlineViewModelFactory::GetToCollect(id, model, *aircraft, true)
-                                         : AirlineViewModelFactory::GetInProgress(id, model, *aircraft, true)));
-        } else if (const auto objective = condition.As<LiveryObjectiveModelData>()) {
-            const Ref<Airline>& airline = _selectedAirline->Value();
-            items.emplace_back(Make<LiveryConditionViewModel>(
-                objective->ToCollect()
-                    ? UnlockConditionViewModelFactory::GetLiveryObjectiveToCollect(id, *objective, airline, true)
-                    : UnlockConditionViewModelFactory::GetLiveryObjectiveInProgress(id, *objective, airline, true)));
-        } else if (const auto shop = condition.As<ShopUnlockConditionModelData>()) {
-            items.emplace_back(
-                Make<LiveryConditionViewModel>(UnlockConditionViewModelFactory::GetLiveryPurchasable(id, *shop, true)));
-        }
+        if (const auto airline = condition.As<AirlineUnlockConditionModelData>())
+            AddAirlineViewModel(condition->UniqueId(), airline->AirlineModel, list, true);
+        else if (const auto reward = condition.As<AirlineRewardUnlockConditionModelData>())
+            AddAirlineRewardViewModel(condition->UniqueId(), reward->AirlineRewardModel, list, true);
+        else if (const auto objective = condition.As<LiveryObjectiveModelData>())
+            AddLiveryObjectiveViewModel(condition->UniqueId(), *objective, list, true);
+        else if (const auto shop = condition.As<ShopUnlockConditionModelData>())
+            AddShopBundleViewModel(condition->UniqueId(), *shop, list, true);
     }
-    std::ranges::stable_sort(items, std::less<>(), &ViewTypeItem::ViewType);
-    Replace(std::move(items), ReplacingMode::Queue);
+    std::ranges::stable_sort(list, std::less<>(), &ViewTypeItem::ViewType);
+    Replace(std::move(list), ReplacingMode::Queue);
+}
+
+void UnlockConditionAdapter::AddAirlineViewModel(std::string stableId, const Ptr<AirlineModelData>& airlineModel,
+                                                 std::vector<ViewTypeItem>& list, bool conditionExpanded) const {
+    list.emplace_back(Make<AirlineRouteViewModel>(AirlineViewModelFactory::GetLocked(
+        std::move(stableId), airlineModel, *_unlockConditionListModel->AircraftModel(), conditionExpanded)));
+}
+
+void UnlockConditionAdapter::AddAirlineRewardViewModel(std::string stableId,
+                                                       const Ptr<AirlineRewardModelData>& airlineRewardModel,
+                                                       std::vector<ViewTypeItem>& list, bool conditionExpanded) const {
+    const AircraftModel& aircraft = *_unlockConditionListModel->AircraftModel();
+    list.emplace_back(
+        Make<AirlineRouteViewModel>(airlineRewardModel->RewardToCollect()
+                                        ? AirlineViewModelFactory::GetToCollect(std::move(stableId), airlineRewardModel,
+                                                                                aircraft, conditionExpanded)
+                                        : AirlineViewModelFactory::GetInProgress(
+                                              std::move(stableId), airlineRewardModel, aircraft, conditionExpanded)));
+}
+
+void UnlockConditionAdapter::AddLiveryObjectiveViewModel(std::string stableId,
+                                                         const LiveryObjectiveModelData& objective,
+                                                         std::vector<ViewTypeItem>& list,
+                                                         bool conditionExpanded) const {
+    const Ref<Airline>& airline = _selectedAirline->Value();
+    list.emplace_back(Make<LiveryConditionViewModel>(
+        objective.ToCollect() ? UnlockConditionViewModelFactory::GetLiveryObjectiveToCollect(
+                                    std::move(stableId), objective, airline, conditionExpanded)
+                              : UnlockConditionViewModelFactory::GetLiveryObjectiveInProgress(
+                                    std::move(stableId), objective, airline, conditionExpanded)));
+}
+
+void UnlockConditionAdapter::AddShopBundleViewModel(std::string stableId, const ShopUnlockConditionModelData& shop,
+                                                    std::vector<ViewTypeItem>& list, bool conditionExpanded) {
+    list.emplace_back(Make<LiveryConditionViewModel>(
+        UnlockConditionViewModelFactory::GetLiveryPurchasable(std::move(stableId), shop, conditionExpanded)));
 }
 
 void UnlockConditionExpandedView::OnStart() {

@@ -79,8 +79,14 @@ private:
     void OnEnable() override;
     bool HasStableIds() const override { return true; }
     TemplateMap GetViewHolderByType() const override;
+    static Observable<Ptr<LiveryListModelData>> ObserveLiveryModelList();
+    static Observable<Unit> ObserveLiveryUnlock();
     ViewTypeItem AddLiveryViewModel(const Ptr<LiveryModelData>& model, const Ref<Airline>& airline) const;
     void SelectFirstOrAssigned(const Ref<Airline>& airline) const;
+    /// A livery is selected and the list on show holds it.
+    bool HasValidSelectedLivery() const;
+    /// A livery is selected and the airline wears it on the model, or has it among its random ones.
+    bool IsSelectedLiveryAssignedInAirline(const std::string& airlineId) const;
 
     Ref<SelectedLivery> _selectedLivery;
     std::vector<Ptr<LiveryModelData>> _filteredList;
@@ -325,6 +331,15 @@ private:
     bool HasStableIds() const override { return true; }
     TemplateMap GetViewHolderByType() const override;
     void SetViewModels();
+    void ClearViewModels();
+    void AddAirlineViewModel(std::string stableId, const Ptr<AirlineModelData>& airlineModel,
+                             std::vector<ViewTypeItem>& list, bool conditionExpanded) const;
+    void AddAirlineRewardViewModel(std::string stableId, const Ptr<AirlineRewardModelData>& airlineRewardModel,
+                                   std::vector<ViewTypeItem>& list, bool conditionExpanded) const;
+    void AddLiveryObjectiveViewModel(std::string stableId, const LiveryObjectiveModelData& objective,
+                                     std::vector<ViewTypeItem>& list, bool conditionExpanded) const;
+    static void AddShopBundleViewModel(std::string stableId, const ShopUnlockConditionModelData& shop,
+                                       std::vector<ViewTypeItem>& list, bool conditionExpanded);
 
     Ref<SelectedAirline> _selectedAirline;
     Ref<SceneObject> _unlockTitle;
