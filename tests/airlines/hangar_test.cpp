@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "airlines/hangar/aircraft_livery_hangar_binder.h"
 #include "airlines/hangar/scene/hangar_aircraft_display.h"
 #include "airlines/hangar/screens/airline_hangar_screen.h"
@@ -280,6 +282,42 @@ TEST(AirlineLists, TheLiveryScreensAirlineRowPutsTheUnlockedAndTheModelsOwnFirst
     for (const ViewTypeItem& item : AirlineFilterAdapter::SortAirlineFilterList(list))
         order.push_back(item.Item.Get<IStableId>()->StableId());
     EXPECT_EQ(order, (std::vector<std::string>{"Bravo", "charlie", "Zulu", "Alpha"}));
+}
+
+// Each state of a livery has its own item: an owned one compares by what it shows, so an unchanged row is left as it
+// is, and tells its kind whatever the livery's own; a locked one is always built anew.
+TEST(LiveryItems, EachStateHasItsOwnItemAndAnOwnedLiverysComparesByWhatItShows) {
+    LiveryUnlockedSpecificViewModel first;
+    first.Id = "sunset";
+    first.LiveryName = "Sunset";
+    first.ClickAction = [] { return true; };
+    first.LiveryAssigned = true;
+    first.LiveryAircraftAirlineId = "a320+pax";
+    LiveryUnlockedSpecificViewModel other = first;
+    EXPECT_TRUE(first.Equals(other));
+    other.LiveryAssigned = false;
+    EXPECT_FALSE(first.Equals(other)) << "only the tick differs";
+    other = first;
+    other.ClickAction = [] { return true; };
+    EXPECT_FALSE(first.Equals(other)) << "another callback";
+    EXPECT_EQ(first.LiveryType, AircraftLiveryType::Specific);
+    EXPECT_EQ(LiveryUnlockedUniversalViewModel().LiveryType, AircraftLiveryType::Universal);
+
+    LiveryLockedViewModel locked;
+    locked.Id = "sunset";
+    EXPECT_FALSE(locked.Equals(LiveryLockedViewModel(locked)));
+    const std::uint32_t types[] = {locked.GetViewType(), LiveryInProgressViewModel().GetViewType(), first.GetViewType(),
+                                   LiveryUnlockedUniversalViewModel().GetViewType()};
+    EXPECT_THAT(types, testing::ElementsAre(0U, 1U, 2U, 3U));
+
+    // A condition's item answers only what its kind shows: a reached objective has no price to be skipped for.
+    const LiveryObjectiveToCollectViewModel reached;
+    const ViewModel& model = reached;
+    EXPECT_EQ(dynamic_cast<const ILiveryObjectiveCurrency*>(&model), nullptr);
+    EXPECT_EQ(dynamic_cast<const ILiveryObjectiveSkippable*>(&model), nullptr);
+    const std::uint32_t conditions[] = {LiveryPurchasableViewModel().GetViewType(),
+                                        LiveryObjectiveInProgressViewModel().GetViewType(), reached.GetViewType()};
+    EXPECT_THAT(conditions, testing::ElementsAre(1U, 2U, 3U));
 }
 
 // The airlines come over the models, and their way back leads to the model's liveries when the player came from them,
