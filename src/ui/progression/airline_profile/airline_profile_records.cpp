@@ -494,9 +494,10 @@ void PAXRanking::Show(const IPAXRanking& model) {
     }
     _rankingText->SetText(Numbers::ToPercentageDisplay(r));
     const Ranking k = _paxOverviewWindow->GetRankingByValue(r);
-    _rankingImage->SetSprite(k == Ranking::A || k == Ranking::B   ? _satisfactionGoodHeader
-                             : k == Ranking::C || k == Ranking::D ? _satisfactionNeutralHeader
-                                                                  : _satisfactionBadHeader);
+    // The best grade is good too, as the passengers' faces show it.
+    _rankingImage->SetSprite(k <= Ranking::B   ? _satisfactionGoodHeader
+                             : k <= Ranking::D ? _satisfactionNeutralHeader
+                                               : _satisfactionBadHeader);
     // The best grade reads the gradient at its start, where 1 - 1/k has no value.
     _rankingImage->SetColor(_paxOverviewWindow->GetColor(k));
 }
