@@ -95,46 +95,6 @@ TEST_F(AirlineProfileWindowTest, ThePassShowsItsRowsAtOnceAndWaitingPicturesUnti
     LocalService::SetCondition("all", ServiceCondition::Ok);
 }
 
-// The overview's score rows and the passengers tab's steps show one mark for each hundred of the airline's own
-// points, the rest of a hundred showing none; the figure beside a row is its share of the whole.
-TEST_F(AirlineProfileWindowTest, TheScoreRowsAndTheStepsShowAMarkForEachHundredPoints) {
-    Start();
-    ASSERT_TRUE(Ready());
-    const Ref<Airline> airline = FindById(GameData::Get().AllAirlines, "coralwing");
-    AirlinePaxSatisfaction& satisfaction = *airline->PaxSatisfaction();
-    const int terminal = satisfaction.PointsTerminal(), services = satisfaction.PointsServices();
-    FromJson(R"({"_pointsTerminal": 250, "_pointsServices": 399})", satisfaction);
-    const auto profile = UIManager::Instance()->Get<UIAirlineProfile>();
-    const auto shown = [&](std::string_view row) {
-        for (const Ref<Transform>& transform : profile->GetComponentsInChildren<Transform>(Inactive::Include)) {
-            if (transform->GetSceneObject().Name() != row) continue;
-            int count = 0;
-            for (const SceneObject* child : transform->GetSceneObject().Children())
-                count += child->ActiveSelf() && !child->GetComponent<Text>() ? 1 : 0;
-            return count;
-        }
-        return -1;
-    };
-
-    const AirlineOverviewUnlockedViewModel record =
-        AirlineViewModelFactory::GetOverviewUnlockedAirline(AirlineUnlockedProfileModelData(airline));
-    EXPECT_EQ(record.TerminalPoints, 250);
-    EXPECT_EQ(record.ServicePoints, 399);
-    EXPECT_EQ(PointsShareText(250, 649), "39%");
-    EXPECT_EQ(PointsShareText(0, 0), "0%");
-
-    profile->Open(airline, UIAirlineProfile::Tab::Overview, false);
-    RunFrames(5);
-    EXPECT_EQ(shown("TerminalPoints"), 2);
-    EXPECT_EQ(shown("ServicePoints"), 3);
-    profile->Open(airline, UIAirlineProfile::Tab::Pax, false);
-    RunFrames(5);
-    EXPECT_EQ(shown("TerminalSteps"), 2);
-    EXPECT_EQ(shown("ServiceSteps"), 3);
-    EXPECT_EQ(TakeErrors(), std::vector<std::string>{});
-    FromJson(Format(R"({{"_pointsTerminal": {0}, "_pointsServices": {1}}})", terminal, services), satisfaction);
-}
-
 // The passengers tab tells how far the airline's passengers walk, how long they wait and how crowded they stand
 // before they give nothing more: between the best and the worst of the areas, as far as the airline lets them go.
 TEST_F(AirlineProfileWindowTest, ThePassengersTabTellsWhatThePassengersLooselyAccept) {
@@ -244,6 +204,24 @@ TEST_F(AirlineProfileTest, TheEventClockOverACardShowsOnlyWhileTheEventRunsAndTh
     EXPECT_FALSE(Overlay::IsShown(std::nullopt, false)) << "no event";
     EXPECT_EQ(Overlay::RemainingText(std::nullopt), "<sprite=22> ");
     EXPECT_EQ(Overlay::RemainingText(hour), "<sprite=22> 01h");
+}
+
+// The content gives an airline's points out of a hundred; the score rows show a step per tenth of the whole.
+TEST_F(AirlineProfileTest, TheScoreRowsShowATenthOfThePassengersSatisfactionPerStep) {
+    struct Case {
+        int points, whole, scaled, shown;
+        const char* text;
+    };
+    for (const Case& c : {Case{75, 100, 750, 7, "75%"}, Case{25, 100, 250, 2, "25%"}, Case{60, 100, 600, 6, "60%"},
+                          Case{100, 100, 1000, 10, "100%"}, Case{300, 500, 600, 6, "60%"}, Case{0, 100, 0, 0, "0%"},
+                          Case{40, 0, 0, 0, "0%"}}) {
+        const int scaled = PointsOnScoreScale(c.points, c.whole);
+        EXPECT_EQ(scaled, c.scaled) << c.points << " of " << c.whole;
+        int shown = 0;
+        for (int i = 0; i < 10; ++i) shown += IsPointShown(i, scaled) ? 1 : 0;
+        EXPECT_EQ(shown, c.shown) << c.points << " of " << c.whole;
+        EXPECT_EQ(ScoreScaleShareText(scaled), c.text);
+    }
 }
 
 TEST_F(AirlineProfileTest, ARanksGaugeShowsItsHandleOnlyBetweenItsEnds) {

@@ -291,8 +291,8 @@ AirlineOverviewUnlockedViewModel AirlineViewModelFactory::GetOverviewUnlockedAir
     record.ContractType = data.ContractType.GetContractType();
     record.Probability = data.ContractType.Probability();
     if (data.PAXSatisfaction) {
-        record.ServicePoints = data.PAXSatisfaction->PointsServices();
-        record.TerminalPoints = data.PAXSatisfaction->PointsTerminal();
+        record.ServicePoints = PointsOnScoreScale(data.PAXSatisfaction->PointsServices(), *data.PAXSatisfaction);
+        record.TerminalPoints = PointsOnScoreScale(data.PAXSatisfaction->PointsTerminal(), *data.PAXSatisfaction);
     }
     record.PAXSpend = ToInt(data.PAXSpend);
     record.PAXBoardingRate = data.PAXBoardingRate;
@@ -466,11 +466,8 @@ SIMPLE_VIEW(PAXBoardingRate, IPAXBoardingRate,
 SIMPLE_VIEW(PAXSpendView, IPAXSpend,
             GetComponent<Text>()->SetText(Utils::DisplayDollarValue(model.PAXSpend, AbbreviationMode::None)));
 SIMPLE_VIEW(PAXTerminalPointsText, IPAXPoints,
-            GetComponent<Text>()->SetText(PointsShareText(model.TerminalPoints,
-                                                          model.TerminalPoints + model.ServicePoints)));
-SIMPLE_VIEW(PAXServicePointsText, IPAXPoints,
-            GetComponent<Text>()->SetText(PointsShareText(model.ServicePoints,
-                                                          model.TerminalPoints + model.ServicePoints)));
+            GetComponent<Text>()->SetText(ScoreScaleShareText(model.TerminalPoints)));
+SIMPLE_VIEW(PAXServicePointsText, IPAXPoints, GetComponent<Text>()->SetText(ScoreScaleShareText(model.ServicePoints)));
 SIMPLE_VIEW(AircraftNameView, IAircraftName, GetComponent<Text>()->SetText(model.Name));
 SIMPLE_VIEW(AircraftPaxView, IAircraftPAX, GetComponent<Text>()->SetText(model.PAX));
 SIMPLE_VIEW(AircraftIconView, IAircraftIcon, GetComponent<Image>()->SetSprite(model.IconSprite));
@@ -502,8 +499,16 @@ void PAXRanking::Show(const IPAXRanking& model) {
     _rankingImage->SetColor(_paxOverviewWindow->GetColor(k));
 }
 
-std::string PointsShareText(int points, int wholePoints) {
-    return Format("{0}%", wholePoints > 0 ? RoundToInt(points * 100.0 / wholePoints) : 0);
+int PointsOnScoreScale(int points, const AirlinePaxSatisfaction& satisfaction) {
+    return PointsOnScoreScale(points, satisfaction.PointsTerminal() + satisfaction.PointsServices());
+}
+
+int PointsOnScoreScale(int points, int wholePoints) {
+    return wholePoints > 0 ? RoundToInt(points * 1000.0 / wholePoints) : 0;
+}
+
+std::string ScoreScaleShareText(int points) {
+    return Format("{0}%", RoundToInt(points / 10.0));
 }
 
 namespace {

@@ -284,8 +284,12 @@ std::string ContractTypeText(ContractType type, float probability);
 inline bool IsPointShown(int index, int points) {
     return index < points / 100;
 }
-/// The share, in percent, that some of a passenger's satisfaction points are of the whole that the airline gives.
-std::string PointsShareText(int points, int wholePoints);
+/// Points of a passenger's satisfaction on the score rows' scale, where the whole of it is a thousand: a row shows a
+/// score object for each tenth. The airline's profile gives them out of its terminal and services points together.
+int PointsOnScoreScale(int points, const AirlinePaxSatisfaction& satisfaction);
+int PointsOnScoreScale(int points, int wholePoints);
+/// The share of a passenger's satisfaction that points on the score rows' scale are, in percent.
+std::string ScoreScaleShareText(int points);
 
 class PAXRanking final : public InterfaceView<IPAXRanking> {
     REFLECTED(PAXRanking, Behaviour);

@@ -712,9 +712,9 @@ void UIAirlineProfilePax::Open(const Ptr<PlayerAirline>& airline) {
     UIAirlineProfileSubPanel::Open(airline);
     const Ref<AirlinePaxSatisfaction>& satisfaction = airline->GetAirline()->PaxSatisfaction();
     if (!satisfaction) return;
-    // A step for each hundred points, as the overview's score rows show them.
-    const auto steps = [this](int points, const Ref<Transform>& parent) {
-        for (int i = 0; IsPointShown(i, points); ++i)
+    // A step for each tenth of what a passenger can give, as the overview's score rows show it.
+    const auto steps = [this, &satisfaction](int points, const Ref<Transform>& parent) {
+        for (int i = 0; i < PointsOnScoreScale(points, *satisfaction) / 100; ++i)
             Instantiate(_stepRequired, &parent->GetSceneObject())->SetActive(true);
     };
     steps(satisfaction->PointsTerminal(), _terminalStepRequiredParent);
