@@ -223,22 +223,13 @@ void OpenAirlinePassTab(const IAirlineData& airlineData, bool isAirlineEvent, bo
 }
 
 void CollectAirlinePassReward(const AirlineRewardModelData& reward, bool isAirlineEvent, bool isEventActive) {
+    // A second tap before the list is made again would grant the reward twice.
+    if (reward.RewardCollected()) return;
     if (!PassesEventGuard(reward, isAirlineEvent, isEventActive)) return;
     reward.CollectAirlinePassReward();
     const Ptr<paxhaven::AirlinePassReward>& collected = reward.AirlinePassReward();
     const paxhaven::Reward& granted = *collected->GetReward();
-    // Told right after the collection, under the reward's own kind: a currency reward whatever it pays in.
-    const Ptr<PlayerAirline> airline =
-        PlayerAirlineManager::Instance()->GetAirlinePlayerDataInCurrentAirport(*reward.Airline());
-    VelkorAnalytics::LogEvent(
-        AirlinePassRewardModel::AirlinePassProgressionEvent, true, false,
-        {{AirlinePassRewardModel::AirlineIdParam, reward.Airline()->Id()},
-         {AirlinePassRewardModel::AirlineRelationshipParam, airline ? airline->Relationship().Value() : 0},
-         {AirlinePassRewardModel::RankReachedParam,
-          airline && airline->PassData() ? airline->PassData()->PassCurrentRank().Value() : 0},
-         {AirlinePassRewardModel::RankCollectedParam, collected->Rank()},
-         {AirlinePassRewardModel::RewardTypeParam, ToString(granted.Type())},
-         {AirlinePassRewardModel::RewardAmountParam, granted.Amount()}});
+    SendAirlinePassProgressionEvent(*collected, reward.Airline());
     if (reward.RewardType() == RewardType::AircraftModel) {
         const auto* model = dynamic_cast<const AircraftModelReward*>(&granted);
         if (model && model->GetLivery()) {
@@ -249,6 +240,22 @@ void CollectAirlinePassReward(const AirlineRewardModelData& reward, bool isAirli
         }
     }
     UIManager::Instance()->OpenAirlinePassRewardPopup(collected->Rank(), granted, reward.Airline());
+}
+
+void SendAirlinePassProgressionEvent(const paxhaven::AirlinePassReward& airlinePassRankItem,
+                                     const Ref<paxhaven::Airline>& airline) {
+    const paxhaven::Reward& granted = *airlinePassRankItem.GetReward();
+    // Told right after the collection, under the reward's own kind: a currency reward whatever it pays in.
+    const Ptr<PlayerAirline> player = PlayerAirlineManager::Instance()->GetAirlinePlayerDataInCurrentAirport(*airline);
+    VelkorAnalytics::LogEvent(
+        AirlinePassRewardModel::AirlinePassProgressionEvent, true, false,
+        {{AirlinePassRewardModel::AirlineIdParam, airline->Id()},
+         {AirlinePassRewardModel::AirlineRelationshipParam, player ? player->Relationship().Value() : 0},
+         {AirlinePassRewardModel::RankReachedParam,
+          player && player->PassData() ? player->PassData()->PassCurrentRank().Value() : 0},
+         {AirlinePassRewardModel::RankCollectedParam, airlinePassRankItem.Rank()},
+         {AirlinePassRewardModel::RewardTypeParam, ToString(granted.Type())},
+         {AirlinePassRewardModel::RewardAmountParam, granted.Amount()}});
 }
 
 }  // namespace AirlineViewModelFactory

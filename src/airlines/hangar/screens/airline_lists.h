@@ -95,7 +95,11 @@ AircraftHistoryViewModel GetHistory(const AircraftHangarInfoModelData& model);
 LocalizedString GetEventAirlineMicroMessageError(const std::string& airlineName);
 void OpenAircraftTab(const IAirlineData& airlineData, bool isAirlineEvent, bool isEventActive);
 void OpenAirlinePassTab(const IAirlineData& airlineData, bool isAirlineEvent, bool isEventActive, int unlockRank);
+/// Does nothing for a reward already collected.
 void CollectAirlinePassReward(const AirlineRewardModelData& reward, bool isAirlineEvent, bool isEventActive);
+/// Tells the analytics of a collected pass reward, with the pass as it stands after the collection.
+void SendAirlinePassProgressionEvent(const AirlinePassReward& airlinePassRankItem,
+                                     const Ref<paxhaven::Airline>& airline);
 
 }  // namespace AirlineViewModelFactory
 
