@@ -40,6 +40,7 @@ namespace paxhaven {
 REFLECT(AirlineEventLockedView, OPTIONAL(_invert));
 REFLECT(AirlineEventTimerVisibilityView);
 REFLECT(AirlineEventTimerView);
+REFLECT(AirlineDataColorView);
 REFLECT(AirlineUnlockRequirementListView, _title, _requirementTemplate, _container);
 REFLECT(AirlineByAircraftAdapter, _airlineLocked, _airlineInProgress, _airlineToCollect, _aircraftHistory,
         _aircraftDetails);
@@ -132,6 +133,29 @@ AirlineFilterViewModel GetAirlineFilter(Action selectAirline, const IAirlineData
     row.IsAirlineUnlocked = model.AirlineUnlocked();
     row.Id = model.Id();
     row.Type = viewType;
+    return row;
+}
+
+AirlineFleetViewModel GetAirlineFleet(const AirlineModelData& model,
+                                      std::vector<Ptr<AircraftLiveryModelData>> aircraftList,
+                                      Function<void(bool)> favouriteAction, Action selectAirline, Action clickAction,
+                                      std::uint32_t viewType) {
+    AirlineFleetViewModel row;
+    row.Type = viewType;
+    row.AirlineId = model.Id();
+    row.SelectAction = std::move(selectAirline);
+    row.AircraftList = std::move(aircraftList);
+    row.BannerSprite = model.AirlineLogo();
+    row.Click = std::move(clickAction);
+    row.FleetAirline = model.Airline();
+    row.AirlineName = model.Name();
+    row.IsAirlineEvent = model.IsEventAirline;
+    row.IsMainEventAirline = model.IsMainEventAirline;
+    row.IsEventActive = model.IsEventActive;
+    row.EventEndDate = model.EventEndDate;
+    row.AirlineFavourite = model.AirlineFavourite();
+    row.AirlineFavouriteAction = std::move(favouriteAction);
+    row.IsAirlineUnlocked = model.AirlineUnlocked();
     return row;
 }
 
@@ -503,6 +527,10 @@ void AirlineEventTimerVisibilityView::OnEnable() {
     ObserveEventRule(*this, &AirlineEventRules::IsEventTimerVisible)
         .Subscribe([this](bool visible) { Show(*_canvasGroup, visible); })
         .AddToOnDisable(this);
+}
+
+void AirlineDataColorView::Show(const IAirlineData& model) {
+    GetComponent<Image>()->SetColor(model.AirlineColor());
 }
 
 void AirlineEventTimerView::OnCreate() {

@@ -2,6 +2,7 @@
 
 #include "airlines/hangar/screens/hangar_view_models.h"
 #include "ui/framework/lists/adapters/view_type_adapters.h"
+#include "ui/widgets/views.h"
 
 namespace paxhaven {
 
@@ -32,6 +33,35 @@ struct IAirlineEvent {
     bool IsAirlineEvent = false, IsMainEventAirline = false, IsEventActive = false;
     std::optional<DateTime> EventEndDate;
     bool operator==(const IAirlineEvent&) const = default;
+};
+
+VIEW_MODEL_INTERFACE(IAirlineFavourite, bool, AirlineFavourite);
+VIEW_MODEL_INTERFACE(IAirlineFavouriteAction, Function<void(bool)>, AirlineFavouriteAction);
+VIEW_MODEL_INTERFACE(IAirlineAircraftList, std::vector<Ptr<AircraftLiveryModelData>>, AircraftList);
+
+/// An airline of the airline screen, with its fleet. Its flags are those of the moment it was made; what it says as
+/// airline data (name, logos, colour, whether the airline is unlocked) is read from the airline at each call.
+struct AirlineFleetViewModel final : ViewModel,
+                                     IStableId,
+                                     IViewType,
+                                     IAirlineData,
+                                     IAirlineName,
+                                     IAirlineFavourite,
+                                     IAirlineFavouriteAction,
+                                     IAirlineEvent,
+                                     IAirlineBanner,
+                                     IAircraftSelectAction,
+                                     IAirlineAircraftList,
+                                     IAirlineClickButton,
+                                     IAirlineUnlocked {
+    VIEW_MODEL(AirlineFleetViewModel);
+    std::string StableId() const override { return AirlineId; }
+    std::uint32_t GetViewType() const override { return Type; }
+    const Ref<paxhaven::Airline>& Airline() const override { return FleetAirline; }
+
+    std::string AirlineId;
+    std::uint32_t Type = 0;
+    Ref<paxhaven::Airline> FleetAirline;
 };
 
 /// An airline of the airline row of the aircraft's livery screen.
@@ -90,6 +120,11 @@ AirlineRouteViewModel GetInProgress(std::string stableId, const Ptr<AirlineRewar
                                     const AircraftModel& aircraft, bool conditionExpanded);
 AirlineRouteViewModel GetToCollect(std::string stableId, const Ptr<AirlineRewardModelData>& model,
                                    const AircraftModel& aircraft, bool conditionExpanded);
+/// The flags and the favourite are those of the entry now; the callbacks are the caller's.
+AirlineFleetViewModel GetAirlineFleet(const AirlineModelData& model,
+                                      std::vector<Ptr<AircraftLiveryModelData>> aircraftList,
+                                      Function<void(bool)> favouriteAction, Action selectAirline, Action clickAction,
+                                      std::uint32_t viewType);
 AircraftDetailsViewModel GetDetails(const AircraftHangarInfoModelData& model);
 AircraftHistoryViewModel GetHistory(const AircraftHangarInfoModelData& model);
 LocalizedString GetEventAirlineMicroMessageError(const std::string& airlineName);
@@ -192,6 +227,13 @@ class AirlineEventTimerVisibilityView final : public Behaviour {
     void OnEnable() override;
 
     Ref<CanvasGroup> _canvasGroup;
+};
+
+/// The airline's colour on the image of its object, as the airline has it now.
+class AirlineDataColorView final : public InterfaceView<IAirlineData> {
+    REFLECTED(AirlineDataColorView, Behaviour);
+
+    void Show(const IAirlineData& model) override;
 };
 
 /// The time left of the airline's event, once a second.
