@@ -11,6 +11,7 @@
 #include "airlines/liveries/livery.h"
 #include "airlines/liveries/livery_objective.h"
 #include "airlines/liveries/player_livery_manager.h"
+#include "airlines/partnerships/airline_pass.h"
 #include "airlines/partnerships/player_airline.h"
 #include "airlines/partnerships/player_airline_manager.h"
 #include "airport/aircraft/model/aircraft_model_view.h"
@@ -269,6 +270,35 @@ TEST_F(Hangar, AnAirlinesFleetRowKeepsItsFlagsAndReadsTheAirlineLive) {
     EXPECT_EQ(data.Name(), airline->BaseName());
     EXPECT_EQ(data.AirlineIcon(), airline->GetLogoSmall());
     EXPECT_EQ(data.AirlineColor(), airline->GetColor());
+}
+
+// An airline as a way to a model comes in three kinds: a locked one tells nothing of its pass, while one on its way
+// and one to collect tell the pass's rank against the reward's, as numbers and as text.
+TEST_F(Hangar, OnlyAnUnlockedAirlineAsAWayToAModelTellsWhereItsPassStands) {
+    const Ref<Airline> coralwing = Partner("coralwing");
+    const Ptr<AirlinePassData> pass =
+        PlayerAirlineManager::Instance()->GetAirlinePlayerDataInCurrentAirport(*coralwing)->PassData();
+    const auto entry = Make<AirlineRewardModelData>(coralwing, pass->PassRewardByLevel()[3]);
+    const AircraftModel& model = *Directory().AirlineToAircraft().at("coralwing").front();
+    const int rank = pass->PassCurrentRank().Value();
+
+    const AnyModel locked = AirlineViewModelFactory::GetLocked("C1", entry, model, true);
+    EXPECT_EQ(locked.Get<IViewType>()->GetViewType(), 5U);
+    EXPECT_EQ(locked.Get<IStableId>()->StableId(), "C1");
+    EXPECT_TRUE(locked.Get<IUnlockConditionExpanded>()->UnlockConditionExpanded);
+    EXPECT_FALSE(locked.Is<IAirlinePassLevel>());
+    EXPECT_FALSE(locked.Is<IAirlinePassRewardLevelText>());
+
+    const AnyModel kinds[] = {AirlineViewModelFactory::GetInProgress("C2", entry, model, false),
+                              AirlineViewModelFactory::GetToCollect("C2", entry, model, false)};
+    for (std::uint32_t type = 6; const AnyModel& each : kinds) {
+        EXPECT_EQ(each.Get<IViewType>()->GetViewType(), type++);
+        EXPECT_EQ(each.Get<IAirlinePassLevel>()->AirlinePassLevel, rank);
+        EXPECT_EQ(each.Get<IAirlinePassLevelText>()->AirlinePassLevelText, std::to_string(rank));
+        EXPECT_EQ(each.Get<IAirlinePassRewardLevel>()->AirlinePassRewardLevel, 3);
+        EXPECT_EQ(each.Get<IAirlinePassRewardLevelText>()->AirlinePassRewardLevelText, "3");
+        EXPECT_EQ(each.Get<IAirlineName>()->AirlineName, coralwing->BaseName());
+    }
 }
 
 // Each airline of the hangar's airline list shows its own colour beside its logo.

@@ -94,11 +94,9 @@ bool PassesEventGuard(const IAirlineData& airline, bool isAirlineEvent, bool isE
 }
 
 template <class Entry>
-AirlineRouteViewModel Route(std::string stableId, const Entry& model, const AircraftModel& aircraft,
-                            bool conditionExpanded, std::uint32_t type) {
-    AirlineRouteViewModel row;
+void Route(AirlineRouteFields& row, std::string stableId, const Entry& model, const AircraftModel& aircraft,
+           bool conditionExpanded) {
     row.Id = std::move(stableId);
-    row.Type = type;
     row.AirlineName = model.Name();
     row.BannerSprite = model.AirlineLogo();
     row.AirlineColor = model.AirlineColor();
@@ -109,10 +107,9 @@ AirlineRouteViewModel Route(std::string stableId, const Entry& model, const Airc
     row.IsEventActive = model.IsEventActive;
     row.EventEndDate = model.EventEndDate;
     row.UnlockConditionExpanded = conditionExpanded;
-    return row;
 }
 
-void WithPass(AirlineRouteViewModel& row, const AirlineRewardModelData& model) {
+void WithPass(AirlinePassRouteFields& row, const AirlineRewardModelData& model) {
     row.AirlinePassLevel = model.AirlinePassLevel();
     row.AirlinePassRewardLevel = model.RewardUnlockRank();
     row.AirlinePassLevelText = std::to_string(row.AirlinePassLevel);
@@ -163,9 +160,10 @@ namespace {
 
 /// An airline still to unlock: a tap leads to its profile.
 template <class Entry>
-AirlineRouteViewModel Locked(std::string stableId, const Ptr<Entry>& model, const AircraftModel& aircraft,
-                             bool conditionExpanded) {
-    AirlineRouteViewModel row = Route(std::move(stableId), *model, aircraft, conditionExpanded, LockedViewType);
+AirlineLockedViewModel Locked(std::string stableId, const Ptr<Entry>& model, const AircraftModel& aircraft,
+                              bool conditionExpanded) {
+    AirlineLockedViewModel row;
+    Route(row, std::move(stableId), *model, aircraft, conditionExpanded);
     row.Click = [model, event = model->IsEventAirline, active = model->IsEventActive] {
         OpenAircraftTab(*model, event, active);
     };
@@ -181,19 +179,20 @@ AirlineRouteViewModel Locked(std::string stableId, const Ptr<Entry>& model, cons
 
 }  // namespace
 
-AirlineRouteViewModel GetLocked(std::string stableId, const Ptr<AirlineModelData>& model, const AircraftModel& aircraft,
-                                bool conditionExpanded) {
+AirlineLockedViewModel GetLocked(std::string stableId, const Ptr<AirlineModelData>& model,
+                                 const AircraftModel& aircraft, bool conditionExpanded) {
     return Locked(std::move(stableId), model, aircraft, conditionExpanded);
 }
 
-AirlineRouteViewModel GetLocked(std::string stableId, const Ptr<AirlineRewardModelData>& model,
-                                const AircraftModel& aircraft, bool conditionExpanded) {
+AirlineLockedViewModel GetLocked(std::string stableId, const Ptr<AirlineRewardModelData>& model,
+                                 const AircraftModel& aircraft, bool conditionExpanded) {
     return Locked(std::move(stableId), model, aircraft, conditionExpanded);
 }
 
-AirlineRouteViewModel GetInProgress(std::string stableId, const Ptr<AirlineRewardModelData>& model,
-                                    const AircraftModel& aircraft, bool conditionExpanded) {
-    AirlineRouteViewModel row = Route(std::move(stableId), *model, aircraft, conditionExpanded, InProgressViewType);
+AirlineInProgressViewModel GetInProgress(std::string stableId, const Ptr<AirlineRewardModelData>& model,
+                                         const AircraftModel& aircraft, bool conditionExpanded) {
+    AirlineInProgressViewModel row;
+    Route(row, std::move(stableId), *model, aircraft, conditionExpanded);
     WithPass(row, *model);
     row.Click = [model, event = model->IsEventAirline, active = model->IsEventActive] {
         OpenAirlinePassTab(*model, event, active, model->RewardUnlockRank());
@@ -201,9 +200,10 @@ AirlineRouteViewModel GetInProgress(std::string stableId, const Ptr<AirlineRewar
     return row;
 }
 
-AirlineRouteViewModel GetToCollect(std::string stableId, const Ptr<AirlineRewardModelData>& model,
-                                   const AircraftModel& aircraft, bool conditionExpanded) {
-    AirlineRouteViewModel row = Route(std::move(stableId), *model, aircraft, conditionExpanded, ToCollectViewType);
+AirlineToCollectViewModel GetToCollect(std::string stableId, const Ptr<AirlineRewardModelData>& model,
+                                       const AircraftModel& aircraft, bool conditionExpanded) {
+    AirlineToCollectViewModel row;
+    Route(row, std::move(stableId), *model, aircraft, conditionExpanded);
     WithPass(row, *model);
     row.Click = [model, event = model->IsEventAirline, active = model->IsEventActive] {
         CollectAirlinePassReward(*model, event, active);
@@ -320,18 +320,18 @@ void AirlineByAircraftAdapter::Initialize(const Ptr<AircraftHangarInfoModelData>
     for (const Ptr<AirlineModelData>& entry : airlines->AirlineModelList) {
         if (!entry->AirlineUnlocked())
             items.emplace_back(
-                Make<AirlineRouteViewModel>(AirlineViewModelFactory::GetLocked(entry->Id(), entry, aircraft, true)));
+                Make<AirlineLockedViewModel>(AirlineViewModelFactory::GetLocked(entry->Id(), entry, aircraft, true)));
     }
     for (const Ptr<AirlineRewardModelData>& entry : airlines->AirlineRewardModelList) {
         if (entry->RewardCollected() || entry->RewardType() != RewardType::AircraftModel) continue;
         if (!entry->AirlineUnlocked())
             items.emplace_back(
-                Make<AirlineRouteViewModel>(AirlineViewModelFactory::GetLocked(entry->Id(), entry, aircraft, true)));
+                Make<AirlineLockedViewModel>(AirlineViewModelFactory::GetLocked(entry->Id(), entry, aircraft, true)));
         else if (entry->RewardToCollect())
-            items.emplace_back(
-                Make<AirlineRouteViewModel>(AirlineViewModelFactory::GetToCollect(entry->Id(), entry, aircraft, true)));
+            items.emplace_back(Make<AirlineToCollectViewModel>(
+                AirlineViewModelFactory::GetToCollect(entry->Id(), entry, aircraft, true)));
         else
-            items.emplace_back(Make<AirlineRouteViewModel>(
+            items.emplace_back(Make<AirlineInProgressViewModel>(
                 AirlineViewModelFactory::GetInProgress(entry->Id(), entry, aircraft, true)));
     }
     items.emplace_back(Make<AircraftHistoryViewModel>(AirlineViewModelFactory::GetHistory(*aircraftInfo)));

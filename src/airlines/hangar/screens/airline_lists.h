@@ -81,45 +81,67 @@ struct AirlineFilterViewModel final : ViewModel,
     std::uint32_t Type = 0;
 };
 
-/// An airline as a way to a model: locked (5), its pass on the way to the reward (6), or the reward to collect (7).
-struct AirlineRouteViewModel final : ViewModel,
-                                     IStableId,
-                                     IAirlineName,
-                                     IAirlineBanner,
-                                     IAirlineColor,
-                                     IAirlinePassLevel,
-                                     IAirlinePassLevelText,
-                                     IAirlinePassRewardLevel,
-                                     IAirlinePassRewardLevelText,
-                                     IAirlineClickButton,
-                                     IUnlockConditionExpanded,
-                                     IAircraftDefault,
-                                     IAirlineEvent,
-                                     IAirlineUnlocked,
-                                     IAirlineUnlockObjectives,
-                                     IViewType {
-    VIEW_MODEL(AirlineRouteViewModel);
-    std::string StableId() const override { return Id; }
-    std::uint32_t GetViewType() const override { return Type; }
+namespace AirlineViewModelFactory {
 
+/// The three kinds of an airline as a way to a model.
+inline constexpr std::uint32_t LockedViewType = 5, InProgressViewType = 6, ToCollectViewType = 7;
+
+}  // namespace AirlineViewModelFactory
+
+/// What an airline as a way to a model shows in each of its three kinds.
+struct AirlineRouteFields : IAirlineName,
+                            IAirlineBanner,
+                            IAirlineColor,
+                            IAirlineClickButton,
+                            IUnlockConditionExpanded,
+                            IAircraftDefault,
+                            IAirlineEvent,
+                            IAirlineUnlocked {
     std::string Id;
-    std::uint32_t Type = 0;
+    bool operator==(const AirlineRouteFields&) const = default;
+};
+
+/// Where the airline's pass stands against the rank that gives the model.
+struct AirlinePassRouteFields : IAirlinePassLevel,
+                                IAirlinePassLevelText,
+                                IAirlinePassRewardLevel,
+                                IAirlinePassRewardLevelText {
+    bool operator==(const AirlinePassRouteFields&) const = default;
+};
+
+/// An airline still to unlock, with what unlocking it asks here.
+struct AirlineLockedViewModel final : ViewModel, IStableId, AirlineRouteFields, IAirlineUnlockObjectives, IViewType {
+    VIEW_MODEL(AirlineLockedViewModel);
+    std::string StableId() const override { return Id; }
+    std::uint32_t GetViewType() const override { return AirlineViewModelFactory::LockedViewType; }
+};
+
+/// An unlocked airline whose pass is on its way to the rank that gives the model.
+struct AirlineInProgressViewModel final : ViewModel, IStableId, AirlineRouteFields, AirlinePassRouteFields, IViewType {
+    VIEW_MODEL(AirlineInProgressViewModel);
+    std::string StableId() const override { return Id; }
+    std::uint32_t GetViewType() const override { return AirlineViewModelFactory::InProgressViewType; }
+};
+
+/// An unlocked airline whose pass holds the reward ready to collect.
+struct AirlineToCollectViewModel final : ViewModel, IStableId, AirlineRouteFields, AirlinePassRouteFields, IViewType {
+    VIEW_MODEL(AirlineToCollectViewModel);
+    std::string StableId() const override { return Id; }
+    std::uint32_t GetViewType() const override { return AirlineViewModelFactory::ToCollectViewType; }
 };
 
 namespace AirlineViewModelFactory {
 
-inline constexpr std::uint32_t LockedViewType = 5, InProgressViewType = 6, ToCollectViewType = 7;
-
 AirlineFilterViewModel GetAirlineFilter(Action selectAirline, const IAirlineData& model, const AircraftModel& aircraft,
                                         std::uint32_t viewType);
-AirlineRouteViewModel GetLocked(std::string stableId, const Ptr<AirlineModelData>& model, const AircraftModel& aircraft,
-                                bool conditionExpanded);
-AirlineRouteViewModel GetLocked(std::string stableId, const Ptr<AirlineRewardModelData>& model,
-                                const AircraftModel& aircraft, bool conditionExpanded);
-AirlineRouteViewModel GetInProgress(std::string stableId, const Ptr<AirlineRewardModelData>& model,
-                                    const AircraftModel& aircraft, bool conditionExpanded);
-AirlineRouteViewModel GetToCollect(std::string stableId, const Ptr<AirlineRewardModelData>& model,
-                                   const AircraftModel& aircraft, bool conditionExpanded);
+AirlineLockedViewModel GetLocked(std::string stableId, const Ptr<AirlineModelData>& model,
+                                 const AircraftModel& aircraft, bool conditionExpanded);
+AirlineLockedViewModel GetLocked(std::string stableId, const Ptr<AirlineRewardModelData>& model,
+                                 const AircraftModel& aircraft, bool conditionExpanded);
+AirlineInProgressViewModel GetInProgress(std::string stableId, const Ptr<AirlineRewardModelData>& model,
+                                         const AircraftModel& aircraft, bool conditionExpanded);
+AirlineToCollectViewModel GetToCollect(std::string stableId, const Ptr<AirlineRewardModelData>& model,
+                                       const AircraftModel& aircraft, bool conditionExpanded);
 /// The flags and the favourite are those of the entry now; the callbacks are the caller's.
 AirlineFleetViewModel GetAirlineFleet(const AirlineModelData& model,
                                       std::vector<Ptr<AircraftLiveryModelData>> aircraftList,
