@@ -472,11 +472,11 @@ SIMPLE_VIEW(AircraftNameView, IAircraftName, GetComponent<Text>()->SetText(model
 SIMPLE_VIEW(AircraftPAXView, IAircraftPAX, GetComponent<Text>()->SetText(model.PAX));
 SIMPLE_VIEW(AircraftIconView, IAircraftIcon, GetComponent<Image>()->SetSprite(model.IconSprite));
 SIMPLE_VIEW(AircraftChargesView, IAirlineCharges,
-            GetComponent<Text>()->SetText(Utils::DisplayDollarValue(static_cast<std::int64_t>(model.AircraftCharges),
+            GetComponent<Text>()->SetText(Utils::DisplayDollarValue(ToInt64(model.AircraftCharges),
                                                                     AbbreviationMode::None)));
 
-SIMPLE_VIEW(PaxChargesView, IAirlineCharges,
-            GetComponent<Text>()->SetText(Utils::DisplayDollarValue(static_cast<std::int64_t>(model.PAXCharges),
+SIMPLE_VIEW(AircraftPAXChargesView, IAirlineCharges,
+            GetComponent<Text>()->SetText(Utils::DisplayDollarValue(ToInt64(model.PAXCharges),
                                                                     AbbreviationMode::None)));
 
 }  // namespace
