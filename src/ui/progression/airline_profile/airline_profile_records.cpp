@@ -469,14 +469,14 @@ SIMPLE_VIEW(PAXTerminalPointsText, IPAXPoints,
             GetComponent<Text>()->SetText(ScoreScaleShareText(model.TerminalPoints)));
 SIMPLE_VIEW(PAXServicePointsText, IPAXPoints, GetComponent<Text>()->SetText(ScoreScaleShareText(model.ServicePoints)));
 SIMPLE_VIEW(AircraftNameView, IAircraftName, GetComponent<Text>()->SetText(model.Name));
-SIMPLE_VIEW(AircraftPaxView, IAircraftPAX, GetComponent<Text>()->SetText(model.PAX));
+SIMPLE_VIEW(AircraftPAXView, IAircraftPAX, GetComponent<Text>()->SetText(model.PAX));
 SIMPLE_VIEW(AircraftIconView, IAircraftIcon, GetComponent<Image>()->SetSprite(model.IconSprite));
 SIMPLE_VIEW(AircraftChargesView, IAirlineCharges,
-            GetComponent<Text>()->SetText(Utils::DisplayDollarValue(static_cast<std::int64_t>(model.AircraftCharges),
+            GetComponent<Text>()->SetText(Utils::DisplayDollarValue(ToInt64(model.AircraftCharges),
                                                                     AbbreviationMode::None)));
 
-SIMPLE_VIEW(PaxChargesView, IAirlineCharges,
-            GetComponent<Text>()->SetText(Utils::DisplayDollarValue(static_cast<std::int64_t>(model.PAXCharges),
+SIMPLE_VIEW(AircraftPAXChargesView, IAirlineCharges,
+            GetComponent<Text>()->SetText(Utils::DisplayDollarValue(ToInt64(model.PAXCharges),
                                                                     AbbreviationMode::None)));
 
 }  // namespace
