@@ -1,12 +1,21 @@
+#include "airlines/partnerships/player_airline_manager.h"
 #include "airport/buildables/equipment.h"
+#include "app/config/airport_data.h"
 #include "app/config/buildables/buildable_configuration.h"
+#include "app/startup/airport.h"
+#include "app/startup/game_initialization_status.h"
+#include "app/startup/in_game_loading.h"
 #include "economy/inventory/player_inventory.h"
 #include "engine/assets/assets.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/input_field.h"
+#include "save/gateway/save_table.h"
+#include "save/tables/skip_time_table.h"
+#include "simulation/core/game_date.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
+#include "simulation/core/game_engine_time_manager.h"
 #include "simulation/running_game_test.h"
 #include "ui/shell/assets/game_asset_cache.h"
 
@@ -42,6 +51,35 @@ children:
         button->OnClick().Invoke();
         for (const Ref<Equipment>& equipment : wearing) EXPECT_FLOAT_EQ(equipment->WearPercentage(), wear) << typed;
     }
+}
+
+// Typed minutes move the clock on; a number that is not above 0 leaves it where it is, as it only moves forward.
+TEST_F(CheatButtons, TheTimeSkipMovesOnlyForwardByTheTypedMinutes) {
+    Boot();
+    WriteContent("skip.prefab.yaml", R"(
+children:
+  - { use: ui/kit/input, id: minutes }
+  - { use: ui/kit/button, id: skip, components: { TimeSkipButton: { _minutesToSkipInputField: $minutes } } }
+)");
+    const Ref<SceneObject> card = Instantiate(Assets::Load<SceneObject>("skip"));
+    card->SetActive(true);
+    RunFrames();
+    const Ref<InputField> minutes = card->Children().at(0)->GetComponent<InputField>();
+    const Ref<Button> skip = card->Children().at(1)->GetComponent<Button>();
+    const auto skipping = [] { return GameEngine::TimeManager().SkippingTime.Value(); };
+
+    for (const char* typed : {"-5", "0", "", "soon"}) {
+        const std::int64_t before = GameDate::Now();
+        minutes->SetText(typed);
+        skip->OnClick().Invoke();
+        EXPECT_FALSE(skipping()) << typed;
+        EXPECT_EQ(GameDate::Now(), before) << typed;
+    }
+    const std::int64_t before = GameDate::Now();
+    minutes->SetText("30");
+    skip->OnClick().Invoke();
+    EXPECT_TRUE(skipping());
+    EXPECT_GE(GameDate::Now(), before + 30 * 60);
 }
 
 // Once the Tools page has cached the debugging buildable, "One of each" still gives only what is saved: the
