@@ -82,6 +82,32 @@ children:
     EXPECT_GE(GameDate::Now(), before + 30 * 60);
 }
 
+// Each button gives back one kind of the day's time skips and leaves the two others as they are.
+TEST_F(CheatButtons, EachSkipCounterHasAButtonOfItsOwn) {
+    Boot();
+    WriteContent("skips.prefab.yaml", R"(
+children:
+  - { use: ui/kit/button, components: { ResetSkipTimeFree: {} } }
+  - { use: ui/kit/button, components: { ResetSkipTimeAd: {} } }
+  - { use: ui/kit/button, components: { ResetSkipTimePaid: {} } }
+)");
+    const Ref<SceneObject> card = Instantiate(Assets::Load<SceneObject>("skips"));
+    card->SetActive(true);
+    RunFrames();
+    SkipTimeTable& table = Saved<SkipTimeTable>();
+    const auto counters = [&] {
+        return std::vector<int>{table.SkipTimeCounterFree(), table.SkipTimeCounterAd(), table.SkipTimeCounterPaid()};
+    };
+    const std::vector<int> expected[] = {{0, 2, 3}, {1, 0, 3}, {1, 2, 0}};
+    for (std::size_t button = 0; button < 3; ++button) {
+        table.UpdateSkipTimeCounterFree(1);
+        table.UpdateSkipTimeCounterAd(2);
+        table.UpdateSkipTimeCounterPaid(3);
+        card->Children().at(button)->GetComponent<Button>()->OnClick().Invoke();
+        EXPECT_EQ(counters(), expected[button]) << button;
+    }
+}
+
 // Once the Tools page has cached the debugging buildable, "One of each" still gives only what is saved: the
 // debugging one would leave a row in the saved inventory of a buildable that is never saved.
 TEST_F(CheatButtons, OneOfEachLeavesOutTheBuildableThatIsNeverSaved) {

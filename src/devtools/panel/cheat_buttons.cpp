@@ -226,17 +226,25 @@ class ResetAllAchievements final : public BaseButton {
 };
 REFLECT(ResetAllAchievements);
 
-/// Gives back the free, ad and paid time skips of the day.
-class ResetSkipTimeCounters final : public BaseButton {
-    REFLECTED(ResetSkipTimeCounters, BaseButton);
+// Each gives back one kind of the day's time skips: the free ones, those watched for an ad, those paid for.
 
-    void OnClick() override {
-        Saved<SkipTimeTable>().UpdateSkipTimeCounterFree(0);
-        Saved<SkipTimeTable>().UpdateSkipTimeCounterAd(0);
-        Saved<SkipTimeTable>().UpdateSkipTimeCounterPaid(0);
-    }
+class ResetSkipTimeFree final : public BaseButton {
+    REFLECTED(ResetSkipTimeFree, BaseButton);
+    void OnClick() override { Saved<SkipTimeTable>().UpdateSkipTimeCounterFree(0); }
 };
-REFLECT(ResetSkipTimeCounters);
+REFLECT(ResetSkipTimeFree);
+
+class ResetSkipTimeAd final : public BaseButton {
+    REFLECTED(ResetSkipTimeAd, BaseButton);
+    void OnClick() override { Saved<SkipTimeTable>().UpdateSkipTimeCounterAd(0); }
+};
+REFLECT(ResetSkipTimeAd);
+
+class ResetSkipTimePaid final : public BaseButton {
+    REFLECTED(ResetSkipTimePaid, BaseButton);
+    void OnClick() override { Saved<SkipTimeTable>().UpdateSkipTimeCounterPaid(0); }
+};
+REFLECT(ResetSkipTimePaid);
 
 /// Unlocks the airlines of the airport in play, or every airline in every airport.
 class UnlockAllAirlinesButton final : public BaseButton {
