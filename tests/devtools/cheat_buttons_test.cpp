@@ -108,6 +108,40 @@ children:
     }
 }
 
+// The new game in a named airport comes a quarter of a second after the tap, under the overlay, and not at all if the
+// button is gone by then.
+TEST_F(CheatButtons, ANewGameInANamedAirportWaitsAQuarterOfASecond) {
+    Boot();
+    WriteContent(
+        "again.prefab.yaml",
+        "use: ui/kit/button\ncomponents: { ResetSaveAirportDebugButton: { _startingAirport: madeira_airport } }");
+    const auto saveLoaded = [] { return GameInitializationStatus::SaveFileLoaded().Value(); };
+    ASSERT_NE(Airport::Current()->Id(), "madeira_airport");
+
+    Ref<SceneObject> button = Instantiate(Assets::Load<SceneObject>("again"));
+    button->SetActive(true);
+    button->GetComponent<Button>()->OnClick().Invoke();
+    EXPECT_TRUE(InGameLoading::InProgress().Value());
+    RunFrames(10, 0.02);
+    EXPECT_TRUE(saveLoaded()) << "not before a quarter of a second";
+    DestroyImmediate(button.Get());
+    RunFrames(30, 0.02);
+    EXPECT_TRUE(saveLoaded()) << "the button is gone, and its reset with it";
+    InGameLoading::Hide(InGameLoadingIds::ResetSave);
+
+    button = Instantiate(Assets::Load<SceneObject>("again"));
+    button->SetActive(true);
+    button->GetComponent<Button>()->OnClick().Invoke();
+    const auto inMadeira = [] {
+        const Ref<AirportData> airport = Airport::Current();
+        return GameInitializationStatus::GameReady().Value() && airport && airport->Id() == "madeira_airport";
+    };
+    for (int frame = 0; frame < 6000 && !inMadeira(); ++frame) RunFrames();
+    ASSERT_TRUE(inMadeira());
+    const auto& airlines = PlayerAirlineManager::Instance()->CurrentAirportAirlines();
+    EXPECT_NE(airlines.begin(), airlines.end()) << "the new game has the airlines of its airport";
+}
+
 // Once the Tools page has cached the debugging buildable, "One of each" still gives only what is saved: the
 // debugging one would leave a row in the saved inventory of a buildable that is never saved.
 TEST_F(CheatButtons, OneOfEachLeavesOutTheBuildableThatIsNeverSaved) {

@@ -328,18 +328,32 @@ class RerollDailyMissionRewardsDebugButton final : public BaseButton {
 };
 REFLECT(RerollDailyMissionRewardsDebugButton);
 
-/// Starts a new game: in the initial airport, or in the one it names.
+/// Starts a new game in the initial airport.
 class DeleteSaveAndRestartButton final : public BaseButton {
     REFLECTED(DeleteSaveAndRestartButton, BaseButton);
 
     void OnClick() override {
         InGameLoading::Show(InGameLoadingIds::ResetSave, {}, true);
-        GameMaster::Instance()->ResetSave(_startingAirport);
+        GameMaster::Instance()->ResetSave();
+    }
+};
+REFLECT(DeleteSaveAndRestartButton);
+
+/// Starts a new game in the airport it names. The reset waits a quarter of a second under the overlay, and does not
+/// come if the button is gone by then.
+class ResetSaveAirportDebugButton final : public BaseButton {
+    REFLECTED(ResetSaveAirportDebugButton, BaseButton);
+
+    void OnClick() override {
+        InGameLoading::Show(InGameLoadingIds::ResetSave, {}, true);
+        Timer(TimeSpan::FromSeconds(0.25), TimeBase::Unscaled)
+            .Subscribe([this] { GameMaster::Instance()->ResetSave(_startingAirport); })
+            .AddTo(this);
     }
 
     Ref<AirportData> _startingAirport;
 };
-REFLECT(DeleteSaveAndRestartButton, OPTIONAL(_startingAirport));
+REFLECT(ResetSaveAirportDebugButton, _startingAirport);
 
 namespace {
 
