@@ -309,18 +309,27 @@ class AccelerateDailyMissionRefreshDebugButton final : public BaseButton {
 };
 REFLECT(AccelerateDailyMissionRefreshDebugButton);
 
+namespace {
+
 /// Fills the progress of every active mission of one kind.
-class CompleteMissionsDebugButton final : public BaseButton {
-    REFLECTED(CompleteMissionsDebugButton, BaseButton);
+void CompleteMissions(MissionType type) {
+    for (const Ptr<Mission>& mission : MissionManager::GetActiveMissions(type))
+        mission->SetProgress(mission->Data().Variable());
+}
 
-    void OnClick() override {
-        for (const Ptr<Mission>& mission : MissionManager::GetActiveMissions(_type))
-            mission->SetProgress(mission->Data().Variable());
-    }
+}  // namespace
 
-    MissionType _type = MissionType::Main;
+class CompleteMainMissionDebugButton final : public BaseButton {
+    REFLECTED(CompleteMainMissionDebugButton, BaseButton);
+    void OnClick() override { CompleteMissions(MissionType::Main); }
 };
-REFLECT(CompleteMissionsDebugButton, _type);
+REFLECT(CompleteMainMissionDebugButton);
+
+class CompleteSecondaryMissionDebugButton final : public BaseButton {
+    REFLECTED(CompleteSecondaryMissionDebugButton, BaseButton);
+    void OnClick() override { CompleteMissions(MissionType::Secondary); }
+};
+REFLECT(CompleteSecondaryMissionDebugButton);
 
 class RerollDailyMissionRewardsDebugButton final : public BaseButton {
     REFLECTED(RerollDailyMissionRewardsDebugButton, BaseButton);
