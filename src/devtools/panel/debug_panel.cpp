@@ -524,7 +524,8 @@ class ShowMemorySliderButton final : public Behaviour {
 
     void OnCreate() override {
         const Ref<MemoryUsedSlider> gauge = FindObjectOfType<MemoryUsedSlider>(Inactive::Include);
-        _toggle->OnValueChangedAsObservable()
+        // Changes only: the toggle's state in the layout must not take the stored switch's place before it is read.
+        _toggle->OnValueChanged()
             .Subscribe([gauge](bool on) {
                 PlayerPrefsUtils::SetBool(DebugPreferences::MemorySliderKey, on);
                 if (gauge) gauge->GetSceneObject().SetActive(on);
