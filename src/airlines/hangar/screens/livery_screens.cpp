@@ -656,7 +656,7 @@ void UnlockConditionAdapter::SetViewModels() {
 
 void UnlockConditionAdapter::AddAirlineViewModel(std::string stableId, const Ptr<AirlineModelData>& airlineModel,
                                                  std::vector<ViewTypeItem>& list, bool conditionExpanded) const {
-    list.emplace_back(Make<AirlineRouteViewModel>(AirlineViewModelFactory::GetLocked(
+    list.emplace_back(Make<AirlineLockedViewModel>(AirlineViewModelFactory::GetLocked(
         std::move(stableId), airlineModel, *_unlockConditionListModel->AircraftModel(), conditionExpanded)));
 }
 
@@ -664,12 +664,12 @@ void UnlockConditionAdapter::AddAirlineRewardViewModel(std::string stableId,
                                                        const Ptr<AirlineRewardModelData>& airlineRewardModel,
                                                        std::vector<ViewTypeItem>& list, bool conditionExpanded) const {
     const AircraftModel& aircraft = *_unlockConditionListModel->AircraftModel();
-    list.emplace_back(
-        Make<AirlineRouteViewModel>(airlineRewardModel->RewardToCollect()
-                                        ? AirlineViewModelFactory::GetToCollect(std::move(stableId), airlineRewardModel,
-                                                                                aircraft, conditionExpanded)
-                                        : AirlineViewModelFactory::GetInProgress(
-                                              std::move(stableId), airlineRewardModel, aircraft, conditionExpanded)));
+    if (airlineRewardModel->RewardToCollect())
+        list.emplace_back(Make<AirlineToCollectViewModel>(AirlineViewModelFactory::GetToCollect(
+            std::move(stableId), airlineRewardModel, aircraft, conditionExpanded)));
+    else
+        list.emplace_back(Make<AirlineInProgressViewModel>(AirlineViewModelFactory::GetInProgress(
+            std::move(stableId), airlineRewardModel, aircraft, conditionExpanded)));
 }
 
 void UnlockConditionAdapter::AddLiveryObjectiveViewModel(std::string stableId,
