@@ -243,8 +243,8 @@ TEST(AirlineLists, TheAircraftsAirlinesGoFromTheRewardsToCollectDownToTheModelsF
             row.IsAircraftDefault = isDefault;
             return ViewTypeItem(Make<decltype(row)>(row));
         };
-        if (type == AirlineViewModelFactory::ToCollectViewType) return fill(AirlineToCollectViewModel());
-        if (type == AirlineViewModelFactory::InProgressViewType) return fill(AirlineInProgressViewModel());
+        if (type == AirlineByAircraftAdapter::AirlineToCollectViewType) return fill(AirlineToCollectViewModel());
+        if (type == AirlineByAircraftAdapter::AirlineInProgressViewType) return fill(AirlineInProgressViewModel());
         return fill(AirlineLockedViewModel());
     };
     AircraftDetailsViewModel details;

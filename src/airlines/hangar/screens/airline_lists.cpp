@@ -287,9 +287,9 @@ void SendAirlinePassProgressionEvent(const paxhaven::AirlinePassReward& airlineP
 MultipleViewTypeAdapter::TemplateMap AirlineByAircraftAdapter::GetViewHolderByType() const {
     return {{AircraftHistoryViewType, _aircraftHistory},
             {AircraftDetailsViewType, _aircraftDetails},
-            {AirlineViewModelFactory::LockedViewType, _airlineLocked},
-            {AirlineViewModelFactory::InProgressViewType, _airlineInProgress},
-            {AirlineViewModelFactory::ToCollectViewType, _airlineToCollect}};
+            {AirlineLockedViewType, _airlineLocked},
+            {AirlineInProgressViewType, _airlineInProgress},
+            {AirlineToCollectViewType, _airlineToCollect}};
 }
 
 void AirlineByAircraftAdapter::OnStart() {

@@ -166,7 +166,10 @@ class AirlineByAircraftAdapter final : public MultipleViewTypeAdapter {
     REFLECTED(AirlineByAircraftAdapter, MultipleViewTypeAdapter);
 
 public:
-    static constexpr std::uint32_t AircraftDetailsViewType = 3, AircraftHistoryViewType = 4;
+    static constexpr std::uint32_t AircraftDetailsViewType = 3, AircraftHistoryViewType = 4,
+                                   AirlineLockedViewType = AirlineViewModelFactory::LockedViewType,
+                                   AirlineInProgressViewType = AirlineViewModelFactory::InProgressViewType,
+                                   AirlineToCollectViewType = AirlineViewModelFactory::ToCollectViewType;
 
     void Initialize(const Ptr<AircraftHangarInfoModelData>& aircraftInfo,
                     const Ptr<SelectedAirlineListModelData>& selectedAirlineListModel);
