@@ -462,11 +462,11 @@ void AirlinePassAdapter::OnCreate() {
 }
 
 MultipleViewTypeAdapter::TemplateMap AirlinePassAdapter::GetViewHolderByType() const {
-    return {{static_cast<std::uint32_t>(AirlinePassViewType::RewardRankLocked), _lockedRank},
-            {static_cast<std::uint32_t>(AirlinePassViewType::RewardRankNotCollectable), _notCollectableRank},
-            {static_cast<std::uint32_t>(AirlinePassViewType::RewardRankReadyToCollect), _collectableRank},
-            {static_cast<std::uint32_t>(AirlinePassViewType::RewardRankCollected), _collectedRank},
-            {static_cast<std::uint32_t>(AirlinePassViewType::SegmentLocked), _lockedSegment}};
+    return {{static_cast<std::uint32_t>(ViewType::RewardRankLocked), _lockedRank},
+            {static_cast<std::uint32_t>(ViewType::RewardRankNotCollectable), _notCollectableRank},
+            {static_cast<std::uint32_t>(ViewType::RewardRankReadyToCollect), _collectableRank},
+            {static_cast<std::uint32_t>(ViewType::RewardRankCollected), _collectedRank},
+            {static_cast<std::uint32_t>(ViewType::SegmentLocked), _lockedSegment}};
 }
 
 void AirlinePassAdapter::SetModels(std::vector<Ptr<AirlinePassRewardModel>> rewards,
@@ -506,11 +506,10 @@ void AirlinePassAdapter::OnClickSearchAirports(const Ref<Airline>& airline) {
 
 void AirlinePassAdapter::OnBindViewHolder(ViewHolder& holder, int position) {
     MultipleViewTypeAdapter::OnBindViewHolder(holder, position);
-    if (GetItemViewType(position) == static_cast<std::uint32_t>(AirlinePassViewType::SegmentLocked) || _data.empty())
-        return;
+    if (GetItemViewType(position) == static_cast<std::uint32_t>(ViewType::SegmentLocked) || _data.empty()) return;
     int segmentsBefore = 0;
     for (int i = 0; i < position; ++i)
-        if (GetItemViewType(i) == static_cast<std::uint32_t>(AirlinePassViewType::SegmentLocked)) ++segmentsBefore;
+        if (GetItemViewType(i) == static_cast<std::uint32_t>(ViewType::SegmentLocked)) ++segmentsBefore;
     const int index = std::clamp(position - segmentsBefore, 0, static_cast<int>(_data.size()) - 1);
     UserInterfaceUtils::InitializeFunnelInfoIfNeeded(holder, index, _data[index]->Reward()->RewardId());
 }

@@ -234,6 +234,8 @@ class AirlinePassAdapter final : public MultipleViewTypeAdapter {
     REFLECTED(AirlinePassAdapter, MultipleViewTypeAdapter);
 
 public:
+    using ViewType = AirlinePassViewType;
+
     bool HasStableIds() const override { return true; }
     void OnBindViewHolder(ViewHolder& holder, int position) override;
 
