@@ -2,6 +2,7 @@
 
 #include "airlines/liveries/livery.h"
 #include "app/config/aircraft/aircraft_model.h"
+#include "app/config/airlines/airline.h"
 #include "app/config/settings/progression_settings.h"
 #include "app/content/game_data.h"
 #include "datastores/images/image_loader.h"
@@ -261,8 +262,10 @@ void CalendarReward::ShowReward() {
         case RewardType::Buildable: _textAmount->SetText(ToRewardNumber(reward.Amount())); break;
         case RewardType::Blueprint:
         case RewardType::AircraftModel:
-        case RewardType::BuildableSkin:
-        case RewardType::AircraftLivery: _textAmount->SetText(reward.FullName()); break;
+        case RewardType::BuildableSkin: _textAmount->SetText(reward.FullName()); break;
+        case RewardType::AircraftLivery:
+            _textAmount->SetText(static_cast<const AircraftLiveryReward&>(reward).GetLivery()->GetDisplayName());
+            break;
         case RewardType::Airline: _textAmount->SetText({}); break;
         default: throw std::out_of_range("Could not show a calendar reward of type " + ToString(reward.Type()));
     }
@@ -293,8 +296,8 @@ Ref<Sprite> CalendarReward::GetRewardSprite(const Reward& reward) {
         case RewardType::Buildable:
         case RewardType::Blueprint:
         case RewardType::BuildableSkin:
-        case RewardType::AircraftLivery:
-        case RewardType::Airline: return reward.GetRewardSprite();
+        case RewardType::AircraftLivery: return reward.GetRewardSprite();
+        case RewardType::Airline: return static_cast<const AirlineReward&>(reward).GetAirline()->GetLogoSmall();
         default: throw std::out_of_range("No calendar picture for a reward of type " + ToString(reward.Type()));
     }
 }
