@@ -4,16 +4,20 @@
 #include "app/config/aircraft/aircraft_model.h"
 #include "app/config/airlines/airline.h"
 #include "app/config/settings/progression_settings.h"
+#include "app/content/game_data.h"
 #include "economy/rewards/rewards.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "save/gateway/save_table.h"
+#include "save/tables/daily_reward_table.h"
 #include "simulation/running_game_test.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/rewards/calendars/calendar_reward_popups.h"
 #include "ui/rewards/calendars/calendar_rewards.h"
+#include "ui/rewards/calendars/daily_rewards_popup.h"
 #include "ui/shell/screen_layer.h"
 
 namespace paxhaven {
@@ -187,6 +191,42 @@ TEST_F(CalendarDayTest, TodaysChristmasGiftSaysTapToContinueInFullOnEveryFrameIt
         EXPECT_GT(label->GetColor().a, 0.9F);
     }
     EXPECT_GT(framesShown, 250);
+}
+
+// A tab refuses a state it has no look for before it keeps it: what follows the tab's state never sees it.
+TEST_F(CalendarDayTest, ATabKeepsItsStateWhenGivenOneItHasNoLookFor) {
+    Boot();
+    SeeTheDaysCalendars();
+    const Ref<SceneObject> popup = Instantiate(Assets::Load<SceneObject>("ui/rewards/calendars/popup"));
+    const Ref<CalendarItemStateSetter> tab = popup->GetComponentInChildren<CalendarItemStateSetter>(Inactive::Include);
+    ASSERT_TRUE(tab);
+    tab->SetState(CalendarItemStates::Locked);
+    for (const auto bad : {CalendarItemStates::None, static_cast<CalendarItemStates>(7)}) {
+        EXPECT_THROW(tab->SetState(bad), std::out_of_range);
+        EXPECT_EQ(tab->CalendarState().Value(), CalendarItemStates::Locked);
+    }
+}
+
+// A Christmas day the save has no row for is a gift still wrapped: the other gifts are laid out all the same.
+TEST_F(CalendarDayTest, AChristmasDayTheSaveLostIsAWrappedGift) {
+    Boot();
+    SeeTheDaysCalendars();
+    Saved<ChristmasCalendarTable>().InitializeChristmasRewards(1);
+    Saved<ChristmasCalendarTable>().SetRewardOpened(1);
+    const Ref<SceneObject> popup = Instantiate(Assets::Load<SceneObject>("ui/rewards/calendars/popup"));
+    const Ref<CalendarRewardsChristmas> christmas =
+        popup->GetComponentInChildren<CalendarRewardsChristmas>(Inactive::Include);
+    const std::vector<DailyRewardsReward>& gifts = GameData::Get().DailyRewardSettings->DecemberRewards();
+    ASSERT_GT(gifts.size(), 2U);
+    christmas->ClearRewards();
+    christmas->SetRewards(gifts);
+    ASSERT_EQ(christmas->RewardItems().size(), gifts.size());
+    int opened = 0;
+    for (const Ref<CalendarReward>& gift : christmas->RewardItems())
+        opened += Named<CanvasGroup>(gift->GetSceneObject(), "collected")->Alpha() == 1 ? 1 : 0;
+    EXPECT_EQ(opened, 1) << "only day 1 was opened";
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_FALSE(errors.empty());
 }
 
 }  // namespace
