@@ -12,6 +12,7 @@
 #include "economy/wallet/currency_info.h"
 #include "engine/art/sprite.h"
 #include "engine/art/sprite_sheet.h"
+#include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/locale/format.h"
 #include "engine/locale/translations.h"
@@ -24,6 +25,7 @@
 #include "engine/ui/graphics/text.h"
 #include "foundation/helpers/text/display_names.h"
 #include "foundation/helpers/text/text_builders.h"
+#include "platform/remote/content_bucket.h"
 #include "progression/missions/daily_mission_reward_audio.h"
 #include "progression/missions/mission_manager.h"
 #include "services/ads/velkor_ad_manager.h"
@@ -69,7 +71,7 @@ REFLECT(UIAirlinePassRewardPopup, _airlineIcon, _rewardText, _currencyImage, _bu
 REFLECT(UIVehiclePurchasedPopup, _image, _rewardText, _assignText, _reveal, _audio);
 REFLECT(DailyMissionRewardAdButton, _adConfig);
 REFLECT(UIDailyMissionRewardPopup, _leftLayout, _rightLayout, _maxElementPerLayout, _adDoubleRewardElement,
-        _adDoubleRewardButton, _rewardTemplate, _reveal, OPTIONAL(_dailyMissionRewardAudio));
+        _adDoubleRewardButton, _rewardTemplate, _reveal, OPTIONAL(_dailyMissionRewardAudio), _openRewardImage);
 REFLECT(DailyRewardCollectButton);
 
 void UIRewardPopup::SetBasePopupData(const std::string& title) {
@@ -137,7 +139,8 @@ void UIAirlinePassRewardPopup::SetContent(int rank, const Reward& reward, const 
         case RewardType::BuildableSkin:
         case RewardType::AircraftLivery: ShowBuildable(reward.GetRewardSprite(), {}); break;
         case RewardType::Airline: {
-            ShowBuildable(reward.GetRewardSprite(), {});
+            // An airline has no sprite of its own here: its ring banner comes from the bucket.
+            ShowBuildable({}, {});
             const auto url = static_cast<const AirlineReward&>(reward).GetAirline()->RingBannerURL();
             if (url) _picture = LoadInto(_buildableImage, *url);
             break;
@@ -254,7 +257,13 @@ void UIDailyMissionRewardPopup::SetContent(const RewardCollection& collection, b
     }
     for (const Ptr<CurrencyReward>& reward : currencies)
         addLine(index++)->InitCurrency(*reward->GetCurrencyInfo(), doubled ? reward->Amount() * 2 : reward->Amount());
+    // A gift gives money and experience: anything else has no line of its own.
+    for (std::size_t i = 0; i < collection.Buildables().size(); ++i)
+        Log::Error("Daily mission currency type not handle");
     _reveal->InitAnimation(groups);
+    _openRewardPicture =
+        LoadInto(_openRewardImage,
+                 IContentBucket::Instance().UrlOf("/images/better_icons/SP_BetterIcon_BigDailyReward_Open.png"));
     if (_dailyMissionRewardAudio) _dailyMissionRewardAudio->Trigger();
 }
 

@@ -131,6 +131,9 @@ private:
     Ref<UIRewardDetail> _rewardTemplate;
     Ref<RewardReveal> _reveal;
     Ref<DailyMissionRewardAudio> _dailyMissionRewardAudio;
+    /// The gift, shown open once its picture has come from the bucket.
+    Ref<Image> _openRewardImage;
+    Subscription _openRewardPicture;
     std::vector<Ref<SceneObject>> _lines;
 };
 

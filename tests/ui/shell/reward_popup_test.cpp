@@ -1,3 +1,4 @@
+#include "app/config/airlines/airline.h"
 #include "economy/economy_test.h"
 #include "economy/rewards/rewards.h"
 #include "engine/ui/graphics/text.h"
@@ -24,6 +25,18 @@ TEST_F(RewardPopups, ARevealThatIsCutShortByAnotherStillEndsInPlace) {
     EXPECT_EQ(caption->GetText(), "x1,500");
     EXPECT_LT(glm::distance(caption->GetTransform().Position(), place), 0.01F);
     EXPECT_EQ(caption->GetColor().a, 1);
+}
+
+// An airline given by a rank shows its name, and the reveal starts.
+TEST_F(RewardPopups, AnAirlineOfARankShowsItsName) {
+    const Ref<SceneObject> canvas = Instantiate(Assets::Load<SceneObject>("ui/kit/canvas"));
+    const auto popup =
+        Instantiate(Assets::Load<UIAirlinePassRewardPopup>("ui/rewards/airline_pass_reward_popup"), canvas);
+    const Ref<Airline> airline = Assets::Load<Airline>("airlines/fleet/airlines/coralwing");
+    ASSERT_TRUE(airline);
+    popup->SetContent(5, AirlineReward(airline), airline);
+    RunFrames(60);
+    EXPECT_EQ(popup->GetSceneObject().Find("band/caption")->GetComponent<Text>()->GetText(), airline->BaseName());
 }
 
 }  // namespace
