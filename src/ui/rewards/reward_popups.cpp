@@ -68,7 +68,7 @@ std::string CaptionOf(const Reward& reward) {
 REFLECT(UIRewardPopup, _button, _title, _buttonText);
 REFLECT(UIAirlinePassRewardPopup, _airlineIcon, _rewardText, _currencyImage, _buildableImage, _rewardIcon,
         _rewardBackground, OPTIONAL(_rewardDefaultMaterial), OPTIONAL(_blueprintMaterial), _blueprintGrid, _reveal);
-REFLECT(UIVehiclePurchasedPopup, _image, _rewardText, _assignText, _reveal, _audio);
+REFLECT(UIVehiclePurchasedPopup, _image, _closeButton, _rewardText, _assignText, _reveal, _audio);
 REFLECT(DailyMissionRewardAdButton, _adConfig);
 REFLECT(UIDailyMissionRewardPopup, _leftLayout, _rightLayout, _maxElementPerLayout, _adDoubleRewardElement,
         _adDoubleRewardButton, _rewardTemplate, _reveal, OPTIONAL(_dailyMissionRewardAudio), _openRewardImage);
@@ -197,6 +197,11 @@ void UIVehiclePurchasedPopup::SetContent(const VehicleInfo& vehicle) {
                                         "#COST", Utils::DisplayDollarValue(std::int64_t{cost.value_or(0)})));
     _reveal->InitAnimation();
     _audio->Trigger();
+}
+
+void UIVehiclePurchasedPopup::InitializeActions() {
+    UIRewardPopup::InitializeActions();
+    _closeButton->OnClick().Subscribe([this] { Confirm(); }).AddTo(this);
 }
 
 void DailyMissionRewardAdButton::Initialize() {
