@@ -1,5 +1,6 @@
 #include "ui/rewards/reward_popups.h"
 
+#include "airlines/liveries/livery.h"
 #include "airport/audio/vehicle_purchase_audio.h"
 #include "app/config/airlines/airline.h"
 #include "app/config/equipment/vehicle_info.h"
@@ -48,7 +49,9 @@ std::string CaptionOf(const Reward& reward) {
     switch (reward.Type()) {
         case RewardType::Blueprint: return {};
         case RewardType::AircraftLivery:
-            return Format("{0} {1}", reward.FullName(), Translations::Translate("IAP/Info/Livery"));
+            // The paint's own name: the model's stands in the picture already.
+            return Format("{0} {1}", static_cast<const AircraftLiveryReward&>(reward).GetLivery()->GetDisplayName(),
+                          Translations::Translate("IAP/Info/Livery"));
         case RewardType::AircraftModel:
         case RewardType::BuildableSkin:
         case RewardType::Airline: return reward.FullName();
