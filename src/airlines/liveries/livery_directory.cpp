@@ -127,7 +127,9 @@ void LiveryManager::Initialize() {
     for (const Ref<Livery>& livery : AllDefaultLiveries()) {
         const Row row = RowOf<Row>(*livery);
         if (IndexOf(FleetPair::Of(*livery))) {
-            // Only the first default livery of a pair is its livery: the content should have no other.
+            Log::Info("Livery row already exists: " + row.AircraftId + " / " + row.AirlineId + " / " + row.LiveryId);
+            // Only the first default livery of a pair is its livery: the content should have no other, and the
+            // airline lists and the counts know only the entries that the directory keeps.
             Logs::Livery.Error().Write("Random livery already exists in {} in {} on {}", row.LiveryId, row.AircraftId,
                                        row.AirlineId);
             continue;
