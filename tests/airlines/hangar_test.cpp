@@ -29,6 +29,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "platform/remote/content_bucket.h"
 #include "progression/licences/licence.h"
@@ -473,6 +474,44 @@ TEST_F(Hangar, OneAircraftStandsOnTheTurntableWhicheverScreenShowsIt) {
     RunFrames(5);
     EXPECT_FALSE(stand->CurrentDisplayedModel());
     EXPECT_EQ(onTurntable(), std::vector<Ref<SceneObject>>{screens->CurrentDisplayedModel()});
+    TakeErrors();
+}
+
+// A close-up still on its way when the hangar closes is let go: a closed hangar holds none.
+TEST_F(Hangar, AClosedHangarHoldsNoCloseUpThatWasStillOnItsWay) {
+    OpenHangar();
+    Assets::Load<SelectedAircraft>("HangarSelectedAircraft")->SetSelection(GameData::GetAircraft("tessaro_30"));
+    RunFrames(5);
+    const Ref<AircraftLiveryModelDisplayer> painter = FindObjectOfType<AircraftLiveryModelDisplayer>();
+    painter->ReleaseAllTextures();
+    painter->SetDisplayModelSkin(LiveryOf("coralwing_tessaro_30"));
+    painter->ReleaseAllTextures();
+    RunFrames(5);
+    EXPECT_EQ(painter->CachedTextureCount(), 0);
+    painter->SetDisplayModelSkin(LiveryOf("coralwing_tessaro_30"));
+    RunFrames(5);
+    EXPECT_EQ(painter->CachedTextureCount(), 1);
+    EXPECT_EQ(painter->WornLivery(), LiveryOf("coralwing_tessaro_30"));
+}
+
+// A row of the stand's list that showed a model without a picture shows the picture of the next model bound to it.
+TEST_F(Hangar, ARecycledStandRowShowsTheNextModelsPicture) {
+    OpenHangar();
+    GameEngine::BuildableManager().SpawnBuildable("plane_hangar", {128, -5, 36}, {0, 180, 0});
+    PlaneHangarHauls::UpgradeOf(PlaneHangarHauls::FirstPlaneHangar())->ForceUpgrade(1);
+    FindObjectOfType<PlaneHangarHaulTypeFilterGroup>(Inactive::Include)->Initialize();
+    Screen("HangarStandScreen")->Open(ScreenLayer::Window);
+    RunFrames(5);
+    const Ref<PlaneHangarAircraftSelectionItemMiniature> miniature =
+        FindObjectOfType<PlaneHangarAircraftSelectionItemMiniature>();
+    ASSERT_TRUE(miniature);
+    const Ref<Image> image = miniature->GetComponent<Image>();
+    miniature->Refresh(Assets::Create<AircraftModel>("test_unpictured"));
+    EXPECT_FALSE(image->Enabled());
+    const Ref<AircraftModel> pictured = GameData::GetAircraft("tessaro_30");
+    miniature->Refresh(pictured);
+    EXPECT_TRUE(image->Enabled());
+    EXPECT_EQ(image->GetSprite(), pictured->HangarLivery()->Sprite3D());
     TakeErrors();
 }
 
