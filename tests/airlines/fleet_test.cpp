@@ -281,6 +281,19 @@ TEST_F(Fleet, TwoAirlinesShareAUniversalLiveryWithoutTouchingEachOther) {
     }
 }
 
+// A universal livery that must leave a pair whose airline has no default livery of the model stays, and says so once.
+TEST_F(Fleet, AUniversalLiveryWithNoDefaultToGoBackToStaysAndSaysSoOnce) {
+    const FleetPair sunwick{"sunwick", "brenna_60"};
+    Own("golden_brenna_60");
+    ASSERT_TRUE(Liveries().TrySetLivery(sunwick, "golden_brenna_60"));
+    std::erase(GameData::Get().AllAircraftLiveries, GameData::GetAircraftLivery("sunwick_brenna_60"));
+    TakeErrors();
+    EXPECT_FALSE(LiveryManager::Instance().ResetLiveryToDefault(sunwick));
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{
+                                "[Livery]: There is no default livery in airline sunwick for aircraft brenna_60\n"});
+    EXPECT_EQ(Worn(sunwick), "golden_brenna_60");
+}
+
 TEST_F(Fleet, ADefaultLiveryIsTheModelsOwnForTheAirlineAndAMissSaysWhichPartWasMissing) {
     TakeErrors();
     EXPECT_EQ(GameData::GetDefaultAircraftLivery("brenna_60", "sunwick")->Id(), "sunwick_brenna_60");
