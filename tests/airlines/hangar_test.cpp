@@ -664,6 +664,44 @@ TEST_F(Hangar, OneAircraftStandsOnTheTurntableWhicheverScreenShowsIt) {
     TakeErrors();
 }
 
+// A close-up still on its way when the hangar closes is let go: a closed hangar holds none.
+TEST_F(Hangar, AClosedHangarHoldsNoCloseUpThatWasStillOnItsWay) {
+    OpenHangar();
+    Assets::Load<SelectedAircraft>("HangarSelectedAircraft")->SetSelection(GameData::GetAircraft("tessaro_30"));
+    RunFrames(5);
+    const Ref<AircraftLiveryModelDisplayer> painter = FindObjectOfType<AircraftLiveryModelDisplayer>();
+    painter->ReleaseAllTextures();
+    painter->SetDisplayModelSkin(LiveryOf("coralwing_tessaro_30"));
+    painter->ReleaseAllTextures();
+    RunFrames(5);
+    EXPECT_EQ(painter->CachedTextureCount(), 0);
+    painter->SetDisplayModelSkin(LiveryOf("coralwing_tessaro_30"));
+    RunFrames(5);
+    EXPECT_EQ(painter->CachedTextureCount(), 1);
+    EXPECT_EQ(painter->WornLivery(), LiveryOf("coralwing_tessaro_30"));
+}
+
+// A row of the stand's list that showed a model without a picture shows the picture of the next model bound to it.
+TEST_F(Hangar, ARecycledStandRowShowsTheNextModelsPicture) {
+    OpenHangar();
+    GameEngine::BuildableManager().SpawnBuildable("plane_hangar", {128, -5, 36}, {0, 180, 0});
+    PlaneHangarHauls::UpgradeOf(PlaneHangarHauls::FirstPlaneHangar())->ForceUpgrade(1);
+    FindObjectOfType<PlaneHangarHaulTypeFilterGroup>(Inactive::Include)->Initialize();
+    Screen("HangarStandScreen")->Open(ScreenLayer::Window);
+    RunFrames(5);
+    const Ref<PlaneHangarAircraftSelectionItemMiniature> miniature =
+        FindObjectOfType<PlaneHangarAircraftSelectionItemMiniature>();
+    ASSERT_TRUE(miniature);
+    const Ref<Image> image = miniature->GetComponent<Image>();
+    miniature->Refresh(Assets::Create<AircraftModel>("test_unpictured"));
+    EXPECT_FALSE(image->Enabled());
+    const Ref<AircraftModel> pictured = GameData::GetAircraft("tessaro_30");
+    miniature->Refresh(pictured);
+    EXPECT_TRUE(image->Enabled());
+    EXPECT_EQ(image->GetSprite(), pictured->HangarLivery()->Sprite3D());
+    TakeErrors();
+}
+
 TEST_F(Hangar, TheLiveryStripBeginsWithTheHouseColoursAndRemembersEachModelsChoice) {
     Partner("fernway");
     OpenHangar();
