@@ -47,21 +47,36 @@ std::vector<Ref<Livery>> LiveryDirectory::AllDefaultLiveries() {
 }
 
 Ref<Livery> LiveryDirectory::FindWearable(const FleetPair& pair, const std::string& liveryId) {
+    const Ref<Livery> livery = HasLiveryInGame(pair, liveryId);
+    if (!livery || !IsAircraftUnlockedInAirline(pair.AirlineId, *livery) ||
+        !HasLiveryInAirlineAndAircraft(pair, *livery))
+        return nullptr;
+    return livery;
+}
+
+Ref<Livery> LiveryDirectory::HasLiveryInGame(const FleetPair& pair, const std::string& liveryId) {
     const Ref<Livery> livery = GameData::GetAircraftLivery(liveryId);
-    const Ref<Airline> airline = GameData::GetAirline(pair.AirlineId);
     if (!livery) {
         Logs::Livery.Error().Write("No id {} found for {} has no aircraft with id {}! Cannot set livery !", liveryId,
                                    pair.AirlineId, pair.AircraftId);
-    } else if (!airline || !AircraftModelExtensions::IsUnlocked(*livery->GetAircraftModel(), *airline)) {
-        Logs::Livery.Write("Livery {} cannot be assigned, it is locked in airline!", liveryId);
-    } else if (livery->GetAircraftModel()->Id() != pair.AircraftId ||
-               (livery->GetAirline() && livery->AirlineId() != pair.AirlineId)) {
-        Logs::Livery.Error().Write("Airline {} is not the same as livery or aircraft {} different to livery {}! ",
-                                   pair.AirlineId, pair.AircraftId, liveryId);
-    } else {
-        return livery;
     }
-    return nullptr;
+    return livery;
+}
+
+bool LiveryDirectory::IsAircraftUnlockedInAirline(const std::string& airlineId, const Livery& livery) {
+    const Ref<Airline> airline = GameData::GetAirline(airlineId);
+    if (airline && AircraftModelExtensions::IsUnlocked(*livery.GetAircraftModel(), *airline)) return true;
+    Logs::Livery.Write("Livery {} cannot be assigned, it is locked in airline!", livery.Id());
+    return false;
+}
+
+bool LiveryDirectory::HasLiveryInAirlineAndAircraft(const FleetPair& pair, const Livery& livery) {
+    if (livery.GetAircraftModel()->Id() == pair.AircraftId &&
+        (!livery.GetAirline() || livery.AirlineId() == pair.AirlineId))
+        return true;
+    Logs::Livery.Error().Write("Airline {} is not the same as livery or aircraft {} different to livery {}! ",
+                               pair.AirlineId, pair.AircraftId, livery.Id());
+    return false;
 }
 
 Ref<Livery> LiveryDirectory::DefaultOf(const FleetPair& pair) {

@@ -42,6 +42,10 @@ protected:
     static std::vector<Ref<Livery>> AllDefaultLiveries();
     /// The livery, if the pair may wear it; else the reason is logged.
     static Ref<Livery> FindWearable(const FleetPair& pair, const std::string& liveryId);
+    /// The three checks of FindWearable, in its order; each logs its refusal.
+    static Ref<Livery> HasLiveryInGame(const FleetPair& pair, const std::string& liveryId);
+    static bool IsAircraftUnlockedInAirline(const std::string& airlineId, const Livery& livery);
+    static bool HasLiveryInAirlineAndAircraft(const FleetPair& pair, const Livery& livery);
     /// Logs its absence.
     static Ref<Livery> DefaultOf(const FleetPair& pair);
 
