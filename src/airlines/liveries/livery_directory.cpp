@@ -102,14 +102,20 @@ void LiveryDirectory::RestoreLiveryRow(const std::string& liveryId, const std::s
     if (!GameData::GetAircraftLivery(liveryId))
         return Logs::Livery.Error().Write("Livery for airline {} not present on game but in DB!", airlineId);
     AddAirlineToAssignedInLivery(liveryId, airlineId);
+    RemoveAvailableLiveryCount(liveryId);
+}
+
+void LiveryDirectory::RemoveAvailableLiveryCount(const std::string& liveryId) {
     if (!IsLiveryAvailable(liveryId)) return;
     const int left = _availableLiveries[liveryId] - 1;
     if (left >= 0) return _availableLiveries.Set(liveryId, left);
     Logs::Livery.Error().Write("Livery with ID {} has livery count {}. Value cannot be negative!", liveryId, left);
 }
 
-bool LiveryDirectory::TryTakeCopy(const Livery& livery, const std::string& airlineId) {
-    if (IsLiveryAvailable(livery.Id()) && _availableLiveries[livery.Id()] < 1) {
+bool LiveryDirectory::UpdateSpecialLiveryCount(const Livery& livery) {
+    if (!IsLiveryAvailable(livery.Id())) return true;
+    const int count = _availableLiveries[livery.Id()];
+    if (count < 1) {
         const std::string text = ReplaceAll(Translations::Translate("PlaneHangar/MicroMessage/SkinApplied"), "#LIVERY",
                                             livery.GetDisplayName());
         if (const Ref<AircraftLiveryHangarBinder>& hangar = AircraftLiveryHangarBinder::Instance())
@@ -118,7 +124,7 @@ bool LiveryDirectory::TryTakeCopy(const Livery& livery, const std::string& airli
             MicroMessageUI::Instance()->DisplayMessage(text, "SP_Icon_Skin", std::vector<FinancialOperation>());
         return false;
     }
-    RestoreLiveryRow(livery.Id(), airlineId);
+    _availableLiveries.Set(livery.Id(), count - 1);
     return true;
 }
 
@@ -226,8 +232,9 @@ bool LiveryManager::TrySetAirlineLivery(const FleetPair& pair, const std::string
     const std::string previousId = _entries[index].LiveryId;
     if (previousId == liveryId) return false;
     const Ref<Livery> livery = FindWearable(pair, liveryId);
-    if (!livery || !TryTakeCopy(*livery, pair.AirlineId)) return false;
+    if (!livery || !UpdateSpecialLiveryCount(*livery)) return false;
 
+    AddAirlineToAssignedInLivery(liveryId, pair.AirlineId);
     ReturnCopy(previousId, pair.AirlineId);
     PlayerLiveryManager& player = PlayerLiveryManager::Instance();
     _entries.Set(index, {pair.AirlineId, pair.AircraftId, liveryId, player.IsAircraftAirlineRandom(pair)});
@@ -256,7 +263,7 @@ void MultipleLiveryManager::Initialize() {
 
 void MultipleLiveryManager::RestoreMultiple(DatabaseUserSave& userSave) {
     _entries.Clear();
-    InitializeAvailableLiveries(userSave);
+    InitializeAvailableMultipleLiveries(userSave);
     for (const Row& row : userSave.Table<LiveryTables>().RequestPlayerAircraftMultipleLiveryByAirlineFromSave()) {
         _entries.Add(row);
         RestoreLiveryRow(row.LiveryId, row.AirlineId);
@@ -320,7 +327,8 @@ bool MultipleLiveryManager::RemoveLiveryFromDirectory(const FleetPair& pair, con
 }
 
 bool MultipleLiveryManager::AddLiveryToMultipleLiveryDirectory(const FleetPair& pair, const Livery& livery) {
-    if (!TryTakeCopy(livery, pair.AirlineId)) return false;
+    if (!UpdateSpecialLiveryCount(livery)) return false;
+    AddAirlineToAssignedInLivery(livery.Id(), pair.AirlineId);
     const Row row{pair.AirlineId, pair.AircraftId, livery.Id()};
     _entries.Add(row);
     Saved<LiveryTables>().AddAircraftLivery(row);

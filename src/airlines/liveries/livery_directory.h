@@ -53,12 +53,14 @@ protected:
     void InitializeAvailableLiveries(DatabaseUserSave& userSave);
     /// Counts an entry that exists already.
     void RestoreLiveryRow(const std::string& liveryId, const std::string& airlineId);
-    /// Tells the player when no copy is left.
-    bool TryTakeCopy(const Livery& livery, const std::string& airlineId);
+    /// Takes a copy of an owned livery, and tells the player when none is left.
+    bool UpdateSpecialLiveryCount(const Livery& livery);
     void ReturnCopy(const std::string& liveryId, const std::string& airlineId);
+    void AddAirlineToAssignedInLivery(const std::string& liveryId, const std::string& airlineId);
 
 private:
-    void AddAirlineToAssignedInLivery(const std::string& liveryId, const std::string& airlineId);
+    /// Refuses to go below none, with an error.
+    void RemoveAvailableLiveryCount(const std::string& liveryId);
 
     ReactiveDictionary<std::string, int> _availableLiveries;
     ReactiveDictionary<std::string, std::vector<std::string>> _airlineAssignedByLivery;
@@ -99,6 +101,7 @@ public:
 
     void Initialize();
     void RestoreMultiple(DatabaseUserSave& userSave);
+    void InitializeAvailableMultipleLiveries(DatabaseUserSave& userSave) { InitializeAvailableLiveries(userSave); }
 
     const ReactiveCollection<Row>& LiveriesAssignedInAircraftByAirline() const { return _entries; }
     std::vector<Ref<Livery>> GetLiveriesByAirlineAndAircraft(const FleetPair& pair) const;
