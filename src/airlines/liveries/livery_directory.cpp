@@ -194,13 +194,13 @@ std::optional<int> LiveryManager::IndexOf(const FleetPair& pair) const {
     return std::nullopt;
 }
 
-Ref<Livery> LiveryManager::AssignedLivery(const FleetPair& pair) const {
+Ref<Livery> LiveryManager::SetLiveryByAirlineAndAircraft(const FleetPair& pair) const {
     const std::optional<int> index = IndexOf(pair);
     return index ? GameData::GetAircraftLivery(_entries[*index].LiveryId) : nullptr;
 }
 
 Ref<Livery> LiveryManager::GetLiveryByAirlineAndAircraft(const FleetPair& pair) {
-    if (IndexOf(pair)) return AssignedLivery(pair);
+    if (IndexOf(pair)) return SetLiveryByAirlineAndAircraft(pair);
     Logs::Livery.Error().Write("No livery for aircraft {} for airline {}). Using default aircraft livery!",
                                pair.AircraftId, pair.AirlineId);
     const Ref<Livery> livery = GameData::GetDefaultAircraftLivery(pair.AircraftId, pair.AirlineId);
@@ -293,7 +293,7 @@ Ref<Livery> MultipleLiveryManager::GetHighestPriorityLivery(const FleetPair& pai
     return livery;
 }
 
-Ref<Livery> MultipleLiveryManager::DrawLivery(const FleetPair& pair) const {
+Ref<Livery> MultipleLiveryManager::SetLiveryByAirlineAndAircraft(const FleetPair& pair) const {
     const std::vector<Ref<Livery>> liveries = GetLiveriesByAirlineAndAircraft(pair);
     return liveries.empty() ? nullptr : liveries[Random::Range(0, static_cast<int>(liveries.size()))];
 }

@@ -75,8 +75,8 @@ public:
     void Restore(DatabaseUserSave& userSave);
 
     const ReactiveCollection<Row>& LiveriesAssignedInAircraftByAirline() const { return _entries; }
-    /// Empty when the pair has no entry, or the game no longer has its livery.
-    Ref<Livery> AssignedLivery(const FleetPair& pair) const;
+    /// Empty when the pair has no entry, or the game no longer has its livery. It changes nothing.
+    Ref<Livery> SetLiveryByAirlineAndAircraft(const FleetPair& pair) const;
     /// A pair without an entry is given its default livery.
     Ref<Livery> GetLiveryByAirlineAndAircraft(const FleetPair& pair);
     /// Whether the pair's entry is the one in the save.
@@ -107,8 +107,8 @@ public:
     std::vector<Ref<Livery>> GetLiveriesByAirlineAndAircraft(const FleetPair& pair) const;
     /// The last special one, else the first. A pair without any is given its default livery.
     Ref<Livery> GetHighestPriorityLivery(const FleetPair& pair);
-    /// Empty when the pair has none.
-    Ref<Livery> DrawLivery(const FleetPair& pair) const;
+    /// One of the pair's, drawn; empty when the pair has none. It changes nothing.
+    Ref<Livery> SetLiveryByAirlineAndAircraft(const FleetPair& pair) const;
 
     void AddNewAircraftInDirectory(const Livery& livery);
     /// Adds it to the pair's list, or takes it off. The last one stays.

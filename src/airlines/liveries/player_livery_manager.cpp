@@ -96,8 +96,9 @@ Ref<Livery> PlayerLiveryManager::GetLiveryByFlight(const std::string& flightId, 
 }
 
 Ref<Livery> PlayerLiveryManager::SetLiveryByAirlineAndAircraft(const FleetPair& pair) const {
-    const Ref<Livery> livery = IsAircraftAirlineRandom(pair) ? MultipleLiveryManager::Instance().DrawLivery(pair)
-                                                             : LiveryManager::Instance().AssignedLivery(pair);
+    const Ref<Livery> livery = IsAircraftAirlineRandom(pair)
+                                   ? MultipleLiveryManager::Instance().SetLiveryByAirlineAndAircraft(pair)
+                                   : LiveryManager::Instance().SetLiveryByAirlineAndAircraft(pair);
     if (livery) return livery;
     Logs::Livery.Error().Write("No livery for aircraft {} for airline {}). Using default hangar aircraft livery!",
                                pair.AircraftId, pair.AirlineId);
