@@ -19,7 +19,6 @@ struct FleetPair {
     bool Matches(const Row& row) const {
         return row.AirlineId == AirlineId && row.AircraftId == AircraftId;
     }
-    std::string Key() const { return AircraftId + "+" + AirlineId; }
 
     std::string AirlineId, AircraftId;
 };

@@ -139,13 +139,17 @@ bool PlayerLiveryManager::IsLiveryAvailable(const std::string& liveryId) {
     return LiveryManager::Instance().IsLiveryAvailable(liveryId);
 }
 
+std::string PlayerLiveryManager::GetAircraftByAirlineId(const FleetPair& pair) {
+    return pair.AircraftId + "+" + pair.AirlineId;
+}
+
 bool PlayerLiveryManager::IsAircraftAirlineRandom(const FleetPair& pair) const {
-    const auto mode = _randomModeByAircraftAirline.find(pair.Key());
+    const auto mode = _randomModeByAircraftAirline.find(GetAircraftByAirlineId(pair));
     return mode != _randomModeByAircraftAirline.end() && mode->second.Value();
 }
 
 void PlayerLiveryManager::UpdateRandomModeAircraftByAirline(const FleetPair& pair, bool isRandom) {
-    const auto mode = _randomModeByAircraftAirline.find(pair.Key());
+    const auto mode = _randomModeByAircraftAirline.find(GetAircraftByAirlineId(pair));
     if (mode != _randomModeByAircraftAirline.end()) mode->second.SetValue(isRandom);
     Saved<LiveryTables>().UpdateRandomLivery(isRandom, pair.AircraftId, pair.AirlineId);
 }
@@ -157,7 +161,8 @@ Observable<Unit> PlayerLiveryManager::ObserveRandomMode() const {
 }
 
 bool PlayerLiveryManager::TryAddToRandomLivery(const PlayerAircraftLiveryByAirlineRow& row) {
-    return _randomModeByAircraftAirline.try_emplace(FleetPair{row.AirlineId, row.AircraftId}.Key(), row.RandomMode)
+    return _randomModeByAircraftAirline
+        .try_emplace(GetAircraftByAirlineId({row.AirlineId, row.AircraftId}), row.RandomMode)
         .second;
 }
 

@@ -41,6 +41,8 @@ public:
     int GetLiveryCount(const FleetPair& pair, const std::string& liveryId) const;
     static bool IsLiveryAvailable(const std::string& liveryId);
 
+    /// The pair's key: "A320+AF".
+    static std::string GetAircraftByAirlineId(const FleetPair& pair);
     bool IsAircraftAirlineRandom(const FleetPair& pair) const;
     void UpdateRandomModeAircraftByAirline(const FleetPair& pair, bool isRandom);
     /// For each pair that is known now: at once, and at each change.
