@@ -54,10 +54,7 @@ void LiveryObjective::SetProgress(float progress) {
 void LiveryObjective::Collect(const std::string& airlineId, bool skipped) {
     const Livery& livery = *GetLivery();
     _liveryReward->Collect(RewardOrigin::LiveryObjective);
-    const FleetPair pair{airlineId, livery.GetAircraftModel()->Id()};
-    PlayerLiveryManager& liveries = PlayerLiveryManager::Instance();
-    // In random mode setting a livery toggles it, and a second copy must not take the first out of the draw.
-    if (!liveries.IsLiveryAssignedInAirline(livery.Id(), pair)) liveries.TrySetLivery(pair, livery.Id());
+    SetLiveryAirline(airlineId);
     if (++_collectedCount < _data->MaxCompletionTime() && _data->Repeatable()) {
         Reset();
     } else {
@@ -71,6 +68,14 @@ void LiveryObjective::Collect(const std::string& airlineId, bool skipped) {
     } else {
         PlayerLiveryManager::EventOnUnlockLivery(livery, "aircraft_livery_unlock_objective_completed");
     }
+}
+
+void LiveryObjective::SetLiveryAirline(const std::string& airlineId) const {
+    const Livery& livery = *GetLivery();
+    const FleetPair pair{airlineId, livery.GetAircraftModel()->Id()};
+    PlayerLiveryManager& liveries = PlayerLiveryManager::Instance();
+    // In random mode setting a livery toggles it, and a second copy must not take the first out of the draw.
+    if (!liveries.IsLiveryAssignedInAirline(livery.Id(), pair)) liveries.TrySetLivery(pair, livery.Id());
 }
 
 bool LiveryObjective::SkipLiveryObjective(const std::string& airlineId) {

@@ -46,6 +46,8 @@ public:
     void Collect(const std::string& airlineId, bool skipped);
     /// Buys it. False when it is not for sale or the player is short.
     bool SkipLiveryObjective(const std::string& airlineId);
+    /// Gives the livery to that airline's model, in the pair's mode, unless it wears it already.
+    void SetLiveryAirline(const std::string& airlineId) const;
 
     LiveryObjectiveRow Save() const;
     void Restore(const LiveryObjectiveRow& savedData);

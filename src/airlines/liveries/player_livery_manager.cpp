@@ -240,9 +240,18 @@ void PlayerLiveryManager::InitializeLiveryObjectives() {
         livery->AvailableLiveryObjectives.Clear();
         for (const Ref<LiveryObjectiveData>& data : livery->LiveryObjectives()) CreateLiveryObjective(data, livery);
     }
+    CreateNewLiveryObjectives();
+    RegisterLiveryObjectiveListeners();
+}
+
+void PlayerLiveryManager::CreateNewLiveryObjectives() const {
+    // The rows that the save has already are left as they are.
     std::vector<LiveryObjectiveRow> rows;
     for (const Ptr<LiveryObjective>& objective : _availableLiveryObjectives) rows.push_back(objective->Save());
     Saved<LiveryTables>().CreateNewLiveryObjective(rows);
+}
+
+void PlayerLiveryManager::RegisterLiveryObjectiveListeners() {
     _savingObjectives = LiveryObjective::OnUpdate()
                             .Merge(LiveryObjective::OnComplete())
                             .Merge(LiveryObjective::OnCollect())

@@ -84,6 +84,10 @@ private:
     static const LiveryDirectory& Directory(bool randomMode);
     void InitializeLiveryObjectives();
     void CreateLiveryObjective(const Ref<LiveryObjectiveData>& data, const Ref<Livery>& livery);
+    /// Gives the save a row for each objective that it lacks.
+    void CreateNewLiveryObjectives() const;
+    /// Saves each objective's row at each of its changes.
+    void RegisterLiveryObjectiveListeners();
     void RestoreLiveryObjectives(const std::vector<LiveryObjectiveRow>& rows) const;
 
     ReactiveCollection<Ptr<LiveryObjective>> _availableLiveryObjectives;
