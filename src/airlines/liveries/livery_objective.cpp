@@ -55,7 +55,7 @@ void LiveryObjective::Collect(const std::string& airlineId, bool skipped) {
     const Livery& livery = *GetLivery();
     _liveryReward->Collect(RewardOrigin::LiveryObjective);
     SetLiveryAirline(airlineId);
-    if (++_collectedCount < _data->MaxCompletionTime() && _data->Repeatable()) {
+    if (++_collectedCount < MaxCompletionTime() && IsRepeatable()) {
         Reset();
     } else {
         _progress.SetValueAndForceNotify(_progress.Value());
@@ -64,7 +64,7 @@ void LiveryObjective::Collect(const std::string& airlineId, bool skipped) {
     onCollect->OnNext(shared_from_this());
     if (skipped) {
         PlayerLiveryManager::EventOnUnlockLiverySkipObjective(livery, "aircraft_livery_unlock_livery_objective_skipped",
-                                                              _data->SkipPrice());
+                                                              SkipPrice());
     } else {
         PlayerLiveryManager::EventOnUnlockLivery(livery, "aircraft_livery_unlock_objective_completed");
     }
@@ -79,13 +79,12 @@ void LiveryObjective::SetLiveryAirline(const std::string& airlineId) const {
 }
 
 bool LiveryObjective::SkipLiveryObjective(const std::string& airlineId) {
-    if (!_data->Skippable()) {
+    if (!IsSkippable()) {
         Logs::Livery.Error().Write("Livery Objective {} is not skippable!", Id());
         return false;
     }
-    FinancialOperation operation =
-        FinancialOperation::FromCurrencyOperation(_data->SkipPrice(), FinancialOperationId::LiveryObjectiveReward,
-                                                  FinancialOperationCategory::SkipLiveryObjective);
+    FinancialOperation operation = FinancialOperation::FromCurrencyOperation(
+        SkipPrice(), FinancialOperationId::LiveryObjectiveReward, FinancialOperationCategory::SkipLiveryObjective);
     if (!CurrencyManager::Pay(operation, Translations::Translate("FloatingText/Livery/SkipObjectiveFundsError"), true))
         return false;
     // Collecting saves the row.

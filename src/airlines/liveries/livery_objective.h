@@ -22,6 +22,10 @@ public:
     const std::string& Id() const { return _data->Id(); }
     const LiveryObjectiveData& Data() const { return *_data; }
     const Ref<Livery>& GetLivery() const;
+    bool IsRepeatable() const { return _data->Repeatable(); }
+    bool IsSkippable() const { return _data->Skippable(); }
+    const CurrencyOperationInfo& SkipPrice() const { return _data->SkipPrice(); }
+    int MaxCompletionTime() const { return _data->MaxCompletionTime(); }
     bool IsPremium() const { return _data->SubObjectiveList().empty(); }
     std::string GetDescription() const { return _data->GetDescription(*GetLivery()); }
 
