@@ -281,6 +281,16 @@ TEST_F(StartUp, AMainEventStartsTheGamesEventMissionsEvenWhenItsPoolListsNone) {
     for (const Ptr<Mission>& mission : started) EXPECT_EQ(mission->Data().Type(), MissionType::Event);
 }
 
+TEST_F(StartUp, AMainEventWithoutMissionsStartsThemAllTheSameBehindItsHiddenTab) {
+    WriteContent("liveops/live_events.asset.yaml",
+                 "{ type: LiveEventDataList, _items: [{ type: LiveEventData, _id: spring }] }");
+    Boot(R"([{"type": "main", "id": "a", "mainEventId": "spring", "startDate": "2026-03-01T00:00:00Z",
+             "missionsDisabled": true}])");
+    ASSERT_TRUE(LiveEventManager::Instance()->MainEventInProgress());
+    EXPECT_FALSE(LiveEventManager::Instance()->MainEventWithMissionsInProgress());
+    EXPECT_FALSE(MissionManager::CurrentEventMissions().Items().empty());
+}
+
 TEST_F(StartUp, AMainEventScheduledAgainNextYearEndsThisYearAndStartsAgainThen) {
     WriteContent("liveops/live_events.asset.yaml", R"(
 type: LiveEventDataList
