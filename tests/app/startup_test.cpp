@@ -264,6 +264,16 @@ _items:
         Reboot(events);
         EXPECT_EQ(Amount(CurrencyType::Event), tokens) << events;
     }
+
+    // Its row gone, the event may start again; taken out of the list while the game was closed, it ends at the next
+    // start, and only then.
+    Reboot(endless);
+    EXPECT_EQ(Amount(CurrencyType::Event), 50);
+    for (const std::int64_t tokens : {3, 10}) {
+        CurrencyManager::SetAmount(CurrencyType::Event, 10);
+        Reboot("[]");
+        EXPECT_EQ(Amount(CurrencyType::Event), tokens) << "withdrawn";
+    }
 }
 
 TEST_F(StartUp, AMainEventStartsTheGamesEventMissionsEvenWhenItsPoolListsNone) {
