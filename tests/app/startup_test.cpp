@@ -276,6 +276,28 @@ _items:
     }
 }
 
+TEST_F(StartUp, AMainEventReadByAStartUpThatStopsBeforeTheGameIsReadyStartsAtTheNextOne) {
+    WriteContent("liveops/live_events.asset.yaml", R"(
+type: LiveEventDataList
+_items: [{ type: LiveEventData, _id: spring, _startActions: [{ type: SetEventTokenAmountLiveEventAction }] }]
+)");
+    const std::string events = R"([{"type": "main", "id": "a", "mainEventId": "spring", "initialTokenAmount": 50,
+                                    "startDate": "2026-03-01T00:00:00Z"}])";
+    Boot();
+    Restart();
+    // Hours away: the replay of that time stands between the reading of the list and the ready game.
+    WallClock::Simulate(WallClock::UtcNow() + TimeSpan::FromHours(6));
+    Application::Start();
+    for (int frame = 0; frame < 4000 && !Status::ContentLoaded().Value(); ++frame) RunFrames();
+    IRemoteConfigService::Instance().AppConfig()->Set(LiveEventManager::GameEventsRemoteConfigKey, events);
+    for (int frame = 0; frame < 4000 && !Status::LiveEventConfigFetched().Value(); ++frame) RunFrames();
+    ASSERT_TRUE(LiveEventManager::Instance()->MainEventInProgress());
+    ASSERT_FALSE(Status::GameReady().Value());
+
+    Reboot(events);
+    EXPECT_EQ(Amount(CurrencyType::Event), 50);
+}
+
 TEST_F(StartUp, AMainEventStartsTheGamesEventMissionsEvenWhenItsPoolListsNone) {
     WriteContent("liveops/live_events.asset.yaml",
                  "{ type: LiveEventDataList, _items: [{ type: LiveEventData, _id: spring }] }");
