@@ -65,12 +65,15 @@ Ref<Livery> LiveryDirectory::FindWearable(const FleetPair& pair, const std::stri
 }
 
 Ref<Livery> LiveryDirectory::DefaultOf(const FleetPair& pair) {
-    const Ref<Livery> livery = GameData::GetDefaultAircraftLivery(pair.AircraftId, pair.AirlineId);
-    if (!livery) {
-        Logs::Livery.Error().Write("There is no default livery in airline {} for aircraft {}", pair.AirlineId,
-                                   pair.AircraftId);
+    // The model's own list: the content's lookup would log the miss a second time.
+    if (const Ref<AircraftModel> model = GameData::GetAircraft(pair.AircraftId)) {
+        for (const Ref<Livery>& livery : model->DefaultLiveries()) {
+            if (livery->AirlineId() == pair.AirlineId) return livery;
+        }
     }
-    return livery;
+    Logs::Livery.Error().Write("There is no default livery in airline {} for aircraft {}", pair.AirlineId,
+                               pair.AircraftId);
+    return nullptr;
 }
 
 void LiveryDirectory::InitializeAvailableLiveries(DatabaseUserSave& userSave) {
@@ -127,7 +130,9 @@ void LiveryManager::Initialize() {
     for (const Ref<Livery>& livery : AllDefaultLiveries()) {
         const Row row = RowOf<Row>(*livery);
         if (IndexOf(FleetPair::Of(*livery))) {
-            // Only the first default livery of a pair is its livery: the content should have no other.
+            Log::Info("Livery row already exists: " + row.AircraftId + " / " + row.AirlineId + " / " + row.LiveryId);
+            // Only the first default livery of a pair is its livery: the content should have no other, and the
+            // airline lists and the counts know only the entries that the directory keeps.
             Logs::Livery.Error().Write("Random livery already exists in {} in {} on {}", row.LiveryId, row.AircraftId,
                                        row.AirlineId);
             continue;

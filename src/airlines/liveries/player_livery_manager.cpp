@@ -2,6 +2,7 @@
 
 #include "airlines/liveries/livery.h"
 #include "airlines/liveries/livery_objective.h"
+#include "airlines/partnerships/player_airline.h"
 #include "app/config/airlines/airline.h"
 #include "app/content/game_data.h"
 #include "economy/inventory/player_inventory.h"
@@ -192,6 +193,10 @@ void PlayerLiveryManager::UpdateAircraftNewAirline(const Airline& airline) {
     for (const Ref<Livery>& livery : liveries) LiveryManager::Instance().AddNewAircraftInDirectory(*livery);
     for (const Ref<Livery>& livery : liveries) MultipleLiveryManager::Instance().AddNewAircraftInDirectory(*livery);
     Logs::Livery.Write("{} new liveries from new Airline added to the aircraft liveries directory", liveries.size());
+}
+
+void PlayerLiveryManager::UpdateAircraftNewAirlineList(const std::vector<Ptr<PlayerAirline>>& additionalAirlines) {
+    for (const Ptr<PlayerAirline>& airline : additionalAirlines) UpdateAircraftNewAirline(*airline->GetAirline());
 }
 
 void PlayerLiveryManager::AddNewAircraftToDirectory() {

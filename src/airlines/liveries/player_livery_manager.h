@@ -10,6 +10,7 @@ class Airline;
 class CurrencyOperationInfo;
 class LiveryObjective;
 class LiveryObjectiveData;
+class PlayerAirline;
 class PlayerInventory;
 
 /// Which livery an aircraft wears, and the unlocking of liveries. It asks one directory or the other, by the pair's
@@ -57,6 +58,8 @@ public:
 
     /// Gives the airline the default liveries of the models for which the save has none.
     static void UpdateAircraftNewAirline(const Airline& airline);
+    /// The same for each, in their order.
+    static void UpdateAircraftNewAirlineList(const std::vector<Ptr<PlayerAirline>>& additionalAirlines);
     /// These two repair a save, before it is restored.
     static void AddNewAircraftToDirectory();
     static void RemoveDuplicatedLiveryFromDirectory();

@@ -120,14 +120,14 @@ void AircraftLiveryModelDisplayer::SetDisplayModelSkin(const Ref<Livery>& livery
         return;
     }
     _applyingHdTexture = true;
-    NextFrame()
-        .Select([reference] { return reference.Load(); })
-        .Subscribe([this, livery](const Ref<LiveryHDTexture>& texture) { OnHDTextureLoaded(livery, texture); },
-                   [this, reference](const Error&) {
-                       Logs::Livery.Error().Write("Failed to load HD material: {0}", reference.Address());
-                       _applyingHdTexture = false;
-                   })
-        .AddTo(this);
+    _hdLoad =
+        NextFrame()
+            .Select([reference] { return reference.Load(); })
+            .Subscribe([this, livery](const Ref<LiveryHDTexture>& texture) { OnHDTextureLoaded(livery, texture); },
+                       [this, reference](const Error&) {
+                           Logs::Livery.Error().Write("Failed to load HD material: {0}", reference.Address());
+                           _applyingHdTexture = false;
+                       });
 }
 
 void AircraftLiveryModelDisplayer::OnHDTextureLoaded(const Ref<Livery>& livery, const Ref<LiveryHDTexture>& texture) {
@@ -144,6 +144,9 @@ void AircraftLiveryModelDisplayer::SetLiveryTexture(const Ref<Livery>& livery, c
 }
 
 void AircraftLiveryModelDisplayer::ReleaseAllTextures() {
+    // A close-up still on its way would come after the release, and stay held while the hangar is closed.
+    _hdLoad.Dispose();
+    _applyingHdTexture = false;
     while (!_liveryHDTextureDictionary.empty())
         _liveryHDTextureDictionary.erase(std::prev(_liveryHDTextureDictionary.end()));
 }

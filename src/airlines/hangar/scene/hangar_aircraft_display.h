@@ -73,6 +73,7 @@ private:
     Ref<AircraftVisual> _aircraftVisual;
     Ref<AircraftAnimatorManager> _animator;
     bool _applyingHdTexture = false;
+    Subscription _hdLoad;
     /// The livery last asked for: a close-up that arrives later paints only that one.
     Ref<Livery> _wantedLivery;
 };
