@@ -7,8 +7,11 @@
 #include "app/startup/game_master.h"
 #include "datastores/sql/database.h"
 #include "economy/rewards/reward.h"
+#include "economy/wallet/currency_manager.h"
 #include "engine/core/log.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
+#include "foundation/reactive/models/model_holder.h"
 #include "liveops/hub/airport_card_view_models.h"
 #include "liveops/hub/airports_list.h"
 #include "liveops/hub/planet_hub.h"
@@ -144,6 +147,46 @@ TEST_F(HubCards, TheLastVisitShowsOnlyPastTheThresholdInWholeDays) {
         EXPECT_EQ(card->LastDateIsVisible, visible) << away;
         EXPECT_EQ(card->LastDateValue, text) << away;
     }
+}
+
+// A confirmation that comes after the airport was bought, in the shop or by a first confirmation, takes nothing: the
+// card only turns into the unlocked card that the airport already has.
+TEST_F(HubCards, AConfirmationPaysOnlyForAnAirportNotBoughtYet) {
+    const Ptr<HubAirportModel> beauvais = Model("beauvais_airport");
+    ASSERT_TRUE(beauvais);
+    const AirportData& airport = *beauvais->Airport();
+    ASSERT_FALSE(Saved<AirportTables>().IsAirportUnlocked(airport.DatabaseId()));
+    const std::int64_t cost = airport.UnlockCurrencyCost();
+    ASSERT_GT(cost, 0);
+
+    WriteContent("test/unlock_panel.prefab.yaml", R"(
+components:
+  ModelHolder: {}
+  AirportUnlockView: { _buttonUnlock: $unlock, _buttonUnlockConfirm: $confirm, _buttonUnlockCancel: $cancel,
+                       _coreSceneObject: $core, _unlockSceneObject: $confirmation }
+children:
+  - { id: core, name: Core, children: [{ use: ui/kit/button, id: unlock, name: Unlock }] }
+  - id: confirmation
+    name: Confirmation
+    children: [{ use: ui/kit/button, id: cancel, name: Cancel }, { use: ui/kit/button, id: confirm, name: Confirm }]
+)");
+    const Ref<ModelHolder> panel = Instantiate(Assets::Load<ModelHolder>("test/unlock_panel"));
+    auto card = Make<AirportLockedViewModel>(*adapter->ToViewModel(beauvais).As<AirportLockedViewModel>());
+    int turned = 0;
+    card->UnlockAction = [&turned] { ++turned; };
+    panel->SetModel(AnyModel(card));
+    RunFrames(2);
+    const Ref<Button> confirm = panel->GetSceneObject().Find("Confirmation/Confirm")->GetComponent<Button>();
+
+    CurrencyManager::SetAmount(airport.UnlockCurrencyType(), 2 * cost);
+    confirm->OnClick().Invoke();
+    EXPECT_TRUE(Saved<AirportTables>().IsAirportUnlocked(airport.DatabaseId()));
+    EXPECT_EQ(CurrencyManager::GetAmount(airport.UnlockCurrencyType()), cost);
+    EXPECT_EQ(turned, 1);
+
+    confirm->OnClick().Invoke();
+    EXPECT_EQ(CurrencyManager::GetAmount(airport.UnlockCurrencyType()), cost) << "paid twice";
+    EXPECT_EQ(turned, 2);
 }
 
 // A step of the trust track collected while the hub is open leaves the count of steps waiting for the player, though
