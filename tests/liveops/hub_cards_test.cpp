@@ -66,6 +66,34 @@ TEST_F(HubCards, AnAnnouncedAirportsCardHoldsItsFeaturesAndASnapshotOfItsPicture
               "tromso_airport");
 }
 
+// A copy of a card equals it, whatever its kind, until one of its members differs; a card built again has new actions
+// and does not.
+TEST_F(HubCards, ACardEqualsItsCopyButNotACardBuiltAgain) {
+    const auto copyOf = [](const AnyModel& card, auto change) {
+        if (const auto locked = card.As<AirportLockedViewModel>()) {
+            auto copy = Make<AirportLockedViewModel>(*locked);
+            change(*copy);
+            return AnyModel(copy);
+        }
+        if (const auto unlocked = card.As<AirportUnlockedViewModel>()) {
+            auto copy = Make<AirportUnlockedViewModel>(*unlocked);
+            change(*copy);
+            return AnyModel(copy);
+        }
+        auto copy = Make<AirportPromotionalViewModel>(*card.As<AirportPromotionalViewModel>());
+        change(*copy);
+        return AnyModel(copy);
+    };
+    for (const char* id : {"faro_airport", "beauvais_airport", "tromso_airport"}) {
+        const Ptr<HubAirportModel> model = Model(id);
+        ASSERT_TRUE(model) << id;
+        const AnyModel card = adapter->ToViewModel(model);
+        EXPECT_TRUE(copyOf(card, [](AirportCardViewModel&) {}) == card) << id;
+        EXPECT_FALSE(copyOf(card, [](AirportCardViewModel& copy) { copy.Name += "!"; }) == card) << id;
+        EXPECT_FALSE(adapter->ToViewModel(model) == card) << id;
+    }
+}
+
 // The adapter's tooltips follow the very streams of the model, so an open one shows details that come later.
 TEST_F(HubCards, TheAdaptersTooltipsFollowTheModelsDetails) {
     const Ptr<HubAirportModel> faro = Model("faro_airport");
