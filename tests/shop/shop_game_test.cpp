@@ -8,11 +8,13 @@
 #include "economy/wallet/currency_manager.h"
 #include "economy/wallet/player_level_manager.h"
 #include "engine/assets/assets.h"
+#include "liveops/events/live_event_data.h"
 #include "platform/local_service.h"
 #include "services/store/iap_manager.h"
 #include "shop/purchase/shop_purchase_granter.h"
 #include "shop/purchase/shop_purchase_utils.h"
 #include "shop/rules/shop_offer_extensions.h"
+#include "shop/screens/shop_category_bar.h"
 #include "shop/shop_data.h"
 #include "shop/shop_manager.h"
 #include "simulation/running_game_test.h"
@@ -217,6 +219,19 @@ TEST_F(ShopInTheGame, TwoStorePurchasesCutShortAreGivenOneAfterTheOtherAtTheNext
     EXPECT_EQ(Gems(), 500 + 500 + 500 + 80 + 80);
     EXPECT_EQ(shown.size(), 3U) << "the gem pack, the starter pack, then the pouch";
     TakeErrors();
+}
+
+// With made-up data the event category names the made-up event of the settings, over the category's own background.
+TEST_F(ShopInTheGame, TheMadeUpEventCategoryNamesTheMadeUpEvent) {
+    const Ref<ShopCategoryInfo> info = Assets::Load<ShopCategoryInfo>("ShopCategoryEventPacks");
+    const auto model = ShopCategoryViewModelFactory::CreateMockedEventViewModel(*info, {}, {});
+    ASSERT_TRUE(model);
+    ASSERT_TRUE(ShopManager::Settings()->MockEvent());
+    EXPECT_EQ(model->Title.ToString(), ShopManager::Settings()->MockEvent()->EventName());
+    EXPECT_NE(model->Title.ToString(), info->Title());
+    EXPECT_EQ(model->BackgroundImage, info->Background());
+    EXPECT_TRUE(model->HasExpirationDate);
+    EXPECT_EQ(model->StableId(), "EventPacks");
 }
 
 }  // namespace
