@@ -13,6 +13,7 @@
 #include "airlines/liveries/player_livery_manager.h"
 #include "airlines/objectives/contract_objective.h"
 #include "airlines/partnerships/airline_objective.h"
+#include "airlines/partnerships/player_airline_manager.h"
 #include "airlines/scoring/flight_penalty_computer.h"
 #include "airlines/scoring/flight_report.h"
 #include "airport/aircraft/model/aircraft_animator_manager.h"
@@ -33,6 +34,7 @@
 #include "foundation/events/messenger_events.h"
 #include "progression/objectives/airline_objective_data.h"
 #include "save/tables/flight_tables.h"
+#include "save/tables/livery_tables.h"
 #include "simulation/core/game_date.h"
 #include "support/engine_test.h"
 
@@ -279,6 +281,19 @@ TEST_F(Fleet, TwoAirlinesShareAUniversalLiveryWithoutTouchingEachOther) {
     }
 }
 
+// A universal livery that must leave a pair whose airline has no default livery of the model stays, and says so once.
+TEST_F(Fleet, AUniversalLiveryWithNoDefaultToGoBackToStaysAndSaysSoOnce) {
+    const FleetPair sunwick{"sunwick", "brenna_60"};
+    Own("golden_brenna_60");
+    ASSERT_TRUE(Liveries().TrySetLivery(sunwick, "golden_brenna_60"));
+    std::erase(GameData::Get().AllAircraftLiveries, GameData::GetAircraftLivery("sunwick_brenna_60"));
+    TakeErrors();
+    EXPECT_FALSE(LiveryManager::Instance().ResetLiveryToDefault(sunwick));
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{
+                                "[Livery]: There is no default livery in airline sunwick for aircraft brenna_60\n"});
+    EXPECT_EQ(Worn(sunwick), "golden_brenna_60");
+}
+
 TEST_F(Fleet, ADefaultLiveryIsTheModelsOwnForTheAirlineAndAMissSaysWhichPartWasMissing) {
     TakeErrors();
     EXPECT_EQ(GameData::GetDefaultAircraftLivery("brenna_60", "sunwick")->Id(), "sunwick_brenna_60");
@@ -317,6 +332,27 @@ TEST_F(Fleet, ALiveryEarnedAgainInRandomModeStaysInTheDraw) {
         EXPECT_TRUE(Liveries().IsLiveryAssignedInAirline("golden_brenna_60", sunwick)) << round;
     }
     EXPECT_EQ(Liveries().GetLiveryCount(sunwick, "golden_brenna_60"), 1);
+}
+
+// New airlines are given, one after the other, the default livery of each of their models that the save lacks.
+TEST_F(Fleet, NewAirlinesGetTheDefaultLiveriesOfTheModelsThatTheSaveLacks) {
+    Saved<LiveryTables>().RemoveAircraftLiveryFromDirectory({"sunwick", "brenna_60", "sunwick_brenna_60"});
+    RunFrames(2);
+    std::vector<std::string> lines;
+    {
+        const LogListener listener([&](const LogEntry& entry) { lines.push_back(entry.message); });
+        Log::SetFilter(LogType::Log);
+        const Ref<PlayerAirlineManager>& airlines = PlayerAirlineManager::Instance();
+        PlayerLiveryManager::UpdateAircraftNewAirlineList({airlines->GetAirlinePlayerDataInCurrentAirport("coralwing"),
+                                                           airlines->GetAirlinePlayerDataInCurrentAirport("sunwick")});
+        Log::SetFilter(LogType::Error);
+    }
+    std::erase_if(lines, [](const std::string& line) { return !Contains(line, "liveries"); });
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "[Livery]: All new liveries already added for airline coralwing\n",
+                         "[Livery]: 1 new liveries from new Airline added to the aircraft liveries directory\n"}));
+    RunFrames(2);
+    EXPECT_EQ(Saved<LiveryTables>().GetAircraftLiveryByAirline("sunwick", "brenna_60"), "sunwick_brenna_60");
 }
 
 TEST_F(Fleet, LiveryObjectivesFilterCountRepeatAndCanBeBought) {

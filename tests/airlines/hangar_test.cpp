@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "airlines/hangar/aircraft_livery_hangar_binder.h"
 #include "airlines/hangar/scene/hangar_aircraft_display.h"
 #include "airlines/hangar/screens/airline_hangar_screen.h"
@@ -227,6 +229,101 @@ TEST(AirlineEventRules, AnEventAirlineShowsItsLockOutsideItsEventAndItsTimerDuri
         EXPECT_EQ(AirlineEventRules::IsEventTimerVisible(row, each.unlocked), each.timer)
             << each.event << each.main << each.active << each.unlocked;
     }
+}
+
+// The aircraft's airlines read from what the player can do now down to what the model is: rewards to collect, passes
+// on their way, locked airlines, the story, the figures; ordinary airlines before those of an event, the main event's
+// first among those, and the airlines that fly the model from the start first; the rest keep their order.
+TEST(AirlineLists, TheAircraftsAirlinesGoFromTheRewardsToCollectDownToTheModelsFigures) {
+    const auto route = [](const char* id, std::uint32_t type, bool event, bool main, bool isDefault) {
+        const auto fill = [&](auto row) {
+            row.Id = id;
+            row.IsAirlineEvent = event;
+            row.IsMainEventAirline = main;
+            row.IsAircraftDefault = isDefault;
+            return ViewTypeItem(Make<decltype(row)>(row));
+        };
+        if (type == AirlineByAircraftAdapter::AirlineToCollectViewType) return fill(AirlineToCollectViewModel());
+        if (type == AirlineByAircraftAdapter::AirlineInProgressViewType) return fill(AirlineInProgressViewModel());
+        return fill(AirlineLockedViewModel());
+    };
+    AircraftDetailsViewModel details;
+    details.Id = "details";
+    details.Type = AirlineByAircraftAdapter::AircraftDetailsViewType;
+    AircraftHistoryViewModel history;
+    history.Id = "history";
+    history.Type = AirlineByAircraftAdapter::AircraftHistoryViewType;
+    const std::vector<ViewTypeItem> list = {
+        ViewTypeItem(Make<AircraftDetailsViewModel>(details)),
+        ViewTypeItem(Make<AircraftHistoryViewModel>(history)),
+        route("locked_a", 5, false, false, false),
+        route("locked_b", 5, false, false, true),
+        route("progress", 6, false, false, false),
+        route("event", 7, true, false, false),
+        route("main_event", 7, true, true, false),
+        route("plain", 7, false, false, false),
+        route("locked_c", 5, false, false, false),
+    };
+    std::vector<std::string> order;
+    for (const ViewTypeItem& item : AirlineByAircraftAdapter::SortAirlineList(list))
+        order.push_back(item.Item.Get<IStableId>()->StableId());
+    EXPECT_EQ(order, (std::vector<std::string>{"plain", "main_event", "event", "progress", "locked_b", "locked_a",
+                                               "locked_c", "history", "details"}));
+}
+
+// The livery screen's airline row: airlines unlocked here first, then those that fly the model from the start, then
+// by name.
+TEST(AirlineLists, TheLiveryScreensAirlineRowPutsTheUnlockedAndTheModelsOwnFirstThenGoesByName) {
+    const auto filter = [](const char* name, bool unlocked, bool isDefault) {
+        AirlineFilterViewModel row;
+        row.Id = name;
+        row.AirlineName = name;
+        row.IsAirlineUnlocked = unlocked;
+        row.IsAircraftDefault = isDefault;
+        return ViewTypeItem(Make<AirlineFilterViewModel>(row));
+    };
+    const std::vector<ViewTypeItem> list = {filter("Zulu", true, false), filter("Alpha", false, true),
+                                            filter("Bravo", true, true), filter("charlie", true, false)};
+    std::vector<std::string> order;
+    for (const ViewTypeItem& item : AirlineFilterAdapter::SortAirlineFilterList(list))
+        order.push_back(item.Item.Get<IStableId>()->StableId());
+    EXPECT_EQ(order, (std::vector<std::string>{"Bravo", "charlie", "Zulu", "Alpha"}));
+}
+
+// Each state of a livery has its own item: an owned one compares by what it shows, so an unchanged row is left as it
+// is, and tells its kind whatever the livery's own; a locked one is always built anew.
+TEST(LiveryItems, EachStateHasItsOwnItemAndAnOwnedLiverysComparesByWhatItShows) {
+    LiveryUnlockedSpecificViewModel first;
+    first.Id = "sunset";
+    first.LiveryName = "Sunset";
+    first.ClickAction = [] { return true; };
+    first.LiveryAssigned = true;
+    first.LiveryAircraftAirlineId = "a320+pax";
+    LiveryUnlockedSpecificViewModel other = first;
+    EXPECT_TRUE(first.Equals(other));
+    other.LiveryAssigned = false;
+    EXPECT_FALSE(first.Equals(other)) << "only the tick differs";
+    other = first;
+    other.ClickAction = [] { return true; };
+    EXPECT_FALSE(first.Equals(other)) << "another callback";
+    EXPECT_EQ(first.LiveryType, AircraftLiveryType::Specific);
+    EXPECT_EQ(LiveryUnlockedUniversalViewModel().LiveryType, AircraftLiveryType::Universal);
+
+    LiveryLockedViewModel locked;
+    locked.Id = "sunset";
+    EXPECT_FALSE(locked.Equals(LiveryLockedViewModel(locked)));
+    const std::uint32_t types[] = {locked.GetViewType(), LiveryInProgressViewModel().GetViewType(), first.GetViewType(),
+                                   LiveryUnlockedUniversalViewModel().GetViewType()};
+    EXPECT_THAT(types, testing::ElementsAre(0U, 1U, 2U, 3U));
+
+    // A condition's item answers only what its kind shows: a reached objective has no price to be skipped for.
+    const LiveryObjectiveToCollectViewModel reached;
+    const ViewModel& model = reached;
+    EXPECT_EQ(dynamic_cast<const ILiveryObjectiveCurrency*>(&model), nullptr);
+    EXPECT_EQ(dynamic_cast<const ILiveryObjectiveSkippable*>(&model), nullptr);
+    const std::uint32_t conditions[] = {LiveryPurchasableViewModel().GetViewType(),
+                                        LiveryObjectiveInProgressViewModel().GetViewType(), reached.GetViewType()};
+    EXPECT_THAT(conditions, testing::ElementsAre(1U, 2U, 3U));
 }
 
 // An airline's fleet row keeps the flags and the favourite of the moment it was made, while as airline data it says
@@ -564,6 +661,44 @@ TEST_F(Hangar, OneAircraftStandsOnTheTurntableWhicheverScreenShowsIt) {
     RunFrames(5);
     EXPECT_FALSE(stand->CurrentDisplayedModel());
     EXPECT_EQ(onTurntable(), std::vector<Ref<SceneObject>>{screens->CurrentDisplayedModel()});
+    TakeErrors();
+}
+
+// A close-up still on its way when the hangar closes is let go: a closed hangar holds none.
+TEST_F(Hangar, AClosedHangarHoldsNoCloseUpThatWasStillOnItsWay) {
+    OpenHangar();
+    Assets::Load<SelectedAircraft>("HangarSelectedAircraft")->SetSelection(GameData::GetAircraft("tessaro_30"));
+    RunFrames(5);
+    const Ref<AircraftLiveryModelDisplayer> painter = FindObjectOfType<AircraftLiveryModelDisplayer>();
+    painter->ReleaseAllTextures();
+    painter->SetDisplayModelSkin(LiveryOf("coralwing_tessaro_30"));
+    painter->ReleaseAllTextures();
+    RunFrames(5);
+    EXPECT_EQ(painter->CachedTextureCount(), 0);
+    painter->SetDisplayModelSkin(LiveryOf("coralwing_tessaro_30"));
+    RunFrames(5);
+    EXPECT_EQ(painter->CachedTextureCount(), 1);
+    EXPECT_EQ(painter->WornLivery(), LiveryOf("coralwing_tessaro_30"));
+}
+
+// A row of the stand's list that showed a model without a picture shows the picture of the next model bound to it.
+TEST_F(Hangar, ARecycledStandRowShowsTheNextModelsPicture) {
+    OpenHangar();
+    GameEngine::BuildableManager().SpawnBuildable("plane_hangar", {128, -5, 36}, {0, 180, 0});
+    PlaneHangarHauls::UpgradeOf(PlaneHangarHauls::FirstPlaneHangar())->ForceUpgrade(1);
+    FindObjectOfType<PlaneHangarHaulTypeFilterGroup>(Inactive::Include)->Initialize();
+    Screen("HangarStandScreen")->Open(ScreenLayer::Window);
+    RunFrames(5);
+    const Ref<PlaneHangarAircraftSelectionItemMiniature> miniature =
+        FindObjectOfType<PlaneHangarAircraftSelectionItemMiniature>();
+    ASSERT_TRUE(miniature);
+    const Ref<Image> image = miniature->GetComponent<Image>();
+    miniature->Refresh(Assets::Create<AircraftModel>("test_unpictured"));
+    EXPECT_FALSE(image->Enabled());
+    const Ref<AircraftModel> pictured = GameData::GetAircraft("tessaro_30");
+    miniature->Refresh(pictured);
+    EXPECT_TRUE(image->Enabled());
+    EXPECT_EQ(image->GetSprite(), pictured->HangarLivery()->Sprite3D());
     TakeErrors();
 }
 

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "airlines/contracts/contract_info.h"
 #include "airlines/contracts/contract_manager.h"
 #include "airlines/contracts/player_contract_manager.h"
@@ -91,6 +93,8 @@ open_pass:
     - { rewardType: Currency, currencyReward: { assetReward: Dollar, amount: 600 } }
     - { rewardType: Experience, experienceReward: { amount: 1 } }
 shut_pass: { use: open_pass, id: shut_pass, airline: shut_air }
+# A pass that no airline flies, whose one rank gives an airline.
+gift_pass: { use: open_pass, id: gift_pass, rewards: [{ rewardType: Airline, airlineReward: { assetReward: shut_air } }] }
 )";
 
 /// The real game, with one airline that is open from the start and one that is not.
@@ -330,6 +334,36 @@ TEST_F(Partnerships, ThePassListPutsAShutSegmentBeforeItsFirstRankAndARankIsColl
     EXPECT_EQ(Money(), before + 500);
     EXPECT_EQ(TakeErrors().size(), 1U) << "the second is refused";
     EXPECT_TRUE(pass->PassRewardByLevel()[1]->IsCollected().Value());
+}
+
+// The overview's card of the next rank collects its reward once, however often it is tapped before it moves on; a
+// rank that gives an airline keeps its card's pictures but still shows its own rank, gauge and experience.
+TEST_F(Partnerships, ARankCardCollectsOnceAndShowsItsRankWhateverItsReward) {
+    const Ptr<PlayerAirline> open = Open();
+    open->LogNewContract();
+    open->UpdatePassExperience(70);
+    const Ptr<AirlinePassData> pass = open->PassData();
+    const auto card = Make<AirlinePassRankItemModel>(pass, AirlinePassRankItemStatus::ReadyToCollect,
+                                                     pass->PassRewardByLevel()[1], 0, 1);
+    const std::int64_t before = Money();
+    EXPECT_TRUE(card->CollectUpdateItemStatus());
+    EXPECT_FALSE(card->CollectUpdateItemStatus());
+    EXPECT_EQ(Money(), before + 500);
+    EXPECT_EQ(TakeErrors().size(), 1U) << "the second is refused";
+
+    const auto gifts = Make<AirlinePassData>(Assets::Load<AirlinePassConfig>("gift_pass"), 0);
+    const Ref<AirlinePassRankItem> item =
+        Instantiate(Assets::Load<AirlinePassRankItem>("ui/progression/airline_profile/next_rank_item"));
+    item->Bind(Make<AirlinePassRankItemModel>(gifts, AirlinePassRankItemStatus::AirlineUnlocked,
+                                              gifts->PassRewardByLevel()[1], 1234, 0.5F));
+    ASSERT_TRUE(item->Model());
+    const auto text = [&](const char* name) {
+        for (const Ref<Text>& each : item->GetSceneObject().GetComponentsInChildren<Text>(Inactive::Include))
+            if (each->GetSceneObject().Name() == name) return each->GetText();
+        return std::string("?");
+    };
+    EXPECT_EQ(text("rank"), "1");
+    EXPECT_THAT(text("needed"), testing::HasSubstr("1,234"));
 }
 
 TEST_F(Partnerships, TheLastFlightEndsItsContractAndComfortIsGradedOnTheWholePercent) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "app/startup/game_initialization_status.h"
+#include "devtools/terminal/command.h"
+#include "devtools/terminal/command_processor.h"
 #include "engine/application/application.h"
 #include "engine/assets/assets.h"
 #include "engine/core/json.h"
@@ -80,6 +82,21 @@ TEST_F(CrossEventTest, ALinkedPlayerCollectsWhatTheServiceHoldsThroughSignedRequ
     EXPECT_EQ(rewards.ToString(),
               "CrossEventRewards { AirlineXp = 450, Currencies = [Dollar, 20000] , [HardCurrency, 15] , [Event, 40] }");
     EXPECT_TRUE(TakeErrors().empty()) << "the service recognised every request";
+}
+
+TEST_F(CrossEventTest, TheTerminalRegistersTheIdThatIsTypedWithoutALink) {
+    CommandProcessor terminal;
+    terminal.AddCommands(Assets::Load<CommandList>("devtools/terminal_commands/GameCommands")->Commands);
+    terminal.ProcessCommand("cross_event register 12x");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("12x is not a valid FL Id. It should be an integer.")));
+
+    terminal.ProcessCommand("cross_event register 4012");
+    RunFrames(3);
+    _requester->CollectRewards();
+    RunFrames(3);
+    ASSERT_TRUE(_requester->RewardsCollected().Value());
+    EXPECT_EQ(_requester->RewardsCollected().Value()->AirlineXp, 450) << "registered with no link received";
+    EXPECT_TRUE(TakeErrors().empty());
 }
 
 TEST_F(CrossEventTest, ATokenIsTheEscapedStartOfTheEncryptedText) {

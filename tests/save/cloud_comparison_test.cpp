@@ -10,6 +10,7 @@
 #include "save/tables/progress_table.h"
 #include "services/backend/backend_manager.h"
 #include "services/signin/conflict_save_model.h"
+#include "ui/progression/conflict_save/save_view_model.h"
 
 namespace paxhaven {
 namespace {
@@ -256,6 +257,10 @@ TEST_F(SaveAndCloud, AnOlderLocalFileWaitsForThePlayersChoiceEvenAfterPlayWithou
     EXPECT_EQ(_failures, 0);
     const Ptr<ConflictSaveModel> conflict = BackendManager::Instance()->SaveConflict().Value();
     EXPECT_EQ(conflict->BackendSave.PlayerLevel, 7);
+    // The popup's sides show the two saves; the view of a save is the same however often it is made.
+    EXPECT_EQ(SaveViewModel(conflict->BackendSave).PlayerLevel, "7");
+    EXPECT_TRUE(SaveViewModel(conflict->BackendSave).Equals(SaveViewModel(conflict->BackendSave)));
+    EXPECT_FALSE(SaveViewModel(conflict->BackendSave).Equals(SaveViewModel(conflict->LocalSave)));
     conflict->LocalSave.SelectSave();
     EXPECT_EQ(Saved<PlayerProgressTable>().GetPlayerLevel(), 3);
 

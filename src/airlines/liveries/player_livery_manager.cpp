@@ -2,6 +2,7 @@
 
 #include "airlines/liveries/livery.h"
 #include "airlines/liveries/livery_objective.h"
+#include "airlines/partnerships/player_airline.h"
 #include "app/config/airlines/airline.h"
 #include "app/content/game_data.h"
 #include "economy/inventory/player_inventory.h"
@@ -95,8 +96,9 @@ Ref<Livery> PlayerLiveryManager::GetLiveryByFlight(const std::string& flightId, 
 }
 
 Ref<Livery> PlayerLiveryManager::SetLiveryByAirlineAndAircraft(const FleetPair& pair) const {
-    const Ref<Livery> livery = IsAircraftAirlineRandom(pair) ? MultipleLiveryManager::Instance().DrawLivery(pair)
-                                                             : LiveryManager::Instance().AssignedLivery(pair);
+    const Ref<Livery> livery = IsAircraftAirlineRandom(pair)
+                                   ? MultipleLiveryManager::Instance().SetLiveryByAirlineAndAircraft(pair)
+                                   : LiveryManager::Instance().SetLiveryByAirlineAndAircraft(pair);
     if (livery) return livery;
     Logs::Livery.Error().Write("No livery for aircraft {} for airline {}). Using default hangar aircraft livery!",
                                pair.AircraftId, pair.AirlineId);
@@ -137,13 +139,17 @@ bool PlayerLiveryManager::IsLiveryAvailable(const std::string& liveryId) {
     return LiveryManager::Instance().IsLiveryAvailable(liveryId);
 }
 
+std::string PlayerLiveryManager::GetAircraftByAirlineId(const FleetPair& pair) {
+    return pair.AircraftId + "+" + pair.AirlineId;
+}
+
 bool PlayerLiveryManager::IsAircraftAirlineRandom(const FleetPair& pair) const {
-    const auto mode = _randomModeByAircraftAirline.find(pair.Key());
+    const auto mode = _randomModeByAircraftAirline.find(GetAircraftByAirlineId(pair));
     return mode != _randomModeByAircraftAirline.end() && mode->second.Value();
 }
 
 void PlayerLiveryManager::UpdateRandomModeAircraftByAirline(const FleetPair& pair, bool isRandom) {
-    const auto mode = _randomModeByAircraftAirline.find(pair.Key());
+    const auto mode = _randomModeByAircraftAirline.find(GetAircraftByAirlineId(pair));
     if (mode != _randomModeByAircraftAirline.end()) mode->second.SetValue(isRandom);
     Saved<LiveryTables>().UpdateRandomLivery(isRandom, pair.AircraftId, pair.AirlineId);
 }
@@ -155,7 +161,8 @@ Observable<Unit> PlayerLiveryManager::ObserveRandomMode() const {
 }
 
 bool PlayerLiveryManager::TryAddToRandomLivery(const PlayerAircraftLiveryByAirlineRow& row) {
-    return _randomModeByAircraftAirline.try_emplace(FleetPair{row.AirlineId, row.AircraftId}.Key(), row.RandomMode)
+    return _randomModeByAircraftAirline
+        .try_emplace(GetAircraftByAirlineId({row.AirlineId, row.AircraftId}), row.RandomMode)
         .second;
 }
 
@@ -194,6 +201,10 @@ void PlayerLiveryManager::UpdateAircraftNewAirline(const Airline& airline) {
     Logs::Livery.Write("{} new liveries from new Airline added to the aircraft liveries directory", liveries.size());
 }
 
+void PlayerLiveryManager::UpdateAircraftNewAirlineList(const std::vector<Ptr<PlayerAirline>>& additionalAirlines) {
+    for (const Ptr<PlayerAirline>& airline : additionalAirlines) UpdateAircraftNewAirline(*airline->GetAirline());
+}
+
 void PlayerLiveryManager::AddNewAircraftToDirectory() {
     LiveryTables& tables = Saved<LiveryTables>();
     for (const Ref<Airline>& airline : GameData::Get().AllAirlines) {
@@ -229,9 +240,18 @@ void PlayerLiveryManager::InitializeLiveryObjectives() {
         livery->AvailableLiveryObjectives.Clear();
         for (const Ref<LiveryObjectiveData>& data : livery->LiveryObjectives()) CreateLiveryObjective(data, livery);
     }
+    CreateNewLiveryObjectives();
+    RegisterLiveryObjectiveListeners();
+}
+
+void PlayerLiveryManager::CreateNewLiveryObjectives() const {
+    // The rows that the save has already are left as they are.
     std::vector<LiveryObjectiveRow> rows;
     for (const Ptr<LiveryObjective>& objective : _availableLiveryObjectives) rows.push_back(objective->Save());
     Saved<LiveryTables>().CreateNewLiveryObjective(rows);
+}
+
+void PlayerLiveryManager::RegisterLiveryObjectiveListeners() {
     _savingObjectives = LiveryObjective::OnUpdate()
                             .Merge(LiveryObjective::OnComplete())
                             .Merge(LiveryObjective::OnCollect())

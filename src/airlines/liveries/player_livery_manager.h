@@ -10,6 +10,7 @@ class Airline;
 class CurrencyOperationInfo;
 class LiveryObjective;
 class LiveryObjectiveData;
+class PlayerAirline;
 class PlayerInventory;
 
 /// Which livery an aircraft wears, and the unlocking of liveries. It asks one directory or the other, by the pair's
@@ -40,6 +41,8 @@ public:
     int GetLiveryCount(const FleetPair& pair, const std::string& liveryId) const;
     static bool IsLiveryAvailable(const std::string& liveryId);
 
+    /// The pair's key: "A320+AF".
+    static std::string GetAircraftByAirlineId(const FleetPair& pair);
     bool IsAircraftAirlineRandom(const FleetPair& pair) const;
     void UpdateRandomModeAircraftByAirline(const FleetPair& pair, bool isRandom);
     /// For each pair that is known now: at once, and at each change.
@@ -57,6 +60,8 @@ public:
 
     /// Gives the airline the default liveries of the models for which the save has none.
     static void UpdateAircraftNewAirline(const Airline& airline);
+    /// The same for each, in their order.
+    static void UpdateAircraftNewAirlineList(const std::vector<Ptr<PlayerAirline>>& additionalAirlines);
     /// These two repair a save, before it is restored.
     static void AddNewAircraftToDirectory();
     static void RemoveDuplicatedLiveryFromDirectory();
@@ -79,6 +84,10 @@ private:
     static const LiveryDirectory& Directory(bool randomMode);
     void InitializeLiveryObjectives();
     void CreateLiveryObjective(const Ref<LiveryObjectiveData>& data, const Ref<Livery>& livery);
+    /// Gives the save a row for each objective that it lacks.
+    void CreateNewLiveryObjectives() const;
+    /// Saves each objective's row at each of its changes.
+    void RegisterLiveryObjectiveListeners();
     void RestoreLiveryObjectives(const std::vector<LiveryObjectiveRow>& rows) const;
 
     ReactiveCollection<Ptr<LiveryObjective>> _availableLiveryObjectives;

@@ -149,8 +149,7 @@ void PlayerAirlineManager::CreateNewPlayerAirlinesInAllUnlockedAirports() {
         airline->Restore(OpenedSave());
     }
     Log::Info(fmt::format("{} new Airline added to the UserSave", created.size()));
-    for (const Ptr<PlayerAirline>& airline : created)
-        PlayerLiveryManager::UpdateAircraftNewAirline(*airline->GetAirline());
+    PlayerLiveryManager::UpdateAircraftNewAirlineList(created);
 }
 
 void PlayerAirlineManager::HarmonizeCommonValues() {

@@ -462,11 +462,11 @@ void AirlinePassAdapter::OnCreate() {
 }
 
 MultipleViewTypeAdapter::TemplateMap AirlinePassAdapter::GetViewHolderByType() const {
-    return {{static_cast<std::uint32_t>(AirlinePassViewType::RewardRankLocked), _lockedRank},
-            {static_cast<std::uint32_t>(AirlinePassViewType::RewardRankNotCollectable), _notCollectableRank},
-            {static_cast<std::uint32_t>(AirlinePassViewType::RewardRankReadyToCollect), _collectableRank},
-            {static_cast<std::uint32_t>(AirlinePassViewType::RewardRankCollected), _collectedRank},
-            {static_cast<std::uint32_t>(AirlinePassViewType::SegmentLocked), _lockedSegment}};
+    return {{static_cast<std::uint32_t>(ViewType::RewardRankLocked), _lockedRank},
+            {static_cast<std::uint32_t>(ViewType::RewardRankNotCollectable), _notCollectableRank},
+            {static_cast<std::uint32_t>(ViewType::RewardRankReadyToCollect), _collectableRank},
+            {static_cast<std::uint32_t>(ViewType::RewardRankCollected), _collectedRank},
+            {static_cast<std::uint32_t>(ViewType::SegmentLocked), _lockedSegment}};
 }
 
 void AirlinePassAdapter::SetModels(std::vector<Ptr<AirlinePassRewardModel>> rewards,
@@ -506,11 +506,10 @@ void AirlinePassAdapter::OnClickSearchAirports(const Ref<Airline>& airline) {
 
 void AirlinePassAdapter::OnBindViewHolder(ViewHolder& holder, int position) {
     MultipleViewTypeAdapter::OnBindViewHolder(holder, position);
-    if (GetItemViewType(position) == static_cast<std::uint32_t>(AirlinePassViewType::SegmentLocked) || _data.empty())
-        return;
+    if (GetItemViewType(position) == static_cast<std::uint32_t>(ViewType::SegmentLocked) || _data.empty()) return;
     int segmentsBefore = 0;
     for (int i = 0; i < position; ++i)
-        if (GetItemViewType(i) == static_cast<std::uint32_t>(AirlinePassViewType::SegmentLocked)) ++segmentsBefore;
+        if (GetItemViewType(i) == static_cast<std::uint32_t>(ViewType::SegmentLocked)) ++segmentsBefore;
     const int index = std::clamp(position - segmentsBefore, 0, static_cast<int>(_data.size()) - 1);
     UserInterfaceUtils::InitializeFunnelInfoIfNeeded(holder, index, _data[index]->Reward()->RewardId());
 }
@@ -544,9 +543,15 @@ std::string AirlinePassRankItemModel::RewardId() const {
     return _reward->RewardId();
 }
 
-void AirlinePassRankItemModel::CollectUpdateItemStatus() {
+bool AirlinePassRankItemModel::CollectUpdateItemStatus() {
+    // A second tap before the card moves on would grant the reward again.
+    if (Status != AirlinePassRankItemStatus::ReadyToCollect) {
+        Logs::Airline.Error().Write("Reward {} already collected in {}", RewardId(), PassId());
+        return false;
+    }
     Status = AirlinePassRankItemStatus::Collected;
     _reward->Collect();
+    return true;
 }
 
 void AirlinePassRankItem::BindData(const AnyModel& item) {
@@ -640,7 +645,8 @@ void AirlinePassRankItem::UpdateWithData(const AirlinePassRankItemModel& model) 
             _rewardText->SetText(amount);
             break;
         }
-        case RewardType::Airline: return;
+        // Its card keeps the pictures and text it has; the rank, the gauge and the button are still its own.
+        case RewardType::Airline: break;
         default: throw std::out_of_range("Could not show a pass rank of reward type " + ToString(type));
     }
     _xpNeededText->SetText(ReplaceAll(Translations::Translate("Menus/AirlineProfile/AirlinePass/ExperienceNeeded"),
@@ -689,7 +695,7 @@ void AirlinePassRankItem::UpdateStatusVisual(AirlinePassRankItemStatus newStatus
 void AirlinePassRankItem::CollectReward() {
     if (!_model) return;
     const Ptr<AirlinePassRankItemModel> model = _model;
-    model->CollectUpdateItemStatus();
+    if (!model->CollectUpdateItemStatus()) return;
     const Ref<Airline>& airline = model->PassData()->Config().GetAirline();
     const Ptr<PlayerAirline> playerAirline =
         PlayerAirlineManager::Instance()->GetAirlinePlayerDataInCurrentAirport(*airline);

@@ -234,6 +234,8 @@ class AirlinePassAdapter final : public MultipleViewTypeAdapter {
     REFLECTED(AirlinePassAdapter, MultipleViewTypeAdapter);
 
 public:
+    using ViewType = AirlinePassViewType;
+
     bool HasStableIds() const override { return true; }
     void OnBindViewHolder(ViewHolder& holder, int position) override;
 
@@ -290,7 +292,8 @@ public:
     std::string PassId() const;
     std::string RewardId() const;
 
-    void CollectUpdateItemStatus();
+    /// Collects a reward that is ready, once: false, with an error, for any other.
+    bool CollectUpdateItemStatus();
 
 private:
     Ptr<AirlinePassData> _passData;

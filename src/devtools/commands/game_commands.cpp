@@ -235,10 +235,11 @@ void CrossEventCommands::Process(CommandArguments arguments) {
     CrossEventRequester* requester = CrossEventRequester::Instance().Get();
     if (count >= 1 && !requester) return Output().Error().Write("The cross event is not running.");
     if ((count == 2 || count == 3) && arguments[0] == RegisterOption) {
-        // The requester links the account that the other game's last link named; the id is checked here.
-        if (!ParseInt(arguments[1]))
+        const std::optional<int> flPlayerId = ParseInt(arguments[1]);
+        if (!flPlayerId)
             return Output().Error().Write(arguments[1] + " is not a valid FL Id. It should be an integer.");
-        return requester->Register(count == 3);
+        // Any third word asks for the simulated error, as the help says.
+        return requester->Register(*flPlayerId, FLPlayerServer, count == 3);
     }
     if (count == 1 && arguments[0] == UnregisterOption) return requester->Unregister();
     if (count == 1 && arguments[0] == CollectRewardsOption) return requester->CollectRewards();

@@ -66,6 +66,8 @@ public:
     static constexpr char FLPlayerIdArgument[] = "#FLPlayerId";
     static constexpr char FLRewardIdArgument[] = "#FLRewardId";
     static constexpr char ErrorArgument[] = "simulate_error";
+    /// The other game's server of a player registered by hand.
+    static constexpr int FLPlayerServer = 1;
 
     std::string Help() const override;
     void Process(CommandArguments arguments) override;

@@ -60,7 +60,6 @@ inline constexpr char LoadSaveLoadBuildablesFromSave[] = "LoadSave.LoadBuildable
 inline constexpr char LoadSaveRestoreGameFromSave[] = "LoadSave.RestoreGameFromSave";
 inline constexpr char LoadSaveMissionManager[] = "LoadSave.MissionManager";
 inline constexpr char LoadSaveAchievementManager[] = "LoadSave.AchievementManager";
-inline constexpr char LoadSaveRecurringRewards[] = "LoadSave.RecurringRewards";
 inline constexpr char LoadSaveLicenceScreenManager[] = "LoadSave.LicenceScreenManager";
 inline constexpr char LoadSaveLiveryObjective[] = "LoadSave.LiveryObjective";
 inline constexpr char LoadSaveStoreEventHistoryData[] = "LoadSave.StoreEventHistoryData";

@@ -173,9 +173,13 @@ void CrossEventRequester::Register(bool simulateError) {
     const std::optional<int> id = ReadLinkNumber(link->Parameters, CrossEventConstants::FLIdParameter);
     const std::optional<int> server = ReadLinkNumber(link->Parameters, CrossEventConstants::FLServerParameter);
     if (!id || !server) return;
+    Register(*id, *server, simulateError);
+}
+
+void CrossEventRequester::Register(int flPlayerId, int flServer, bool simulateError) {
     CrossEventPlayer player;
-    player._flotaniPlayerId = *id;
-    player._flotaniServer = *server;
+    player._flotaniPlayerId = flPlayerId;
+    player._flotaniServer = flServer;
     WebRequestUtils::SendRequestObservable(CrossEventRequests::Register(player, simulateError))
         .Subscribe(
             [](const std::string&) {

@@ -114,6 +114,8 @@ class CrossEventRequester final : public BehaviourSingleton<CrossEventRequester>
 public:
     /// Links the accounts when the last link that reached the game names the other game's player.
     void Register(bool simulateError = false);
+    /// Links this player with the other game's player `flPlayerId` of the server `flServer`.
+    void Register(int flPlayerId, int flServer, bool simulateError = false);
     void Unregister();
     void CollectRewards();
     void SendFlotaniReward(const FLCurrencyRewardInfo& reward, bool simulateError = false);

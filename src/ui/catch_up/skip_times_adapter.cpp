@@ -16,6 +16,7 @@
 #include "ui/framework/binding/selector.h"
 #include "ui/framework/lists/holders/view_holder.h"
 #include "ui/framework/lists/list_item.h"
+#include "ui/framework/lists/recycler_view.h"
 #include "ui/framework/localisation/localized_string.h"
 
 namespace paxhaven {
@@ -69,6 +70,12 @@ REFLECT(SkipTimesAdapter, _availableTemplate, _availableAdTemplate, _onCooldownT
 void SkipTimesAdapter::OnCreate() {
     MultipleViewTypeAdapter::OnCreate();
     SkipTimeManager::Instance()->SkipTimesUpdatedSubject().Subscribe([this] { RefreshSkipTimes(); }).AddTo(this);
+    // An option that comes or goes moves the others: the list starts again from its first.
+    Items()
+        .ObserveCountChanged()
+        .ThrottleToEndOfFrame()
+        .Subscribe([this] { GetRecyclerView()->GetScroller().JumpToPosition(0); })
+        .AddTo(this);
 }
 
 SkipTimesAdapter::TemplateMap SkipTimesAdapter::GetViewHolderByType() const {
@@ -92,7 +99,8 @@ std::vector<SkipTimeModel> SkipTimesAdapter::GetOptions() {
         if (options.empty()) options.push_back({SkipTimeType::Free, 0, kOrderFreeNotAvailable, duration});
     }
     for (const SkipTimeShop& item : skips.SkipTimesShop())
-        options.push_back({SkipTimeType::Shop, item.Remaining(), item.Order(), item.Duration(), 0, item.Id()});
+        if (item.Remaining() > 0)
+            options.push_back({SkipTimeType::Shop, item.Remaining(), item.Order(), item.Duration(), 0, item.Id()});
     std::ranges::stable_sort(options, std::greater(), &SkipTimeModel::Order);
     return options;
 }

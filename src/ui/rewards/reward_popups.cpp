@@ -1,5 +1,6 @@
 #include "ui/rewards/reward_popups.h"
 
+#include "airlines/liveries/livery.h"
 #include "airport/audio/vehicle_purchase_audio.h"
 #include "app/config/airlines/airline.h"
 #include "app/config/equipment/vehicle_info.h"
@@ -12,6 +13,7 @@
 #include "economy/wallet/currency_info.h"
 #include "engine/art/sprite.h"
 #include "engine/art/sprite_sheet.h"
+#include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/locale/format.h"
 #include "engine/locale/translations.h"
@@ -24,6 +26,7 @@
 #include "engine/ui/graphics/text.h"
 #include "foundation/helpers/text/display_names.h"
 #include "foundation/helpers/text/text_builders.h"
+#include "platform/remote/content_bucket.h"
 #include "progression/missions/daily_mission_reward_audio.h"
 #include "progression/missions/mission_manager.h"
 #include "services/ads/velkor_ad_manager.h"
@@ -46,7 +49,9 @@ std::string CaptionOf(const Reward& reward) {
     switch (reward.Type()) {
         case RewardType::Blueprint: return {};
         case RewardType::AircraftLivery:
-            return Format("{0} {1}", reward.FullName(), Translations::Translate("IAP/Info/Livery"));
+            // The paint's own name: the model's stands in the picture already.
+            return Format("{0} {1}", static_cast<const AircraftLiveryReward&>(reward).GetLivery()->GetDisplayName(),
+                          Translations::Translate("IAP/Info/Livery"));
         case RewardType::AircraftModel:
         case RewardType::BuildableSkin:
         case RewardType::Airline: return reward.FullName();
@@ -66,10 +71,10 @@ std::string CaptionOf(const Reward& reward) {
 REFLECT(UIRewardPopup, _button, _title, _buttonText);
 REFLECT(UIAirlinePassRewardPopup, _airlineIcon, _rewardText, _currencyImage, _buildableImage, _rewardIcon,
         _rewardBackground, OPTIONAL(_rewardDefaultMaterial), OPTIONAL(_blueprintMaterial), _blueprintGrid, _reveal);
-REFLECT(UIVehiclePurchasedPopup, _image, _rewardText, _assignText, _reveal, _audio);
+REFLECT(UIVehiclePurchasedPopup, _image, _closeButton, _rewardText, _assignText, _reveal, _audio);
 REFLECT(DailyMissionRewardAdButton, _adConfig);
 REFLECT(UIDailyMissionRewardPopup, _leftLayout, _rightLayout, _maxElementPerLayout, _adDoubleRewardElement,
-        _adDoubleRewardButton, _rewardTemplate, _reveal, OPTIONAL(_dailyMissionRewardAudio));
+        _adDoubleRewardButton, _rewardTemplate, _reveal, OPTIONAL(_dailyMissionRewardAudio), _openRewardImage);
 REFLECT(DailyRewardCollectButton);
 
 void UIRewardPopup::SetBasePopupData(const std::string& title) {
@@ -137,7 +142,8 @@ void UIAirlinePassRewardPopup::SetContent(int rank, const Reward& reward, const 
         case RewardType::BuildableSkin:
         case RewardType::AircraftLivery: ShowBuildable(reward.GetRewardSprite(), {}); break;
         case RewardType::Airline: {
-            ShowBuildable(reward.GetRewardSprite(), {});
+            // An airline has no sprite of its own here: its ring banner comes from the bucket.
+            ShowBuildable({}, {});
             const auto url = static_cast<const AirlineReward&>(reward).GetAirline()->RingBannerURL();
             if (url) _picture = LoadInto(_buildableImage, *url);
             break;
@@ -194,6 +200,11 @@ void UIVehiclePurchasedPopup::SetContent(const VehicleInfo& vehicle) {
                                         "#COST", Utils::DisplayDollarValue(std::int64_t{cost.value_or(0)})));
     _reveal->InitAnimation();
     _audio->Trigger();
+}
+
+void UIVehiclePurchasedPopup::InitializeActions() {
+    UIRewardPopup::InitializeActions();
+    _closeButton->OnClick().Subscribe([this] { Confirm(); }).AddTo(this);
 }
 
 void DailyMissionRewardAdButton::Initialize() {
@@ -254,7 +265,13 @@ void UIDailyMissionRewardPopup::SetContent(const RewardCollection& collection, b
     }
     for (const Ptr<CurrencyReward>& reward : currencies)
         addLine(index++)->InitCurrency(*reward->GetCurrencyInfo(), doubled ? reward->Amount() * 2 : reward->Amount());
+    // A gift gives money and experience: anything else has no line of its own.
+    for (std::size_t i = 0; i < collection.Buildables().size(); ++i)
+        Log::Error("Daily mission currency type not handle");
     _reveal->InitAnimation(groups);
+    _openRewardPicture =
+        LoadInto(_openRewardImage,
+                 IContentBucket::Instance().UrlOf("/images/better_icons/SP_BetterIcon_BigDailyReward_Open.png"));
     if (_dailyMissionRewardAudio) _dailyMissionRewardAudio->Trigger();
 }
 

@@ -37,11 +37,10 @@ protected:
     void CloseActions() override { Clear(); }
     /// Resets a popup that stays, or destroys one that was made for this use.
     virtual void Clear() = 0;
-
-private:
     /// Closes the popup alone.
     void Confirm();
 
+private:
     Ref<Button> _button;
     Ref<Text> _title, _buttonText;
 };
@@ -82,10 +81,15 @@ class UIVehiclePurchasedPopup final : public UIRewardPopup {
 public:
     void SetContent(const VehicleInfo& vehicle);
 
+protected:
+    void InitializeActions() override;
+
 private:
     void Clear() override { Destroy(&GetSceneObject()); }
 
     Ref<Image> _image;
+    /// Closes the popup as the confirmation does.
+    Ref<Button> _closeButton;
     /// Under the name of a vehicle that works for a service building: where it is given to one.
     Ref<Text> _rewardText, _assignText;
     Ref<RewardReveal> _reveal;
@@ -131,6 +135,9 @@ private:
     Ref<UIRewardDetail> _rewardTemplate;
     Ref<RewardReveal> _reveal;
     Ref<DailyMissionRewardAudio> _dailyMissionRewardAudio;
+    /// The gift, shown open once its picture has come from the bucket.
+    Ref<Image> _openRewardImage;
+    Subscription _openRewardPicture;
     std::vector<Ref<SceneObject>> _lines;
 };
 

@@ -8,8 +8,10 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/rect_transform.h"
+#include "foundation/constants/colors.h"
 #include "ui/framework/navigation/base_button.h"
 #include "ui/widgets/fold_button.h"
 
@@ -39,9 +41,11 @@ REFLECT(UILanguageToggle, _label);
 class SettingLanguageDetails final : public Behaviour {
     REFLECTED(SettingLanguageDetails, Behaviour);
 
-    static constexpr float kOpeningSeconds = 0.25F, kClosingSeconds = 0.15F;
+    static constexpr float kOpeningSeconds = 0.25F, kClosingSeconds = 0.15F, kColourSeconds = 0.15F,
+                           kFadeInDelay = 0.1F, kFadeOutSeconds = 0.1F;
 
     void OnStart() override {
+        _arrowColor = _arrow->GetComponent<Image>()->GetColor();
         for (const Language& language : Translations::CompleteLanguages())
             Instantiate(_toggleTemplate, _list)->GetComponent<UILanguageToggle>()->SetLanguage(language.name);
         Translations::Changed()
@@ -61,10 +65,13 @@ class SettingLanguageDetails final : public Behaviour {
         const float seconds = open ? kOpeningSeconds : kClosingSeconds;
         _details->GetSceneObject().SetActive(true);
         Tween::KillAll(this);
+        // The list fades in once it has begun to unfold, and out faster than it folds.
         Sequence::Create(this)
             .Append(TweenLocalRotate(_arrow, {0, 0, open ? 90 : -90}, seconds))
+            .Join(TweenColor(_arrow->GetComponent<Image>(), open ? Colors::YellowColor : _arrowColor, kColourSeconds))
             .Join(TweenScale(_details, Vector3(1, open ? 1 : 0, 1), seconds))
-            .Join(TweenAlpha(_details, open ? 1 : 0, seconds))
+            .Join(open ? TweenAlpha(_details, 1, seconds).SetDelay(kFadeInDelay)
+                       : TweenAlpha(_details, 0, kFadeOutSeconds))
             .AppendCallback([this, open] { _details->GetSceneObject().SetActive(open); });
     }
 
@@ -72,6 +79,8 @@ class SettingLanguageDetails final : public Behaviour {
     Ref<Text> _currentLanguage;
     Ref<SceneObject> _arrow, _list, _toggleTemplate;
     Ref<CanvasGroup> _details;
+    /// The arrow is lit while the list is open, and takes back its own colour as it closes.
+    Color _arrowColor;
 };
 REFLECT(SettingLanguageDetails, _foldButton, _currentLanguage, _arrow, _list, _toggleTemplate, _details,
         METHOD(OpenClose));

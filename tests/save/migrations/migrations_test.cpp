@@ -7,6 +7,7 @@
 #include <set>
 
 #include "airlines/liveries/livery.h"
+#include "airlines/liveries/livery_directory.h"
 #include "airlines/partnerships/airline_pass.h"
 #include "app/config/aircraft/aircraft_model.h"
 #include "app/config/airlines/airline.h"
@@ -721,6 +722,29 @@ TEST_F(SaveMigrations, TheLiveryDirectoriesGetTheAirlinesModelsAndLoseTheirDupli
                      "unique orient_m1", "random coralwing_brenna_60", "random coralwing_tessaro_30",
                      "random coralwing_tessaro_50", "random orient_m1"}));
     EXPECT_TRUE(Recorded(AddLiveriesIntoDirectory));
+}
+
+// A model that lists two default liveries for one airline keeps the first: the second is told of, and neither the
+// airline lists nor the save hold it.
+TEST_F(SaveMigrations, ASecondDefaultLiveryOfAnAirlinesModelIsToldOfAndLeftOut) {
+    const Ref<Livery> first = Assets::Load<Livery>("coralwing_tessaro_30");
+    const Ref<Livery> second = AssetFrom<Livery>("coralwing_tessaro_30_again", R"({"_id": "coralwing_tessaro_30_again",
+        "_liveryType": "default_livery", "_aircraftModelReference": "tessaro_30", "_airline": "coralwing"})");
+    GameData::Get().AllAircraftLiveries.push_back(first);
+    GameData::Get().AllAircraftLiveries.push_back(second);
+    GameData::Get().AllAircraftModels.push_back(first->GetAircraftModel());
+    Texts lines;
+    const LogListener listener([&](const LogEntry& entry) { lines.push_back(entry.message); });
+    OpenFixture("AddLiveryFeature");
+    Migrate(AddLiveryFeature);
+    EXPECT_EQ(Rows("SELECT livery_id FROM aircraft_livery_by_airline_directory"), Texts{"coralwing_tessaro_30"});
+    EXPECT_EQ(
+        std::ranges::count(lines, "Livery row already exists: tessaro_30 / coralwing / coralwing_tessaro_30_again"), 1);
+    EXPECT_EQ(
+        TakeErrors(),
+        Texts{"[Livery]: Random livery already exists in coralwing_tessaro_30_again in tessaro_30 on coralwing\n"});
+    EXPECT_TRUE(LiveryManager::Instance().IsAssigned("coralwing_tessaro_30", "coralwing"));
+    EXPECT_FALSE(LiveryManager::Instance().IsAssigned("coralwing_tessaro_30_again", "coralwing"));
 }
 
 TEST_F(SaveMigrations, ARampOfTheWrongSizeDeletesItsContractsWhateverTheOtherFlights) {

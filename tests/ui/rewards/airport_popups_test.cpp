@@ -17,6 +17,7 @@
 #include "economy/wallet/currency_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/reflect/codec.h"
+#include "engine/ui/graphics/image.h"
 #include "simulation/running_game_test.h"
 #include "ui/rewards/reward_detail.h"
 #include "ui/rewards/reward_popups.h"
@@ -181,6 +182,23 @@ TEST_F(AirportPopups, EveryLineOfTheDaysGiftShowsWhateverItsCount) {
         Destroy(&popups[0]->GetSceneObject());
         RunFrames(3);
     }
+}
+
+// The day's gift shows open once its picture has come, and what it gives that no line can show is told.
+TEST_F(AirportPopups, TheDaysGiftShowsOpenAndTellsWhatItCannotList) {
+    MissionRewardCollection collection("gift");
+    collection.AddCurrency(Make<CurrencyReward>(100, CurrencyManager::GetInfo(CurrencyType::Dollar)));
+    collection.AddBuildable(Make<BuildableReward>());
+    UIManager::Instance()->OpenDailyMissionRewardPopup(collection);
+    const Ref<UIDailyMissionRewardPopup> popup = FindObjectOfType<UIDailyMissionRewardPopup>();
+    ASSERT_TRUE(popup);
+    const Ref<Image> picture = popup->GetSceneObject().Find("band/picture")->GetComponent<Image>();
+    const Ref<Sprite> wrapped = picture->ShownSprite();
+    RunFrames(30);
+    EXPECT_NE(picture->ShownSprite(), wrapped) << "the open gift's picture came from the bucket";
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_EQ(std::ranges::count(errors, std::string("Daily mission currency type not handle")), 1)
+        << testing::PrintToString(errors);
 }
 
 }  // namespace

@@ -2,24 +2,29 @@
 
 #include "airlines/liveries/livery.h"
 #include "app/config/aircraft/aircraft_model.h"
+#include "app/config/airlines/airline.h"
 #include "app/config/settings/progression_settings.h"
+#include "app/content/game_data.h"
 #include "economy/rewards/rewards.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "save/gateway/save_table.h"
+#include "save/tables/daily_reward_table.h"
 #include "simulation/running_game_test.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/rewards/calendars/calendar_reward_popups.h"
 #include "ui/rewards/calendars/calendar_rewards.h"
+#include "ui/rewards/calendars/daily_rewards_popup.h"
 #include "ui/shell/screen_layer.h"
 
 namespace paxhaven {
 namespace {
 
-/// Three days of a calendar: an aircraft model, given with a livery of its airline that is not its default one, a
-/// livery, and dollars.
+/// Four days of a calendar: an aircraft model, given with a livery of its airline that is not its default one, a
+/// livery, dollars and an airline.
 class CalendarDayTest : public RunningGameTest {
 protected:
     CalendarDayTest() {
@@ -29,6 +34,7 @@ _rewards:
   - { rewardType: AircraftModel, aircraftModelReward: { assetReward: coralwing_heritage, amount: 1 } }
   - { rewardType: AircraftLivery, aircraftLiveryReward: { assetReward: coralwing_reef, amount: 1 } }
   - { rewardType: Currency, currencyReward: { assetReward: Dollar, amount: 3000 } }
+  - { rewardType: Airline, airlineReward: { assetReward: coralwing, amount: 1 } }
 )");
     }
 
@@ -66,9 +72,10 @@ TEST_F(CalendarDayTest, AModelShowsItsDefaultPaintAndALiveryNamesItsModelThenIts
     EXPECT_EQ(Named<Text>(*day, "amount")->GetText(), model.GetAircraftModel()->Name());
     item->SetContent(Days()[1], 2, CalendarRewardsParent::CalendarType::Monthly);
     EXPECT_EQ(Named<Image>(*day, "reward")->GetSprite(), reef.Sprite3D());
-    EXPECT_EQ(Named<Text>(*day, "amount")->GetText(), reef.DisplayNameReward());
+    EXPECT_EQ(Named<Text>(*day, "amount")->GetText(), reef.GetDisplayName());
 
-    // In the popup of the day: the model is the title, and the livery stands where an amount would.
+    // In the popup of the day: whose paint it is, the model as the title, and the paint's name where an amount would
+    // stand.
     Assets::Load<DailyRewardDoubleableData>("CalendarDay")
         ->SetData(&Days()[1], CalendarRewardsParent::CalendarType::Monthly, 2,
                   DoubleableRewardState::CollectedAndAdNotWatched);
@@ -78,7 +85,44 @@ TEST_F(CalendarDayTest, AModelShowsItsDefaultPaintAndALiveryNamesItsModelThenIts
     ASSERT_TRUE(popup);
     const SceneObject& details = Named<CanvasGroup>(popup->GetSceneObject(), "details")->GetSceneObject();
     EXPECT_EQ(Named<Text>(details, "text")->GetText(), reef.GetAircraftModel()->Name());
-    EXPECT_EQ(Named<Text>(details, "amount")->GetText(), reef.DisplayNameReward());
+    EXPECT_EQ(Named<Text>(details, "amount")->GetText(), reef.GetDisplayName());
+    EXPECT_EQ(Named<Image>(popup->GetSceneObject(), "buildable")->GetSprite(), reef.GetAirline()->GetLogoSmall());
+}
+
+// An airline's day shows the airline's small logo on the calendar, and its popup and its Christmas gift open.
+TEST_F(CalendarDayTest, AnAirlinesDayShowsItsLogoAndOpensItsPopup) {
+    Boot();
+    SeeTheDaysCalendars();
+    const Airline& airline = *Days()[3].GetReward<AirlineReward>()->GetAirline();
+    const Ref<SceneObject> day = Instantiate(Assets::Load<SceneObject>("ui/rewards/calendars/day"));
+    day->GetComponent<CalendarReward>()->SetContent(Days()[3], 4, CalendarRewardsParent::CalendarType::Monthly);
+    EXPECT_EQ(Named<Image>(*day, "reward")->GetSprite(), airline.GetLogoSmall());
+
+    Assets::Load<DailyRewardDoubleableData>("CalendarDay")
+        ->SetData(&Days()[3], CalendarRewardsParent::CalendarType::Monthly, 4,
+                  DoubleableRewardState::CollectedAndAdNotWatched);
+    Assets::Load<ScreenElement>("CalendarRewardPopup")->Open(ScreenLayer::AlwaysOnTop);
+    RunFrames(10);
+    const Ref<MonthlyCalendarRewardPopup> popup = FindObjectOfType<MonthlyCalendarRewardPopup>();
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(Named<Image>(popup->GetSceneObject(), "gift")->Enabled());
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_TRUE(errors.empty()) << testing::PrintToString(errors);
+}
+
+// Today's Christmas livery names whose paint it is, and the paint's own name where an amount would stand.
+TEST_F(CalendarDayTest, AChristmasLiveryNamesItsAirlineThenItself) {
+    Boot();
+    SeeTheDaysCalendars();
+    const Livery& reef = LiveryOf(Days()[1]);
+    Assets::Load<DailyRewardData>("ChristmasGift")->SetData(&Days()[1], ChristmasCalendarReward::TodayChristmasDay());
+    Assets::Load<ScreenElement>("ChristmasCalendarRewardPopup")->Open(ScreenLayer::AlwaysOnTop);
+    RunFrames(10);
+    const Ref<ChristmasCalendarRewardPopup> popup = FindObjectOfType<ChristmasCalendarRewardPopup>();
+    ASSERT_TRUE(popup);
+    const SceneObject& details = Named<CanvasGroup>(popup->GetSceneObject(), "details")->GetSceneObject();
+    EXPECT_EQ(Named<Text>(details, "text")->GetText(), reef.GetAirline()->BaseName());
+    EXPECT_EQ(Named<Text>(details, "amount")->GetText(), reef.GetDisplayName());
 }
 
 // The welcome week's and the streak's days open no popup, so each tile names its reward as the popup would.
@@ -101,10 +145,9 @@ _rewards:
     const std::string heritageModel = LiveryOf(days[6]).GetAircraftModel()->Name();
     const struct {
         std::string amount, name;
-    } expected[] = {
-        {"5", "Construction tokens"}, {"50", "Experience"}, {"1", "Lounge corner"},
-        {"1", "Deliverers"},          {"2", "Workers"},     {LiveryOf(days[5]).DisplayNameReward(), reefModel},
-        {heritageModel, ""}};
+    } expected[] = {{"5", "Construction tokens"}, {"50", "Experience"}, {"1", "Lounge corner"},
+                    {"1", "Deliverers"},          {"2", "Workers"},     {LiveryOf(days[5]).GetDisplayName(), reefModel},
+                    {heritageModel, ""}};
     ASSERT_EQ(days.size(), std::size(expected));
 
     const Ref<SceneObject> day = Instantiate(Assets::Load<SceneObject>("ui/rewards/calendars/named_day"));
@@ -148,6 +191,42 @@ TEST_F(CalendarDayTest, TodaysChristmasGiftSaysTapToContinueInFullOnEveryFrameIt
         EXPECT_GT(label->GetColor().a, 0.9F);
     }
     EXPECT_GT(framesShown, 250);
+}
+
+// A tab refuses a state it has no look for before it keeps it: what follows the tab's state never sees it.
+TEST_F(CalendarDayTest, ATabKeepsItsStateWhenGivenOneItHasNoLookFor) {
+    Boot();
+    SeeTheDaysCalendars();
+    const Ref<SceneObject> popup = Instantiate(Assets::Load<SceneObject>("ui/rewards/calendars/popup"));
+    const Ref<CalendarItemStateSetter> tab = popup->GetComponentInChildren<CalendarItemStateSetter>(Inactive::Include);
+    ASSERT_TRUE(tab);
+    tab->SetState(CalendarItemStates::Locked);
+    for (const auto bad : {CalendarItemStates::None, static_cast<CalendarItemStates>(7)}) {
+        EXPECT_THROW(tab->SetState(bad), std::out_of_range);
+        EXPECT_EQ(tab->CalendarState().Value(), CalendarItemStates::Locked);
+    }
+}
+
+// A Christmas day the save has no row for is a gift still wrapped: the other gifts are laid out all the same.
+TEST_F(CalendarDayTest, AChristmasDayTheSaveLostIsAWrappedGift) {
+    Boot();
+    SeeTheDaysCalendars();
+    Saved<ChristmasCalendarTable>().InitializeChristmasRewards(1);
+    Saved<ChristmasCalendarTable>().SetRewardOpened(1);
+    const Ref<SceneObject> popup = Instantiate(Assets::Load<SceneObject>("ui/rewards/calendars/popup"));
+    const Ref<CalendarRewardsChristmas> christmas =
+        popup->GetComponentInChildren<CalendarRewardsChristmas>(Inactive::Include);
+    const std::vector<DailyRewardsReward>& gifts = GameData::Get().DailyRewardSettings->DecemberRewards();
+    ASSERT_GT(gifts.size(), 2U);
+    christmas->ClearRewards();
+    christmas->SetRewards(gifts);
+    ASSERT_EQ(christmas->RewardItems().size(), gifts.size());
+    int opened = 0;
+    for (const Ref<CalendarReward>& gift : christmas->RewardItems())
+        opened += Named<CanvasGroup>(gift->GetSceneObject(), "collected")->Alpha() == 1 ? 1 : 0;
+    EXPECT_EQ(opened, 1) << "only day 1 was opened";
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_FALSE(errors.empty());
 }
 
 }  // namespace

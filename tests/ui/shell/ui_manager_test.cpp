@@ -21,9 +21,11 @@
 #include "simulation/catch_up/simulation_result.h"
 #include "simulation/core/light_simulation.h"
 #include "simulation/running_game_test.h"
+#include "ui/catch_up/skip_times_adapter.h"
 #include "ui/catch_up/ui_skip_time.h"
 #include "ui/feedback/messages/generic_feedback_popup.h"
 #include "ui/feedback/messages/micro_message_ui.h"
+#include "ui/framework/lists/recycler_view.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/framework/navigation/screen_stack.h"
 #include "ui/progression/level_up/level_up_popup.h"
@@ -176,6 +178,39 @@ TEST_F(Homepage, TheSkipTimePanelCountsAsAPopupUntilItHasFolded) {
     EXPECT_TRUE(Ui().IsPopupOpened()) << "closing";
     RunFrames(30);
     EXPECT_FALSE(Ui().IsPopupOpened());
+}
+
+TEST_F(Homepage, ASkipBoughtInTheShopIsListedWhileItHasUsesLeft) {
+    const auto listed = [](std::string_view id) {
+        return std::ranges::count(SkipTimesAdapter::GetOptions(), id, &SkipTimeModel::ShopId) > 0;
+    };
+    SkipTimeManager::Instance()->AddSkipTimeShop("skip8h", 0, 28800, 7);
+    EXPECT_FALSE(listed("skip8h")) << "no use left";
+    SkipTimeManager::Instance()->AddSkipTimeShop("skip8h", 1, 28800, 7);
+    EXPECT_TRUE(listed("skip8h"));
+}
+
+TEST_F(Homepage, TheSkipTimeListGoesBackToItsFirstOptionWhenOptionsComeOrGo) {
+    SkipTimesAdapter& adapter = *Ui().GetComponentsInChildren<SkipTimesAdapter>(Inactive::Include).at(0);
+    for (int i = 0; i < 12; ++i) SkipTimeManager::Instance()->AddSkipTimeShop(fmt::format("skip{}", i), 1, 3600, i);
+    Ui().Get<UISkipTime>()->Open();
+    RunFrames(30);
+    Scroller& scroller = adapter.GetRecyclerView()->GetScroller();
+    const auto atEnd = [&] {
+        scroller.JumpToExtremity(Layout::Direction::End);
+        RunFrames(2);
+        return scroller.AdapterPosition().Value();
+    };
+    ASSERT_GT(atEnd(), 0) << "the list is long enough to scroll";
+    adapter.RefreshSkipTimes();
+    RunFrames(2);
+    EXPECT_GT(scroller.AdapterPosition().Value(), 0) << "the same options stay where the player left them";
+
+    ASSERT_GT(atEnd(), 0);
+    SkipTimeManager::Instance()->AddSkipTimeShop("skip12", 1, 3600, -5);
+    adapter.RefreshSkipTimes();
+    RunFrames(2);
+    EXPECT_EQ(scroller.AdapterPosition().Value(), 0);
 }
 
 TEST_F(Homepage, TheAirlinesSatisfactionInPerCentIsNotDrawnWithTheHandshakeOfTheTrustPoints) {

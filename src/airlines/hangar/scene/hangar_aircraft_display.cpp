@@ -108,7 +108,7 @@ void AircraftLiveryModelDisplayer::SetDisplayModelSkin(const Ref<Livery>& livery
     if (const auto cached = _liveryHDTextureDictionary.find(livery->Id()); cached != _liveryHDTextureDictionary.end())
         return SetLiveryTexture(livery, cached->second->Paint());
     SetLiveryTexture(livery, livery->Paint());
-    const AssetReference<LiveryHDTexture>& reference = livery->HDTextureReference();
+    const AssetReference<LiveryHDTexture>& reference = livery->HdAssetReferenceTexture();
     if (!reference.IsSet() || _applyingHdTexture) {
         if (_applyingHdTexture) {
             Logs::Livery.Error().Write(
@@ -120,14 +120,14 @@ void AircraftLiveryModelDisplayer::SetDisplayModelSkin(const Ref<Livery>& livery
         return;
     }
     _applyingHdTexture = true;
-    NextFrame()
-        .Select([reference] { return reference.Load(); })
-        .Subscribe([this, livery](const Ref<LiveryHDTexture>& texture) { OnHDTextureLoaded(livery, texture); },
-                   [this, reference](const Error&) {
-                       Logs::Livery.Error().Write("Failed to load HD material: {0}", reference.Address());
-                       _applyingHdTexture = false;
-                   })
-        .AddTo(this);
+    _hdLoad =
+        NextFrame()
+            .Select([reference] { return reference.Load(); })
+            .Subscribe([this, livery](const Ref<LiveryHDTexture>& texture) { OnHDTextureLoaded(livery, texture); },
+                       [this, reference](const Error&) {
+                           Logs::Livery.Error().Write("Failed to load HD material: {0}", reference.Address());
+                           _applyingHdTexture = false;
+                       });
 }
 
 void AircraftLiveryModelDisplayer::OnHDTextureLoaded(const Ref<Livery>& livery, const Ref<LiveryHDTexture>& texture) {
@@ -144,6 +144,9 @@ void AircraftLiveryModelDisplayer::SetLiveryTexture(const Ref<Livery>& livery, c
 }
 
 void AircraftLiveryModelDisplayer::ReleaseAllTextures() {
+    // A close-up still on its way would come after the release, and stay held while the hangar is closed.
+    _hdLoad.Dispose();
+    _applyingHdTexture = false;
     while (!_liveryHDTextureDictionary.empty())
         _liveryHDTextureDictionary.erase(std::prev(_liveryHDTextureDictionary.end()));
 }
@@ -204,10 +207,18 @@ void SwitchAircraftToLiveryButton::SetButtonInteractable(bool interactable) cons
 }
 
 void SwitchAircraftToLiveryButton::OnClick() {
+    SwitchAircraftToLivery();
+}
+
+void SwitchAircraftToLiveryButton::SwitchAircraftToLivery() const {
     PlaneHangarScene::OpenHangarScreen(_liveryScreenElement);
 }
 
 void SwitchLiveryToAircraftButton::OnClick() {
+    SwitchLiveryToAircraft();
+}
+
+void SwitchLiveryToAircraftButton::SwitchLiveryToAircraft() {
     const bool aircraftBeneath = _hangarScreenElement->IsInStack().Value();
     PlaneHangarScene::OpenHangarScreen(_hangarScreenElement);
     if (aircraftBeneath || !_hangarScreenElement->IsInStack().Value()) return;

@@ -73,6 +73,7 @@ private:
     Ref<AircraftVisual> _aircraftVisual;
     Ref<AircraftAnimatorManager> _animator;
     bool _applyingHdTexture = false;
+    Subscription _hdLoad;
     /// The livery last asked for: a close-up that arrives later paints only that one.
     Ref<Livery> _wantedLivery;
 };
@@ -154,6 +155,7 @@ public:
 private:
     void OnEnable() override;
     void OnClick() override;
+    void SwitchAircraftToLivery() const;
 
     Ref<ScreenElement> _liveryScreenElement;
 };
@@ -162,6 +164,7 @@ class SwitchLiveryToAircraftButton final : public BaseButton {
     REFLECTED(SwitchLiveryToAircraftButton, BaseButton);
 
     void OnClick() override;
+    void SwitchLiveryToAircraft();
 
     Ref<ScreenElement> _hangarScreenElement;
 };

@@ -287,9 +287,9 @@ void SendAirlinePassProgressionEvent(const paxhaven::AirlinePassReward& airlineP
 MultipleViewTypeAdapter::TemplateMap AirlineByAircraftAdapter::GetViewHolderByType() const {
     return {{AircraftHistoryViewType, _aircraftHistory},
             {AircraftDetailsViewType, _aircraftDetails},
-            {AirlineViewModelFactory::LockedViewType, _airlineLocked},
-            {AirlineViewModelFactory::InProgressViewType, _airlineInProgress},
-            {AirlineViewModelFactory::ToCollectViewType, _airlineToCollect}};
+            {AirlineLockedViewType, _airlineLocked},
+            {AirlineInProgressViewType, _airlineInProgress},
+            {AirlineToCollectViewType, _airlineToCollect}};
 }
 
 void AirlineByAircraftAdapter::OnStart() {
@@ -313,35 +313,68 @@ void AirlineByAircraftAdapter::OnEnable() {
 }
 
 void AirlineByAircraftAdapter::Initialize(const Ptr<AircraftHangarInfoModelData>& aircraftInfo,
-                                          const Ptr<SelectedAirlineListModelData>& airlines) {
+                                          const Ptr<SelectedAirlineListModelData>& selectedAirlineListModel) {
     _selectedAircraft = aircraftInfo->AircraftModel;
-    const AircraftModel& aircraft = *_selectedAircraft;
-    std::vector<ViewTypeItem> items;
-    for (const Ptr<AirlineModelData>& entry : airlines->AirlineModelList) {
-        if (!entry->AirlineUnlocked())
-            items.emplace_back(
-                Make<AirlineLockedViewModel>(AirlineViewModelFactory::GetLocked(entry->Id(), entry, aircraft, true)));
-    }
-    for (const Ptr<AirlineRewardModelData>& entry : airlines->AirlineRewardModelList) {
-        if (entry->RewardCollected() || entry->RewardType() != RewardType::AircraftModel) continue;
-        if (!entry->AirlineUnlocked())
-            items.emplace_back(
-                Make<AirlineLockedViewModel>(AirlineViewModelFactory::GetLocked(entry->Id(), entry, aircraft, true)));
-        else if (entry->RewardToCollect())
-            items.emplace_back(Make<AirlineToCollectViewModel>(
-                AirlineViewModelFactory::GetToCollect(entry->Id(), entry, aircraft, true)));
-        else
-            items.emplace_back(Make<AirlineInProgressViewModel>(
-                AirlineViewModelFactory::GetInProgress(entry->Id(), entry, aircraft, true)));
-    }
-    items.emplace_back(Make<AircraftHistoryViewModel>(AirlineViewModelFactory::GetHistory(*aircraftInfo)));
-    items.emplace_back(Make<AircraftDetailsViewModel>(AirlineViewModelFactory::GetDetails(*aircraftInfo)));
-    SortAirlineList(items);
-    ReplaceImmediate(std::move(items));
+    SetViewModel(aircraftInfo, selectedAirlineListModel->AirlineRewardModelList,
+                 selectedAirlineListModel->AirlineModelList);
 }
 
-void AirlineByAircraftAdapter::SortAirlineList(std::vector<ViewTypeItem>& items) {
-    // The cards carry no event and no default flag: they come before the airlines on those keys.
+void AirlineByAircraftAdapter::SetViewModel(const Ptr<AircraftHangarInfoModelData>& aircraftInfo,
+                                            const std::vector<Ptr<AirlineRewardModelData>>& airlineRewardModelList,
+                                            const std::vector<Ptr<AirlineModelData>>& airlineModelList) {
+    std::vector<ViewTypeItem> list;
+    AddAirlineViewModel(airlineModelList, list);
+    AddAirlineRewardViewModel(airlineRewardModelList, list);
+    AddAircraftInfoViewModel(*aircraftInfo, list);
+    RefreshViewList(std::move(list));
+}
+
+void AirlineByAircraftAdapter::AddAirlineViewModel(const std::vector<Ptr<AirlineModelData>>& airlineModelList,
+                                                   std::vector<ViewTypeItem>& list) const {
+    for (const Ptr<AirlineModelData>& entry : airlineModelList) AddAirlineViewModel(entry, list);
+}
+
+void AirlineByAircraftAdapter::AddAirlineViewModel(const Ptr<AirlineModelData>& entry,
+                                                   std::vector<ViewTypeItem>& list) const {
+    // An airline that flies the model and is unlocked here has nothing more to give for it.
+    if (entry->AirlineUnlocked()) return;
+    list.emplace_back(
+        Make<AirlineLockedViewModel>(AirlineViewModelFactory::GetLocked(entry->Id(), entry, *_selectedAircraft, true)));
+}
+
+void AirlineByAircraftAdapter::AddAirlineRewardViewModel(
+    const std::vector<Ptr<AirlineRewardModelData>>& airlineRewardModelList, std::vector<ViewTypeItem>& list) const {
+    for (const Ptr<AirlineRewardModelData>& entry : airlineRewardModelList) AddAirlineRewardViewModel(entry, list);
+}
+
+void AirlineByAircraftAdapter::AddAirlineRewardViewModel(const Ptr<AirlineRewardModelData>& entry,
+                                                         std::vector<ViewTypeItem>& list) const {
+    if (entry->RewardCollected() || entry->RewardType() != RewardType::AircraftModel) return;
+    const AircraftModel& aircraft = *_selectedAircraft;
+    if (!entry->AirlineUnlocked())
+        list.emplace_back(
+            Make<AirlineLockedViewModel>(AirlineViewModelFactory::GetLocked(entry->Id(), entry, aircraft, true)));
+    else if (entry->RewardToCollect())
+        list.emplace_back(
+            Make<AirlineToCollectViewModel>(AirlineViewModelFactory::GetToCollect(entry->Id(), entry, aircraft, true)));
+    else
+        list.emplace_back(Make<AirlineInProgressViewModel>(
+            AirlineViewModelFactory::GetInProgress(entry->Id(), entry, aircraft, true)));
+}
+
+void AirlineByAircraftAdapter::AddAircraftInfoViewModel(const AircraftHangarInfoModelData& aircraftInfo,
+                                                        std::vector<ViewTypeItem>& list) {
+    list.emplace_back(Make<AircraftHistoryViewModel>(AirlineViewModelFactory::GetHistory(aircraftInfo)));
+    list.emplace_back(Make<AircraftDetailsViewModel>(AirlineViewModelFactory::GetDetails(aircraftInfo)));
+}
+
+void AirlineByAircraftAdapter::RefreshViewList(std::vector<ViewTypeItem> list) {
+    ReplaceImmediate(SortAirlineList(std::move(list)));
+}
+
+std::vector<ViewTypeItem> AirlineByAircraftAdapter::SortAirlineList(std::vector<ViewTypeItem> list) {
+    // The cards carry no event and no default flag: they come before the airlines on the first and after them on the
+    // second, which only matters between items of one view type.
     const auto key = [](const ViewTypeItem& item) {
         const auto* event = item.Item.Get<IAirlineEvent>();
         const auto* isDefault = item.Item.Get<IAircraftDefault>();
@@ -349,7 +382,8 @@ void AirlineByAircraftAdapter::SortAirlineList(std::vector<ViewTypeItem>& items)
                           event && event->IsMainEventAirline ? 0 : 1, isDefault ? 0 : 1,
                           isDefault && isDefault->IsAircraftDefault ? 0 : 1);
     };
-    std::ranges::stable_sort(items, std::less<>(), key);
+    std::ranges::stable_sort(list, std::less<>(), key);
+    return list;
 }
 
 MultipleViewTypeAdapter::TemplateMap AirlineFilterAdapter::GetViewHolderByType() const {
@@ -373,18 +407,24 @@ void AirlineFilterAdapter::OnEnable() {
         .AddToOnDisable(this);
 }
 
-void AirlineFilterAdapter::Initialize(const Ptr<SelectedAirlineListModelData>& airlines) {
+void AirlineFilterAdapter::Initialize(const Ptr<SelectedAirlineListModelData>& selectedAirlineListModel) {
     _airlineDataList.clear();
-    for (const Ptr<AirlineModelData>& entry : airlines->AirlineModelList) _airlineDataList.push_back(entry);
-    for (const Ptr<AirlineRewardModelData>& entry : airlines->AirlineRewardModelList) _airlineDataList.push_back(entry);
-    _aircraft = airlines->AircraftModel;
-    std::ranges::stable_sort(_airlineDataList, [this](const Ptr<IAirlineData>& a, const Ptr<IAirlineData>& b) {
+    for (const Ptr<AirlineModelData>& entry : selectedAirlineListModel->AirlineModelList)
+        _airlineDataList.push_back(entry);
+    for (const Ptr<AirlineRewardModelData>& entry : selectedAirlineListModel->AirlineRewardModelList)
+        _airlineDataList.push_back(entry);
+    _aircraft = selectedAirlineListModel->AircraftModel;
+    SortAirlineDataList(_airlineDataList, *_aircraft);
+    SelectFirst();
+}
+
+void AirlineFilterAdapter::SortAirlineDataList(std::vector<Ptr<IAirlineData>>& list, const AircraftModel& aircraft) {
+    std::ranges::stable_sort(list, [&aircraft](const Ptr<IAirlineData>& a, const Ptr<IAirlineData>& b) {
         if (a->AirlineUnlocked() != b->AirlineUnlocked()) return a->AirlineUnlocked();
-        const bool aDefault = a->IsAircraftDefault(*_aircraft), bDefault = b->IsAircraftDefault(*_aircraft);
+        const bool aDefault = a->IsAircraftDefault(aircraft), bDefault = b->IsAircraftDefault(aircraft);
         if (aDefault != bDefault) return aDefault;
         return CultureLess()(a->Name(), b->Name());
     });
-    SelectFirst();
 }
 
 void AirlineFilterAdapter::SelectFirst() const {
@@ -397,32 +437,49 @@ void AirlineFilterAdapter::SelectFirst() const {
                            return entry->Id() == selected->Id();
                        });
     if (_uiAirlineProfile && _uiAirlineProfile->IsInStack().Value() && inRow) return;
-    _selectedAirline->SetSelection(_airlineDataList.front()->Airline());
+    SelectAirline(_airlineDataList.front()->Airline());
 }
 
 void AirlineFilterAdapter::SetViewModels(const Ref<Livery>& selectedLivery) {
     const Ref<Airline>& selected = _selectedAirline->Value();
     if (!selected || !_aircraft) return;
+    // One mode for the whole row, the selected pair's: the row tells where the livery is worn in the way shown.
     const bool randomMode = PlayerLiveryManager::Instance().IsAircraftAirlineRandom(
         {selected->Id(), selectedLivery->GetAircraftModel()->Id()});
-    std::vector<ViewTypeItem> items;
-    for (const Ptr<IAirlineData>& entry : _airlineDataList) {
-        std::uint32_t viewType = entry->AirlineUnlocked() ? AirlineFilterUnlockedViewType : AirlineFilterLockedViewType;
-        if (selectedLivery->IsAssignedInAirline(entry->Id(), randomMode) && selectedLivery->IsUniversal())
-            viewType = AirlineFilterAssignedViewType;
-        const Ref<Airline> airline = entry->Airline();
-        const Ref<SelectedAirline> holder = _selectedAirline;
-        items.emplace_back(Make<AirlineFilterViewModel>(AirlineViewModelFactory::GetAirlineFilter(
-            [holder, airline] { holder->SetSelection(airline); }, *entry, *_aircraft, viewType)));
-    }
-    std::ranges::stable_sort(items, [](const ViewTypeItem& a, const ViewTypeItem& b) {
+    std::vector<ViewTypeItem> list;
+    for (const Ptr<IAirlineData>& entry : _airlineDataList)
+        AddAirlineViewModel(entry, *selectedLivery, randomMode, list);
+    RefreshViewList(std::move(list));
+}
+
+void AirlineFilterAdapter::AddAirlineViewModel(const Ptr<IAirlineData>& airlineData, const Livery& selectedLivery,
+                                               bool randomMode, std::vector<ViewTypeItem>& list) const {
+    std::uint32_t viewType =
+        airlineData->AirlineUnlocked() ? AirlineFilterUnlockedViewType : AirlineFilterLockedViewType;
+    if (selectedLivery.IsAssignedInAirline(airlineData->Id(), randomMode) && selectedLivery.IsUniversal())
+        viewType = AirlineFilterAssignedViewType;
+    const Ref<AirlineFilterAdapter> self(const_cast<AirlineFilterAdapter*>(this));
+    const Ref<Airline> airline = airlineData->Airline();
+    list.emplace_back(Make<AirlineFilterViewModel>(AirlineViewModelFactory::GetAirlineFilter(
+        [self, airline] {
+            if (self) self->SelectAirline(airline);
+        },
+        *airlineData, *_aircraft, viewType)));
+}
+
+void AirlineFilterAdapter::RefreshViewList(std::vector<ViewTypeItem> list) {
+    Replace(SortAirlineFilterList(std::move(list)), ReplacingMode::Queue);
+}
+
+std::vector<ViewTypeItem> AirlineFilterAdapter::SortAirlineFilterList(std::vector<ViewTypeItem> list) {
+    std::ranges::stable_sort(list, [](const ViewTypeItem& a, const ViewTypeItem& b) {
         const auto& first = *a.Item.Get<AirlineFilterViewModel>();
         const auto& second = *b.Item.Get<AirlineFilterViewModel>();
         if (first.IsAirlineUnlocked != second.IsAirlineUnlocked) return first.IsAirlineUnlocked;
         if (first.IsAircraftDefault != second.IsAircraftDefault) return first.IsAircraftDefault;
         return CultureLess()(first.AirlineName, second.AirlineName);
     });
-    Replace(std::move(items), ReplacingMode::Queue);
+    return list;
 }
 
 void AirlineFilterSelectedButton::OnEnable() {

@@ -166,17 +166,35 @@ class AirlineByAircraftAdapter final : public MultipleViewTypeAdapter {
     REFLECTED(AirlineByAircraftAdapter, MultipleViewTypeAdapter);
 
 public:
-    static constexpr std::uint32_t AircraftDetailsViewType = 3, AircraftHistoryViewType = 4;
+    static constexpr std::uint32_t AircraftDetailsViewType = 3, AircraftHistoryViewType = 4,
+                                   AirlineLockedViewType = AirlineViewModelFactory::LockedViewType,
+                                   AirlineInProgressViewType = AirlineViewModelFactory::InProgressViewType,
+                                   AirlineToCollectViewType = AirlineViewModelFactory::ToCollectViewType;
 
     void Initialize(const Ptr<AircraftHangarInfoModelData>& aircraftInfo,
-                    const Ptr<SelectedAirlineListModelData>& airlines);
+                    const Ptr<SelectedAirlineListModelData>& selectedAirlineListModel);
+    /// Most wanted first: rewards to collect, passes on the way, locked airlines, then the model's story and figures.
+    /// Within each, ordinary airlines before those of an event, the main event's first, and those that fly the model
+    /// from the start first; the rest keep their order.
+    static std::vector<ViewTypeItem> SortAirlineList(std::vector<ViewTypeItem> list);
 
 private:
     void OnStart() override;
     void OnEnable() override;
     bool HasStableIds() const override { return true; }
     TemplateMap GetViewHolderByType() const override;
-    static void SortAirlineList(std::vector<ViewTypeItem>& items);
+    void SetViewModel(const Ptr<AircraftHangarInfoModelData>& aircraftInfo,
+                      const std::vector<Ptr<AirlineRewardModelData>>& airlineRewardModelList,
+                      const std::vector<Ptr<AirlineModelData>>& airlineModelList);
+    void AddAirlineViewModel(const std::vector<Ptr<AirlineModelData>>& airlineModelList,
+                             std::vector<ViewTypeItem>& list) const;
+    void AddAirlineViewModel(const Ptr<AirlineModelData>& entry, std::vector<ViewTypeItem>& list) const;
+    void AddAirlineRewardViewModel(const std::vector<Ptr<AirlineRewardModelData>>& airlineRewardModelList,
+                                   std::vector<ViewTypeItem>& list) const;
+    void AddAirlineRewardViewModel(const Ptr<AirlineRewardModelData>& entry, std::vector<ViewTypeItem>& list) const;
+    static void AddAircraftInfoViewModel(const AircraftHangarInfoModelData& aircraftInfo,
+                                         std::vector<ViewTypeItem>& list);
+    void RefreshViewList(std::vector<ViewTypeItem> list);
 
     Ref<AircraftModel> _selectedAircraft;
     Ref<ViewHolder> _airlineLocked, _airlineInProgress, _airlineToCollect, _aircraftHistory, _aircraftDetails;
@@ -190,14 +208,22 @@ public:
     static constexpr std::uint32_t AirlineFilterLockedViewType = 3, AirlineFilterUnlockedViewType = 4,
                                    AirlineFilterAssignedViewType = 5;
 
-    void Initialize(const Ptr<SelectedAirlineListModelData>& airlines);
+    void Initialize(const Ptr<SelectedAirlineListModelData>& selectedAirlineListModel);
     void SetViewModels(const Ref<Livery>& selectedLivery);
+    /// Airlines unlocked here first, then those that fly the model from the start, then by name.
+    static void SortAirlineDataList(std::vector<Ptr<IAirlineData>>& list, const AircraftModel& aircraft);
+    /// The same order, over the row's items.
+    static std::vector<ViewTypeItem> SortAirlineFilterList(std::vector<ViewTypeItem> list);
+    void SelectAirline(const Ref<Airline>& airline) const { _selectedAirline->SetSelection(airline); }
 
 private:
     void OnEnable() override;
     bool HasStableIds() const override { return true; }
     TemplateMap GetViewHolderByType() const override;
     void SelectFirst() const;
+    void AddAirlineViewModel(const Ptr<IAirlineData>& airlineData, const Livery& selectedLivery, bool randomMode,
+                             std::vector<ViewTypeItem>& list) const;
+    void RefreshViewList(std::vector<ViewTypeItem> list);
 
     Ref<SelectedAirline> _selectedAirline;
     Ref<SelectedLivery> _selectedLivery;

@@ -132,12 +132,12 @@ const bool registered = StringSelector::Register("ILiveryCount_LiveryCount", &Co
                         FloatSelector::Register("ILiveryObjectiveLevel_Goal", &GoalFill) &&
                         StringSelector::Register("ILiveryObjectiveCurrency_Price", &CurrencyText);
 
-LiveryViewModel Common(Action select, const LiveryModelData& model, std::uint32_t type) {
-    LiveryViewModel row;
+/// What every livery item shows: its name, type and banner, and a tap that selects it and succeeds.
+template <class Item>
+Item Common(Action select, const LiveryModelData& model) {
+    Item row;
     row.Id = model.Id();
-    row.Type = type;
     row.LiveryName = model.LiveryName();
-    row.LiveryType = model.LiveryType();
     row.LiveryBannerUrl = model.ButtonUrl();
     row.ClickAction = [select] {
         select();
@@ -146,38 +146,66 @@ LiveryViewModel Common(Action select, const LiveryModelData& model, std::uint32_
     return row;
 }
 
-}  // namespace
-
-namespace LiveryViewModelFactory {
-
-LiveryViewModel GetLocked(Action selectLivery, const LiveryModelData& model) {
-    return Common(std::move(selectLivery), model, LiveryAdapter::LiveryLockedViewType);
-}
-
-LiveryViewModel GetInProgress(Action selectLivery, const LiveryModelData& model, const Ref<Airline>& airline) {
-    LiveryViewModel row = Common(std::move(selectLivery), model, LiveryAdapter::LiveryInProgressViewType);
-    row.ProgressSlider = model.LiveryProgress(airline);
-    return row;
-}
-
-LiveryViewModel GetUnlockedSpecific(Action selectLivery, const Ptr<LiveryModelData>& model,
-                                    const Ref<Airline>& airline) {
-    LiveryViewModel row = Common({}, *model, LiveryAdapter::LiveryUnlockedSpecificViewType);
-    row.LiveryType = AircraftLiveryType::Specific;
+/// An owned livery's item: whether the airline wears it, and a tap that selects it and then puts it on.
+template <class Item>
+Item Unlocked(Action select, const Ptr<LiveryModelData>& model, const Ref<Airline>& airline) {
+    Item row = Common<Item>({}, *model);
     row.LiveryAssigned = model->IsAssignedInAirline(airline->Id());
     row.LiveryAircraftAirlineId = model->AircraftAirlineId();
-    row.ClickAction = [selectLivery, model, airline] {
-        selectLivery();
-        return TryAssignLivery(*model, *airline, *model->AircraftModel());
+    row.ClickAction = [select, model, airline] {
+        select();
+        return LiveryViewModelFactory::TryAssignLivery(*model, *airline, *model->AircraftModel());
     };
     return row;
 }
 
-LiveryViewModel GetUnlockedUniversal(Action selectLivery, const Ptr<LiveryModelData>& model,
-                                     const Ref<Airline>& airline) {
-    LiveryViewModel row = GetUnlockedSpecific(std::move(selectLivery), model, airline);
-    row.Type = LiveryAdapter::LiveryUnlockedUniversalViewType;
-    row.LiveryType = AircraftLiveryType::Universal;
+}  // namespace
+
+std::uint32_t LiveryLockedViewModel::GetViewType() const {
+    return LiveryAdapter::LiveryLockedViewType;
+}
+std::uint32_t LiveryInProgressViewModel::GetViewType() const {
+    return LiveryAdapter::LiveryInProgressViewType;
+}
+// The default livery shows as one of the airline's own.
+LiveryUnlockedSpecificViewModel::LiveryUnlockedSpecificViewModel() {
+    LiveryType = AircraftLiveryType::Specific;
+}
+LiveryUnlockedUniversalViewModel::LiveryUnlockedUniversalViewModel() {
+    LiveryType = AircraftLiveryType::Universal;
+}
+std::uint32_t LiveryUnlockedSpecificViewModel::GetViewType() const {
+    return LiveryAdapter::LiveryUnlockedSpecificViewType;
+}
+std::uint32_t LiveryUnlockedUniversalViewModel::GetViewType() const {
+    return LiveryAdapter::LiveryUnlockedUniversalViewType;
+}
+
+namespace LiveryViewModelFactory {
+
+LiveryLockedViewModel GetLocked(Action selectLivery, const LiveryModelData& model) {
+    LiveryLockedViewModel row = Common<LiveryLockedViewModel>(std::move(selectLivery), model);
+    row.LiveryType = model.LiveryType();
+    return row;
+}
+
+LiveryInProgressViewModel GetInProgress(Action selectLivery, const LiveryModelData& model,
+                                        const Ref<Airline>& airline) {
+    LiveryInProgressViewModel row = Common<LiveryInProgressViewModel>(std::move(selectLivery), model);
+    row.LiveryType = model.LiveryType();
+    row.ProgressSlider = model.LiveryProgress(airline);
+    return row;
+}
+
+LiveryUnlockedSpecificViewModel GetUnlockedSpecific(Action selectLivery, const Ptr<LiveryModelData>& model,
+                                                    const Ref<Airline>& airline) {
+    return Unlocked<LiveryUnlockedSpecificViewModel>(std::move(selectLivery), model, airline);
+}
+
+LiveryUnlockedUniversalViewModel GetUnlockedUniversal(Action selectLivery, const Ptr<LiveryModelData>& model,
+                                                      const Ref<Airline>& airline) {
+    LiveryUnlockedUniversalViewModel row =
+        Unlocked<LiveryUnlockedUniversalViewModel>(std::move(selectLivery), model, airline);
     row.LiveryCount = model->GetCount(airline->Id());
     row.ProgressSlider = model->LiveryProgress(airline);
     return row;
@@ -227,12 +255,19 @@ void LiveryAdapter::OnCreate() {
 void LiveryAdapter::OnEnable() {
     MultipleViewTypeAdapter::OnEnable();
     _repaintKeptSelection = true;
-    PlayerLiveryManager& liveries = PlayerLiveryManager::Instance();
-    CombineLatest(LiveryHangarBinder::Instance()->LiveryModelList().AsObservable().NotNull(),
-                  liveries.OnUnlock.AsObservable().StartWith(Unit()), liveries.ObserveRandomMode().StartWith(Unit()))
+    CombineLatest(ObserveLiveryModelList(), ObserveLiveryUnlock().StartWith(Unit()),
+                  PlayerLiveryManager::Instance().ObserveRandomMode().StartWith(Unit()))
         .ThrottleToEndOfFrame()
         .Subscribe([this](const Ptr<LiveryListModelData>& list, Unit, Unit) { SetViewModels(list); })
         .AddToOnDisable(this);
+}
+
+Observable<Ptr<LiveryListModelData>> LiveryAdapter::ObserveLiveryModelList() {
+    return LiveryHangarBinder::Instance()->LiveryModelList().AsObservable().NotNull();
+}
+
+Observable<Unit> LiveryAdapter::ObserveLiveryUnlock() {
+    return PlayerLiveryManager::Instance().OnUnlock.AsObservable();
 }
 
 std::vector<Ptr<LiveryModelData>> LiveryAdapter::FilterAndSortViewList(const LiveryListModelData& list) {
@@ -256,14 +291,17 @@ ViewTypeItem LiveryAdapter::AddLiveryViewModel(const Ptr<LiveryModelData>& model
     };
     const bool unlocked = model->IsLiveryUnlocked();
     if (!unlocked && (!model->AirlineIsUnlocked() || !model->IsAircraftModelUnlockedInAirline(*airline)))
-        return Make<LiveryViewModel>(LiveryViewModelFactory::GetLocked(select, *model));
-    if (!unlocked) return Make<LiveryViewModel>(LiveryViewModelFactory::GetInProgress(select, *model, airline));
+        return Make<LiveryLockedViewModel>(LiveryViewModelFactory::GetLocked(select, *model));
+    if (!unlocked)
+        return Make<LiveryInProgressViewModel>(LiveryViewModelFactory::GetInProgress(select, *model, airline));
     const AircraftLiveryType type = model->LiveryType();
     if (type == AircraftLiveryType::Default || type == AircraftLiveryType::Specific)
-        return Make<LiveryViewModel>(LiveryViewModelFactory::GetUnlockedSpecific(select, model, airline));
+        return Make<LiveryUnlockedSpecificViewModel>(
+            LiveryViewModelFactory::GetUnlockedSpecific(select, model, airline));
     if (type == AircraftLiveryType::Universal)
-        return Make<LiveryViewModel>(LiveryViewModelFactory::GetUnlockedUniversal(select, model, airline));
-    return Make<LiveryViewModel>(LiveryViewModelFactory::GetLocked(select, *model));
+        return Make<LiveryUnlockedUniversalViewModel>(
+            LiveryViewModelFactory::GetUnlockedUniversal(select, model, airline));
+    return Make<LiveryLockedViewModel>(LiveryViewModelFactory::GetLocked(select, *model));
 }
 
 void LiveryAdapter::SetViewModels(const Ptr<LiveryListModelData>& list) {
@@ -277,11 +315,22 @@ void LiveryAdapter::SetViewModels(const Ptr<LiveryListModelData>& list) {
     Replace(std::move(items), ReplacingMode::Queue);
 }
 
+bool LiveryAdapter::HasValidSelectedLivery() const {
+    const Ref<Livery>& selected = _selectedLivery->Value();
+    return selected && std::ranges::any_of(_filteredList, [&](const Ptr<LiveryModelData>& entry) {
+               return entry->Id() == selected->Id();
+           });
+}
+
+bool LiveryAdapter::IsSelectedLiveryAssignedInAirline(const std::string& airlineId) const {
+    const Ref<Livery>& selected = _selectedLivery->Value();
+    return selected && selected->IsAssignedInAirline(airlineId, PlayerLiveryManager::Instance().IsAircraftAirlineRandom(
+                                                                    {airlineId, selected->GetAircraftModel()->Id()}));
+}
+
 void LiveryAdapter::SelectFirstOrAssigned(const Ref<Airline>& airline) const {
     const Ref<Livery>& selected = _selectedLivery->Value();
-    if (selected && std::ranges::any_of(_filteredList, [&](const Ptr<LiveryModelData>& entry) {
-            return entry->Id() == selected->Id();
-        })) {
+    if (HasValidSelectedLivery()) {
         // A screen that opens on the livery it had selected paints the stand in it again.
         if (_repaintKeptSelection) PlayerLiveryManager::Instance().OnSetLivery.OnNext(selected);
         return;
@@ -296,11 +345,7 @@ void LiveryAdapter::SelectFirstOrAssigned(const Ref<Airline>& airline) const {
 }
 
 void LiveryAdapter::SelectOtherMultipleLivery() const {
-    if (!_lastSelectedAirlineId || _filteredList.empty()) return;
-    const Ref<Livery>& selected = _selectedLivery->Value();
-    if (selected && selected->IsAssignedInAirline(*_lastSelectedAirlineId,
-                                                  PlayerLiveryManager::Instance().IsAircraftAirlineRandom(
-                                                      {*_lastSelectedAirlineId, selected->GetAircraftModel()->Id()})))
+    if (!_lastSelectedAirlineId || _filteredList.empty() || IsSelectedLiveryAssignedInAirline(*_lastSelectedAirlineId))
         return;
     for (const Ptr<LiveryModelData>& entry : _filteredList) {
         if (entry->IsAssignedInAirline(*_lastSelectedAirlineId)) return SelectLivery(entry->Livery);
@@ -455,10 +500,13 @@ void LiverySelectedView::OnStart() {
 
 void LiverySelectedView::OnEnable() {
     if (!_selectedHighlight) _selectedHighlight = GetComponent<Image>();
-    CombineLatest(_selectedLivery->GetObservable().NotNull(), GetModelObservableNotNull<LiveryViewModel>(this))
+    CombineLatest(_selectedLivery->GetObservable().NotNull(), GetModelObservableNotNull<IStableId>(this))
         .ThrottleToEndOfFrame()
-        .Subscribe([this](const Ref<Livery>& livery, const ModelHandle<LiveryViewModel>& row) {
-            _selectedHighlight->SetEnabled(livery->Id() == row->StableId() && !IsRandom(row->LiveryAircraftAirlineId));
+        .Subscribe([this](const Ref<Livery>& livery, const ModelHandle<IStableId>& row) {
+            // A livery still to win belongs to no pair of its own, so no random mode hides its highlight.
+            const auto* pair = dynamic_cast<const ILiveryAircraftAirlineId*>(&*row);
+            _selectedHighlight->SetEnabled(livery->Id() == row->StableId() &&
+                                           !(pair && IsRandom(pair->LiveryAircraftAirlineId)));
         })
         .AddToOnDisable(this);
 }
@@ -469,10 +517,11 @@ void LiveryAssignedView::OnStart() {
 }
 
 void LiveryAssignedView::OnEnable() {
-    GetModelObservableNotNull<LiveryViewModel>(this)
+    CombineLatest(GetModelObservableNotNull<ILiveryAircraftAirlineId>(this),
+                  GetModelObservableNotNull<ILiveryAssigned>(this))
         .ThrottleToEndOfFrame()
-        .Subscribe([this](const ModelHandle<LiveryViewModel>& row) {
-            const bool random = IsRandom(row->LiveryAircraftAirlineId);
+        .Subscribe([this](const ModelHandle<ILiveryAircraftAirlineId>& pair, const ModelHandle<ILiveryAssigned>& row) {
+            const bool random = IsRandom(pair->LiveryAircraftAirlineId);
             _checkBoxSceneObject->SetActive(row->LiveryAssigned);
             _lockedRandomLiverySceneObject->SetActive(random && !row->LiveryAssigned);
         })
@@ -487,15 +536,25 @@ void LiveryClickButtonView::OnEnable() {
         .AddToOnDisable(this);
 }
 
+std::uint32_t LiveryObjectiveInProgressViewModel::GetViewType() const {
+    return UnlockConditionAdapter::LiveryObjectiveInProgressViewType;
+}
+std::uint32_t LiveryObjectiveToCollectViewModel::GetViewType() const {
+    return UnlockConditionAdapter::LiveryObjectiveToCollectViewType;
+}
+std::uint32_t LiveryPurchasableViewModel::GetViewType() const {
+    return UnlockConditionAdapter::LiveryPurchasableViewType;
+}
+
 namespace UnlockConditionViewModelFactory {
 
 namespace {
 
-LiveryConditionViewModel Levels(std::string stableId, const LiveryObjectiveModelData& model, bool conditionExpanded,
-                                std::uint32_t type) {
-    LiveryConditionViewModel row;
+/// The level and goal of an objective, truncated toward zero as the texts show them.
+template <class Item>
+Item Levels(std::string stableId, const LiveryObjectiveModelData& model, bool conditionExpanded) {
+    Item row;
     row.Id = std::move(stableId);
-    row.Type = type;
     row.ObjectiveDescription = model.Description();
     row.LiveryObjectiveLevel = static_cast<int>(model.Progress());
     row.LiveryObjectiveGoal = static_cast<int>(model.Objective());
@@ -507,10 +566,10 @@ LiveryConditionViewModel Levels(std::string stableId, const LiveryObjectiveModel
 
 }  // namespace
 
-LiveryConditionViewModel GetLiveryObjectiveInProgress(std::string stableId, const LiveryObjectiveModelData& model,
-                                                      const Ref<Airline>& airline, bool conditionExpanded) {
-    LiveryConditionViewModel row = Levels(std::move(stableId), model, conditionExpanded,
-                                          UnlockConditionAdapter::LiveryObjectiveInProgressViewType);
+LiveryObjectiveInProgressViewModel GetLiveryObjectiveInProgress(std::string stableId,
+                                                                const LiveryObjectiveModelData& model,
+                                                                const Ref<Airline>& airline, bool conditionExpanded) {
+    auto row = Levels<LiveryObjectiveInProgressViewModel>(std::move(stableId), model, conditionExpanded);
     row.LiveryName = model.LiveryName();
     row.Skippable = model.Skippable();
     if (row.Skippable && model.Currency().Currency()) {
@@ -524,10 +583,10 @@ LiveryConditionViewModel GetLiveryObjectiveInProgress(std::string stableId, cons
     return row;
 }
 
-LiveryConditionViewModel GetLiveryObjectiveToCollect(std::string stableId, const LiveryObjectiveModelData& model,
-                                                     const Ref<Airline>& airline, bool conditionExpanded) {
-    LiveryConditionViewModel row =
-        Levels(std::move(stableId), model, conditionExpanded, UnlockConditionAdapter::LiveryObjectiveToCollectViewType);
+LiveryObjectiveToCollectViewModel GetLiveryObjectiveToCollect(std::string stableId,
+                                                              const LiveryObjectiveModelData& model,
+                                                              const Ref<Airline>& airline, bool conditionExpanded) {
+    auto row = Levels<LiveryObjectiveToCollectViewModel>(std::move(stableId), model, conditionExpanded);
     row.LiveryObjectiveLevel = std::clamp(row.LiveryObjectiveLevel, 0, row.LiveryObjectiveGoal);
     row.LiveryObjectiveLevelText = std::to_string(row.LiveryObjectiveLevel);
     row.CollectClickAction = [objective = model.LiveryObjective, airlineId = airline ? airline->Id() : ""] {
@@ -536,11 +595,10 @@ LiveryConditionViewModel GetLiveryObjectiveToCollect(std::string stableId, const
     return row;
 }
 
-LiveryConditionViewModel GetLiveryPurchasable(std::string stableId, const ShopUnlockConditionModelData& model,
-                                              bool conditionExpanded) {
-    LiveryConditionViewModel row;
+LiveryPurchasableViewModel GetLiveryPurchasable(std::string stableId, const ShopUnlockConditionModelData& model,
+                                                bool conditionExpanded) {
+    LiveryPurchasableViewModel row;
     row.Id = std::move(stableId);
-    row.Type = UnlockConditionAdapter::LiveryPurchasableViewType;
     row.UnlockConditionExpanded = conditionExpanded;
     row.PurchasableClickButton = [offer = model.GetPurchasableBundle()] {
         if (offer) ShopManager::TryOpenShop(offer);
@@ -573,39 +631,66 @@ void UnlockConditionAdapter::Initialize(const Ptr<UnlockConditionListModelData>&
     _unlockConditionListModel = listModel;
     const bool any = !listModel->UnlockConditionList.empty();
     _unlockTitle->SetActive(any);
-    if (any) return SetViewModels();
+    any ? SetViewModels() : ClearViewModels();
+}
+
+void UnlockConditionAdapter::ClearViewModels() {
     Replace(std::vector<ViewTypeItem>(), ReplacingMode::Queue);
 }
 
 void UnlockConditionAdapter::SetViewModels() {
-    const Ref<AircraftModel> aircraft = _unlockConditionListModel->AircraftModel();
-    std::vector<ViewTypeItem> items;
+    std::vector<ViewTypeItem> list;
     for (const Ptr<IUnlockCondition>& condition : _unlockConditionListModel->UnlockConditionList) {
-        const std::string id = condition->UniqueId();
-        if (const auto airline = condition.As<AirlineUnlockConditionModelData>()) {
-            items.emplace_back(Make<AirlineLockedViewModel>(
-                AirlineViewModelFactory::GetLocked(id, airline->AirlineModel, *aircraft, true)));
-        } else if (const auto reward = condition.As<AirlineRewardUnlockConditionModelData>()) {
-            const Ptr<AirlineRewardModelData>& model = reward->AirlineRewardModel;
-            if (model->RewardToCollect())
-                items.emplace_back(
-                    Make<AirlineToCollectViewModel>(AirlineViewModelFactory::GetToCollect(id, model, *aircraft, true)));
-            else
-                items.emplace_back(Make<AirlineInProgressViewModel>(
-                    AirlineViewModelFactory::GetInProgress(id, model, *aircraft, true)));
-        } else if (const auto objective = condition.As<LiveryObjectiveModelData>()) {
-            const Ref<Airline>& airline = _selectedAirline->Value();
-            items.emplace_back(Make<LiveryConditionViewModel>(
-                objective->ToCollect()
-                    ? UnlockConditionViewModelFactory::GetLiveryObjectiveToCollect(id, *objective, airline, true)
-                    : UnlockConditionViewModelFactory::GetLiveryObjectiveInProgress(id, *objective, airline, true)));
-        } else if (const auto shop = condition.As<ShopUnlockConditionModelData>()) {
-            items.emplace_back(
-                Make<LiveryConditionViewModel>(UnlockConditionViewModelFactory::GetLiveryPurchasable(id, *shop, true)));
-        }
+        if (const auto airline = condition.As<AirlineUnlockConditionModelData>())
+            AddAirlineViewModel(condition->UniqueId(), airline->AirlineModel, list, true);
+        else if (const auto reward = condition.As<AirlineRewardUnlockConditionModelData>())
+            AddAirlineRewardViewModel(condition->UniqueId(), reward->AirlineRewardModel, list, true);
+        else if (const auto objective = condition.As<LiveryObjectiveModelData>())
+            AddLiveryObjectiveViewModel(condition->UniqueId(), *objective, list, true);
+        else if (const auto shop = condition.As<ShopUnlockConditionModelData>())
+            AddShopBundleViewModel(condition->UniqueId(), *shop, list, true);
     }
-    std::ranges::stable_sort(items, std::less<>(), &ViewTypeItem::ViewType);
-    Replace(std::move(items), ReplacingMode::Queue);
+    std::ranges::stable_sort(list, std::less<>(), &ViewTypeItem::ViewType);
+    Replace(std::move(list), ReplacingMode::Queue);
+}
+
+void UnlockConditionAdapter::AddAirlineViewModel(std::string stableId, const Ptr<AirlineModelData>& airlineModel,
+                                                 std::vector<ViewTypeItem>& list, bool conditionExpanded) const {
+    list.emplace_back(Make<AirlineLockedViewModel>(AirlineViewModelFactory::GetLocked(
+        std::move(stableId), airlineModel, *_unlockConditionListModel->AircraftModel(), conditionExpanded)));
+}
+
+void UnlockConditionAdapter::AddAirlineRewardViewModel(std::string stableId,
+                                                       const Ptr<AirlineRewardModelData>& airlineRewardModel,
+                                                       std::vector<ViewTypeItem>& list, bool conditionExpanded) const {
+    const AircraftModel& aircraft = *_unlockConditionListModel->AircraftModel();
+    if (airlineRewardModel->RewardToCollect())
+        list.emplace_back(Make<AirlineToCollectViewModel>(AirlineViewModelFactory::GetToCollect(
+            std::move(stableId), airlineRewardModel, aircraft, conditionExpanded)));
+    else
+        list.emplace_back(Make<AirlineInProgressViewModel>(AirlineViewModelFactory::GetInProgress(
+            std::move(stableId), airlineRewardModel, aircraft, conditionExpanded)));
+}
+
+void UnlockConditionAdapter::AddLiveryObjectiveViewModel(std::string stableId,
+                                                         const LiveryObjectiveModelData& objective,
+                                                         std::vector<ViewTypeItem>& list,
+                                                         bool conditionExpanded) const {
+    const Ref<Airline>& airline = _selectedAirline->Value();
+    if (objective.ToCollect())
+        list.emplace_back(
+            Make<LiveryObjectiveToCollectViewModel>(UnlockConditionViewModelFactory::GetLiveryObjectiveToCollect(
+                std::move(stableId), objective, airline, conditionExpanded)));
+    else
+        list.emplace_back(
+            Make<LiveryObjectiveInProgressViewModel>(UnlockConditionViewModelFactory::GetLiveryObjectiveInProgress(
+                std::move(stableId), objective, airline, conditionExpanded)));
+}
+
+void UnlockConditionAdapter::AddShopBundleViewModel(std::string stableId, const ShopUnlockConditionModelData& shop,
+                                                    std::vector<ViewTypeItem>& list, bool conditionExpanded) {
+    list.emplace_back(Make<LiveryPurchasableViewModel>(
+        UnlockConditionViewModelFactory::GetLiveryPurchasable(std::move(stableId), shop, conditionExpanded)));
 }
 
 void UnlockConditionExpandedView::OnStart() {
@@ -643,18 +728,20 @@ void LiveryObjectiveSkipButtonView::OnCreate() {
     GetComponent<Button>()
         ->OnClick()
         .Subscribe([this] {
-            if (_latest)
-                OpenPopupConfirmation(_latest->LiveryObjectiveSkip, _latest->Price, _latest->CurrencyType,
-                                      _latest->LiveryName);
+            if (_skip) OpenPopupConfirmation(_skip, _price.Price, _price.CurrencyType, _liveryName);
         })
         .AddTo(this);
 }
 
 void LiveryObjectiveSkipButtonView::OnEnable() {
-    GetModelObservableNotNull<LiveryConditionViewModel>(this)
-        .Subscribe([this](const ModelHandle<LiveryConditionViewModel>& row) {
-            _latest = Make<LiveryConditionViewModel>(*row);
-        })
+    GetModelObservableNotNull<ILiveryName>(this)
+        .Subscribe([this](const ModelHandle<ILiveryName>& row) { _liveryName = row->LiveryName; })
+        .AddToOnDisable(this);
+    GetModelObservableNotNull<ILiveryObjectiveSkipButton>(this)
+        .Subscribe([this](const ModelHandle<ILiveryObjectiveSkipButton>& row) { _skip = row->LiveryObjectiveSkip; })
+        .AddToOnDisable(this);
+    GetModelObservableNotNull<ILiveryObjectiveCurrency>(this)
+        .Subscribe([this](const ModelHandle<ILiveryObjectiveCurrency>& row) { _price = *row; })
         .AddToOnDisable(this);
 }
 

@@ -24,34 +24,81 @@ VIEW_MODEL_INTERFACE(ILiveryType, AircraftLiveryType, LiveryType);
 VIEW_MODEL_INTERFACE(ILiveryClickButton, Function<bool()>, ClickAction);
 VIEW_MODEL_INTERFACE(ILiveryAssigned, bool, LiveryAssigned);
 
-/// A livery of the list: locked (0), on its way (1), owned and specific or default (2), owned and universal (3).
-struct LiveryViewModel final : ViewModel,
-                               IStableId,
-                               ILiveryName,
-                               ILiveryBanner,
-                               ILiveryProgressSlider,
-                               ILiveryCount,
-                               ILiveryClickButton,
-                               ILiveryAssigned,
-                               IViewType,
-                               ILiveryType,
-                               ILiveryAircraftAirlineId {
-    VIEW_MODEL(LiveryViewModel);
+/// A livery that the player cannot wear yet: a tap selects it, to see it on the stand and what it asks.
+struct LiveryLockedViewModel final : ViewModel,
+                                     IStableId,
+                                     ILiveryName,
+                                     ILiveryBanner,
+                                     ILiveryClickButton,
+                                     IViewType,
+                                     ILiveryType {
     std::string StableId() const override { return Id; }
-    std::uint32_t GetViewType() const override { return Type; }
+    std::uint32_t GetViewType() const override;
 
     std::string Id;
-    std::uint32_t Type = 0;
+};
+
+/// A locked livery whose airline and model the player has: its progress shows, a tap selects it.
+struct LiveryInProgressViewModel final : ViewModel,
+                                         IStableId,
+                                         ILiveryName,
+                                         ILiveryBanner,
+                                         ILiveryProgressSlider,
+                                         ILiveryClickButton,
+                                         IViewType,
+                                         ILiveryType {
+    std::string StableId() const override { return Id; }
+    std::uint32_t GetViewType() const override;
+
+    std::string Id;
+};
+
+/// An owned livery of the airline's own, or its default one: a tap selects it and puts it on the pair's aircraft.
+struct LiveryUnlockedSpecificViewModel final : ViewModel,
+                                               IStableId,
+                                               ILiveryName,
+                                               ILiveryBanner,
+                                               ILiveryClickButton,
+                                               ILiveryAssigned,
+                                               IViewType,
+                                               ILiveryType,
+                                               ILiveryAircraftAirlineId {
+    VIEW_MODEL(LiveryUnlockedSpecificViewModel);
+    LiveryUnlockedSpecificViewModel();
+    std::string StableId() const override { return Id; }
+    std::uint32_t GetViewType() const override;
+
+    std::string Id;
+};
+
+/// An owned universal livery: as a specific one, with the copies left and the share of them in use.
+struct LiveryUnlockedUniversalViewModel final : ViewModel,
+                                                IStableId,
+                                                ILiveryName,
+                                                ILiveryBanner,
+                                                ILiveryProgressSlider,
+                                                ILiveryCount,
+                                                ILiveryClickButton,
+                                                ILiveryAssigned,
+                                                IViewType,
+                                                ILiveryType,
+                                                ILiveryAircraftAirlineId {
+    VIEW_MODEL(LiveryUnlockedUniversalViewModel);
+    LiveryUnlockedUniversalViewModel();
+    std::string StableId() const override { return Id; }
+    std::uint32_t GetViewType() const override;
+
+    std::string Id;
 };
 
 namespace LiveryViewModelFactory {
 
-LiveryViewModel GetLocked(Action selectLivery, const LiveryModelData& model);
-LiveryViewModel GetInProgress(Action selectLivery, const LiveryModelData& model, const Ref<Airline>& airline);
-LiveryViewModel GetUnlockedSpecific(Action selectLivery, const Ptr<LiveryModelData>& model,
-                                    const Ref<Airline>& airline);
-LiveryViewModel GetUnlockedUniversal(Action selectLivery, const Ptr<LiveryModelData>& model,
-                                     const Ref<Airline>& airline);
+LiveryLockedViewModel GetLocked(Action selectLivery, const LiveryModelData& model);
+LiveryInProgressViewModel GetInProgress(Action selectLivery, const LiveryModelData& model, const Ref<Airline>& airline);
+LiveryUnlockedSpecificViewModel GetUnlockedSpecific(Action selectLivery, const Ptr<LiveryModelData>& model,
+                                                    const Ref<Airline>& airline);
+LiveryUnlockedUniversalViewModel GetUnlockedUniversal(Action selectLivery, const Ptr<LiveryModelData>& model,
+                                                      const Ref<Airline>& airline);
 /// True only when the pair wears it, or now has it among its random liveries.
 bool TryAssignLivery(const LiveryModelData& model, const Airline& airline, const AircraftModel& aircraftModel);
 std::string GetCannotApplyLiveryMicroMessage(const std::string& airlineName, const std::string& aircraftName,
@@ -79,8 +126,14 @@ private:
     void OnEnable() override;
     bool HasStableIds() const override { return true; }
     TemplateMap GetViewHolderByType() const override;
+    static Observable<Ptr<LiveryListModelData>> ObserveLiveryModelList();
+    static Observable<Unit> ObserveLiveryUnlock();
     ViewTypeItem AddLiveryViewModel(const Ptr<LiveryModelData>& model, const Ref<Airline>& airline) const;
     void SelectFirstOrAssigned(const Ref<Airline>& airline) const;
+    /// A livery is selected and the list on show holds it.
+    bool HasValidSelectedLivery() const;
+    /// A livery is selected and the airline wears it on the model, or has it among its random ones.
+    bool IsSelectedLiveryAssignedInAirline(const std::string& airlineId) const;
 
     Ref<SelectedLivery> _selectedLivery;
     std::vector<Ptr<LiveryModelData>> _filteredList;
@@ -274,39 +327,66 @@ struct ILiveryObjectiveCurrency {
     bool operator==(const ILiveryObjectiveCurrency&) const = default;
 };
 
-/// A condition of the selected livery: sold by the shop (1), an objective on its way (2) or to collect (3).
-struct LiveryConditionViewModel final : ViewModel,
-                                        IStableId,
-                                        ILiveryName,
-                                        ILiveryObjectiveCurrency,
-                                        ILiveryObjectiveDescription,
-                                        ILiveryObjectiveLevel,
-                                        ILiveryObjectiveLevelText,
-                                        ILiveryObjectiveGoal,
-                                        ILiveryObjectiveGoalText,
-                                        IUnlockConditionExpanded,
-                                        ILiveryObjectiveSkipButton,
-                                        ILiveryObjectiveSkippable,
-                                        ILiveryObjectivePremium,
-                                        ILiveryObjectiveCollectClickButton,
-                                        ILiveryPurchasableClickButton,
-                                        IViewType {
-    VIEW_MODEL(LiveryConditionViewModel);
+/// A livery objective on its way: how far it is, and its skip for a price when it has one.
+struct LiveryObjectiveInProgressViewModel final : ViewModel,
+                                                  IStableId,
+                                                  ILiveryName,
+                                                  ILiveryObjectiveCurrency,
+                                                  ILiveryObjectiveDescription,
+                                                  ILiveryObjectiveLevel,
+                                                  ILiveryObjectiveLevelText,
+                                                  ILiveryObjectiveGoal,
+                                                  ILiveryObjectiveGoalText,
+                                                  IUnlockConditionExpanded,
+                                                  ILiveryObjectiveSkipButton,
+                                                  ILiveryObjectiveSkippable,
+                                                  ILiveryObjectivePremium,
+                                                  IViewType {
     std::string StableId() const override { return Id; }
-    std::uint32_t GetViewType() const override { return Type; }
+    std::uint32_t GetViewType() const override;
 
     std::string Id;
-    std::uint32_t Type = 0;
+};
+
+/// A livery objective that is reached: its livery waits to be collected.
+struct LiveryObjectiveToCollectViewModel final : ViewModel,
+                                                 IStableId,
+                                                 ILiveryObjectiveDescription,
+                                                 ILiveryObjectiveCollectClickButton,
+                                                 ILiveryObjectiveLevel,
+                                                 ILiveryObjectiveLevelText,
+                                                 ILiveryObjectiveGoal,
+                                                 ILiveryObjectiveGoalText,
+                                                 IUnlockConditionExpanded,
+                                                 IViewType {
+    std::string StableId() const override { return Id; }
+    std::uint32_t GetViewType() const override;
+
+    std::string Id;
+};
+
+/// An offer of the shop that sells the livery: a tap opens the shop on it.
+struct LiveryPurchasableViewModel final : ViewModel,
+                                          IStableId,
+                                          ILiveryPurchasableClickButton,
+                                          IUnlockConditionExpanded,
+                                          IViewType {
+    std::string StableId() const override { return Id; }
+    std::uint32_t GetViewType() const override;
+
+    std::string Id;
 };
 
 namespace UnlockConditionViewModelFactory {
 
-LiveryConditionViewModel GetLiveryObjectiveInProgress(std::string stableId, const LiveryObjectiveModelData& model,
-                                                      const Ref<Airline>& airline, bool conditionExpanded);
-LiveryConditionViewModel GetLiveryObjectiveToCollect(std::string stableId, const LiveryObjectiveModelData& model,
-                                                     const Ref<Airline>& airline, bool conditionExpanded);
-LiveryConditionViewModel GetLiveryPurchasable(std::string stableId, const ShopUnlockConditionModelData& model,
-                                              bool conditionExpanded);
+LiveryObjectiveInProgressViewModel GetLiveryObjectiveInProgress(std::string stableId,
+                                                                const LiveryObjectiveModelData& model,
+                                                                const Ref<Airline>& airline, bool conditionExpanded);
+LiveryObjectiveToCollectViewModel GetLiveryObjectiveToCollect(std::string stableId,
+                                                              const LiveryObjectiveModelData& model,
+                                                              const Ref<Airline>& airline, bool conditionExpanded);
+LiveryPurchasableViewModel GetLiveryPurchasable(std::string stableId, const ShopUnlockConditionModelData& model,
+                                                bool conditionExpanded);
 
 }  // namespace UnlockConditionViewModelFactory
 
@@ -325,6 +405,15 @@ private:
     bool HasStableIds() const override { return true; }
     TemplateMap GetViewHolderByType() const override;
     void SetViewModels();
+    void ClearViewModels();
+    void AddAirlineViewModel(std::string stableId, const Ptr<AirlineModelData>& airlineModel,
+                             std::vector<ViewTypeItem>& list, bool conditionExpanded) const;
+    void AddAirlineRewardViewModel(std::string stableId, const Ptr<AirlineRewardModelData>& airlineRewardModel,
+                                   std::vector<ViewTypeItem>& list, bool conditionExpanded) const;
+    void AddLiveryObjectiveViewModel(std::string stableId, const LiveryObjectiveModelData& objective,
+                                     std::vector<ViewTypeItem>& list, bool conditionExpanded) const;
+    static void AddShopBundleViewModel(std::string stableId, const ShopUnlockConditionModelData& shop,
+                                       std::vector<ViewTypeItem>& list, bool conditionExpanded);
 
     Ref<SelectedAirline> _selectedAirline;
     Ref<SceneObject> _unlockTitle;
@@ -342,8 +431,10 @@ class LiveryObjectiveSkipButtonView final : public Behaviour {
     void OpenPopupConfirmation(const Action& skip, int price, CurrencyType currency, const std::string& liveryName);
 
     Ref<SoundEvent> _skipFailureSfx, _skipSuccessSfx, _skipPopupOpenSfx;
-    /// A click before the first model does nothing.
-    Ptr<LiveryConditionViewModel> _latest;
+    /// What a click takes, from the latest model; one before the first model does nothing.
+    std::string _liveryName;
+    Action _skip;
+    ILiveryObjectiveCurrency _price;
 };
 
 }  // namespace paxhaven

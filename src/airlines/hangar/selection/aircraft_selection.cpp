@@ -116,9 +116,9 @@ void PlaneHangarAircraftSelectionItemMiniature::OnEnable() {
 }
 
 void PlaneHangarAircraftSelectionItemMiniature::Refresh(const Ref<AircraftModel>& model) const {
-    // A recycled row whose model had no picture keeps its image off.
-    if (!model->HangarLivery()) return _image->SetEnabled(false);
-    _image->SetSprite(model->HangarLivery()->Sprite3D());
+    // A recycled row may have shown a model without a picture.
+    _image->SetEnabled(static_cast<bool>(model->HangarLivery()));
+    if (model->HangarLivery()) _image->SetSprite(model->HangarLivery()->Sprite3D());
 }
 
 // Filling it.

@@ -12,25 +12,30 @@ struct IPlayerInformation {
     /// Both count from the start of the level.
     std::string PlayerCurrentLevelExperience, PlayerNextLevelExperience;
     float PlayerProgressRatioExperience = 0;
+    bool operator==(const IPlayerInformation&) const = default;
 };
 
 struct IAirlineToken {
     std::string AirlineTokenAmount;
+    bool operator==(const IAirlineToken&) const = default;
 };
 
 struct IAirportToken {
     std::string AirportTokenAmount;
+    bool operator==(const IAirportToken&) const = default;
 };
 
 struct IConstructToken {
     std::string ConstructTokenAmount;
+    bool operator==(const IConstructToken&) const = default;
 };
 
 struct IHardCurrency {
     std::string HardCurrencyAmount;
+    bool operator==(const IHardCurrency&) const = default;
 };
 
-/// One of the two saves that the player chooses between. Its text is its date.
+/// One of the two saves that the player chooses between. Its text is its date. Two of the same save are equal.
 struct SaveViewModel final : ViewModel,
                              IText,
                              ITitle,
@@ -40,6 +45,7 @@ struct SaveViewModel final : ViewModel,
                              IConstructToken,
                              IHardCurrency,
                              IButtonAction {
+    VIEW_MODEL(SaveViewModel);
     explicit SaveViewModel(const SaveModel& save);
 };
 

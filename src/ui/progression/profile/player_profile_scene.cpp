@@ -8,6 +8,7 @@
 #include "services/analytics/events/screen_events.h"
 #include "services/analytics/velkor_analytics.h"
 #include "ui/feedback/redirections/redirection_action.h"
+#include "ui/framework/binding/tweens/tween_animation_holder.h"
 #include "ui/framework/navigation/base_button.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/shell/screen_layer.h"
@@ -89,28 +90,35 @@ class PlayerProfileAndSettingsTabGroup final : public TabGroup {
         TabGroup::OnStart();
         for (const PlayerProfileTab tab : EnumValues<PlayerProfileTab>()) {
             SetTabCallback(static_cast<int>(tab), [this, tab](bool selected) {
-                if (selected && tab != _tab) Show(tab);
+                if (selected && tab != _tab) Show(tab, true);
             });
         }
         const PlayerProfileTab first = std::exchange(_tabToOpenDataHolder->Value, PlayerProfileTab::Profile);
         Select(static_cast<int>(first), false);
-        Show(first);
+        // The profile comes in with the window; another tab asked for comes in as if chosen.
+        Show(first, first != PlayerProfileTab::Profile);
     }
 
-    void Show(PlayerProfileTab tab) {
+    void Show(PlayerProfileTab tab, bool animate) {
         _tab = tab;
         const bool isProfile = tab == PlayerProfileTab::Profile;
         (isProfile ? _screenElementProfile : _screenElementSettings)->ReplaceInFlow(ScreenLayer::Scene);
         _headerIcon->SetSprite(isProfile ? _spriteProfile : _spriteSettings);
+        // The page left stops where the group hid it, so that it cannot come back into sight under the new one.
+        if (const Ref<TweenAnimationHolder>& left = isProfile ? _settingsAnimator : _profileAnimator) left->Stop(false);
+        const Ref<TweenAnimationHolder>& shown = isProfile ? _profileAnimator : _settingsAnimator;
+        if (animate && shown) shown->Play();
     }
 
     Ref<ScreenElement> _screenElementProfile, _screenElementSettings;
     Ref<Image> _headerIcon;
     Ref<Sprite> _spriteProfile, _spriteSettings;
+    /// The entrances of the two pages, played when the player goes to one.
+    Ref<TweenAnimationHolder> _profileAnimator, _settingsAnimator;
     Ref<PlayerProfileTabDataHolder> _tabToOpenDataHolder;
     PlayerProfileTab _tab = PlayerProfileTab::Profile;
 };
 REFLECT(PlayerProfileAndSettingsTabGroup, _screenElementProfile, _screenElementSettings, _headerIcon, _spriteProfile,
-        _spriteSettings, _tabToOpenDataHolder);
+        _spriteSettings, OPTIONAL(_profileAnimator), OPTIONAL(_settingsAnimator), _tabToOpenDataHolder);
 
 }  // namespace paxhaven

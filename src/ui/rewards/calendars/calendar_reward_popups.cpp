@@ -3,6 +3,7 @@
 #include "airlines/liveries/livery.h"
 #include "airport/buildables/buildable_extensions.h"
 #include "app/config/aircraft/aircraft_model.h"
+#include "app/config/airlines/airline.h"
 #include "app/config/buildables/buildable_configuration.h"
 #include "app/config/settings/progression_settings.h"
 #include "datastores/images/image_loader.h"
@@ -88,6 +89,27 @@ std::string DayTitle(int day) {
 Ref<Sprite> CategoryIconOf(const Reward& reward) {
     const Ref<BuildableConfiguration>& buildable = static_cast<const BuildableReward&>(reward).GetBuildable();
     return buildable ? BuildableHelpers::GetIcon(buildable->Category()) : nullptr;
+}
+
+/// Draws the reward into the popup's large picture: a currency's comes from the content bucket, for as long as the
+/// popup lives. The kinds that have no picture of their own leave the image as it stands.
+Subscription DrawRewardPicture(const Reward& reward, const Ref<Image>& image) {
+    image->SetEnabled(true);
+    switch (reward.Type()) {
+        case RewardType::Experience: image->SetSprite(Icon("A_UI_Common", "SP_Common_Xp")); break;
+        case RewardType::Currency: {
+            const std::string url = static_cast<const CurrencyReward&>(reward).GetCurrencyInfo()->S3IconUrl();
+            return ImageLoader::Load(url).Into(ToTextureContainer(image)).CatchIgnore().Subscribe();
+        }
+        case RewardType::InsideWorker: image->SetSprite(Icon("A_UI_BigIcons", "SP_BigIcon_Delivery")); break;
+        case RewardType::OutsideWorker: image->SetSprite(Icon("A_UI_BigIcons", "SP_BigIcon_Worker")); break;
+        case RewardType::Buildable:
+        case RewardType::AircraftModel:
+        case RewardType::AircraftLivery:
+        case RewardType::BuildableSkin: image->SetSprite(reward.GetRewardSprite()); break;
+        default: break;
+    }
+    return {};
 }
 
 Subscription Swap(const Subscription& old, Subscription next) {
@@ -319,20 +341,23 @@ void CalendarRewardPopup::ShowReward() {
             break;
         case RewardType::AircraftModel:
         case RewardType::BuildableSkin:
-        case RewardType::AircraftLivery:
             _buildableImage->GetSceneObject().SetActive(true);
             _buildableImage->SetSprite(reward.GetRewardSprite());
             _rewardIcon->GetSceneObject().SetActive(false);
-            if (reward.Type() == RewardType::AircraftLivery) {
-                // The model names the livery, which stands where an amount would.
-                const Ref<Livery>& livery = static_cast<const AircraftLiveryReward&>(reward).GetLivery();
-                _rewardText->SetText(livery->GetAircraftModel()->Name());
-                _rewardAmount->SetText(reward.FullName());
-                break;
-            }
             _rewardText->SetText(reward.FullName());
             _rewardAmount->SetText(reward.Type() == RewardType::AircraftModel ? std::string() : "1");
             break;
+        case RewardType::AircraftLivery: {
+            // The picture above shows the paint; here stands whose it is, the model and, where an amount would, the
+            // paint's own name.
+            const Livery& livery = *static_cast<const AircraftLiveryReward&>(reward).GetLivery();
+            _buildableImage->GetSceneObject().SetActive(true);
+            _buildableImage->SetSprite(livery.ShopAirlineLogo());
+            _rewardIcon->GetSceneObject().SetActive(false);
+            _rewardText->SetText(livery.GetAircraftModel()->Name());
+            _rewardAmount->SetText(livery.GetDisplayName());
+            break;
+        }
         case RewardType::Airline: break;
         default: Logs::Shop.Error().Write("Could not set reward of type {}", ToString(reward.Type())); return;
     }
@@ -341,8 +366,7 @@ void CalendarRewardPopup::ShowReward() {
 }
 
 void CalendarRewardPopup::SetRewardImage(const Ref<Image>& image) {
-    image->SetEnabled(true);
-    image->SetSprite(CalendarReward::GetRewardSprite(*_reward->GetReward()));
+    _rewardPicture = DrawRewardPicture(*_reward->GetReward(), image);
 }
 
 void CalendarRewardPopup::SetupAdButton() {
@@ -499,11 +523,15 @@ void ChristmasCalendarRewardPopup::ReceiveReward() {
             _rewardText->SetText(reward.Type() == RewardType::Blueprint ? std::string() : reward.FullName());
             _rewardAmount->SetText({});
             break;
-        case RewardType::AircraftLivery:
+        case RewardType::AircraftLivery: {
+            // Whose paint it is, then the paint's own name where an amount would stand.
+            const Livery& livery = *static_cast<const AircraftLiveryReward&>(reward).GetLivery();
             _buildableImage->GetSceneObject().SetActive(true);
             _buildableImage->SetSprite(Icon("A_UI_Icons", "SP_Icon_Skin"));
-            _rewardText->SetText(reward.FullName());
+            _rewardText->SetText(livery.GetAirline() ? livery.GetAirline()->BaseName() : std::string());
+            _rewardAmount->SetText(livery.GetDisplayName());
             break;
+        }
         case RewardType::Airline: _rewardAmount->SetText({}); break;
         default: Logs::Shop.Error().Write("Could not set reward of type {}", ToString(reward.Type())); return;
     }
@@ -512,8 +540,7 @@ void ChristmasCalendarRewardPopup::ReceiveReward() {
 }
 
 void ChristmasCalendarRewardPopup::SetRewardImage(const Ref<Image>& image) {
-    image->SetEnabled(true);
-    image->SetSprite(CalendarReward::GetRewardSprite(*_reward->GetReward()));
+    _rewardPicture = DrawRewardPicture(*_reward->GetReward(), image);
 }
 
 void CalendarRewardPopupActivator::OnStart() {

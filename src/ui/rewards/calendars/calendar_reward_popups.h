@@ -123,7 +123,7 @@ protected:
     Ref<Text> _adText;
     Color _currencyColorUndoubled = Color::White(), _currencyColorDoubled = Color::White();
     int Day = 0;
-    Subscription _adDisposable, _pictures;
+    Subscription _adDisposable, _pictures, _rewardPicture;
     const DailyRewardsReward* _reward = nullptr;
     bool _rewardDoubledJustNow = false;
 };
@@ -174,7 +174,7 @@ class ChristmasCalendarRewardPopup final : public UIRewardPopup {
     Ref<ChristmasCalendarRewardPopupAnimations> _animations;
     Ref<ChristmasCalendarRewardAdButton> _adButton;
     Ref<Button> _closeButton, _confirmButton;
-    Subscription _adDisposable, _pictures, _closedPicture;
+    Subscription _adDisposable, _pictures, _closedPicture, _rewardPicture;
     int _day = 0;
     const DailyRewardsReward* _reward = nullptr;
 };

@@ -1,7 +1,10 @@
 #include "ui/rewards/calendars/calendar_rewards.h"
 
+#include <fmt/ranges.h>
+
 #include "airlines/liveries/livery.h"
 #include "app/config/aircraft/aircraft_model.h"
+#include "app/config/airlines/airline.h"
 #include "app/config/settings/progression_settings.h"
 #include "app/content/game_data.h"
 #include "datastores/images/image_loader.h"
@@ -19,6 +22,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/raw_image.h"
 #include "engine/ui/graphics/text.h"
+#include "foundation/logging/logs.h"
 #include "liveops/daily_rewards/daily_reward_manager.h"
 #include "platform/remote/content_bucket.h"
 #include "save/gateway/save_table.h"
@@ -160,14 +164,20 @@ void ConsecutiveCalendarRewards::SetRewardIndex(int index, bool secondaryAccess)
 void CalendarRewardsChristmas::SetRewards(const std::vector<DailyRewardsReward>& rewards) {
     const auto& setup = DailyRewardManager::Instance()->ChristmasCalendarSetup()->Rewards();
     const auto rows = Saved<ChristmasCalendarTable>().FetchChristmasCalendarRewardsFromSave();
+    std::vector<int> lost;
     for (std::size_t i = 0; i < rewards.size(); ++i) {
         const int day = setup.at(i) + 1;
         const auto row = std::ranges::find(rows, day, &ChristmasCalendarRewardRow::Day);
-        if (row == rows.end()) throw std::out_of_range(fmt::format("No saved day {} of the Christmas calendar", day));
+        // A day the save lost is a gift still wrapped, not a calendar that cannot be shown.
+        if (row == rows.end()) lost.push_back(day);
         const Ref<ChristmasCalendarReward> gift =
             Instantiate(_christmasRewardTemplate, _rewardsContainer).As<ChristmasCalendarReward>();
-        gift->SetContent(rewards[i], day, row->Opened);
+        gift->SetContent(rewards[i], day, row != rows.end() && row->Opened);
         _rewardItems.push_back(gift);
+    }
+    if (!lost.empty()) {
+        Logs::LiveEvent.Error().Write("No saved days {} of the Christmas calendar",
+                                      fmt::format("{}", fmt::join(lost, ", ")));
     }
     _christmasDescription->SetText(Translations::Translate("Menus/DailyRewardsPopup/ChristmasCalendarDescription"));
 }
@@ -261,8 +271,10 @@ void CalendarReward::ShowReward() {
         case RewardType::Buildable: _textAmount->SetText(ToRewardNumber(reward.Amount())); break;
         case RewardType::Blueprint:
         case RewardType::AircraftModel:
-        case RewardType::BuildableSkin:
-        case RewardType::AircraftLivery: _textAmount->SetText(reward.FullName()); break;
+        case RewardType::BuildableSkin: _textAmount->SetText(reward.FullName()); break;
+        case RewardType::AircraftLivery:
+            _textAmount->SetText(static_cast<const AircraftLiveryReward&>(reward).GetLivery()->GetDisplayName());
+            break;
         case RewardType::Airline: _textAmount->SetText({}); break;
         default: throw std::out_of_range("Could not show a calendar reward of type " + ToString(reward.Type()));
     }
@@ -293,8 +305,8 @@ Ref<Sprite> CalendarReward::GetRewardSprite(const Reward& reward) {
         case RewardType::Buildable:
         case RewardType::Blueprint:
         case RewardType::BuildableSkin:
-        case RewardType::AircraftLivery:
-        case RewardType::Airline: return reward.GetRewardSprite();
+        case RewardType::AircraftLivery: return reward.GetRewardSprite();
+        case RewardType::Airline: return static_cast<const AirlineReward&>(reward).GetAirline()->GetLogoSmall();
         default: throw std::out_of_range("No calendar picture for a reward of type " + ToString(reward.Type()));
     }
 }

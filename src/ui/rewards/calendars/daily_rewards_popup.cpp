@@ -65,16 +65,17 @@ Text& LabelOf(const Ref<Button>& button) {
 }  // namespace
 
 void CalendarItemStateSetter::SetState(CalendarItemStates state) {
-    _calendarState.SetValue(state);
-    const bool selected = state == CalendarItemStates::Selected || state == CalendarItemStates::SelectedAndCollected;
-    const bool collected = state == CalendarItemStates::Collected || state == CalendarItemStates::SelectedAndCollected;
     switch (state) {
         case CalendarItemStates::Selected:
         case CalendarItemStates::SelectedAndCollected:
         case CalendarItemStates::Locked:
         case CalendarItemStates::Collected: break;
+        // Refused before it is kept: the tab's screen tracking follows the state, and would take the bad value.
         default: throw std::out_of_range("calendarState");
     }
+    _calendarState.SetValue(state);
+    const bool selected = state == CalendarItemStates::Selected || state == CalendarItemStates::SelectedAndCollected;
+    const bool collected = state == CalendarItemStates::Collected || state == CalendarItemStates::SelectedAndCollected;
     _calendarBackgroundImage->SetSprite(selected ? _calendarBackgroundCurrentSprite : _calendarBackgroundNormalSprite);
     _collectedIconImage->SetColor(collected ? Colors::PositiveValue : Color::Clear());
     _notificationObject->SetActive(!collected);
