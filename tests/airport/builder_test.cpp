@@ -34,6 +34,8 @@
 #include "engine/reflect/codec.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/controls/button.h"
+#include "foundation/helpers/ui/user_interface_utils.h"
+#include "progression/tutorial/funnel_ui_components.h"
 #include "simulation/core/game_date.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
@@ -176,6 +178,20 @@ TEST_F(Builder, ATappedCardIsTheLastChosenForEveryCard) {
     RunFrames(2);
 
     TakeErrors();
+}
+
+// The lesson points at a card by its place in the list: a card taken out of the list holds no place.
+TEST_F(Builder, ACardOutOfTheListLosesItsPlaceForTheLesson) {
+    const Ref<UIBuilderItem> item =
+        Instantiate(Assets::Load<SceneObject>("airport/builder/card"))->GetComponent<UIBuilderItem>();
+    item->SetBuildable(Kind("fuel_station")->GetBuildable());
+    UserInterfaceUtils::InitializeFunnelInfoIfNeeded(*item, 3, "fuel_station");
+    const Ref<FunnelUIComponent> tag = item->GetComponentInChildren<FunnelUIComponent>();
+    ASSERT_TRUE(tag);
+    ASSERT_EQ(tag->PositionInList, 3);
+    item->GetSceneObject().SetActive(false);
+    EXPECT_EQ(tag->PositionInList, -1);
+    EXPECT_FALSE(tag->ElementIdInList);
 }
 
 // A fuel station draws only on a tank whose range it stands in: it is first offered there, however far from the tank
