@@ -274,6 +274,8 @@ std::vector<std::unique_ptr<IShopPurchaseGranter>> CreateGranters() {
         const Ref<Livery> aircraft = GameData::GetAircraftLivery(id);
         if (!aircraft) return Missing("Aircraft", id);
         PlayerInventory::Get().Aircraft->Add(*aircraft);
+        // The hangar and the unlock conditions read the new model from the inventory when told.
+        PlayerLiveryManager::Instance().OnUnlock.Trigger();
         return true;
     }));
     granters.push_back(Make("Buildable:", T::Buildable, [](const std::string& id, int amount, const ShopOfferContent&) {
