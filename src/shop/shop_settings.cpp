@@ -1,7 +1,9 @@
 #include "shop/shop_settings.h"
 
+#include "economy/inventory/player_inventory.h"
 #include "engine/art/sprite.h"
 #include "engine/reflect/reflect.h"
+#include "services/ads/ads_manager.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/shell/assets/sprite_loader.h"
 
@@ -17,7 +19,7 @@ REFLECT(SelectedShopOffer);
 REFLECT(ShopSettings, _screenStack, _screenElement, OPTIONAL(_screenLayer), OPTIONAL(_screenLayerToClose),
         _selectedCategory, _categories, OPTIONAL(_planetHubCategories), OPTIONAL(_useMockData),
         OPTIONAL(_mockEventExpirationDate), _liveryDefaultConversion, OPTIONAL(_liveryPercentage),
-        _worksiteDefaultConversion, _buildableSkinDefaultConversion, _atlasIcons);
+        _worksiteDefaultConversion, _buildableSkinDefaultConversion, _atlasIcons, _adUnit, _inventory);
 
 Ref<Sprite> ShopAtlasIcons::LiverySprite() const {
     return SpriteLoader::LoadFromSheet(_liverySprite);
