@@ -147,6 +147,20 @@ TEST_F(Purchases, TwoTapsOfOneCardBeforeItsBonusAnswersAreTwoPurchases) {
     TakeErrors();
 }
 
+TEST_F(Purchases, AFailedWalletRunGivesBackOnlyWhatTheWalletTook) {
+    // A price below zero takes nothing from the wallet, so its failed bonus has nothing to give back.
+    const ShopOfferList offers = Offers(R"({"id": "starter_below_zero", "category_list": ["first_purchase"],
+        "price": {"amount": -5, "currency": "hard_currency"},
+        "content": [{"id": "dollar", "type": "currency", "amount": 1000}]})");
+    LocalService::SetCondition("backend/PurchaseBonusV2", Fail);
+    CurrencyManager::SetAmount(CurrencyType::HardCurrency, 30);
+    ShopPurchaseUtils::GetPurchaseProcessAction(offers[0])();
+    RunFrames(10);
+    EXPECT_THAT(_results, ElementsAre(false));
+    EXPECT_EQ(Gems(), 30);
+    TakeErrors();
+}
+
 struct Cut {
     std::string name, offer;
     /// What misbehaves at the first attempt, and how.

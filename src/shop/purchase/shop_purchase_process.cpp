@@ -381,7 +381,8 @@ Observable<Unit> InGameCurrencyPurchaseProcess::Purchase() {
         CurrencyManager::Remove(FinancialOperation(ShopOfferExtensions::GetFinancialOperationId(offer), info, amount,
                                                    FinancialOperationCategory::Default, true),
                                 offer.Id());
-        self->_paid[run] = {info, amount};
+        // The wallet takes no negative amount, and what it did not take is not given back.
+        if (amount > 0) self->_paid[run] = {info, amount};
         return Observable<Unit>::Return();
     });
 }
