@@ -82,6 +82,30 @@ TEST_F(Navigation, TimeIsCarriedFromLegToLegWhateverTheStep) {
     }
 }
 
+TEST_F(Navigation, AStepWithoutACurveGoesStraightToItsExitAndTellsEachLeg) {
+    gate->open = true;
+    std::vector<std::string> said;
+    const LogListener listener([&](const LogEntry& entry) {
+        const std::string_view prefix = " [MoveAlongTrajectory ] ";
+        if (const auto at = entry.message.find(prefix); at != std::string::npos) {
+            said.push_back(entry.message.substr(at + prefix.size(), entry.message.size() - at - prefix.size() - 1));
+        }
+    });
+    SetOff(-10);
+    agent.Actualize(5.5F);
+    EXPECT_NEAR(agent.Position().x, 1, 0.01);
+    // It reaches the graph at the step's entry, so the first leg is skipped.
+    EXPECT_EQ(said, (std::vector<std::string>{
+                        "Start movement along trajectory from apronConnector (0.00, 0.00, 0.00) to apronConnector "
+                        "(40.00, 0.00, 0.00) starting at (0.00, 0.00, 0.00).",
+                        "Current Target is : ConnectorStart",
+                        "Go to next target SplineStart",
+                        "No spline set, we go straight to the end!",
+                        "Current Target is : ConnectorEnd",
+                        "Set MoveTowardsBehaviour from (0.00, 0.00, 0.00) to (40.00, 0.00, 0.00)",
+                    }));
+}
+
 TEST_F(Navigation, AClosedRuleStopsEvenALongMoveAndAWarpAtItsEntry) {
     SetOff();
     EXPECT_FALSE(agent.Actualize(1000));
