@@ -82,6 +82,27 @@ TEST_F(Navigation, TimeIsCarriedFromLegToLegWhateverTheStep) {
     }
 }
 
+TEST_F(Navigation, AnAgentOnItsConnectorJoinsTheGraphAtOnceAndSaysSo) {
+    std::vector<std::string> said;
+    const LogListener listener([&](const LogEntry& entry) {
+        if (entry.message.find(" [test] ") != std::string::npos && entry.message.find("Agent") != std::string::npos)
+            said.push_back(entry.message.substr(entry.message.find(" [test] ") + 8));
+    });
+    agent.Init(2, 0.1F, {0, 0, 0}, "test");
+    said.clear();
+    agent.SetOnGraph(lane[0], lane[0]->ConnectorsIn()[0]);
+    EXPECT_EQ(agent.State(), ApronAgentState::WaitingOnGraph);
+    EXPECT_EQ(said,
+              (std::vector<std::string>{
+                  "Set on graph on chunk (20.00, 0.00, 0.00), starting at the apronConnector (0.00, 0.00, "
+                  "0.00).\n",
+                  "State=JoiningGraph\n",
+                  "Set Move Towards Starting Connector apronConnector (0.00, 0.00, 0.00).|\nCurrent position: "
+                  "(0.00, 0.00, 0.00).\nRemaining distance to starting Connector: 0\nDistance to target is: 0.1\n",
+                  "State=WaitingOnGraph\n",
+              }));
+}
+
 TEST_F(Navigation, AStepWithoutACurveGoesStraightToItsExitAndTellsEachLeg) {
     gate->open = true;
     std::vector<std::string> said;
