@@ -438,7 +438,8 @@ spring_desk:
     const std::pair<std::string, bool> launches[] = {{"[]", false}, {running, true}};
     for (const auto& [events, available] : launches) {
         Reboot(events);
-        EXPECT_EQ(Assets::Load<BuildableSkin>("spring_desk")->IsAvailable(), available) << events;
+        EXPECT_EQ(BuildableSkinExtensions::IsAvailable(*Assets::Load<BuildableSkin>("spring_desk")), available)
+            << events;
     }
 }
 
