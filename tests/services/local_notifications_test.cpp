@@ -419,6 +419,30 @@ TEST_F(AnalyticsOfTheAirport, StepsCompletedAreReportedWithTheComponentAndStepsC
     RunFrames(1);
     EXPECT_EQ(Logged("achievement_step_completed").size(), 1U) << "gone with the analytics object";
     EXPECT_EQ(Logged("achievement_step_collected").size(), 2U) << "kept for the rest of the run";
+
+    // The next airport's analytics object reports a collected step once, not once more for each object before it.
+    Instantiate(Assets::Load<SceneObject>("services/analytics/analytics"));
+    RunFrames(1);
+    ASSERT_GE(achievements.size(), 3U);
+    completeAndCollect(achievements[2]);
+    RunFrames(1);
+    EXPECT_EQ(Logged("achievement_step_completed").size(), 2U);
+    EXPECT_EQ(Logged("achievement_step_collected").size(), 3U);
+}
+
+TEST_F(AnalyticsOfTheAirport, ALiveryUnlockNamesTheLiveryAndHowItCameAndNoAirportOfItsOwn) {
+    const AnalyticsParameters parameters = AircraftLiveryUnlockEvent({.LiveryId = "reef",
+                                                                      .AircraftId = "a320",
+                                                                      .AirlineId = "Universal",
+                                                                      .Type = "Universal",
+                                                                      .Origin = "objective"})
+                                               .FormatParameters();
+    std::vector<std::string> names;
+    for (const AnalyticsParameter& parameter : parameters) names.push_back(parameter.Name);
+    EXPECT_THAT(names, testing::ElementsAre("aircraft_livery_param", "aircraft_id", "airline_id",
+                                            "aircraft_livery_unlock_type", "aircraft_livery_unlock_origin",
+                                            "currency_id", "purchase_cost", "purchased_product"));
+    EXPECT_EQ(parameters[5].Value.Text(), "");
 }
 
 }  // namespace

@@ -96,8 +96,7 @@ struct AircraftLiveryUnlockEvent final : ListedEvent {
                                                  {"aircraft_livery_unlock_origin", unlock.Origin},
                                                  {"currency_id", unlock.CurrencyId},
                                                  {"purchase_cost", unlock.Cost},
-                                                 {"purchased_product", unlock.Product},
-                                                 AirportId()}) {}
+                                                 {"purchased_product", unlock.Product}}) {}
 };
 
 /// The events of the analytics initializer: each is its own parameters, then "airport_id".
