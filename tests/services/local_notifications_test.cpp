@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <cmath>
 
 #include "airport/buildables/buildable.h"
 #include "airport/building_test.h"
@@ -428,6 +429,21 @@ TEST_F(AnalyticsOfTheAirport, StepsCompletedAreReportedWithTheComponentAndStepsC
     RunFrames(1);
     EXPECT_EQ(Logged("achievement_step_completed").size(), 2U);
     EXPECT_EQ(Logged("achievement_step_collected").size(), 3U);
+}
+
+TEST_F(AnalyticsOfTheAirport, AServicesFiguresReachTheBackendAsTheTextsThatTheTelemetryShows) {
+    const AnalyticsParameters parameters =
+        CateringServiceNotationEvent({{"catering_completion", std::nanf("")}, {"catering_needed", 12}})
+            .FormatParameters();
+    ASSERT_EQ(parameters.size(), 3U);
+    const auto sent = [](const AnalyticsValue& value) {
+        Json json;
+        value.WriteTo(json);
+        return json;
+    };
+    EXPECT_EQ(sent(parameters[0].Value), Json("NaN")) << "not-a-number, which JSON cannot hold as a number";
+    EXPECT_EQ(sent(parameters[1].Value), Json("12"));
+    EXPECT_EQ(parameters[2].Name, "airport_id");
 }
 
 TEST_F(AnalyticsOfTheAirport, ALiveryUnlockNamesTheLiveryAndHowItCameAndNoAirportOfItsOwn) {
