@@ -64,7 +64,7 @@ TEST_F(SkinSelectionTest, AFreeSkinIsWornAtOnceAndABoughtOneOnlyOncePaid) {
     EXPECT_TRUE(Tile("coffee_kiosk_night")->TryPurchaseSkin());
     RunFrames(3);
     EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Dollar), 7'500);
-    EXPECT_TRUE(GameData::GetBuildableSkin("coffee_kiosk_night")->IsUnlocked());
+    EXPECT_TRUE(BuildableSkinExtensions::IsUnlocked(*GameData::GetBuildableSkin("coffee_kiosk_night")));
     EXPECT_EQ(kiosk->GetSkin()->Id(), "coffee_kiosk_night");
 
     // The look is saved with the kiosk.

@@ -264,6 +264,38 @@ _items:
         Reboot(events);
         EXPECT_EQ(Amount(CurrencyType::Event), tokens) << events;
     }
+
+    // Its row gone, the event may start again; taken out of the list while the game was closed, it ends at the next
+    // start, and only then.
+    Reboot(endless);
+    EXPECT_EQ(Amount(CurrencyType::Event), 50);
+    for (const std::int64_t tokens : {3, 10}) {
+        CurrencyManager::SetAmount(CurrencyType::Event, 10);
+        Reboot("[]");
+        EXPECT_EQ(Amount(CurrencyType::Event), tokens) << "withdrawn";
+    }
+}
+
+TEST_F(StartUp, AMainEventReadByAStartUpThatStopsBeforeTheGameIsReadyStartsAtTheNextOne) {
+    WriteContent("liveops/live_events.asset.yaml", R"(
+type: LiveEventDataList
+_items: [{ type: LiveEventData, _id: spring, _startActions: [{ type: SetEventTokenAmountLiveEventAction }] }]
+)");
+    const std::string events = R"([{"type": "main", "id": "a", "mainEventId": "spring", "initialTokenAmount": 50,
+                                    "startDate": "2026-03-01T00:00:00Z"}])";
+    Boot();
+    Restart();
+    // Hours away: the replay of that time stands between the reading of the list and the ready game.
+    WallClock::Simulate(WallClock::UtcNow() + TimeSpan::FromHours(6));
+    Application::Start();
+    for (int frame = 0; frame < 4000 && !Status::ContentLoaded().Value(); ++frame) RunFrames();
+    IRemoteConfigService::Instance().AppConfig()->Set(LiveEventManager::GameEventsRemoteConfigKey, events);
+    for (int frame = 0; frame < 4000 && !Status::LiveEventConfigFetched().Value(); ++frame) RunFrames();
+    ASSERT_TRUE(LiveEventManager::Instance()->MainEventInProgress());
+    ASSERT_FALSE(Status::GameReady().Value());
+
+    Reboot(events);
+    EXPECT_EQ(Amount(CurrencyType::Event), 50);
 }
 
 TEST_F(StartUp, AMainEventStartsTheGamesEventMissionsEvenWhenItsPoolListsNone) {
@@ -279,6 +311,16 @@ TEST_F(StartUp, AMainEventStartsTheGamesEventMissionsEvenWhenItsPoolListsNone) {
     const auto& started = MissionManager::CurrentEventMissions().Items();
     ASSERT_FALSE(started.empty());
     for (const Ptr<Mission>& mission : started) EXPECT_EQ(mission->Data().Type(), MissionType::Event);
+}
+
+TEST_F(StartUp, AMainEventWithoutMissionsStartsThemAllTheSameBehindItsHiddenTab) {
+    WriteContent("liveops/live_events.asset.yaml",
+                 "{ type: LiveEventDataList, _items: [{ type: LiveEventData, _id: spring }] }");
+    Boot(R"([{"type": "main", "id": "a", "mainEventId": "spring", "startDate": "2026-03-01T00:00:00Z",
+             "missionsDisabled": true}])");
+    ASSERT_TRUE(LiveEventManager::Instance()->MainEventInProgress());
+    EXPECT_FALSE(LiveEventManager::Instance()->MainEventWithMissionsInProgress());
+    EXPECT_FALSE(MissionManager::CurrentEventMissions().Items().empty());
 }
 
 TEST_F(StartUp, AMainEventScheduledAgainNextYearEndsThisYearAndStartsAgainThen) {
@@ -396,7 +438,8 @@ spring_desk:
     const std::pair<std::string, bool> launches[] = {{"[]", false}, {running, true}};
     for (const auto& [events, available] : launches) {
         Reboot(events);
-        EXPECT_EQ(Assets::Load<BuildableSkin>("spring_desk")->IsAvailable(), available) << events;
+        EXPECT_EQ(BuildableSkinExtensions::IsAvailable(*Assets::Load<BuildableSkin>("spring_desk")), available)
+            << events;
     }
 }
 

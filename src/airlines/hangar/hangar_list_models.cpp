@@ -257,7 +257,7 @@ bool LiveryModelData::IsLiveryUnlocked() const {
 }
 
 std::string LiveryModelData::AircraftAirlineId() const {
-    return FleetPair{AirlineId(), AircraftModel()->Id()}.Key();
+    return PlayerLiveryManager::GetAircraftByAirlineId({AirlineId(), AircraftModel()->Id()});
 }
 
 bool LiveryModelData::IsAircraftModelUnlockedInAirline(const paxhaven::Airline& airline) const {

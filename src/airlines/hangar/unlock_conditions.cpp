@@ -38,7 +38,7 @@ float LiveryObjectiveModelData::Objective() const {
 }
 
 bool LiveryObjectiveModelData::Skippable() const {
-    return LiveryObjective->Data().Skippable();
+    return LiveryObjective->IsSkippable();
 }
 
 std::string LiveryObjectiveModelData::Description() const {

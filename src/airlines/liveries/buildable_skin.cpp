@@ -18,38 +18,46 @@ namespace paxhaven {
 REFLECT(BuildableSkin, _airlinePassReward, _unlockType, OPTIONAL(_purchasePrice), _viewTemplate,
         OPTIONAL(_buildableView), _miniature);
 
-bool BuildableSkin::IsDefaultSkin() const {
-    return std::ranges::count(Airport::Current()->DefaultBuildableSkins(), this, &Ref<BuildableSkin>::Get) > 0;
+namespace BuildableSkinExtensions {
+
+bool IsFree(const BuildableSkin& skin) {
+    return skin.IsFreeOrDefault() && !skin.IsAirlinePassReward();
 }
 
-bool BuildableSkin::IsUnlocked() const {
-    return PlayerInventory::Get().BuildableSkins->Contains(*this) || IsDefaultSkin();
+bool IsDefaultSkin(const BuildableSkin& skin) {
+    return std::ranges::count(Airport::Current()->DefaultBuildableSkins(), &skin, &Ref<BuildableSkin>::Get) > 0;
 }
 
-ShopOfferContent BuildableSkin::BuildableSkinToCurrencyOfferIfNeeded(const ShopOfferContent& offerContent) const {
-    if (!GameEngine::Instance() || !IsUnlocked()) return offerContent;
+bool IsUnlocked(const BuildableSkin& skin) {
+    return PlayerInventory::Get().BuildableSkins->Contains(skin) || IsDefaultSkin(skin);
+}
+
+ShopOfferContent BuildableSkinToCurrencyOfferIfNeeded(const BuildableSkin& skin, const ShopOfferContent& offerContent) {
+    if (!GameEngine::Instance() || !IsUnlocked(skin)) return offerContent;
     return ShopOfferContentExtensions::ToCurrencyContent(offerContent,
                                                          ShopSettings::Instance().BuildableSkinDefaultConversion());
 }
 
-bool BuildableSkin::IsAvailable() const {
-    if (IsUnlocked()) return true;
-    const Ref<Airline>& airline = GetAirline();
+bool IsAvailable(const BuildableSkin& skin) {
+    if (IsUnlocked(skin)) return true;
+    const Ref<Airline>& airline = skin.GetAirline();
     // Asking an airline that this airport does not have whether it is unlocked is an error, so that comes last.
     const auto isPartner = [&] {
         return airline && AirlineExtensions::IsAvailableInCurrentAirport(*airline) &&
                AirlineExtensions::IsUnlockedInCurrentAirport(*airline);
     };
     // Outside its event, an event's skin is only for a partner that the event brought.
-    if (IsEventContent() && !(Event() && Event()->IsInProgress()) &&
+    if (skin.IsEventContent() && !(skin.Event() && skin.Event()->IsInProgress()) &&
         !(airline && LiveOpsUtils::IsPlayable(*airline) && isPartner()))
         return false;
     if (airline && !AirlineExtensions::IsAvailableInCurrentAirport(*airline)) return false;
-    return !_airlinePassReward || isPartner();
+    return !skin.IsAirlinePassReward() || isPartner();
 }
 
-void BuildableSkin::Unlock() const {
-    PlayerInventory::Get().BuildableSkins->Add(*this);
+void Unlock(const BuildableSkin& skin) {
+    PlayerInventory::Get().BuildableSkins->Add(skin);
 }
+
+}  // namespace BuildableSkinExtensions
 
 }  // namespace paxhaven

@@ -28,16 +28,6 @@ public:
     bool IsCurrencyUnlocked() const { return _unlockType == BuildableSkinUnlockType::GameCurrency; }
     bool IsIAPUnlocked() const { return _unlockType == BuildableSkinUnlockType::IAP; }
     bool IsFreeOrDefault() const { return _unlockType == BuildableSkinUnlockType::Free; }
-    bool IsFree() const { return IsFreeOrDefault() && !_airlinePassReward; }
-
-    /// Of the current airport.
-    bool IsDefaultSkin() const;
-    bool IsUnlocked() const;
-    /// Whether the player may use or obtain it now.
-    bool IsAvailable() const;
-    void Unlock() const;
-    /// In an offer, a skin that the player has gives the shop's default worth in currency instead.
-    ShopOfferContent BuildableSkinToCurrencyOfferIfNeeded(const ShopOfferContent& offerContent) const;
 
 private:
     bool _airlinePassReward = false;
@@ -47,5 +37,20 @@ private:
     Ref<BuildableViewInfo> _buildableView;
     Ref<Sprite> _miniature;
 };
+
+/// What the player may do with a buildable skin.
+namespace BuildableSkinExtensions {
+
+bool IsFree(const BuildableSkin& skin);
+bool IsUnlocked(const BuildableSkin& skin);
+/// Of the current airport.
+bool IsDefaultSkin(const BuildableSkin& skin);
+/// Whether the player may use or obtain it now.
+bool IsAvailable(const BuildableSkin& skin);
+void Unlock(const BuildableSkin& skin);
+/// In an offer, a skin that the player has gives the shop's default worth in currency instead.
+ShopOfferContent BuildableSkinToCurrencyOfferIfNeeded(const BuildableSkin& skin, const ShopOfferContent& offerContent);
+
+}  // namespace BuildableSkinExtensions
 
 }  // namespace paxhaven

@@ -50,7 +50,7 @@ public:
     /// What paints the model's recipe.
     const ModelParameters& Paint() const { return _paint; }
     /// Loaded only when the hangar shows it; it may be unset.
-    const AssetReference<LiveryHDTexture>& HDTextureReference() const { return _hdTextureReference; }
+    const AssetReference<LiveryHDTexture>& HdAssetReferenceTexture() const { return _hdTextureReference; }
     /// From the side, and from the front quarter.
     Ref<Sprite> Sprite2D() const;
     Ref<Sprite> Sprite3D() const;

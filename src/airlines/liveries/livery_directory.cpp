@@ -47,21 +47,36 @@ std::vector<Ref<Livery>> LiveryDirectory::AllDefaultLiveries() {
 }
 
 Ref<Livery> LiveryDirectory::FindWearable(const FleetPair& pair, const std::string& liveryId) {
+    const Ref<Livery> livery = HasLiveryInGame(pair, liveryId);
+    if (!livery || !IsAircraftUnlockedInAirline(pair.AirlineId, *livery) ||
+        !HasLiveryInAirlineAndAircraft(pair, *livery))
+        return nullptr;
+    return livery;
+}
+
+Ref<Livery> LiveryDirectory::HasLiveryInGame(const FleetPair& pair, const std::string& liveryId) {
     const Ref<Livery> livery = GameData::GetAircraftLivery(liveryId);
-    const Ref<Airline> airline = GameData::GetAirline(pair.AirlineId);
     if (!livery) {
         Logs::Livery.Error().Write("No id {} found for {} has no aircraft with id {}! Cannot set livery !", liveryId,
                                    pair.AirlineId, pair.AircraftId);
-    } else if (!airline || !AircraftModelExtensions::IsUnlocked(*livery->GetAircraftModel(), *airline)) {
-        Logs::Livery.Write("Livery {} cannot be assigned, it is locked in airline!", liveryId);
-    } else if (livery->GetAircraftModel()->Id() != pair.AircraftId ||
-               (livery->GetAirline() && livery->AirlineId() != pair.AirlineId)) {
-        Logs::Livery.Error().Write("Airline {} is not the same as livery or aircraft {} different to livery {}! ",
-                                   pair.AirlineId, pair.AircraftId, liveryId);
-    } else {
-        return livery;
     }
-    return nullptr;
+    return livery;
+}
+
+bool LiveryDirectory::IsAircraftUnlockedInAirline(const std::string& airlineId, const Livery& livery) {
+    const Ref<Airline> airline = GameData::GetAirline(airlineId);
+    if (airline && AircraftModelExtensions::IsUnlocked(*livery.GetAircraftModel(), *airline)) return true;
+    Logs::Livery.Write("Livery {} cannot be assigned, it is locked in airline!", livery.Id());
+    return false;
+}
+
+bool LiveryDirectory::HasLiveryInAirlineAndAircraft(const FleetPair& pair, const Livery& livery) {
+    if (livery.GetAircraftModel()->Id() == pair.AircraftId &&
+        (!livery.GetAirline() || livery.AirlineId() == pair.AirlineId))
+        return true;
+    Logs::Livery.Error().Write("Airline {} is not the same as livery or aircraft {} different to livery {}! ",
+                               pair.AirlineId, pair.AircraftId, livery.Id());
+    return false;
 }
 
 Ref<Livery> LiveryDirectory::DefaultOf(const FleetPair& pair) {
@@ -87,14 +102,20 @@ void LiveryDirectory::RestoreLiveryRow(const std::string& liveryId, const std::s
     if (!GameData::GetAircraftLivery(liveryId))
         return Logs::Livery.Error().Write("Livery for airline {} not present on game but in DB!", airlineId);
     AddAirlineToAssignedInLivery(liveryId, airlineId);
+    RemoveAvailableLiveryCount(liveryId);
+}
+
+void LiveryDirectory::RemoveAvailableLiveryCount(const std::string& liveryId) {
     if (!IsLiveryAvailable(liveryId)) return;
     const int left = _availableLiveries[liveryId] - 1;
     if (left >= 0) return _availableLiveries.Set(liveryId, left);
     Logs::Livery.Error().Write("Livery with ID {} has livery count {}. Value cannot be negative!", liveryId, left);
 }
 
-bool LiveryDirectory::TryTakeCopy(const Livery& livery, const std::string& airlineId) {
-    if (IsLiveryAvailable(livery.Id()) && _availableLiveries[livery.Id()] < 1) {
+bool LiveryDirectory::UpdateSpecialLiveryCount(const Livery& livery) {
+    if (!IsLiveryAvailable(livery.Id())) return true;
+    const int count = _availableLiveries[livery.Id()];
+    if (count < 1) {
         const std::string text = ReplaceAll(Translations::Translate("PlaneHangar/MicroMessage/SkinApplied"), "#LIVERY",
                                             livery.GetDisplayName());
         if (const Ref<AircraftLiveryHangarBinder>& hangar = AircraftLiveryHangarBinder::Instance())
@@ -103,7 +124,7 @@ bool LiveryDirectory::TryTakeCopy(const Livery& livery, const std::string& airli
             MicroMessageUI::Instance()->DisplayMessage(text, "SP_Icon_Skin", std::vector<FinancialOperation>());
         return false;
     }
-    RestoreLiveryRow(livery.Id(), airlineId);
+    _availableLiveries.Set(livery.Id(), count - 1);
     return true;
 }
 
@@ -173,13 +194,13 @@ std::optional<int> LiveryManager::IndexOf(const FleetPair& pair) const {
     return std::nullopt;
 }
 
-Ref<Livery> LiveryManager::AssignedLivery(const FleetPair& pair) const {
+Ref<Livery> LiveryManager::SetLiveryByAirlineAndAircraft(const FleetPair& pair) const {
     const std::optional<int> index = IndexOf(pair);
     return index ? GameData::GetAircraftLivery(_entries[*index].LiveryId) : nullptr;
 }
 
 Ref<Livery> LiveryManager::GetLiveryByAirlineAndAircraft(const FleetPair& pair) {
-    if (IndexOf(pair)) return AssignedLivery(pair);
+    if (IndexOf(pair)) return SetLiveryByAirlineAndAircraft(pair);
     Logs::Livery.Error().Write("No livery for aircraft {} for airline {}). Using default aircraft livery!",
                                pair.AircraftId, pair.AirlineId);
     const Ref<Livery> livery = GameData::GetDefaultAircraftLivery(pair.AircraftId, pair.AirlineId);
@@ -211,8 +232,9 @@ bool LiveryManager::TrySetAirlineLivery(const FleetPair& pair, const std::string
     const std::string previousId = _entries[index].LiveryId;
     if (previousId == liveryId) return false;
     const Ref<Livery> livery = FindWearable(pair, liveryId);
-    if (!livery || !TryTakeCopy(*livery, pair.AirlineId)) return false;
+    if (!livery || !UpdateSpecialLiveryCount(*livery)) return false;
 
+    AddAirlineToAssignedInLivery(liveryId, pair.AirlineId);
     ReturnCopy(previousId, pair.AirlineId);
     PlayerLiveryManager& player = PlayerLiveryManager::Instance();
     _entries.Set(index, {pair.AirlineId, pair.AircraftId, liveryId, player.IsAircraftAirlineRandom(pair)});
@@ -241,7 +263,7 @@ void MultipleLiveryManager::Initialize() {
 
 void MultipleLiveryManager::RestoreMultiple(DatabaseUserSave& userSave) {
     _entries.Clear();
-    InitializeAvailableLiveries(userSave);
+    InitializeAvailableMultipleLiveries(userSave);
     for (const Row& row : userSave.Table<LiveryTables>().RequestPlayerAircraftMultipleLiveryByAirlineFromSave()) {
         _entries.Add(row);
         RestoreLiveryRow(row.LiveryId, row.AirlineId);
@@ -271,7 +293,7 @@ Ref<Livery> MultipleLiveryManager::GetHighestPriorityLivery(const FleetPair& pai
     return livery;
 }
 
-Ref<Livery> MultipleLiveryManager::DrawLivery(const FleetPair& pair) const {
+Ref<Livery> MultipleLiveryManager::SetLiveryByAirlineAndAircraft(const FleetPair& pair) const {
     const std::vector<Ref<Livery>> liveries = GetLiveriesByAirlineAndAircraft(pair);
     return liveries.empty() ? nullptr : liveries[Random::Range(0, static_cast<int>(liveries.size()))];
 }
@@ -305,7 +327,8 @@ bool MultipleLiveryManager::RemoveLiveryFromDirectory(const FleetPair& pair, con
 }
 
 bool MultipleLiveryManager::AddLiveryToMultipleLiveryDirectory(const FleetPair& pair, const Livery& livery) {
-    if (!TryTakeCopy(livery, pair.AirlineId)) return false;
+    if (!UpdateSpecialLiveryCount(livery)) return false;
+    AddAirlineToAssignedInLivery(livery.Id(), pair.AirlineId);
     const Row row{pair.AirlineId, pair.AircraftId, livery.Id()};
     _entries.Add(row);
     Saved<LiveryTables>().AddAircraftLivery(row);

@@ -19,7 +19,6 @@ struct FleetPair {
     bool Matches(const Row& row) const {
         return row.AirlineId == AirlineId && row.AircraftId == AircraftId;
     }
-    std::string Key() const { return AircraftId + "+" + AirlineId; }
 
     std::string AirlineId, AircraftId;
 };
@@ -42,6 +41,10 @@ protected:
     static std::vector<Ref<Livery>> AllDefaultLiveries();
     /// The livery, if the pair may wear it; else the reason is logged.
     static Ref<Livery> FindWearable(const FleetPair& pair, const std::string& liveryId);
+    /// The three checks of FindWearable, in its order; each logs its refusal.
+    static Ref<Livery> HasLiveryInGame(const FleetPair& pair, const std::string& liveryId);
+    static bool IsAircraftUnlockedInAirline(const std::string& airlineId, const Livery& livery);
+    static bool HasLiveryInAirlineAndAircraft(const FleetPair& pair, const Livery& livery);
     /// Logs its absence.
     static Ref<Livery> DefaultOf(const FleetPair& pair);
 
@@ -49,12 +52,14 @@ protected:
     void InitializeAvailableLiveries(DatabaseUserSave& userSave);
     /// Counts an entry that exists already.
     void RestoreLiveryRow(const std::string& liveryId, const std::string& airlineId);
-    /// Tells the player when no copy is left.
-    bool TryTakeCopy(const Livery& livery, const std::string& airlineId);
+    /// Takes a copy of an owned livery, and tells the player when none is left.
+    bool UpdateSpecialLiveryCount(const Livery& livery);
     void ReturnCopy(const std::string& liveryId, const std::string& airlineId);
+    void AddAirlineToAssignedInLivery(const std::string& liveryId, const std::string& airlineId);
 
 private:
-    void AddAirlineToAssignedInLivery(const std::string& liveryId, const std::string& airlineId);
+    /// Refuses to go below none, with an error.
+    void RemoveAvailableLiveryCount(const std::string& liveryId);
 
     ReactiveDictionary<std::string, int> _availableLiveries;
     ReactiveDictionary<std::string, std::vector<std::string>> _airlineAssignedByLivery;
@@ -69,8 +74,8 @@ public:
     void Restore(DatabaseUserSave& userSave);
 
     const ReactiveCollection<Row>& LiveriesAssignedInAircraftByAirline() const { return _entries; }
-    /// Empty when the pair has no entry, or the game no longer has its livery.
-    Ref<Livery> AssignedLivery(const FleetPair& pair) const;
+    /// Empty when the pair has no entry, or the game no longer has its livery. It changes nothing.
+    Ref<Livery> SetLiveryByAirlineAndAircraft(const FleetPair& pair) const;
     /// A pair without an entry is given its default livery.
     Ref<Livery> GetLiveryByAirlineAndAircraft(const FleetPair& pair);
     /// Whether the pair's entry is the one in the save.
@@ -95,13 +100,14 @@ public:
 
     void Initialize();
     void RestoreMultiple(DatabaseUserSave& userSave);
+    void InitializeAvailableMultipleLiveries(DatabaseUserSave& userSave) { InitializeAvailableLiveries(userSave); }
 
     const ReactiveCollection<Row>& LiveriesAssignedInAircraftByAirline() const { return _entries; }
     std::vector<Ref<Livery>> GetLiveriesByAirlineAndAircraft(const FleetPair& pair) const;
     /// The last special one, else the first. A pair without any is given its default livery.
     Ref<Livery> GetHighestPriorityLivery(const FleetPair& pair);
-    /// Empty when the pair has none.
-    Ref<Livery> DrawLivery(const FleetPair& pair) const;
+    /// One of the pair's, drawn; empty when the pair has none. It changes nothing.
+    Ref<Livery> SetLiveryByAirlineAndAircraft(const FleetPair& pair) const;
 
     void AddNewAircraftInDirectory(const Livery& livery);
     /// Adds it to the pair's list, or takes it off. The last one stays.

@@ -54,11 +54,8 @@ void LiveryObjective::SetProgress(float progress) {
 void LiveryObjective::Collect(const std::string& airlineId, bool skipped) {
     const Livery& livery = *GetLivery();
     _liveryReward->Collect(RewardOrigin::LiveryObjective);
-    const FleetPair pair{airlineId, livery.GetAircraftModel()->Id()};
-    PlayerLiveryManager& liveries = PlayerLiveryManager::Instance();
-    // In random mode setting a livery toggles it, and a second copy must not take the first out of the draw.
-    if (!liveries.IsLiveryAssignedInAirline(livery.Id(), pair)) liveries.TrySetLivery(pair, livery.Id());
-    if (++_collectedCount < _data->MaxCompletionTime() && _data->Repeatable()) {
+    SetLiveryAirline(airlineId);
+    if (++_collectedCount < MaxCompletionTime() && IsRepeatable()) {
         Reset();
     } else {
         _progress.SetValueAndForceNotify(_progress.Value());
@@ -67,20 +64,27 @@ void LiveryObjective::Collect(const std::string& airlineId, bool skipped) {
     onCollect->OnNext(shared_from_this());
     if (skipped) {
         PlayerLiveryManager::EventOnUnlockLiverySkipObjective(livery, "aircraft_livery_unlock_livery_objective_skipped",
-                                                              _data->SkipPrice());
+                                                              SkipPrice());
     } else {
         PlayerLiveryManager::EventOnUnlockLivery(livery, "aircraft_livery_unlock_objective_completed");
     }
 }
 
+void LiveryObjective::SetLiveryAirline(const std::string& airlineId) const {
+    const Livery& livery = *GetLivery();
+    const FleetPair pair{airlineId, livery.GetAircraftModel()->Id()};
+    PlayerLiveryManager& liveries = PlayerLiveryManager::Instance();
+    // In random mode setting a livery toggles it, and a second copy must not take the first out of the draw.
+    if (!liveries.IsLiveryAssignedInAirline(livery.Id(), pair)) liveries.TrySetLivery(pair, livery.Id());
+}
+
 bool LiveryObjective::SkipLiveryObjective(const std::string& airlineId) {
-    if (!_data->Skippable()) {
+    if (!IsSkippable()) {
         Logs::Livery.Error().Write("Livery Objective {} is not skippable!", Id());
         return false;
     }
-    FinancialOperation operation =
-        FinancialOperation::FromCurrencyOperation(_data->SkipPrice(), FinancialOperationId::LiveryObjectiveReward,
-                                                  FinancialOperationCategory::SkipLiveryObjective);
+    FinancialOperation operation = FinancialOperation::FromCurrencyOperation(
+        SkipPrice(), FinancialOperationId::LiveryObjectiveReward, FinancialOperationCategory::SkipLiveryObjective);
     if (!CurrencyManager::Pay(operation, Translations::Translate("FloatingText/Livery/SkipObjectiveFundsError"), true))
         return false;
     // Collecting saves the row.

@@ -22,6 +22,10 @@ public:
     const std::string& Id() const { return _data->Id(); }
     const LiveryObjectiveData& Data() const { return *_data; }
     const Ref<Livery>& GetLivery() const;
+    bool IsRepeatable() const { return _data->Repeatable(); }
+    bool IsSkippable() const { return _data->Skippable(); }
+    const CurrencyOperationInfo& SkipPrice() const { return _data->SkipPrice(); }
+    int MaxCompletionTime() const { return _data->MaxCompletionTime(); }
     bool IsPremium() const { return _data->SubObjectiveList().empty(); }
     std::string GetDescription() const { return _data->GetDescription(*GetLivery()); }
 
@@ -46,6 +50,8 @@ public:
     void Collect(const std::string& airlineId, bool skipped);
     /// Buys it. False when it is not for sale or the player is short.
     bool SkipLiveryObjective(const std::string& airlineId);
+    /// Gives the livery to that airline's model, in the pair's mode, unless it wears it already.
+    void SetLiveryAirline(const std::string& airlineId) const;
 
     LiveryObjectiveRow Save() const;
     void Restore(const LiveryObjectiveRow& savedData);

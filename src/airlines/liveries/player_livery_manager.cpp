@@ -96,8 +96,9 @@ Ref<Livery> PlayerLiveryManager::GetLiveryByFlight(const std::string& flightId, 
 }
 
 Ref<Livery> PlayerLiveryManager::SetLiveryByAirlineAndAircraft(const FleetPair& pair) const {
-    const Ref<Livery> livery = IsAircraftAirlineRandom(pair) ? MultipleLiveryManager::Instance().DrawLivery(pair)
-                                                             : LiveryManager::Instance().AssignedLivery(pair);
+    const Ref<Livery> livery = IsAircraftAirlineRandom(pair)
+                                   ? MultipleLiveryManager::Instance().SetLiveryByAirlineAndAircraft(pair)
+                                   : LiveryManager::Instance().SetLiveryByAirlineAndAircraft(pair);
     if (livery) return livery;
     Logs::Livery.Error().Write("No livery for aircraft {} for airline {}). Using default hangar aircraft livery!",
                                pair.AircraftId, pair.AirlineId);
@@ -138,13 +139,17 @@ bool PlayerLiveryManager::IsLiveryAvailable(const std::string& liveryId) {
     return LiveryManager::Instance().IsLiveryAvailable(liveryId);
 }
 
+std::string PlayerLiveryManager::GetAircraftByAirlineId(const FleetPair& pair) {
+    return pair.AircraftId + "+" + pair.AirlineId;
+}
+
 bool PlayerLiveryManager::IsAircraftAirlineRandom(const FleetPair& pair) const {
-    const auto mode = _randomModeByAircraftAirline.find(pair.Key());
+    const auto mode = _randomModeByAircraftAirline.find(GetAircraftByAirlineId(pair));
     return mode != _randomModeByAircraftAirline.end() && mode->second.Value();
 }
 
 void PlayerLiveryManager::UpdateRandomModeAircraftByAirline(const FleetPair& pair, bool isRandom) {
-    const auto mode = _randomModeByAircraftAirline.find(pair.Key());
+    const auto mode = _randomModeByAircraftAirline.find(GetAircraftByAirlineId(pair));
     if (mode != _randomModeByAircraftAirline.end()) mode->second.SetValue(isRandom);
     Saved<LiveryTables>().UpdateRandomLivery(isRandom, pair.AircraftId, pair.AirlineId);
 }
@@ -156,7 +161,8 @@ Observable<Unit> PlayerLiveryManager::ObserveRandomMode() const {
 }
 
 bool PlayerLiveryManager::TryAddToRandomLivery(const PlayerAircraftLiveryByAirlineRow& row) {
-    return _randomModeByAircraftAirline.try_emplace(FleetPair{row.AirlineId, row.AircraftId}.Key(), row.RandomMode)
+    return _randomModeByAircraftAirline
+        .try_emplace(GetAircraftByAirlineId({row.AirlineId, row.AircraftId}), row.RandomMode)
         .second;
 }
 
@@ -234,9 +240,18 @@ void PlayerLiveryManager::InitializeLiveryObjectives() {
         livery->AvailableLiveryObjectives.Clear();
         for (const Ref<LiveryObjectiveData>& data : livery->LiveryObjectives()) CreateLiveryObjective(data, livery);
     }
+    CreateNewLiveryObjectives();
+    RegisterLiveryObjectiveListeners();
+}
+
+void PlayerLiveryManager::CreateNewLiveryObjectives() const {
+    // The rows that the save has already are left as they are.
     std::vector<LiveryObjectiveRow> rows;
     for (const Ptr<LiveryObjective>& objective : _availableLiveryObjectives) rows.push_back(objective->Save());
     Saved<LiveryTables>().CreateNewLiveryObjective(rows);
+}
+
+void PlayerLiveryManager::RegisterLiveryObjectiveListeners() {
     _savingObjectives = LiveryObjective::OnUpdate()
                             .Merge(LiveryObjective::OnComplete())
                             .Merge(LiveryObjective::OnCollect())

@@ -41,6 +41,8 @@ public:
     int GetLiveryCount(const FleetPair& pair, const std::string& liveryId) const;
     static bool IsLiveryAvailable(const std::string& liveryId);
 
+    /// The pair's key: "A320+AF".
+    static std::string GetAircraftByAirlineId(const FleetPair& pair);
     bool IsAircraftAirlineRandom(const FleetPair& pair) const;
     void UpdateRandomModeAircraftByAirline(const FleetPair& pair, bool isRandom);
     /// For each pair that is known now: at once, and at each change.
@@ -82,6 +84,10 @@ private:
     static const LiveryDirectory& Directory(bool randomMode);
     void InitializeLiveryObjectives();
     void CreateLiveryObjective(const Ref<LiveryObjectiveData>& data, const Ref<Livery>& livery);
+    /// Gives the save a row for each objective that it lacks.
+    void CreateNewLiveryObjectives() const;
+    /// Saves each objective's row at each of its changes.
+    void RegisterLiveryObjectiveListeners();
     void RestoreLiveryObjectives(const std::vector<LiveryObjectiveRow>& rows) const;
 
     ReactiveCollection<Ptr<LiveryObjective>> _availableLiveryObjectives;

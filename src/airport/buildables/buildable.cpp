@@ -67,7 +67,9 @@ void Buildable::OnCreate() {
 
 void Buildable::OnGameReady() {
     if (_skin)
-        SetSkinAndApply(_skin->IsAvailable() ? _skin : _configuration->ViewInfo()->GetDefaultSkinForCurrentAirport(),
+        SetSkinAndApply(BuildableSkinExtensions::IsAvailable(*_skin)
+                            ? _skin
+                            : _configuration->ViewInfo()->GetDefaultSkinForCurrentAirport(),
                         false);
     ShowStatus();
 }

@@ -43,8 +43,9 @@ bool ExistInInventory(const BuildableConfiguration& kind) {
 }
 
 bool HasAvailableSkins(const BuildableConfiguration& kind) {
-    return std::ranges::count_if(kind.ViewInfo()->GetSkins(),
-                                 [](const Ref<BuildableSkin>& skin) { return skin->IsAvailable(); }) > 1;
+    return std::ranges::count_if(kind.ViewInfo()->GetSkins(), [](const Ref<BuildableSkin>& skin) {
+               return BuildableSkinExtensions::IsAvailable(*skin);
+           }) > 1;
 }
 
 bool ShowWorkersInBuilder(const BuildableConfiguration& kind) {

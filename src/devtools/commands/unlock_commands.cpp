@@ -196,8 +196,8 @@ void BuildableSkinCommand::ProcessUnlockAll() {
         if (!BuildableExtensions::IsBlueprintUnlocked(*kind)) BuildableExtensions::UnlockBlueprint(*kind);
         highestLevel = std::max(highestLevel, UnlockLevelOf(*kind));
         for (const Ref<BuildableSkin>& skin : SkinsOf(*kind)) {
-            if (skin->IsUnlocked()) continue;
-            skin->Unlock();
+            if (BuildableSkinExtensions::IsUnlocked(*skin)) continue;
+            BuildableSkinExtensions::Unlock(*skin);
             ++unlocked;
         }
     }
@@ -214,8 +214,8 @@ void BuildableSkinCommand::ProcessUnlock(std::string_view id) {
     if (!BuildableExtensions::IsBlueprintUnlocked(*kind)) BuildableExtensions::UnlockBlueprint(*kind);
     int unlocked = 0;
     for (const Ref<BuildableSkin>& skin : SkinsOf(*kind)) {
-        if (skin->IsUnlocked()) continue;
-        skin->Unlock();
+        if (BuildableSkinExtensions::IsUnlocked(*skin)) continue;
+        BuildableSkinExtensions::Unlock(*skin);
         ++unlocked;
     }
     Output().Write(Format("{0} buildable skin unlocked.", unlocked));
@@ -234,7 +234,7 @@ void BuildableSkinCommand::ProcessUnlockSkin(std::string_view buildableId, std::
                                         std::string(buildableId));
     }
     if (!BuildableExtensions::IsBlueprintUnlocked(*kind)) BuildableExtensions::UnlockBlueprint(*kind);
-    (*skin)->Unlock();
+    BuildableSkinExtensions::Unlock(**skin);
     WarnLevelIfBelow(UnlockLevelOf(*kind));
 }
 

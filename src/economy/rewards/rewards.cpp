@@ -279,7 +279,7 @@ Ref<Sprite> BuildableSkinReward::GetRewardSprite() const {
 }
 
 void BuildableSkinReward::Grant(RewardOrigin) const {
-    _skin->Unlock();
+    BuildableSkinExtensions::Unlock(*_skin);
 }
 
 void BuildableSkinReward::RestoreData(const RewardRow& row) {

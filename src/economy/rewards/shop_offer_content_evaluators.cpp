@@ -115,7 +115,7 @@ struct BuildableSkinShopOfferContentEvaluator final : IShopOfferContentEvaluator
     std::optional<ShopOfferContent> TransformContentIfNeeded(const ShopOfferContent& content,
                                                              const ShopOffer&) const override {
         const Ref<paxhaven::BuildableSkin> skin = GameData::GetBuildableSkin(content.Id);
-        return skin ? skin->BuildableSkinToCurrencyOfferIfNeeded(content) : content;
+        return skin ? BuildableSkinExtensions::BuildableSkinToCurrencyOfferIfNeeded(*skin, content) : content;
     }
     bool ShouldIgnoreBackendContent(const std::string& id) const override { return !GameData::GetBuildableSkin(id); }
 };

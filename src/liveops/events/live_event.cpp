@@ -65,10 +65,9 @@ bool LiveEvent::ContainsAirlineForCurrentAirport(const std::string& airlineId) c
 }
 
 void LiveEvent::OnEventStart() const {
-    if (_data && !MissionsDisabled()) {
-        MissionManager::AddMissions(MissionType::Event, _missions);
-        MissionManager::StartNext(MissionType::Event);
-    }
+    // An event without missions still runs them: only their screens stay away while it lasts.
+    MissionManager::AddMissions(MissionType::Event, _missions);
+    MissionManager::StartNext(MissionType::Event);
     for (const Ref<LiveEventAction>& action : _data->StartActions()) action->Execute(*this);
 }
 

@@ -75,7 +75,7 @@ void SetBuildableEventSkinAction::Execute(const LiveEvent& event) {
     for (const Ref<Buildable>& buildable : Targets()) {
         const Ref<BuildableViewInfo>& view = ViewInfoOf(*buildable);
         const Ref<BuildableSkin> skin = view ? view->GetSkinByEventId(eventId) : nullptr;
-        if (skin && skin->IsFree()) buildable->SetSkinAndApply(skin, true);
+        if (skin && BuildableSkinExtensions::IsFree(*skin)) buildable->SetSkinAndApply(skin, true);
     }
 }
 
@@ -83,8 +83,8 @@ void RemoveBuildableEventSkinAction::Execute(const LiveEvent& event) {
     const std::string& eventId = event.Data()->Id();
     for (const Ref<Buildable>& buildable : Targets()) {
         const Ref<BuildableSkin>& skin = buildable->GetSkin();
-        const bool isThisEventsFreeSkin =
-            skin && skin->IsEventContent() && skin->Event() && skin->Event()->Id() == eventId && skin->IsFree();
+        const bool isThisEventsFreeSkin = skin && skin->IsEventContent() && skin->Event() &&
+                                          skin->Event()->Id() == eventId && BuildableSkinExtensions::IsFree(*skin);
         if (!isThisEventsFreeSkin) continue;
         if (const Ref<BuildableViewInfo>& view = ViewInfoOf(*buildable))
             buildable->SetSkinAndApply(view->GetDefaultSkinForCurrentAirport(), true);

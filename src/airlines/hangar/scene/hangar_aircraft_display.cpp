@@ -108,7 +108,7 @@ void AircraftLiveryModelDisplayer::SetDisplayModelSkin(const Ref<Livery>& livery
     if (const auto cached = _liveryHDTextureDictionary.find(livery->Id()); cached != _liveryHDTextureDictionary.end())
         return SetLiveryTexture(livery, cached->second->Paint());
     SetLiveryTexture(livery, livery->Paint());
-    const AssetReference<LiveryHDTexture>& reference = livery->HDTextureReference();
+    const AssetReference<LiveryHDTexture>& reference = livery->HdAssetReferenceTexture();
     if (!reference.IsSet() || _applyingHdTexture) {
         if (_applyingHdTexture) {
             Logs::Livery.Error().Write(
@@ -207,10 +207,18 @@ void SwitchAircraftToLiveryButton::SetButtonInteractable(bool interactable) cons
 }
 
 void SwitchAircraftToLiveryButton::OnClick() {
+    SwitchAircraftToLivery();
+}
+
+void SwitchAircraftToLiveryButton::SwitchAircraftToLivery() const {
     PlaneHangarScene::OpenHangarScreen(_liveryScreenElement);
 }
 
 void SwitchLiveryToAircraftButton::OnClick() {
+    SwitchLiveryToAircraft();
+}
+
+void SwitchLiveryToAircraftButton::SwitchLiveryToAircraft() {
     const bool aircraftBeneath = _hangarScreenElement->IsInStack().Value();
     PlaneHangarScene::OpenHangarScreen(_hangarScreenElement);
     if (aircraftBeneath || !_hangarScreenElement->IsInStack().Value()) return;

@@ -155,6 +155,7 @@ public:
 private:
     void OnEnable() override;
     void OnClick() override;
+    void SwitchAircraftToLivery() const;
 
     Ref<ScreenElement> _liveryScreenElement;
 };
@@ -163,6 +164,7 @@ class SwitchLiveryToAircraftButton final : public BaseButton {
     REFLECTED(SwitchLiveryToAircraftButton, BaseButton);
 
     void OnClick() override;
+    void SwitchLiveryToAircraft();
 
     Ref<ScreenElement> _hangarScreenElement;
 };

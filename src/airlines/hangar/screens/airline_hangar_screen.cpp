@@ -313,7 +313,7 @@ void AirlineAircraftListView::CreateAircraftView() {
             [self, entry] {
                 if (self) self->SelectAircraft(*entry, self->_airline);
             },
-            *entry, FleetPair{_airline->Id(), entry->Id()}.Key(), viewType)));
+            *entry, PlayerLiveryManager::GetAircraftByAirlineId({_airline->Id(), entry->Id()}), viewType)));
         view->GetSceneObject().SetActive(true);
     }
     SetButtonVisibility();

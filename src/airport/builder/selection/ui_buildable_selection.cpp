@@ -276,9 +276,10 @@ void UIBuildableSelection::SetContent(const Ref<Buildable>& buildable) {
         status != BuilderStatus::BeingConstructed && status != BuilderStatus::ReadyToActivate);
     const auto& view = buildable->Configuration()->ViewInfo();
     const auto skins = view ? view->GetSkins() : std::vector<Ref<BuildableSkin>>();
-    _skinSelectionButton->GetSceneObject().SetActive(
-        !FunnelManager::IsInProgress() &&
-        std::ranges::count_if(skins, [](const Ref<BuildableSkin>& skin) { return skin->IsAvailable(); }) > 1);
+    _skinSelectionButton->GetSceneObject().SetActive(!FunnelManager::IsInProgress() &&
+                                                     std::ranges::count_if(skins, [](const Ref<BuildableSkin>& skin) {
+                                                         return BuildableSkinExtensions::IsAvailable(*skin);
+                                                     }) > 1);
 }
 
 void UIBuildableSelection::ChooseSkin() {

@@ -69,7 +69,7 @@ void UIBuildableSkinItem::OnCreate() {
 }
 
 bool UIBuildableSkinItem::IsOwned() const {
-    return _skin->IsFree() || _skin->IsUnlocked();
+    return BuildableSkinExtensions::IsFree(*_skin) || BuildableSkinExtensions::IsUnlocked(*_skin);
 }
 
 void UIBuildableSkinItem::SetSkin(const Ref<BuildableSkin>& skin) {
@@ -79,13 +79,13 @@ void UIBuildableSkinItem::SetSkin(const Ref<BuildableSkin>& skin) {
     _name->SetText(skin->GetDisplayName());
     WritePrices();
     std::string rank;
-    if (skin->IsAirlinePassReward() && !skin->IsUnlocked()) {
+    if (skin->IsAirlinePassReward() && !BuildableSkinExtensions::IsUnlocked(*skin)) {
         const std::optional<int> passRank = PassRankOf(*skin);
         rank = ReplaceAll(Translations::Translate(LockedSkinLocKey), "#VALUE",
                           passRank ? std::to_string(*passRank) : std::string());
     }
     _unlockRankText->SetText(rank);
-    SetState(skin->IsUnlocked() ? State::Available : State::Locked);
+    SetState(BuildableSkinExtensions::IsUnlocked(*skin) ? State::Available : State::Locked);
 }
 
 void UIBuildableSkinItem::WritePrices() {
@@ -155,7 +155,7 @@ bool UIBuildableSkinItem::TryPurchaseSkin() {
         SetState(State::Locked);
         return false;
     }
-    _skin->Unlock();
+    BuildableSkinExtensions::Unlock(*_skin);
     Select();
     return true;
 }
@@ -174,7 +174,7 @@ void UIBuildableSkinSelector::Refresh() {
     _disposable.Clear();
     if (!_buildable) return;
     for (const Ref<BuildableSkin>& skin : _buildable->Configuration()->ViewInfo()->GetSkins())
-        if (skin->IsAvailable()) CreateItem(skin);
+        if (BuildableSkinExtensions::IsAvailable(*skin)) CreateItem(skin);
 }
 
 void UIBuildableSkinSelector::CreateItem(const Ref<BuildableSkin>& skin) {

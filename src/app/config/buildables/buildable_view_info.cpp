@@ -56,7 +56,7 @@ Ref<BuildableSkin> BuildableViewInfo::GetAvailableSkin(std::string_view skinId) 
     const Ref<BuildableSkin> skin = GetSkinOrDefault(skinId);
     if (!skin)
         Log::Error(fmt::format("Could not find skin {} or default skin for buildable with view {}", skinId, Id()));
-    return !skin || skin->IsAvailable() ? skin : GetSkins().front();
+    return !skin || BuildableSkinExtensions::IsAvailable(*skin) ? skin : GetSkins().front();
 }
 
 void BuildableViewInfo::CheckContent(ContentCheck& check) const {
