@@ -2,6 +2,7 @@
 
 #include "engine/art/sprite.h"
 #include "engine/reflect/reflect.h"
+#include "liveops/events/live_event_data.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/shell/assets/sprite_loader.h"
 
@@ -16,8 +17,13 @@ REFLECT(SelectedShopCategory);
 REFLECT(SelectedShopOffer);
 REFLECT(ShopSettings, _screenStack, _screenElement, OPTIONAL(_screenLayer), OPTIONAL(_screenLayerToClose),
         _selectedCategory, _categories, OPTIONAL(_planetHubCategories), OPTIONAL(_useMockData),
-        OPTIONAL(_mockEventExpirationDate), _liveryDefaultConversion, OPTIONAL(_liveryPercentage),
+        OPTIONAL(_mockEventExpirationDate), OPTIONAL(_mockEvent), _liveryDefaultConversion, OPTIONAL(_liveryPercentage),
         _worksiteDefaultConversion, _buildableSkinDefaultConversion, _atlasIcons);
+
+Ref<LiveEventData> ShopSettings::MockEvent() const {
+    if (!_liveEventData && _mockEvent.IsSet()) _liveEventData = _mockEvent.Load();
+    return _liveEventData;
+}
 
 Ref<Sprite> ShopAtlasIcons::LiverySprite() const {
     return SpriteLoader::LoadFromSheet(_liverySprite);

@@ -12,6 +12,7 @@
 
 namespace paxhaven {
 
+class LiveEventData;
 class ScreenElement;
 class ScreenStack;
 class Sprite;
@@ -67,6 +68,8 @@ public:
     /// The event category shows a made-up event.
     bool UseMockData() const { return _useMockData; }
     std::int64_t MockEventExpirationDate() const { return _mockEventExpirationDate; }
+    /// The made-up event whose name the event category shows; none when the settings name none.
+    Ref<LiveEventData> MockEvent() const;
     /// What an offer gives instead of a livery, a worksite or a skin that the player already has.
     const CurrencyOperationInfo& LiveryDefaultConversion() const { return _liveryDefaultConversion; }
     /// The part of a livery objective's skip price that an owned livery is worth.
@@ -84,6 +87,9 @@ private:
     std::vector<Ref<ShopCategoryInfo>> _planetHubCategories;
     bool _useMockData = false;
     std::int64_t _mockEventExpirationDate = 0;
+    AssetReference<LiveEventData> _mockEvent;
+    /// The made-up event, loaded at its first read.
+    mutable Ref<LiveEventData> _liveEventData;
     CurrencyOperationInfo _liveryDefaultConversion, _worksiteDefaultConversion, _buildableSkinDefaultConversion;
     float _liveryPercentage = 0;
     ShopAtlasIcons _atlasIcons;

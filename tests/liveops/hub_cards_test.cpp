@@ -7,8 +7,11 @@
 #include "app/startup/game_master.h"
 #include "datastores/sql/database.h"
 #include "economy/rewards/reward.h"
+#include "economy/wallet/currency_manager.h"
 #include "engine/core/log.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
+#include "foundation/reactive/models/model_holder.h"
 #include "liveops/hub/airport_card_view_models.h"
 #include "liveops/hub/airports_list.h"
 #include "liveops/hub/planet_hub.h"
@@ -61,6 +64,34 @@ TEST_F(HubCards, AnAnnouncedAirportsCardHoldsItsFeaturesAndASnapshotOfItsPicture
     EXPECT_NE(second.As<AirportPromotionalViewModel>()->HeaderSprites, card->HeaderSprites) << "each card has its own";
     EXPECT_EQ(adapter->GetCorrespondingViewType(tromso).As<AirportPromotionalViewModel>()->StableId(),
               "tromso_airport");
+}
+
+// A copy of a card equals it, whatever its kind, until one of its members differs; a card built again has new actions
+// and does not.
+TEST_F(HubCards, ACardEqualsItsCopyButNotACardBuiltAgain) {
+    const auto copyOf = [](const AnyModel& card, auto change) {
+        if (const auto locked = card.As<AirportLockedViewModel>()) {
+            auto copy = Make<AirportLockedViewModel>(*locked);
+            change(*copy);
+            return AnyModel(copy);
+        }
+        if (const auto unlocked = card.As<AirportUnlockedViewModel>()) {
+            auto copy = Make<AirportUnlockedViewModel>(*unlocked);
+            change(*copy);
+            return AnyModel(copy);
+        }
+        auto copy = Make<AirportPromotionalViewModel>(*card.As<AirportPromotionalViewModel>());
+        change(*copy);
+        return AnyModel(copy);
+    };
+    for (const char* id : {"faro_airport", "beauvais_airport", "tromso_airport"}) {
+        const Ptr<HubAirportModel> model = Model(id);
+        ASSERT_TRUE(model) << id;
+        const AnyModel card = adapter->ToViewModel(model);
+        EXPECT_TRUE(copyOf(card, [](AirportCardViewModel&) {}) == card) << id;
+        EXPECT_FALSE(copyOf(card, [](AirportCardViewModel& copy) { copy.Name += "!"; }) == card) << id;
+        EXPECT_FALSE(adapter->ToViewModel(model) == card) << id;
+    }
 }
 
 // The adapter's tooltips follow the very streams of the model, so an open one shows details that come later.
@@ -144,6 +175,46 @@ TEST_F(HubCards, TheLastVisitShowsOnlyPastTheThresholdInWholeDays) {
         EXPECT_EQ(card->LastDateIsVisible, visible) << away;
         EXPECT_EQ(card->LastDateValue, text) << away;
     }
+}
+
+// A confirmation that comes after the airport was bought, in the shop or by a first confirmation, takes nothing: the
+// card only turns into the unlocked card that the airport already has.
+TEST_F(HubCards, AConfirmationPaysOnlyForAnAirportNotBoughtYet) {
+    const Ptr<HubAirportModel> beauvais = Model("beauvais_airport");
+    ASSERT_TRUE(beauvais);
+    const AirportData& airport = *beauvais->Airport();
+    ASSERT_FALSE(Saved<AirportTables>().IsAirportUnlocked(airport.DatabaseId()));
+    const std::int64_t cost = airport.UnlockCurrencyCost();
+    ASSERT_GT(cost, 0);
+
+    WriteContent("test/unlock_panel.prefab.yaml", R"(
+components:
+  ModelHolder: {}
+  AirportUnlockView: { _buttonUnlock: $unlock, _buttonUnlockConfirm: $confirm, _buttonUnlockCancel: $cancel,
+                       _coreSceneObject: $core, _unlockSceneObject: $confirmation }
+children:
+  - { id: core, name: Core, children: [{ use: ui/kit/button, id: unlock, name: Unlock }] }
+  - id: confirmation
+    name: Confirmation
+    children: [{ use: ui/kit/button, id: cancel, name: Cancel }, { use: ui/kit/button, id: confirm, name: Confirm }]
+)");
+    const Ref<ModelHolder> panel = Instantiate(Assets::Load<ModelHolder>("test/unlock_panel"));
+    auto card = Make<AirportLockedViewModel>(*adapter->ToViewModel(beauvais).As<AirportLockedViewModel>());
+    int turned = 0;
+    card->UnlockAction = [&turned] { ++turned; };
+    panel->SetModel(AnyModel(card));
+    RunFrames(2);
+    const Ref<Button> confirm = panel->GetSceneObject().Find("Confirmation/Confirm")->GetComponent<Button>();
+
+    CurrencyManager::SetAmount(airport.UnlockCurrencyType(), 2 * cost);
+    confirm->OnClick().Invoke();
+    EXPECT_TRUE(Saved<AirportTables>().IsAirportUnlocked(airport.DatabaseId()));
+    EXPECT_EQ(CurrencyManager::GetAmount(airport.UnlockCurrencyType()), cost);
+    EXPECT_EQ(turned, 1);
+
+    confirm->OnClick().Invoke();
+    EXPECT_EQ(CurrencyManager::GetAmount(airport.UnlockCurrencyType()), cost) << "paid twice";
+    EXPECT_EQ(turned, 2);
 }
 
 // A step of the trust track collected while the hub is open leaves the count of steps waiting for the player, though

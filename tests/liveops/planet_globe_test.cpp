@@ -152,6 +152,28 @@ TEST(PlanetGeometry, ARotationOnTheSphereLooksOutThroughThePlaceWithItsUpTowards
                 1e-4F);
 }
 
+using PlanetTurns = EngineTest;
+
+// A turn to a place ends facing it, wherever it lies: latitude 0, longitude 180 included, where the pivot ends with no
+// rotation at all.
+TEST_F(PlanetTurns, ATurnToAPlaceEndsFacingItWhereverItLies) {
+    WriteContent("test/pivot.prefab.yaml", R"(
+rotation: [32, 180, 0]
+components: { PlanetCameraRotation: { _controllerConfig: HubPlanetControllerConfig } }
+)");
+    const Ref<PlanetCameraRotation> pivot = Instantiate(Assets::Load<PlanetCameraRotation>("test/pivot"));
+    RunFrames(1);
+    for (const Vector2& place : {Vector2(20, -8), Vector2(0, 180), Vector2(-15, 40)}) {
+        pivot->GoToRotationWithEarthCoordinates(place.x, place.y);
+        EXPECT_TRUE(pivot->IsTurning()) << place.x << ", " << place.y;
+        RunFor(TimeSpan::FromSeconds(2));
+        EXPECT_FALSE(pivot->IsTurning());
+        EXPECT_LT(Angle(pivot->GetTransform().LocalRotation(), FromEuler({place.x, 180 - place.y, 0})), 0.01F)
+            << place.x << ", " << place.y;
+        EXPECT_EQ(pivot->Angles(), Vector2(place.x, 180 - place.y));
+    }
+}
+
 class PlanetTaps : public EngineTest {
 protected:
     PlanetTaps() {

@@ -71,6 +71,32 @@ TEST_F(ShopScreens, ACardsShowcaseListsOnlyWhatIsShownAndAPopupTimerClosesThePop
     EXPECT_TRUE(closed);
 }
 
+// A sticker is shown when it has something to show; an empty one still gives its empty texts, a card without one none.
+TEST_F(ShopScreens, AnEmptyStickerIsNotShownAndKeepsItsEmptyTexts) {
+    const ShopOfferList offers = Offers(
+        R"({"id": "empty", "type": "big_offer", "price_type": "game_currency", "category_list": ["dollars"],
+            "price": {"amount": 10, "currency": "hard_currency"}, "sticker": {"image": "", "text": "", "title": ""},
+            "content": [{"id": "dollar", "type": "currency", "amount": 1000}]},
+           {"id": "titled", "type": "big_offer", "price_type": "game_currency", "category_list": ["dollars"],
+            "price": {"amount": 10, "currency": "hard_currency"}, "sticker": {"image": "", "text": "", "title": "New"},
+            "content": [{"id": "dollar", "type": "currency", "amount": 1000}]},
+           {"id": "bare", "type": "big_offer", "price_type": "game_currency", "category_list": ["dollars"],
+            "price": {"amount": 10, "currency": "hard_currency"},
+            "content": [{"id": "dollar", "type": "currency", "amount": 1000}]})");
+    const auto empty = ShopOfferViewModelFactory::GetBigOfferViewModel(offers[0], {}, {});
+    EXPECT_FALSE(empty->HasSticker);
+    EXPECT_EQ(empty->StickerUrl, "");
+    EXPECT_EQ(empty->StickerTitle, "");
+    EXPECT_EQ(empty->StickerText, "");
+    const auto titled = ShopOfferViewModelFactory::GetBigOfferViewModel(offers[1], {}, {});
+    EXPECT_TRUE(titled->HasSticker);
+    EXPECT_EQ(titled->StickerTitle, "New");
+    EXPECT_EQ(titled->StickerText, "");
+    const auto bare = ShopOfferViewModelFactory::GetBigOfferViewModel(offers[2], {}, {});
+    EXPECT_FALSE(bare->HasSticker);
+    EXPECT_FALSE(bare->StickerUrl || bare->StickerTitle || bare->StickerText);
+}
+
 TEST_F(ShopScreens, ADoubledCurrencySaysSoOnceAfterThePurchase) {
     ShopOfferContent content("dollar", 1500, std::nullopt, std::nullopt, std::nullopt, ShopOfferContentType::Currency,
                              2, "", false);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "airlines/liveries/buildable_skin.h"
 #include "airlines/liveries/livery.h"
 #include "app/config/equipment/vehicle_info.h"
@@ -8,11 +10,19 @@
 #include "economy/wallet/currency_manager.h"
 #include "economy/wallet/player_level_manager.h"
 #include "engine/assets/assets.h"
+#include "engine/core/json.h"
+#include "engine/reflect/type_info.h"
+#include "engine/render/bitmap.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/graphics/image.h"
+#include "liveops/events/live_event_data.h"
 #include "platform/local_service.h"
 #include "services/store/iap_manager.h"
 #include "shop/purchase/shop_purchase_granter.h"
 #include "shop/purchase/shop_purchase_utils.h"
 #include "shop/rules/shop_offer_extensions.h"
+#include "shop/screens/shop_category_bar.h"
+#include "shop/screens/shop_screens.h"
 #include "shop/shop_data.h"
 #include "shop/shop_manager.h"
 #include "simulation/running_game_test.h"
@@ -217,6 +227,53 @@ TEST_F(ShopInTheGame, TwoStorePurchasesCutShortAreGivenOneAfterTheOtherAtTheNext
     EXPECT_EQ(Gems(), 500 + 500 + 500 + 80 + 80);
     EXPECT_EQ(shown.size(), 3U) << "the gem pack, the starter pack, then the pouch";
     TakeErrors();
+}
+
+// With made-up data the event category names the made-up event of the settings, over the category's own background.
+TEST_F(ShopInTheGame, TheMadeUpEventCategoryNamesTheMadeUpEvent) {
+    const Ref<ShopCategoryInfo> info = Assets::Load<ShopCategoryInfo>("ShopCategoryEventPacks");
+    const auto model = ShopCategoryViewModelFactory::CreateMockedEventViewModel(*info, {}, {});
+    ASSERT_TRUE(model);
+    ASSERT_TRUE(ShopManager::Settings()->MockEvent());
+    EXPECT_EQ(model->Title.ToString(), ShopManager::Settings()->MockEvent()->EventName());
+    EXPECT_NE(model->Title.ToString(), info->Title());
+    EXPECT_EQ(model->BackgroundImage, info->Background());
+    EXPECT_TRUE(model->HasExpirationDate);
+    EXPECT_EQ(model->StableId(), "EventPacks");
+}
+
+// A category's picture stays behind the window while the next one loads, and when the next one is missing.
+TEST_F(ShopInTheGame, TheWindowsBackgroundStaysUntilTheNextArrivesAndWhenItIsMissing) {
+    WriteContent("remote/images/background_image/bg.png", Bitmap(6, 4).EncodePng());
+    for (const auto& [key, file] :
+         {std::pair{"ShopCategoryAirlines", "bg.png"}, {"ShopCategoryLiveries", "gone.png"}}) {
+        ReadContext context;
+        TypeOf<ShopCategoryInfo>().Read(Assets::Load<ShopCategoryInfo>(key).Get(),
+                                        Json{{"_screenBackgroundS3Url", file}}, context);
+    }
+    WriteContent("t/background.prefab.yaml",
+                 "components: { Image: { _enabled: false }, "
+                 "ShopScreenBackground: { _selectedShopCategory: SelectedShopCategory } }");
+    const Ref<Image> image = Instantiate(Assets::Load<SceneObject>("t/background"))->GetComponent<Image>();
+    const Ref<SelectedShopCategory> selected = ShopManager::Settings()->SelectedCategory();
+    const auto settle = [] {
+        for (int frame = 0; frame < 50; ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            RunFrames(1);
+        }
+    };
+    selected->SetSelection(ShopOfferCategory::Airlines);
+    settle();
+    const Ref<Sprite> shown = image->ShownSprite();
+    ASSERT_TRUE(shown);
+    ASSERT_TRUE(image->Enabled());
+    selected->SetSelection(ShopOfferCategory::Liveries);
+    EXPECT_EQ(image->ShownSprite(), shown) << "while the next one loads";
+    settle();
+    EXPECT_EQ(image->ShownSprite(), shown);
+    EXPECT_TRUE(image->Enabled());
+    EXPECT_THAT(TakeErrors(),
+                Contains(HasSubstr("Url bucket://content/images/background_image/gone.png does not exist!")));
 }
 
 }  // namespace

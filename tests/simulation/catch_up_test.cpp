@@ -560,5 +560,17 @@ TEST_F(CatchUpTest, SkipsTakenTogetherAllRunAndComeBackAfterTheirPeriod) {
     EXPECT_EQ(listed(), (Listed{{Free, 2}, {Shop, 1}}));
 }
 
+// An item bought in the shop is written back as it was read, with only its count changed.
+TEST(SkipTimeShopItem, ItsRowKeepsItsIdDurationAndOrderAndTakesItsCount) {
+    SkipTimeShop item(SkipTimeShopRow{.Id = "skip_8h", .Duration = 8 * 3600, .Remaining = 2, .Order = 5});
+    item.AddRemaining(3);
+    item.RemoveRemaining(1);
+    const SkipTimeShopRow row = item.Save();
+    EXPECT_EQ(row.Id, "skip_8h");
+    EXPECT_EQ(row.Duration, 8 * 3600);
+    EXPECT_EQ(row.Remaining, 4);
+    EXPECT_EQ(row.Order, 5);
+}
+
 }  // namespace
 }  // namespace paxhaven

@@ -21,40 +21,56 @@ using HubHaulTypes = ReactiveCollection<HaulType>;
 VIEW_MODEL_INTERFACE(IAirportId, int, AirportId);
 struct IAirportName {
     std::string Name, IataCode;
+    bool operator==(const IAirportName&) const = default;
 };
 VIEW_MODEL_INTERFACE(IAirportBanner, std::string, Banner);
 VIEW_MODEL_INTERFACE(IAirportImage, Ref<Sprite>, AirportImage);
 VIEW_MODEL_INTERFACE(IAirportAirlines, const HubAirlines*, Airlines);
 VIEW_MODEL_INTERFACE(IAirportHaulTypes, const HubHaulTypes*, HaulTypes);
+// A stream equals only itself, or a copy of itself.
 struct IAirportUnlockConditions {
     Observable<Ptr<HubAirportModelUnlockConditions>> Conditions;
+    bool operator==(const IAirportUnlockConditions& other) const {
+        return Conditions.Untyped() == other.Conditions.Untyped();
+    }
 };
 struct IAirportFoldState {
     HubAirportModelFoldState FoldState{};
     bool IsFolded() const { return FoldState == HubAirportModelFoldState::Folded; }
+    bool operator==(const IAirportFoldState&) const = default;
 };
 struct IAirportUnlockInfo {
     CurrencyType Currency{};
     std::int64_t Cost = 0;
+    bool operator==(const IAirportUnlockInfo&) const = default;
 };
 VIEW_MODEL_INTERFACE(IAirportUnlockAction, paxhaven::Action, UnlockAction);
 struct IAirportCash {
     Observable<std::int64_t> Cash;
+    bool operator==(const IAirportCash& other) const { return Cash.Untyped() == other.Cash.Untyped(); }
 };
 struct IAirportWorth {
     Observable<std::int64_t> Worth;
+    bool operator==(const IAirportWorth& other) const { return Worth.Untyped() == other.Worth.Untyped(); }
 };
 struct IAirportOverviewDetailsAirport {
     Observable<Ptr<HubAirportModelOverviewDetails>> OverviewDetailsAirport;
+    bool operator==(const IAirportOverviewDetailsAirport& other) const {
+        return OverviewDetailsAirport.Untyped() == other.OverviewDetailsAirport.Untyped();
+    }
 };
 struct IAirportFinanceDetailsAirport {
     Observable<Ptr<HubAirportModelFinancesDetails>> FinanceDetailsAirport;
+    bool operator==(const IAirportFinanceDetailsAirport& other) const {
+        return FinanceDetailsAirport.Untyped() == other.FinanceDetailsAirport.Untyped();
+    }
 };
 VIEW_MODEL_INTERFACE(ILastDateIsVisible, bool, LastDateIsVisible);
 VIEW_MODEL_INTERFACE(ILastDateValue, std::string, LastDateValue);
 VIEW_MODEL_INTERFACE(IAirportSetFoldState, Function<void(HubAirportModelFoldState)>, SetFoldState);
 
-/// What every card has.
+/// What every card has. A card equals another of its very kind whose members are all equal, which a copy is; a card
+/// built again has new actions, so it never equals the one it replaces.
 struct AirportCardViewModel : ViewModel,
                               IStableId,
                               IViewType,
@@ -69,6 +85,7 @@ struct AirportCardViewModel : ViewModel,
     /// "AirportLockedViewModel { AirportId = 3, Name = Faro, ... }": every member in the order the card is built
     /// from, but the stable id, for logs.
     virtual std::string ToString() const = 0;
+    bool operator==(const AirportCardViewModel&) const = default;
 
     std::string Id;
     std::uint32_t Type = 0;
@@ -82,6 +99,7 @@ struct AirportLockedViewModel final : AirportCardViewModel,
                                       IAirportUnlockConditions,
                                       IAirportUnlockInfo,
                                       IAirportUnlockAction {
+    VIEW_MODEL(AirportLockedViewModel);
     std::string ToString() const override;
 };
 
@@ -95,6 +113,7 @@ struct AirportUnlockedViewModel final : AirportCardViewModel,
                                         IAirportFinanceDetailsAirport,
                                         ILastDateIsVisible,
                                         ILastDateValue {
+    VIEW_MODEL(AirportUnlockedViewModel);
     std::string ToString() const override;
 };
 
@@ -120,6 +139,7 @@ struct AirportPromotionalViewModel final : AirportCardViewModel,
                                            IPromotionalAirportFeature2Sprite,
                                            IPromotionalAirportFeature2Title,
                                            IPromotionalAirportFeature2Description {
+    VIEW_MODEL(AirportPromotionalViewModel);
     std::string ToString() const override;
 };
 

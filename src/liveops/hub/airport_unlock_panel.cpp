@@ -14,6 +14,7 @@
 #include "liveops/airports/airport_unlock_conditions.h"
 #include "liveops/airports/airports_holder.h"
 #include "liveops/hub/airport_card_view_models.h"
+#include "save/tables/airport_tables.h"
 #include "ui/framework/binding/selector.h"
 #include "ui/framework/navigation/tooltips/tooltip_buttons.h"
 #include "ui/shell/assets/text_icon_sheet.h"
@@ -205,9 +206,13 @@ private:
 
     void OnClickUnlockConfirm() {
         if (!_model) return;
-        CurrencyManager::RemoveFromPlanetHub(_model->Currency, _model->Cost);
-        if (const auto airport = GetModelHolder<IAirportId>(GetSceneObject()).Model())
-            AirportsHolder::Instance()->UnlockAirport(airport->AirportId, "hub");
+        const auto airport = GetModelHolder<IAirportId>(GetSceneObject()).Model();
+        // An airport bought meanwhile, in the shop or by a confirmation already made, is not paid for again: the card
+        // only turns into what the airport already is.
+        if (!airport || !Saved<AirportTables>().IsAirportUnlocked(airport->AirportId)) {
+            CurrencyManager::RemoveFromPlanetHub(_model->Currency, _model->Cost);
+            if (airport) AirportsHolder::Instance()->UnlockAirport(airport->AirportId, "hub");
+        }
         if (const auto unlock = GetModelHolder<IAirportUnlockAction>(GetSceneObject()).Model()) {
             if (unlock->UnlockAction) unlock->UnlockAction();
         }

@@ -93,19 +93,22 @@ std::optional<int> SkipTimeManager::ConsumeSkipTimeShop(const std::string& id) {
         Logs::SkipTime.Error().Write("Skip time shop not found: {}", id);
         return std::nullopt;
     }
-    --item->Remaining;
-    Saved<SkipTimeTable>().AddOrUpdateSkipTimeShop(*item);
-    VelkorAnalytics::LogEvent(TimeSkippedShopEvent(item->Duration, id, item->Remaining));
-    const int seconds = item->Duration;
-    if (item->Remaining < 1) _shop.erase(item);
+    item->RemoveRemaining(1);
+    Saved<SkipTimeTable>().AddOrUpdateSkipTimeShop(item->Save());
+    VelkorAnalytics::LogEvent(TimeSkippedShopEvent(item->Duration(), id, item->Remaining()));
+    const int seconds = item->Duration();
+    if (item->Remaining() < 1) _shop.erase(item);
     return seconds;
 }
 
 void SkipTimeManager::AddSkipTimeShop(const std::string& id, int amount, int duration, int order) {
     auto item = std::ranges::find(_shop, id, &SkipTimeShop::Id);
-    if (item == _shop.end()) item = _shop.insert(item, {.Id = id, .Duration = duration, .Order = order});
-    item->Remaining += amount;
-    Saved<SkipTimeTable>().AddOrUpdateSkipTimeShop(*item);
+    if (item == _shop.end()) {
+        item = _shop.insert(item, SkipTimeShop(id, duration, amount, order));
+    } else {
+        item->AddRemaining(amount);
+    }
+    Saved<SkipTimeTable>().AddOrUpdateSkipTimeShop(item->Save());
 }
 
 void SkipTimeManager::StartCooldownIfNeeded() {
@@ -143,9 +146,10 @@ void SkipTimeManager::SaveDefault() const {
     table.UpdateSkipTimeResetTime(_default.IrlResetDate);
 }
 
-void SkipTimeManager::Restore(std::vector<SkipTimeShopRow> rows) {
+void SkipTimeManager::Restore(const std::vector<SkipTimeShopRow>& rows) {
     SkipTimeTable& table = Saved<SkipTimeTable>();
-    _shop = std::move(rows);
+    _shop.clear();
+    for (const SkipTimeShopRow& row : rows) _shop.emplace_back(row);
     _default = {table.SkipTimeCounterFree(), table.SkipTimeCounterAd(), table.SkipTimeCounterPaid(),
                 table.SkipTimeResetDate()};
 }

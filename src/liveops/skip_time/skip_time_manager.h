@@ -22,8 +22,32 @@ struct SkipTimeDefault {
     std::int64_t IrlResetDate = 0;
 };
 
-/// Skips that were bought in the shop. They never run out by themselves.
-using SkipTimeShop = SkipTimeShopRow;
+/// Skips of one kind that were bought in the shop. They never run out by themselves.
+class SkipTimeShop {
+public:
+    SkipTimeShop(std::string id, int duration, int remaining, int order)
+        : _id(std::move(id)), _duration(duration), _order(order), _remaining(remaining) {}
+    explicit SkipTimeShop(const SkipTimeShopRow& row) : SkipTimeShop(row.Id, row.Duration, row.Remaining, row.Order) {}
+
+    /// The shop content's id.
+    const std::string& Id() const { return _id; }
+    /// The game seconds that one use skips.
+    int Duration() const { return _duration; }
+    /// Where it stands in the panel.
+    int Order() const { return _order; }
+    int Remaining() const { return _remaining; }
+    void SetRemaining(int remaining) { _remaining = remaining; }
+    void AddRemaining(int count) { _remaining += count; }
+    void RemoveRemaining(int count) { _remaining -= count; }
+    SkipTimeShopRow Save() const {
+        return {.Id = _id, .Duration = _duration, .Remaining = _remaining, .Order = _order};
+    }
+
+private:
+    std::string _id;
+    int _duration, _order;
+    int _remaining;
+};
 
 /// Grants the time skips, and keeps their counts.
 class SkipTimeManager final : public BehaviourSingleton<SkipTimeManager> {
@@ -57,7 +81,7 @@ public:
     /// That many more free skips in this period: the count used goes down, below 0 if need be.
     void GiveFreeSkips(int amount);
 
-    void Restore(std::vector<SkipTimeShopRow> rows);
+    void Restore(const std::vector<SkipTimeShopRow>& rows);
     void InitializeDefaultSkipTimeReset();
 
 private:

@@ -80,12 +80,14 @@ Ptr<ShopCategoryEventViewModel> CreateEventViewModel(const ShopCategoryInfo& inf
 
 Ptr<ShopCategoryEventViewModel> CreateMockedEventViewModel(const ShopCategoryInfo& info, const Action& select,
                                                            const Action& refresh) {
+    const Ref<ShopSettings> settings = ShopManager::Settings();
+    const Ref<LiveEventData> event = settings ? settings->MockEvent() : nullptr;
     auto model = Make<ShopCategoryEventViewModel>();
     model->ShopCategory = info.Category();
-    model->Title = LocalizedString::FromText(info.Title());
+    model->Title = LocalizedString::FromText(event ? event->EventName() : info.Title());
     model->BackgroundImage = info.Background();
     model->HasExpirationDate = true;
-    model->ExpirationDate = static_cast<double>(ShopManager::Settings()->MockEventExpirationDate());
+    model->ExpirationDate = settings ? static_cast<double>(settings->MockEventExpirationDate()) : 0;
     model->ExpirationDateAction = refresh;
     model->SelectAction = select;
     model->Path = ToString(info.Category());

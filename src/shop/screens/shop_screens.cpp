@@ -70,7 +70,11 @@ void ShopScreenBackground::SetBackgroundImage(ShopOfferCategory category) {
                                  ToString(category));
         return;
     }
-    if (info->ScreenBackgroundS3Url().empty()) return _backgroundImage->SetEnabled(false);
+    if (info->ScreenBackgroundS3Url().empty()) {
+        _load.Dispose();
+        _showsPicture = false;
+        return _backgroundImage->SetEnabled(false);
+    }
     _backgroundImage->SetEnabled(true);
     std::string file = info->ScreenBackgroundS3Url();
     if (category == ShopOfferCategory::EventPacks) {
@@ -79,10 +83,15 @@ void ShopScreenBackground::SetBackgroundImage(ShopOfferCategory category) {
     }
     const std::string url = IContentBucket::Instance().UrlOf("/images/background_image/" + file);
     _load.Dispose();
+    // The picture shown stays until the new one arrives, and when it does not.
     _load = ImageLoader::Load(url)
+                .NoRestoringToInitialState()
                 .Into(ToTextureContainer(_backgroundImage))
-                .Subscribe([](bool) {},
-                           [url](const Error&) { Logs::Shop.Error().Write("Url " + url + " does not exist!"); });
+                .Subscribe([this](bool) { _showsPicture = true; },
+                           [this, url](const Error&) {
+                               Logs::Shop.Error().Write("Url " + url + " does not exist!");
+                               _backgroundImage->SetEnabled(_showsPicture);
+                           });
 }
 
 ShopAdapter::TemplateMap ShopAdapter::GetViewHolderByType() const {

@@ -62,6 +62,8 @@ private:
     Ref<SelectedShopCategory> _selectedShopCategory;
     Ref<Image> _backgroundImage;
     Subscription _load;
+    /// Whether a picture of the bucket shows, which a failed load leaves in place.
+    bool _showsPicture = false;
 };
 
 /// The cards of the selected category: small ones two to a row, and big, multiple and gigantic ones.

@@ -22,14 +22,15 @@ const IShopOfferContentDisplay* DisplayOf(const ShopOfferContent& content) {
     return ShopOfferContentExtensions::GetShopOfferContentDisplay(content.Type());
 }
 
-/// A sticker's three texts; an empty text is none, and a key of the translations is translated.
+/// A sticker's three texts, none without a sticker and empty where it has none; a key of the translations is
+/// translated.
 template <class Target>
 void FillSticker(const std::optional<ShopOfferSticker>& sticker, Target& target, auto url, auto title, auto text) {
     if (!sticker) return;
     const auto some = [](const std::string& value) {
-        return value.empty() ? OptionalText() : OptionalText(Translations::Find(value).value_or(value));
+        return OptionalText(value.empty() ? value : Translations::Find(value).value_or(value));
     };
-    target.*url = sticker->ImageUrl.empty() ? OptionalText() : OptionalText(sticker->ImageUrl);
+    target.*url = sticker->ImageUrl;
     target.*title = some(sticker->Title);
     target.*text = some(sticker->Text);
 }

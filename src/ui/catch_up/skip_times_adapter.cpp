@@ -99,8 +99,8 @@ std::vector<SkipTimeModel> SkipTimesAdapter::GetOptions() {
         if (options.empty()) options.push_back({SkipTimeType::Free, 0, kOrderFreeNotAvailable, duration});
     }
     for (const SkipTimeShop& item : skips.SkipTimesShop())
-        if (item.Remaining > 0)
-            options.push_back({SkipTimeType::Shop, item.Remaining, item.Order, item.Duration, 0, item.Id});
+        if (item.Remaining() > 0)
+            options.push_back({SkipTimeType::Shop, item.Remaining(), item.Order(), item.Duration(), 0, item.Id()});
     std::ranges::stable_sort(options, std::greater(), &SkipTimeModel::Order);
     return options;
 }

@@ -1,5 +1,6 @@
 #include "engine/art/sprite.h"
 #include "engine/assets/assets.h"
+#include "engine/core/date_time.h"
 #include "engine/core/strings.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
@@ -18,6 +19,7 @@
 #include "ui/framework/navigation/skeleton.h"
 #include "ui/framework/navigation/tooltips/tooltip_placement.h"
 #include "ui/framework/navigation/type_writer_effect.h"
+#include "ui/shell/post_load/relayn_state_factory.h"
 #include "ui/shell/screen_layer.h"
 
 namespace paxhaven {
@@ -434,6 +436,43 @@ TEST_F(ScreensTest, QueuedInformationRunsOneAtATimeByPriority) {
         EXPECT_EQ(ran, expected);
         showing.SetValue(false);
     }
+}
+
+// The conditions of the queue look at the stack and the clock each time they are asked.
+TEST_F(ScreensTest, QueuedInformationIsReadyOnTopOfItsStackAndExpiresOnTheUtcClock) {
+    using namespace RelaynStateFactory;
+    using enum RelaynStatus;
+    a->IsVisible(), c->IsVisible();  // They follow the stack from then on.
+    Ref<ScreenStack> stack;
+    Ref<ScreenElement> element;
+    const Condition onTop = GetScreenElementOnTop([&] { return stack; }, [&] { return element; });
+    EXPECT_EQ(onTop(), NotReady) << "neither is there";
+    element = b;
+    EXPECT_EQ(onTop(), NotReady) << "no stack";
+    stack = a->Stack();
+    EXPECT_EQ(onTop(), NotReady) << "an empty stack";
+    b->Open(ScreenLayer::Window);
+    EXPECT_EQ(onTop(), Ready);
+    c->Open(ScreenLayer::Popup);
+    EXPECT_EQ(onTop(), NotReady) << "under another";
+    EXPECT_EQ(GetScreenElementOnTop({}, [&] { return element; })(), NotReady);
+    EXPECT_EQ(ReadyWhenScreenElementOnTop(stack, c).GetState(), Ready);
+
+    RunFrames(2);
+    EXPECT_EQ(GetScreenElementsAreVisible({})(), NotReady);
+    EXPECT_EQ(GetScreenElementsAreVisible({a})(), NotReady);
+    EXPECT_EQ(GetScreenElementsAreVisible({a, c})(), Ready);
+
+    WallClock::SetTimeZone("Europe/Paris");
+    const RelaynState state = ExpiredFromTimeSpan(TimeSpan::FromSeconds(30));
+    WallClock::Advance(TimeSpan::FromSeconds(29));
+    EXPECT_EQ(state.GetState(), Ready);
+    WallClock::SetTimeZone("Asia/Tokyo");
+    EXPECT_EQ(state.GetState(), Ready) << "the local clock moved on by hours";
+    WallClock::Advance(TimeSpan::FromSeconds(1));
+    EXPECT_EQ(state.GetState(), Ready) << "30 s are not past 30 s";
+    WallClock::Advance(TimeSpan::FromSeconds(1));
+    EXPECT_EQ(state.GetState(), Expired);
 }
 
 }  // namespace

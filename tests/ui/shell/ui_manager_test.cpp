@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "airport/builder/catalog/ui_builder.h"
+#include "airport/camera/player_camera.h"
 #include "app/config/config_images.h"
 #include "economy/wallet/currency_manager.h"
 #include "economy/wallet/financial_operation.h"
@@ -28,6 +29,7 @@
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/framework/navigation/screen_stack.h"
 #include "ui/progression/level_up/level_up_popup.h"
+#include "ui/shell/post_load/relayn_state_factory.h"
 #include "ui/shell/screen_block_manager.h"
 #include "ui/shell/screen_config.h"
 #include "ui/shell/screen_layer.h"
@@ -483,6 +485,30 @@ TEST_F(Homepage, TheBuilderSendsTheBottomBarAwayAndTheHomepageComesBackHoweverIt
         EXPECT_EQ(bar->AnchoredPosition().y, 0) << way;
     }
     EXPECT_TRUE(TakeErrors().empty());
+}
+
+// What waits for the homepage opens over the whole view: it waits while the camera glides into the airport, even when
+// a window opened and closed meanwhile, and comes once the camera has arrived.
+TEST_F(Homepage, WhatWaitsForTheHomepageWaitsForTheCamerasArrival) {
+    SeeTheDaysCalendars();
+    const Ref<PlayerCamera>& camera = PlayerCamera::Instance();
+    camera->SwitchCameraToExteriorView(0.7F, 1);
+    std::vector<bool> runs;  // Whether the camera was gliding, at each run.
+    RelaynScheduler::Instance().Register({.IsRunningObservable =
+                                              [&] {
+                                                  runs.push_back(camera->IsSwitchingView().Value());
+                                                  return Observable<bool>::Return(false);
+                                              },
+                                          .Priority = 1'000'000,
+                                          .State = RelaynStateFactory::ReadyWhenHomepageOnTop()});
+    Ui().OpenPaxOverviewWindow();
+    RunFrames(3);
+    Ui().CloseAll();
+    RunFrames(3 * RelaynScheduler::FrameInterval);
+    ASSERT_TRUE(camera->IsSwitchingView().Value());
+    EXPECT_TRUE(runs.empty());
+    RunFrames(120);
+    EXPECT_EQ(runs, std::vector<bool>{false});
 }
 
 }  // namespace

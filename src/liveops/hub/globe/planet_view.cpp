@@ -180,6 +180,7 @@ void PlanetCameraRotation::Reset() {
     _deltaSlideDisposable = {};
     _rotationDamping = 0;
     _targetRotation = FromEuler(_defaultRotation);
+    _turning = true;
     _initialRotation = GetTransform().LocalRotation();
     _targetLatitude = _defaultRotation.x;
     _targetLongitude = _defaultRotation.y;
@@ -240,6 +241,7 @@ void PlanetCameraRotation::GoToRotationWithEarthCoordinates(float latitude, floa
     _initialRotation = GetTransform().LocalRotation();
     const auto [angle, done] = AngleBetween(_initialRotation, _targetRotation);
     if (done) return SetRotationWithEarthCoordinates(latitude, longitude);
+    _turning = true;
     const float duration =
         PlanetControllerConfig::Duration(_controllerConfig->RotationMode(), angle,
                                          _controllerConfig->AutoRotationSpeed(), _controllerConfig->AutoRotationTime());
@@ -248,6 +250,7 @@ void PlanetCameraRotation::GoToRotationWithEarthCoordinates(float latitude, floa
 
 void PlanetCameraRotation::SetRotationWithEarthCoordinates(float latitude, float longitude) {
     _targetRotation = kIdentity;
+    _turning = false;
     SetRotation(latitude, ConvertLongitude(longitude));
 }
 
@@ -261,6 +264,7 @@ void PlanetCameraRotation::TurnStep() {
     _rotationX = _targetLatitude;
     _rotationY = _targetLongitude;
     _targetRotation = kIdentity;
+    _turning = false;
 }
 
 // Zoom.

@@ -136,7 +136,7 @@ public:
     void SetRotation(float x, float y);
     void SetActive(bool active);
     const ReactiveProperty<bool>& IsBeingRotated() const { return _isBeingRotated; }
-    bool IsTurning() const { return _targetRotation != Quaternion(1, 0, 0, 0); }
+    bool IsTurning() const { return _turning; }
     static float ConvertLatitude(float latitude) { return latitude; }
     static float ConvertLongitude(float longitude) { return 180 - longitude; }
     Vector2 Angles() const { return {_rotationX, _rotationY}; }
@@ -165,6 +165,8 @@ private:
     float _rotationX = 0, _rotationY = 0;
     float _targetLatitude = 0, _targetLongitude = 0;
     Quaternion _targetRotation{1, 0, 0, 0}, _initialRotation{1, 0, 0, 0};
+    /// Apart from the target: a turn may well end at the identity, facing latitude 0, longitude 180.
+    bool _turning = false;
     float _remainingRotationDuration = 0, _totalRotationDuration = 0;
 };
 

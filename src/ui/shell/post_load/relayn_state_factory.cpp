@@ -22,9 +22,9 @@ RelaynStatus ReadyIf(bool ready) {
     return ready ? RelaynStatus::Ready : RelaynStatus::NotReady;
 }
 
-bool IsOnTop(const Ref<ScreenElement>& element) {
-    if (!element) return false;
-    const auto& entries = element->Stack()->Elements().Items();
+bool IsOnTop(const Ref<ScreenStack>& stack, const Ref<ScreenElement>& element) {
+    if (!stack || !element) return false;
+    const auto& entries = stack->Elements().Items();
     return !entries.empty() && entries.back().Screen == element;
 }
 
@@ -42,26 +42,51 @@ bool NewsToShow() {
 
 }  // namespace
 
-RelaynState RelaynStateFactory::ExpiredFromTimeSpan(TimeSpan span, RelaynState state) {
-    return state.Add([due = WallClock::UtcNow() + span] {
+// On the UTC clock: the local one jumps by an hour when summer time begins or ends.
+RelaynStateFactory::Condition RelaynStateFactory::GetExpiredTimeSpan(TimeSpan span) {
+    return [due = WallClock::UtcNow() + span] {
         return WallClock::UtcNow() > due ? RelaynStatus::Expired : RelaynStatus::Ready;
-    });
+    };
+}
+
+RelaynState RelaynStateFactory::ExpiredFromTimeSpan(TimeSpan span, RelaynState state) {
+    return state.Add(GetExpiredTimeSpan(span));
+}
+
+RelaynStateFactory::Condition RelaynStateFactory::GetScreenElementsAreVisible(
+    std::vector<Ref<ScreenElement>> elements) {
+    return [elements = std::move(elements)] {
+        return ReadyIf(std::ranges::any_of(elements, [](const auto& element) { return element->IsVisible().Value(); }));
+    };
 }
 
 RelaynState RelaynStateFactory::ReadyWhenScreenElementsAreVisible(std::vector<Ref<ScreenElement>> elements,
                                                                   RelaynState state) {
-    return state.Add([elements] {
-        return ReadyIf(std::ranges::any_of(elements, [](const auto& element) { return element->IsVisible().Value(); }));
-    });
+    return state.Add(GetScreenElementsAreVisible(std::move(elements)));
 }
 
-RelaynState RelaynStateFactory::ReadyWhenScreenElementOnTop(const Ref<ScreenElement>& element, RelaynState state) {
-    return state.Add([element] { return ReadyIf(IsOnTop(element)); });
+RelaynStateFactory::Condition RelaynStateFactory::GetScreenElementOnTop(Function<Ref<ScreenStack>()> stack,
+                                                                        Function<Ref<ScreenElement>()> element) {
+    return [stack = std::move(stack), element = std::move(element)] {
+        return ReadyIf(stack && element && IsOnTop(stack(), element()));
+    };
+}
+
+RelaynState RelaynStateFactory::ReadyWhenScreenElementOnTop(Function<Ref<ScreenStack>()> stack,
+                                                            Function<Ref<ScreenElement>()> element, RelaynState state) {
+    return state.Add(GetScreenElementOnTop(std::move(stack), std::move(element)));
+}
+
+RelaynState RelaynStateFactory::ReadyWhenScreenElementOnTop(const Ref<ScreenStack>& stack,
+                                                            const Ref<ScreenElement>& element, RelaynState state) {
+    return ReadyWhenScreenElementOnTop([stack] { return stack; }, [element] { return element; }, std::move(state));
 }
 
 RelaynState RelaynStateFactory::ReadyWhenHomepageOnTop(RelaynState state) {
-    return state.Add(
-        [] { return ReadyIf(UIManager::Instance() && IsOnTop(UIManager::Instance()->HomePageElement())); });
+    return ReadyWhenScreenElementOnTop(
+        [] { return UIManager::Instance() ? UIManager::Instance()->GetScreenStack() : Ref<ScreenStack>(); },
+        [] { return UIManager::Instance() ? UIManager::Instance()->HomePageElement() : Ref<ScreenElement>(); },
+        std::move(state));
 }
 
 RelaynState RelaynStateFactory::WhenWordOfTheDayIsReady(const Ref<WordOfTheDayParser>& parser, RelaynState state) {
@@ -77,16 +102,26 @@ RelaynState RelaynStateFactory::AfterTheNews(RelaynState state) {
 }
 
 /// Has the queue served at every change of the screen stack, once its target has been on top, and never while a replay
-/// of the time away runs: the start of one says so at once, so that a readiness seen just before it is not served
-/// during it. The end of a glide of the camera serves it too, for what waits for the camera to be still. Of two with
-/// one target, the later destroys the object of the earlier.
+/// of the time away runs or the player's camera glides from one view to another, as into the airport after its load:
+/// the start of a replay says so at once, so that a readiness seen just before it is not served during it, and the end
+/// of a glide serves it. Of two with one target, the later destroys the object of the earlier and takes its place.
 class RelaynTrigger final : public GameReadyBehaviour {
     REFLECTED(RelaynTrigger, GameReadyBehaviour);
 
     void OnGameReady() override {
+        OverridePreviousInstance();
+        RelaynScheduler::Instance().SubscribeToTriggers(TriggerReady()).AddTo(this);
+    }
+
+    void OnDestroy() override {
+        const auto found = _activeInstances->find(_target);
+        if (found != _activeInstances->end() && found->second == this) _activeInstances->erase(found);
+    }
+
+    // Left out of the map, the survivor of two would let a third subscribe beside it.
+    void OverridePreviousInstance() {
         const Ref<RelaynTrigger> previous = std::exchange((*_activeInstances)[_target], this);
         if (previous && previous != this) DestroyImmediate(&previous->GetSceneObject());
-        RelaynScheduler::Instance().SubscribeToTriggers(TriggerReady()).AddTo(this);
     }
 
     Observable<bool> TriggerReady() const {
@@ -97,11 +132,8 @@ class RelaynTrigger final : public GameReadyBehaviour {
             .AsUnit()
             .Merge(LightSimulation::SimulationIsRunning().SkipFirst().AsUnit())
             .Merge(cameraStill)
-            .SkipWhile([target = _target] { return !IsOnTop(target); })
-            .Select([] {
-                return !LightSimulation::SimulationIsRunning().Value() &&
-                       (!UIManager::Instance() || !UIManager::Instance()->IsSwitchingView());
-            });
+            .SkipWhile([stack = _screenStack, target = _target] { return !IsOnTop(stack, target); })
+            .Select([] { return !LightSimulation::SimulationIsRunning().Value() && !IsCameraGliding(); });
     }
 
     static inline Static<std::map<Ref<ScreenElement>, Ref<RelaynTrigger>>> _activeInstances;

@@ -28,14 +28,25 @@ struct RelaynExpirationTimeSpan {
     static inline const TimeSpan ReconnectionPopup = TimeSpan::FromMinutes(5);
 };
 
-/// The conditions under which an entry may be shown. Each function adds one to a state, by default to a new one.
+/// The conditions under which an entry may be shown. Each function named for readiness adds one to a state, by
+/// default to a new one; each named Get makes the condition alone.
 namespace RelaynStateFactory {
 
-/// The span counts from this call.
+using Condition = Function<RelaynStatus()>;
+
+/// Expired once the span has passed since this call.
+Condition GetExpiredTimeSpan(TimeSpan span);
 RelaynState ExpiredFromTimeSpan(TimeSpan span, RelaynState state = {});
-/// Any one of them will do.
+/// Ready while any one of them is visible; never without any.
+Condition GetScreenElementsAreVisible(std::vector<Ref<ScreenElement>> elements);
 RelaynState ReadyWhenScreenElementsAreVisible(std::vector<Ref<ScreenElement>> elements, RelaynState state = {});
-RelaynState ReadyWhenScreenElementOnTop(const Ref<ScreenElement>& element, RelaynState state = {});
+/// Ready while the element is the screen of the stack's last entry. Both are asked for at each look, and either may be
+/// none, which is never ready.
+Condition GetScreenElementOnTop(Function<Ref<ScreenStack>()> stack, Function<Ref<ScreenElement>()> element);
+RelaynState ReadyWhenScreenElementOnTop(Function<Ref<ScreenStack>()> stack, Function<Ref<ScreenElement>()> element,
+                                        RelaynState state = {});
+RelaynState ReadyWhenScreenElementOnTop(const Ref<ScreenStack>& stack, const Ref<ScreenElement>& element,
+                                        RelaynState state = {});
 /// Never ready outside an airport.
 RelaynState ReadyWhenHomepageOnTop(RelaynState state = {});
 /// Ready once the word of the day's pages are parsed and a scene can show them.
