@@ -2,6 +2,7 @@
 #include "engine/scene/transform.h"
 #include "simulation/apron/apron_navigation.h"
 #include "simulation/navigation/apron_navigation_agent.h"
+#include "simulation/navigation/bezier_spline.h"
 #include "support/engine_test.h"
 
 namespace paxhaven {
@@ -80,6 +81,96 @@ TEST_F(Navigation, TimeIsCarriedFromLegToLegWhateverTheStep) {
         EXPECT_TRUE(agent.Actualize(16));
         EXPECT_NEAR(agent.Position().x, 160, 0.01);
     }
+}
+
+TEST_F(Navigation, AnAgentOnItsConnectorJoinsTheGraphAtOnceAndSaysSo) {
+    std::vector<std::string> said;
+    const LogListener listener([&](const LogEntry& entry) {
+        if (entry.message.find(" [test] ") != std::string::npos && entry.message.find("Agent") != std::string::npos)
+            said.push_back(entry.message.substr(entry.message.find(" [test] ") + 8));
+    });
+    agent.Init(2, 0.1F, {0, 0, 0}, "test");
+    said.clear();
+    agent.SetOnGraph(lane[0], lane[0]->ConnectorsIn()[0]);
+    EXPECT_EQ(agent.State(), ApronAgentState::WaitingOnGraph);
+    EXPECT_EQ(said,
+              (std::vector<std::string>{
+                  "Set on graph on chunk (20.00, 0.00, 0.00), starting at the apronConnector (0.00, 0.00, "
+                  "0.00).\n",
+                  "State=JoiningGraph\n",
+                  "Set Move Towards Starting Connector apronConnector (0.00, 0.00, 0.00).|\nCurrent position: "
+                  "(0.00, 0.00, 0.00).\nRemaining distance to starting Connector: 0\nDistance to target is: 0.1\n",
+                  "State=WaitingOnGraph\n",
+              }));
+}
+
+TEST_F(Navigation, AStepWithoutACurveGoesStraightToItsExitAndTellsEachLeg) {
+    gate->open = true;
+    std::vector<std::string> said;
+    const LogListener listener([&](const LogEntry& entry) {
+        const std::string_view prefix = " [MoveAlongTrajectory ] ";
+        if (const auto at = entry.message.find(prefix); at != std::string::npos) {
+            said.push_back(entry.message.substr(at + prefix.size(), entry.message.size() - at - prefix.size() - 1));
+        }
+    });
+    SetOff(-10);
+    agent.Actualize(5.5F);
+    EXPECT_NEAR(agent.Position().x, 1, 0.01);
+    // It reaches the graph at the step's entry, so the first leg is skipped.
+    EXPECT_EQ(said, (std::vector<std::string>{
+                        "Start movement along trajectory from apronConnector (0.00, 0.00, 0.00) to apronConnector "
+                        "(40.00, 0.00, 0.00) starting at (0.00, 0.00, 0.00).",
+                        "Current Target is : ConnectorStart",
+                        "Go to next target SplineStart",
+                        "No spline set, we go straight to the end!",
+                        "Current Target is : ConnectorEnd",
+                        "Set MoveTowardsBehaviour from (0.00, 0.00, 0.00) to (40.00, 0.00, 0.00)",
+                    }));
+}
+
+TEST_F(Navigation, ATwoWayCurveEnteredAtItsSecondEndIsTravelledFromItsEndToItsStart) {
+    // A bend from (0, 0, 500) to (40, 0, 500), entered at its east end, then a lane going west.
+    const auto bend = SceneObject::Create("Bend", root);
+    bend->GetTransform().SetPosition({20, 0, 500});
+    const auto connector = [&](const Ref<SceneObject>& parent, Vector3 position) {
+        const auto child = SceneObject::Create("Connector", parent);
+        child->GetTransform().SetPosition(position);
+        return child->AddComponent<ApronConnectorHolder>();
+    };
+    const auto curve = bend->AddComponent<BezierSpline>();
+    curve->points = {{-18, 0, 0}, {-10, 0, 10}, {10, 0, 10}, {18, 0, 0}};
+    bend->AddComponent<Trajectory>()->Set(connector(bend, {0, 0, 500}), curve, connector(bend, {40, 0, 500}), true);
+    const auto bendHolder = bend->AddComponent<ApronChunkNavigationHolder>();
+    bendHolder->Set(ApronLayer::Taxiway, ApronLayer::Taxiway, {});
+    const Chunk east = bendHolder->GetApronChunk(), west = Lay({0, 0, 500}, {-40, 0, 500});
+    const ApronConnectivity connectivity({east, west}, {-100, 400, 200, 200});
+
+    std::vector<std::string> said;
+    const LogListener listener([&](const LogEntry& entry) {
+        if (entry.message.find("MoveAlongTrajectory") != std::string::npos) said.push_back(entry.message);
+    });
+    const Ptr<ApronConnector> entry = east->ConnectorsIn()[1];
+    agent.Init(2, 0.1F, entry->Position(), "test");
+    agent.SetOnGraph(east, entry);
+    ASSERT_TRUE(agent.SetPath({east, west}, west->ConnectorsOut()[0]));
+    agent.Actualize(3);
+    EXPECT_LT(agent.Position().x, 38);
+    EXPECT_GT(agent.Position().z, 500.5F);
+    // Past the bend's west end, on the lane.
+    agent.Actualize(30);
+    EXPECT_LT(agent.Position().x, -1);
+    EXPECT_NEAR(agent.Position().z, 500, 0.01);
+
+    ASSERT_GE(said.size(), 5U);
+    EXPECT_TRUE(
+        said[0].ends_with("Start movement backward  along trajectory from apronConnector (40.00, 0.00, 500.00) "
+                          "to apronConnector (0.00, 0.00, 500.00) starting at (40.00, 0.00, 500.00).\n"))
+        << said[0];
+    EXPECT_TRUE(std::ranges::any_of(said, [](const std::string& line) {
+        return line.ends_with(
+            "Set MoveAlongSplineBehaviour Spline((2.00, 0.00, 500.00), (38.00, 0.00, 500.00)) "
+            "backward=true.\n");
+    }));
 }
 
 TEST_F(Navigation, AClosedRuleStopsEvenALongMoveAndAWarpAtItsEntry) {

@@ -25,16 +25,15 @@ void ApronNavigationAgent::Init(float speed, float distanceToTarget, Vector3 pos
 }
 
 void ApronNavigationAgent::SetOnGraph(const Ptr<ApronChunkNavigation>& chunk, const Ptr<ApronConnector>& connector) {
-    kLog.Write(" [{}] Set on graph on chunk {}, starting at the apronConnector {}.", _name, chunk->Position(),
-               connector->Position());
+    kLog.Write(" [{}] Set on graph on {}, starting at the {}.", _name, chunk->ToString(), connector->ToString());
+    SetState(ApronAgentState::JoiningGraph);
     MoveStraightTo(connector->Position());
     const float remaining = _straightMove->GetRemainingDistance();
     kLog.Write(
         " [{}] Set Move Towards Starting Connector {}.|\nCurrent position: {}.\nRemaining distance to starting "
         "Connector: {}\nDistance to target is: {}",
-        _name, connector->Position(), _position, remaining, _distanceToTarget);
-    const bool isThere = remaining <= _distanceToTarget;
-    SetState(isThere ? ApronAgentState::WaitingOnGraph : ApronAgentState::JoiningGraph);
+        _name, connector->ToString(), _position, remaining, _distanceToTarget);
+    if (remaining <= _distanceToTarget) SetState(ApronAgentState::WaitingOnGraph);
     _moveAlongPath.Warp(chunk, connector);
 }
 
@@ -143,8 +142,14 @@ std::span<const Ptr<ApronChunkNavigation>> ApronNavigationAgent::RemainingPath()
 }
 
 const PathChunk* ApronNavigationAgent::CurrentTrajectory() const {
-    const int index = CurrentPathIndex();
-    return index >= 0 && index < std::ssize(_pathTrajectories) ? &_pathTrajectories[index] : nullptr;
+    const int index = CurrentPathIndex(), count = static_cast<int>(_pathTrajectories.size());
+    if (count == 0 || index == count) return nullptr;
+    if (index < 0 || index > count) {
+        kLog.Error().Write(" [{}] Trying to access to CurrentTrajectory with invalid index: {} / {}", _name, index,
+                           count);
+        return nullptr;
+    }
+    return &_pathTrajectories[index];
 }
 
 float ApronNavigationAgent::GetRemainingDistance() const {

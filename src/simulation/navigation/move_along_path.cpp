@@ -6,7 +6,19 @@
 
 namespace paxhaven {
 
+namespace {
+
+/// Every line of the step mover bears its name.
+LogLine StepLog(LogLine line = navigation::Logs::Movement.Line()) {
+    return line.Append(" [MoveAlongTrajectory ] ");
+}
+
+}  // namespace
+
 void MoveAlongTrajectory::StartMovement(const PathChunk& step, Vector3 position, float epsilon) {
+    StepLog().Write("Start movement{} along trajectory from {} to {} starting at {}.",
+                    step.TrajectoryIsBackward() ? " backward " : "", step.EntryConnectorFromCurrentChunk->ToString(),
+                    step.ExitConnectorFromNextChunk->ToString(), position);
     _step = step;
     _movementSpline = step.Trajectory ? step.Trajectory->Spline : nullptr;
     _position = position;
@@ -15,6 +27,10 @@ void MoveAlongTrajectory::StartMovement(const PathChunk& step, Vector3 position,
 }
 
 MoveResult MoveAlongTrajectory::Move(float speed, float deltaTime) {
+    if (!_currentMoveBehaviour) {
+        StepLog(navigation::Logs::Movement.Warning()).Write("Moving along a trajectory without a move behaviour set");
+        return {_position, Vector3(0, 0, 1)};
+    }
     MoveResult result{_position, Vector3(0), deltaTime};
     while (result.Leftover > 0 && !HasReachEnd()) {
         result = _currentMoveBehaviour->Move(speed, result.Leftover);
@@ -32,21 +48,30 @@ Vector3 MoveAlongTrajectory::TargetPosition() const {
 
 void MoveAlongTrajectory::HeadFor(TargetPoint target) {
     _target = target;
-    if (HasReachEnd()) return;
+    if (_target == TargetPoint::End) return;
+    StepLog().Write("Current Target is : {}", ToString(target));
     if (glm::distance(_position, TargetPosition()) < _epsilonDistanceToTarget) {
         GoToNextTarget();
     } else if (target == TargetPoint::SplineEnd) {
+        // The flag is shown, not the curve's start a second time.
+        StepLog().Write("Set MoveAlongSplineBehaviour Spline({}, {}) backward={}.", _movementSpline->GetPoint(0),
+                        _movementSpline->GetPoint(1), _step.TrajectoryIsBackward());
         _currentMoveBehaviour =
             std::make_unique<MoveAlongSplineBehaviour>(_movementSpline, _step.TrajectoryIsBackward());
     } else {
+        StepLog().Write("Set {} from {} to {}", "MoveTowardsBehaviour", _position, TargetPosition());
         _currentMoveBehaviour = std::make_unique<MoveTowardsBehaviour>(_position, TargetPosition());
     }
 }
 
 void MoveAlongTrajectory::GoToNextTarget() {
-    const bool isStraight = _target == TargetPoint::ConnectorStart && !_movementSpline;
-    if (isStraight) navigation::Logs::Movement.Write("No spline set, we go straight to the end!");
-    HeadFor(isStraight ? TargetPoint::ConnectorEnd : static_cast<TargetPoint>(static_cast<int>(_target) + 1));
+    TargetPoint next = static_cast<TargetPoint>(static_cast<int>(_target) + 1);
+    StepLog().Write("Go to next target {}", ToString(next));
+    if ((next == TargetPoint::SplineStart || next == TargetPoint::SplineEnd) && !_movementSpline) {
+        StepLog().Write("No spline set, we go straight to the end!");
+        next = TargetPoint::ConnectorEnd;
+    }
+    HeadFor(next);
 }
 
 void MoveAlongPath::SetPath(NavigationPath path, float epsilon, Ptr<ApronConnector> targetConnector,

@@ -30,10 +30,10 @@ public:
     float GetRemainingDistance() const override {
         return _currentMoveBehaviour ? _currentMoveBehaviour->GetRemainingDistance() : 0;
     }
-    bool HasReachEnd() const { return _target == TargetPoint::End; }
+    bool HasReachEnd() const { return !_currentMoveBehaviour || _target == TargetPoint::End; }
 
 private:
-    enum class TargetPoint { ConnectorStart, SplineStart, SplineEnd, ConnectorEnd, End };
+    NESTED_ENUM(TargetPoint, ConnectorStart, SplineStart, SplineEnd, ConnectorEnd, End);
 
     Vector3 TargetPosition() const;
     void HeadFor(TargetPoint target);

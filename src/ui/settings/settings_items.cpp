@@ -5,6 +5,7 @@
 #include "economy/wallet/currency_manager.h"
 #include "engine/core/strings.h"
 #include "engine/input/desktop.h"
+#include "engine/locale/format.h"
 #include "engine/locale/translations.h"
 #include "engine/reactive/timers.h"
 #include "engine/reflect/reflect.h"
@@ -80,14 +81,17 @@ class SettingsSfxToggle final : public BaseToggle {
 };
 REFLECT(SettingsSfxToggle);
 
-/// The player id's copy button: there is nothing to copy while the game is played offline. The id itself is written by
-/// the row's UIPlayerIdText.
+/// The settings' player id row: "ID" and the id, and a button that copies it. Offline there is no id, so the text is
+/// empty and there is nothing to copy.
 class UISettingsItemPlayerID final : public Behaviour {
     REFLECTED(UISettingsItemPlayerID, Behaviour);
 
     void OnEnable() override {
         BackendManager::PlayerBackendId()
-            .Subscribe([this](const std::string& id) { _copyToClipboardButton->SetInteractable(!id.empty()); })
+            .Subscribe([this](const std::string& id) {
+                _playerID->SetText(id.empty() ? std::string() : Format("ID {0}", id));
+                _copyToClipboardButton->SetInteractable(!id.empty());
+            })
             .AddToOnDisable(this);
         _copyToClipboardButton->OnClick().Subscribe([] { Copy(); }).AddToOnDisable(this);
     }
@@ -97,9 +101,10 @@ class UISettingsItemPlayerID final : public Behaviour {
         UIManager::Instance()->OpenGenericFeedbackPopup(Translations::Translate("Menus/Settings/Copied"));
     }
 
+    Ref<Text> _playerID;
     Ref<Button> _copyToClipboardButton;
 };
-REFLECT(UISettingsItemPlayerID, _copyToClipboardButton);
+REFLECT(UISettingsItemPlayerID, _playerID, _copyToClipboardButton);
 
 /// Starts a new game, after a question.
 class UISettingsItemResetSave final : public BaseButton {

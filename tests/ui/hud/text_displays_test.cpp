@@ -1,5 +1,6 @@
 #include "engine/assets/assets.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/player/player_data.h"
 #include "platform/backend/backend_client.h"
@@ -25,6 +26,28 @@ TEST_F(TextDisplays, ThePlayersIdIsLabelledOnlyOnceTheBackendHasGivenOne) {
     EXPECT_EQ(text->GetText(), "Player ID: 7F3A19C2");
     BackendManager::UpdateLoginInfo({});
     EXPECT_EQ(text->GetText(), "");
+}
+
+// The settings' row writes "ID" and the id once the backend has given one; offline there is nothing to show or copy.
+TEST_F(TextDisplays, TheSettingsRowShowsTheIdOnceThereIsOne) {
+    WriteContent("test/player_id_row.prefab.yaml", R"(components:
+  UISettingsItemPlayerID: { _playerID: $id, _copyToClipboardButton: $copy }
+children:
+  - { id: id, name: id, components: { Text: {} } }
+  - { id: copy, name: copy, components: { Image: {}, Button: {} } }
+)");
+    const Ref<SceneObject> row = Instantiate(Assets::Load<SceneObject>("test/player_id_row"));
+    RunFrames(1);
+    const Ref<Text> text = row->Find("id")->GetComponent<Text>();
+    const Ref<Button> copy = row->Find("copy")->GetComponent<Button>();
+    EXPECT_EQ(text->GetText(), "");
+    EXPECT_FALSE(copy->IsInteractable());
+    BackendManager::UpdateLoginInfo({.PlayerId = "7F3A19C2"});
+    EXPECT_EQ(text->GetText(), "ID 7F3A19C2");
+    EXPECT_TRUE(copy->IsInteractable());
+    BackendManager::UpdateLoginInfo({});
+    EXPECT_EQ(text->GetText(), "");
+    TakeErrors();
 }
 
 // The profile's passenger figures follow the player's totals: the passengers grouped by thousands, and the share of
