@@ -41,6 +41,7 @@ namespace {
 namespace fs = std::filesystem;
 using enum ServiceCondition;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -173,6 +174,13 @@ TEST_F(Services, ABadArchiveTouchesNothing) {
     RunFrames(5);
     EXPECT_EQ(opened.parent_path(), DataFolder::Path());
     EXPECT_FALSE(fs::exists(opened) || fs::exists(DataFolder::Path() / "../evil.db"));
+
+    PutInCloud(CreateZip({{"notes.txt", "text"}}));
+    bool failed = false;
+    BackendClientUtils::DownloadAndOpenUserSave([](const fs::path&) {}, [&] { failed = true; });
+    RunFrames(5);
+    EXPECT_TRUE(failed);
+    EXPECT_THAT(TakeErrors(), ElementsAre("No database file found inside the ZIP!"));
 }
 
 TEST_F(Services, AnUploadThatFailsAtAnyStepLeavesNoCloudCopy) {
