@@ -352,6 +352,21 @@ TEST_F(Services, AClaimedAccountIsAConflictAndKeepingTheSaveMovesTheLink) {
     EXPECT_THAT(_log, Not(HasSubstr("local-player.")));
 }
 
+TEST_F(Services, NewsAndSegmentsAreAskedForAtOnceAndComeOnlyToThoseAlreadyWaiting) {
+    int answers = 0, lateAnswers = 0;
+    bool ended = false;
+    const auto news = BackendClientUtils::GetTitleNews(20);
+    news.Subscribe([&](const auto&) { ++answers; }, [&] { ended = true; }).Detach();
+    const auto segments = BackendClientUtils::GetPlayerSegments();
+    RunFrames(3);
+    news.Subscribe([&](const auto&) { ++lateAnswers; }).Detach();
+    segments.Subscribe([&](const auto&) { ++lateAnswers; }).Detach();
+    RunFrames(3);
+    EXPECT_EQ(answers, 1);
+    EXPECT_FALSE(ended);
+    EXPECT_EQ(lateAnswers, 0);
+}
+
 TEST_F(Services, OnlyTheAnswerToOurOwnBrowserRequestIsUsedAndItsCodeIsNeverLogged) {
     VelkorAuth::LaunchGoogleBrowserAuth();
     const std::string state = Split(Browser::LastUrl(), "&state=").at(1);
