@@ -367,6 +367,39 @@ TEST_F(Services, NewsAndSegmentsAreAskedForAtOnceAndComeOnlyToThoseAlreadyWaitin
     EXPECT_EQ(lateAnswers, 0);
 }
 
+TEST_F(Services, KeepingTheSaveAfterAGoogleConflictForceLinksOnlyOnceAFreshCodeHasCome) {
+    MakeSave();
+    Auth::Instance().SignInWithGoogle().Subscribe().Detach();
+    RunFrames(3);
+    LocalService::SetCondition("signin/RequestToken", Fail);
+    VelkorAuth::GoogleAuthKeepLocalSave();
+    RunFrames(5);
+    EXPECT_THAT(_log, Not(HasSubstr("Force link will now happen")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("unavailable")));
+    EXPECT_FALSE(InGameLoading::InProgress().Value());
+
+    LocalService::SetCondition("all", Ok);
+    Auth::Instance().SignInWithGoogle().Subscribe().Detach();
+    RunFrames(3);
+    VelkorAuth::GoogleAuthKeepLocalSave();
+    RunFrames(10);
+    EXPECT_THAT(_log, HasSubstr("Force link will now happen"));
+    EXPECT_FALSE(InGameLoading::InProgress().Value());
+}
+
+TEST_F(Services, ALimitedFacebookSignInThatEndsSignedOutFails) {
+    LocalService::SetCondition("signin/SignIn", Fail);
+    bool failed = false;
+    Auth::Instance()
+        .SignInWithFacebookLimited(FacebookPermissions::MinimumSignIn)
+        .Subscribe([](const std::string&) {}, [&](const Error&) { failed = true; })
+        .Detach();
+    RunFrames(3);
+    EXPECT_TRUE(failed);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Facebook's user is not logged in after authentication.")));
+    LocalService::SetCondition("all", Ok);
+}
+
 TEST_F(Services, OnlyTheAnswerToOurOwnBrowserRequestIsUsedAndItsCodeIsNeverLogged) {
     VelkorAuth::LaunchGoogleBrowserAuth();
     const std::string state = Split(Browser::LastUrl(), "&state=").at(1);
