@@ -8,6 +8,7 @@
 #include "airport/buildables/terminal/equipment_with_queue.h"
 #include "airport/buildables/views/buildable_view.h"
 #include "airport/builder/buildable_placer.h"
+#include "airport/builder/builder_area.h"
 #include "airport/builder/builder_engine.h"
 #include "airport/builder/catalog/builder_content_manager.h"
 #include "airport/builder/catalog/builder_figures.h"
@@ -41,6 +42,7 @@
 #include "simulation/equipment/engine_equipment_with_queue.h"
 #include "simulation/passengers/pax_density_map_generator.h"
 #include "simulation/utils/pathfinding.h"
+#include "support/engine_test.h"
 #include "support/sprite_shape.h"
 #include "ui/equipmentpopups/buildable_speed_up_popup.h"
 #include "ui/equipmentpopups/framework/equipment_popup_info_container.h"
@@ -69,6 +71,36 @@ protected:
         throw std::logic_error("no grid is drawn under " + held.BuildableId());
     }
 };
+
+using BuildZones = EngineTest;
+
+// Slots are laid along X only: a zone whose line runs along Z says so and keeps its slots.
+TEST_F(BuildZones, AZoneAlongZKeepsItsSlots) {
+    BuildableZone zone;
+    zone.BuildableZoneBounds = {Vector3(10, 0, 0), Vector3(3, 0, 3)};
+    zone.SnapPoint = Vector3(10, 0, 0);
+    zone.SetSlotPoints(2, 3);
+    EXPECT_THAT(zone.SlotPoints, testing::ElementsAre(Vector3(8, 0, 0), Vector3(10, 0, 0), Vector3(12, 0, 0)));
+
+    zone.SnapOnAxisZ = true;
+    zone.SetSlotPoints(1, 2);
+    EXPECT_EQ(zone.SlotPoints.size(), 3U);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("Trying to set slot points for Z axis, but Not Implemented Yet!"));
+}
+
+TEST_F(BuildZones, AZoneThatCannotBeShownIsReportedAndTheFailureGoesOn) {
+    const Ref<SceneObject> object = SceneObject::Create("Hall");
+    const Ref<BuilderArea> area = object->AddComponent<BuilderArea>();
+    BuildableZone broken;
+    area->Initialize(nullptr, nullptr, {}, {broken});
+    EXPECT_ANY_THROW(area->ShowBuildableZones(BuildableZoneType::EquipmentOfTheArea, *area));
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_THAT(errors,
+                testing::Contains(testing::HasSubstr(
+                    "Exception on SetBuildableZoneVisibility with buildable Hall on zone type EquipmentOfTheArea")));
+    // Another kind of zone is not looked at.
+    EXPECT_NO_THROW(area->ShowBuildableZones(BuildableZoneType::Ornament, *area));
+}
 
 TEST_F(Builder, NothingIsPutDownOnAnotherOrOutsideItsZoneAndThePlayerIsToldWhy) {
     using enum PlacementRefusal;

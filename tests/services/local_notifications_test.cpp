@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <cmath>
 
 #include "airport/buildables/buildable.h"
 #include "airport/building_test.h"
@@ -419,6 +420,45 @@ TEST_F(AnalyticsOfTheAirport, StepsCompletedAreReportedWithTheComponentAndStepsC
     RunFrames(1);
     EXPECT_EQ(Logged("achievement_step_completed").size(), 1U) << "gone with the analytics object";
     EXPECT_EQ(Logged("achievement_step_collected").size(), 2U) << "kept for the rest of the run";
+
+    // The next airport's analytics object reports a collected step once, not once more for each object before it.
+    Instantiate(Assets::Load<SceneObject>("services/analytics/analytics"));
+    RunFrames(1);
+    ASSERT_GE(achievements.size(), 3U);
+    completeAndCollect(achievements[2]);
+    RunFrames(1);
+    EXPECT_EQ(Logged("achievement_step_completed").size(), 2U);
+    EXPECT_EQ(Logged("achievement_step_collected").size(), 3U);
+}
+
+TEST_F(AnalyticsOfTheAirport, AServicesFiguresReachTheBackendAsTheTextsThatTheTelemetryShows) {
+    const AnalyticsParameters parameters =
+        CateringServiceNotationEvent({{"catering_completion", std::nanf("")}, {"catering_needed", 12}})
+            .FormatParameters();
+    ASSERT_EQ(parameters.size(), 3U);
+    const auto sent = [](const AnalyticsValue& value) {
+        Json json;
+        value.WriteTo(json);
+        return json;
+    };
+    EXPECT_EQ(sent(parameters[0].Value), Json("NaN")) << "not-a-number, which JSON cannot hold as a number";
+    EXPECT_EQ(sent(parameters[1].Value), Json("12"));
+    EXPECT_EQ(parameters[2].Name, "airport_id");
+}
+
+TEST_F(AnalyticsOfTheAirport, ALiveryUnlockNamesTheLiveryAndHowItCameAndNoAirportOfItsOwn) {
+    const AnalyticsParameters parameters = AircraftLiveryUnlockEvent({.LiveryId = "reef",
+                                                                      .AircraftId = "a320",
+                                                                      .AirlineId = "Universal",
+                                                                      .Type = "Universal",
+                                                                      .Origin = "objective"})
+                                               .FormatParameters();
+    std::vector<std::string> names;
+    for (const AnalyticsParameter& parameter : parameters) names.push_back(parameter.Name);
+    EXPECT_THAT(names, testing::ElementsAre("aircraft_livery_param", "aircraft_id", "airline_id",
+                                            "aircraft_livery_unlock_type", "aircraft_livery_unlock_origin",
+                                            "currency_id", "purchase_cost", "purchased_product"));
+    EXPECT_EQ(parameters[5].Value.Text(), "");
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 #include <fstream>
 #include <set>
 
+#include "app/config/airport_data.h"
 #include "app/content/game_data.h"
 #include "app/content/game_data_initializer.h"
 #include "app/content/remote_assets_initializer.h"
+#include "app/startup/airport.h"
 #include "app/startup/game_initialization_status.h"
 #include "app/startup/in_game_loading.h"
 #include "engine/assets/assets.h"
@@ -17,6 +19,7 @@
 #include "engine/io/zip.h"
 #include "engine/scene/engine.h"
 #include "foundation/failures/startup_exceptions.h"
+#include "platform/analytics/telemetry.h"
 #include "platform/links/app_links.h"
 #include "platform/local_service.h"
 #include "platform/remote/content_bucket.h"
@@ -24,6 +27,7 @@
 #include "services/ads/velkor_ad_manager.h"
 #include "services/analytics/events/account_events.h"
 #include "services/analytics/events/screen_events.h"
+#include "services/analytics/telemetry_initializer.h"
 #include "services/analytics/velkor_analytics.h"
 #include "services/backend/backend_manager.h"
 #include "services/backend/backend_shop.h"
@@ -309,6 +313,33 @@ TEST_F(Services, EventsWaitInOrderForTheTelemetry) {
     EXPECT_EQ(written(), "");
     GameInitializationStatus::TelemetryInitialized().SetValue(true);
     EXPECT_THAT(written(), testing::ContainsRegex(R"("flag","True".*"share","0.1".*store_link)"));
+}
+
+TEST_F(Services, AnAirportLeftSetWithoutTheMasterObjectIsNotTheEventsCurrentOne) {
+    GameInitializationStatus::TelemetryInitialized().SetValue(true);
+    Airport::Property().SetValue(Assets::Create<AirportData>("elsewhere"));
+    ASSERT_TRUE(Airport::Current());
+    VelkorAnalytics::LogEvent(CreditsDisplayedEvent());
+    const std::string written = TryReadFile(DataFolder::Path() / "analytics.jsonl").value_or("");
+    EXPECT_THAT(written, HasSubstr(R"("credits_displayed")"));
+    EXPECT_THAT(written, Not(HasSubstr("current_airport_id")));
+}
+
+TEST_F(Services, TheTelemetryIsReadyOnlyOnceItsServiceSaysSo) {
+    const auto initializer = FindObjectOfType<TelemetryInitializer>();
+    ASSERT_TRUE(initializer);
+    EXPECT_TRUE(initializer->IsTelemetryReady());
+    EXPECT_EQ(initializer->TelemetryApp(), &ITelemetry::Instance());
+
+    LocalService::SetCondition("telemetry/CheckDependencies", Fail);
+    Restart();
+    LogIn();
+    const auto failed = FindObjectOfType<TelemetryInitializer>();
+    ASSERT_TRUE(failed);
+    EXPECT_FALSE(failed->IsTelemetryReady());
+    EXPECT_EQ(failed->TelemetryApp(), nullptr);
+    EXPECT_FALSE(GameInitializationStatus::TelemetryInitialized().Value());
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("dependencies are not resolved")));
 }
 
 TEST_F(Services, ACouponCodeReachesNoRecordInTheClear) {

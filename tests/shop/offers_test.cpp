@@ -13,6 +13,7 @@
 #include "shop/filters/shop_offer_filters.h"
 #include "shop/repositories/shop_offer_repository.h"
 #include "shop/rules/shop_offer_extensions.h"
+#include "shop/shop_analytics.h"
 #include "shop/shop_test.h"
 
 namespace paxhaven {
@@ -520,6 +521,32 @@ TEST(OfferContent, GivesTheAmountItShowsAndACountStopsAtItsLimit) {
         EXPECT_EQ(content.MultipliedAmount(), given) << amount << " x" << multiplier;
         EXPECT_EQ(content.MultipliedCount(), count) << amount << " x" << multiplier;
     }
+}
+
+class ShopEvents : public ShopTest {};
+
+// The kinds of an offer reach the analytics as the names of their members; the current airport is the facade's to add.
+TEST_F(ShopEvents, AnOffersEventsCarryItsKindsByNameAndNoAirportOfTheirOwn) {
+    const ShopOfferList offers = Offers(R"({"id": "ad_dollars", "price_type": "ad", "category_list": ["dollars"],
+                                            "content": [{"id": "dollar", "type": "currency", "amount": 1000}]})");
+    ASSERT_EQ(offers.size(), 1U);
+    const ShopOffer& offer = *offers[0];
+    const auto named = [](const AnalyticsParameters& parameters) {
+        std::vector<std::pair<std::string, std::string>> pairs;
+        for (const AnalyticsParameter& each : parameters) pairs.emplace_back(each.Name, each.Value.Text());
+        return pairs;
+    };
+    const std::string category(ToString(offer.Category()));
+    using Pair = std::pair<std::string, std::string>;
+    EXPECT_THAT(named(ShopOfferClickedEvent(offer).FormatParameters()),
+                testing::ElementsAre(Pair("pack_id", "ad_dollars"), Pair("category_id", category)));
+    EXPECT_THAT(
+        named(OfferDisplayedEvent(offer).FormatParameters()),
+        testing::ElementsAre(Pair("pack_id", "ad_dollars"), testing::Key("pack_order"), Pair("category_id", category)));
+    EXPECT_THAT(named(ShopPurchaseEvent(offer, PurchaseOrigin::Airport).FormatParameters()),
+                testing::ElementsAre(Pair("purchased_shop_offer", "ad_dollars"), Pair("price_type", "Ad"),
+                                     testing::Key("purchase_cost"), testing::Key("currency_id"),
+                                     Pair("category_id", category), Pair("purchase_origin", "Airport")));
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 #include "airport/grid/grid.h"
 #include "airport/grid/grid_manager.h"
 #include "app/content/airport_extension_manager.h"
+#include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
+#include "foundation/failures/game_exceptions.h"
 #include "foundation/helpers/geometry/ground_geometry.h"
 
 namespace paxhaven {
@@ -36,6 +38,8 @@ void BuildableZone::SetSnapPoint() {
 }
 
 void BuildableZone::SetSlotPoints(float slotWidth, int count) {
+    // Slots are laid out along X only: a zone along Z keeps the slots it has rather than get them across its line.
+    if (SnapOnAxisZ) return Log::Error("Trying to set slot points for Z axis, but Not Implemented Yet!");
     SlotPoints.clear();
     for (int slot = 0; slot < count; ++slot) {
         SlotPoints.push_back(SnapPoint +
@@ -109,14 +113,25 @@ void BuilderArea::RemoveBuildableZones(const std::vector<Ref<SceneObject>>& zone
 }
 
 void BuilderArea::ShowBuildableZones(BuildableZoneType zoneType, const Component& buildable, bool drawn) {
-    for (const BuildableZone& zone : _buildableZones) {
-        if (zone.Type != zoneType) continue;
-        zone.BuildableZoneObject->SetActive(IsUnlocked(zone.RequiredExtension) && Allows(zone, buildable) &&
-                                            !IsTaken(zone));
-        if (const auto renderer = zone.BuildableZoneObject->GetComponentInChildren<MeshRenderer>())
-            renderer->SetEnabled(drawn);
-        // Over a floor painted with its hygiene, its edge still shows where the buildable may stand.
-        if (const auto outline = zone.BuildableZoneObject->Find(BuildableZone::kOutline)) outline->SetActive(!drawn);
+    try {
+        for (const BuildableZone& zone : _buildableZones) {
+            if (zone.Type != zoneType) continue;
+            zone.BuildableZoneObject->SetActive(IsUnlocked(zone.RequiredExtension) && Allows(zone, buildable) &&
+                                                !IsTaken(zone));
+            if (const auto renderer = zone.BuildableZoneObject->GetComponentInChildren<MeshRenderer>())
+                renderer->SetEnabled(drawn);
+            // Over a floor painted with its hygiene, its edge still shows where the buildable may stand.
+            if (const auto outline = zone.BuildableZoneObject->Find(BuildableZone::kOutline))
+                outline->SetActive(!drawn);
+        }
+    } catch (...) {
+        // The area's scene data is at fault, and the player's placement with it: support is told which.
+        const auto* held = dynamic_cast<const Buildable*>(&buildable);
+        DebugUtils::Report<SetBuildableZoneVisibilityCustomException>(
+            fmt::format("Exception on SetBuildableZoneVisibility with buildable {} on zone type {}",
+                        held ? held->UID() : buildable.GetSceneObject().Name(), ToString(zoneType)),
+            std::current_exception());
+        throw;
     }
 }
 

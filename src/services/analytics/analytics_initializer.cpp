@@ -13,6 +13,7 @@
 #include "app/config/equipment/upgrade_info.h"
 #include "app/startup/game_initialization_status.h"
 #include "economy/wallet/currency_info.h"
+#include "engine/core/statics.h"
 #include "engine/reflect/reflect.h"
 #include "foundation/player/player_data.h"
 #include "progression/achievements/achievement.h"
@@ -33,6 +34,8 @@
 namespace paxhaven {
 
 namespace {
+
+Static<Subscription> collectedSteps;
 
 std::string Decimal(std::int64_t value) {
     return std::to_string(value);
@@ -94,13 +97,12 @@ class AnalyticsInitializer final : public Behaviour {
                                           true);
             })
             .AddTo(this);
-        // Collected steps are reported for the rest of the run, even after this component is gone.
-        AchievementStep::OnCollect()
-            .Subscribe([](AchievementStep* step) {
-                VelkorAnalytics::LogEvent(AchievementStepCollectedEvent(step->GetAchievement().Id(), step->Objective()),
-                                          true);
-            })
-            .Detach();
+        // Collected steps are reported for the rest of the run, even after this component is gone. The run holds one
+        // such report: the component of the next airport takes it over, so that no step is reported twice.
+        *collectedSteps = AchievementStep::OnCollect().Subscribe([](AchievementStep* step) {
+            VelkorAnalytics::LogEvent(AchievementStepCollectedEvent(step->GetAchievement().Id(), step->Objective()),
+                                      true);
+        });
         if (const auto& airlines = PlayerAirlineManager::Instance()) {
             airlines->OnAirlineUnlock()
                 .Subscribe([](const Ptr<PlayerAirline>& airline) { OnAirlineUnlocked(*airline); })

@@ -3,6 +3,7 @@
 #include "app/config/airport_data.h"
 #include "app/startup/airport.h"
 #include "app/startup/game_initialization_status.h"
+#include "app/startup/game_master.h"
 #include "economy/wallet/currency_manager.h"
 #include "economy/wallet/player_level_manager.h"
 #include "engine/core/log.h"
@@ -32,7 +33,9 @@ void AddMandatoryParameters(AnalyticsParameters& parameters, bool includeAirport
     if (const auto& player = PlayerLevelManager::Instance())
         parameters.push_back({"player_level", std::to_string(player->CurrentLevel())});
     parameters.push_back({"game_version", std::to_string(Utils::ApplicationVersionAsInteger())});
-    if (includeAirportId && Airport::Current()) parameters.push_back({"current_airport_id", Airport::Current()->Id()});
+    // Without the master object no airport is in play, even one that a load left set.
+    if (includeAirportId && GameMaster::Instance() && Airport::Current())
+        parameters.push_back({"current_airport_id", Airport::Current()->Id()});
 }
 
 void AddCurrencies(AnalyticsParameters& parameters) {

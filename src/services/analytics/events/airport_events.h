@@ -96,11 +96,11 @@ struct AircraftLiveryUnlockEvent final : ListedEvent {
                                                  {"aircraft_livery_unlock_origin", unlock.Origin},
                                                  {"currency_id", unlock.CurrencyId},
                                                  {"purchase_cost", unlock.Cost},
-                                                 {"purchased_product", unlock.Product},
-                                                 AirportId()}) {}
+                                                 {"purchased_product", unlock.Product}}) {}
 };
 
-/// The events of the analytics initializer: each is its own parameters, then "airport_id".
+/// The events of the analytics initializer: each is its own parameters, then "airport_id". Every value goes as its
+/// text, numbers in decimal, so that the backend reads them as the telemetry does.
 class AirportFiguresEvent : public ListedEvent {
 protected:
     AirportFiguresEvent(std::string name, std::vector<Field> fields)
@@ -108,6 +108,7 @@ protected:
 
 private:
     static std::vector<Field> WithAirport(std::vector<Field> fields) {
+        for (Field& field : fields) field.Value = field.Value.Text();
         fields.push_back(AirportId());
         return fields;
     }
