@@ -1,8 +1,10 @@
 #include "shop/shop_settings.h"
 
+#include "economy/inventory/player_inventory.h"
 #include "engine/art/sprite.h"
 #include "engine/reflect/reflect.h"
 #include "liveops/events/live_event_data.h"
+#include "services/ads/ads_manager.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/shell/assets/sprite_loader.h"
 
@@ -18,7 +20,7 @@ REFLECT(SelectedShopOffer);
 REFLECT(ShopSettings, _screenStack, _screenElement, OPTIONAL(_screenLayer), OPTIONAL(_screenLayerToClose),
         _selectedCategory, _categories, OPTIONAL(_planetHubCategories), OPTIONAL(_useMockData),
         OPTIONAL(_mockEventExpirationDate), OPTIONAL(_mockEvent), _liveryDefaultConversion, OPTIONAL(_liveryPercentage),
-        _worksiteDefaultConversion, _buildableSkinDefaultConversion, _atlasIcons);
+        _worksiteDefaultConversion, _buildableSkinDefaultConversion, _atlasIcons, _adUnit, _inventory);
 
 Ref<LiveEventData> ShopSettings::MockEvent() const {
     if (!_liveEventData && _mockEvent.IsSet()) _liveEventData = _mockEvent.Load();

@@ -12,7 +12,9 @@
 
 namespace paxhaven {
 
+class AdUnit;
 class LiveEventData;
+class PlayerInventory;
 class ScreenElement;
 class ScreenStack;
 class Sprite;
@@ -76,6 +78,10 @@ public:
     float LiveryPercentage() const { return _liveryPercentage; }
     const CurrencyOperationInfo& WorksiteDefaultConversion() const { return _worksiteDefaultConversion; }
     const CurrencyOperationInfo& BuildableSkinDefaultConversion() const { return _buildableSkinDefaultConversion; }
+    /// The rewarded ad that an ad-priced offer plays.
+    const Ref<AdUnit>& AdUnit() const { return _adUnit; }
+    /// The inventory that the shop gives its items to.
+    const Ref<PlayerInventory>& Inventory() const { return _inventory; }
 
 private:
     Ref<ScreenStack> _screenStack;
@@ -93,6 +99,8 @@ private:
     CurrencyOperationInfo _liveryDefaultConversion, _worksiteDefaultConversion, _buildableSkinDefaultConversion;
     float _liveryPercentage = 0;
     ShopAtlasIcons _atlasIcons;
+    Ref<paxhaven::AdUnit> _adUnit;
+    Ref<PlayerInventory> _inventory;
 };
 
 }  // namespace paxhaven

@@ -116,6 +116,51 @@ TEST_F(Purchases, AWalletPurchaseNeedingNoBonusPaysGivesAndIsRecorded) {
     TakeErrors();
 }
 
+TEST_F(Purchases, TwoTapsOfOneCardBeforeItsBonusAnswersAreTwoPurchases) {
+    // The starter offer asks the backend for its bonus, which answers on a later frame: both taps are paid first.
+    const struct {
+        ServiceCondition bonus;
+        std::int64_t gems, dollars;
+        std::vector<bool> results;
+        std::size_t recorded;
+    } cases[] = {
+        {Ok, 10, 2000, {true, true}, 2},
+        {Fail, 30, 0, {false, false}, 0},
+    };
+    for (const auto& [bonus, gems, dollars, results, recorded] : cases) {
+        SCOPED_TRACE(ToString(bonus));
+        _results.clear();
+        const std::size_t before = ShopManager::History().EventsOf(ShopEventType::Purchase).size();
+        LocalService::SetCondition("backend/PurchaseBonusV2", bonus);
+        CurrencyManager::SetAmount(CurrencyType::HardCurrency, 30);
+        CurrencyManager::SetAmount(CurrencyType::Dollar, 0);
+        const Action tap =
+            ShopPurchaseUtils::GetPurchaseProcessAction(ShopManager::Data().Value()->GetOffer("starter_dollars"));
+        tap();
+        tap();
+        RunFrames(10);
+        EXPECT_EQ(_results, results);
+        EXPECT_EQ(Gems(), gems) << "each payment is given for or comes back";
+        EXPECT_EQ(Dollars(), dollars);
+        EXPECT_EQ(ShopManager::History().EventsOf(ShopEventType::Purchase).size(), before + recorded);
+    }
+    TakeErrors();
+}
+
+TEST_F(Purchases, AFailedWalletRunGivesBackOnlyWhatTheWalletTook) {
+    // A price below zero takes nothing from the wallet, so its failed bonus has nothing to give back.
+    const ShopOfferList offers = Offers(R"({"id": "starter_below_zero", "category_list": ["first_purchase"],
+        "price": {"amount": -5, "currency": "hard_currency"},
+        "content": [{"id": "dollar", "type": "currency", "amount": 1000}]})");
+    LocalService::SetCondition("backend/PurchaseBonusV2", Fail);
+    CurrencyManager::SetAmount(CurrencyType::HardCurrency, 30);
+    ShopPurchaseUtils::GetPurchaseProcessAction(offers[0])();
+    RunFrames(10);
+    EXPECT_THAT(_results, ElementsAre(false));
+    EXPECT_EQ(Gems(), 30);
+    TakeErrors();
+}
+
 struct Cut {
     std::string name, offer;
     /// What misbehaves at the first attempt, and how.

@@ -4,6 +4,7 @@
 
 #include "airlines/liveries/buildable_skin.h"
 #include "airlines/liveries/livery.h"
+#include "airlines/liveries/player_livery_manager.h"
 #include "app/config/equipment/vehicle_info.h"
 #include "app/content/game_data.h"
 #include "economy/inventory/player_inventory.h"
@@ -178,6 +179,23 @@ TEST_F(ShopInTheGame, WhatThePlayerHasAlreadyComesAsItsWorthInCurrency) {
     EXPECT_EQ(contentOf("worksite_storeroom").Type(), ShopOfferContentType::Currency);
     ShopPurchaseGranter::GrantPurchase(*ShopManager::Data().Value()->GetOffer("worksite_storeroom"));
     EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Dollar), dollars + 5000);
+}
+
+// The hangar and the unlock conditions show the models of the inventory anew when told that one was unlocked.
+TEST_F(ShopInTheGame, AnAircraftIsAddedOnceWhateverTheAmountAndTheHangarIsTold) {
+    int told = 0;
+    const Subscription listening = PlayerLiveryManager::Instance().OnUnlock.AsObservable().Subscribe([&] { ++told; });
+    const Ref<Livery> aircraft = GameData::GetAircraftLivery("coralwing_brenna_60");
+    ASSERT_TRUE(aircraft);
+    PlayerInventory::Get().Aircraft->Remove(*aircraft);
+    const int before = PlayerInventory::Get().Aircraft->Items().Count();
+    ShopPurchaseGranter::GrantPurchaseItem("Aircraft:coralwing_brenna_60", 3);
+    EXPECT_TRUE(PlayerInventory::Get().Aircraft->Contains(*aircraft));
+    EXPECT_EQ(PlayerInventory::Get().Aircraft->Items().Count(), before + 1);
+    EXPECT_EQ(told, 1);
+    ShopPurchaseGranter::GrantPurchaseItem("Aircraft:nowhere", 1);
+    EXPECT_EQ(told, 1);
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Aircraft with id nowhere was not found.")));
 }
 
 TEST_F(ShopInTheGame, AVehicleWithAMinimumLevelRaisesItsKindToThatLevel) {

@@ -32,6 +32,7 @@
 #include "shop/purchase/shop_purchase_process.h"
 #include "shop/rules/shop_offer_extensions.h"
 #include "shop/shop_manager.h"
+#include "shop/shop_settings.h"
 #include "simulation/core/game_engine_buildable_manager.h"
 #include "simulation/upgrades/global_upgrade_manager.h"
 #include "ui/framework/navigation/relayn.h"
@@ -81,6 +82,11 @@ void GrantCurrency(const Ref<CurrencyInfo>& currency, std::int64_t amount) {
     CurrencyManager::AddAmount(FinancialOperation(CurrencyExtension::ToFinancialOperationId(currency->Type()), currency,
                                                   amount, FinancialOperationCategory::Default, true),
                                currency->Id());
+}
+
+/// The inventory that the shop's settings give their items to.
+PlayerInventory& Inventory() {
+    return *ShopSettings::Instance().Inventory();
 }
 
 Ptr<PlayerAirline> AirlineOf(const std::string& id) {
@@ -230,7 +236,7 @@ private:
     static bool Grant(const std::string& id, int amount, std::optional<int> minimumLevel) {
         const Ref<VehicleInfo> vehicle = GameData::GetVehicleInfo(id);
         if (!vehicle) return Missing("Vehicle", id);
-        PlayerInventory::Get().Vehicles->Add(*vehicle, amount);
+        Inventory().Vehicles->Add(*vehicle, amount);
         if (!minimumLevel || *minimumLevel < 2) return true;
         if (const Ptr<EngineVehicleLevel> level =
                 GlobalUpgradeManager::TryFindEngineVehicleUpgrade(vehicle->GetVehicleType())) {
@@ -252,7 +258,7 @@ std::vector<std::unique_ptr<IShopPurchaseGranter>> CreateGranters() {
             return true;
         }
         for (int each = 0; each < amount; ++each) {
-            PlayerLiveryManager::Instance().UnlockLivery(livery, PlayerInventory::Get());
+            PlayerLiveryManager::Instance().UnlockLivery(livery, Inventory());
             PlayerLiveryManager::EventOnBuyLivery(*livery, "aircraft_livery_unlock_shop_item", id);
         }
         return true;
@@ -273,13 +279,15 @@ std::vector<std::unique_ptr<IShopPurchaseGranter>> CreateGranters() {
     granters.push_back(Make("Aircraft:", T::Aircraft, [](const std::string& id, int, const ShopOfferContent&) {
         const Ref<Livery> aircraft = GameData::GetAircraftLivery(id);
         if (!aircraft) return Missing("Aircraft", id);
-        PlayerInventory::Get().Aircraft->Add(*aircraft);
+        Inventory().Aircraft->Add(*aircraft);
+        // The hangar and the unlock conditions read the new model from the inventory when told.
+        PlayerLiveryManager::Instance().OnUnlock.Trigger();
         return true;
     }));
     granters.push_back(Make("Buildable:", T::Buildable, [](const std::string& id, int amount, const ShopOfferContent&) {
         const Ref<BuildableConfiguration> buildable = FindById(GameData::AllBuildableConfigurations(), id);
         if (!buildable) return Missing("Buildable", id);
-        PlayerInventory::Get().Buildables->Add(*buildable, amount);
+        Inventory().Buildables->Add(*buildable, amount);
         return true;
     }));
     granters.push_back(std::make_unique<Workers>("deliverer", T::Deliverer, WorkerType::TemporaryInterior,
@@ -287,14 +295,14 @@ std::vector<std::unique_ptr<IShopPurchaseGranter>> CreateGranters() {
     granters.push_back(Make("Blueprint:", T::Blueprint, [](const std::string& id, int, const ShopOfferContent&) {
         const Ref<Blueprint> blueprint = GameData::GetBlueprint(id);
         if (!blueprint) return Missing("Buildable", id);
-        PlayerInventory::Get().Blueprints->Add(*blueprint);
+        Inventory().Blueprints->Add(*blueprint);
         return true;
     }));
     granters.push_back(
         Make("BuildableSkin:", T::BuildableSkin, [](const std::string& id, int, const ShopOfferContent&) {
             const Ref<BuildableSkin> skin = GameData::GetBuildableSkin(id);
             if (!skin) return Missing("Buildable", id);
-            PlayerInventory::Get().BuildableSkins->Add(*skin);
+            Inventory().BuildableSkins->Add(*skin);
             return true;
         }));
     granters.push_back(std::make_unique<Workers>("worker", T::Worker, WorkerType::TemporaryExterior,

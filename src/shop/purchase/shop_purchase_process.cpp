@@ -92,37 +92,47 @@ void ShopPurchaseProcess::Trigger() {
     ShowLoading();
     OnBeforePurchase();
     const auto self = shared_from_this();
+    const RunId run = _currentRun = ++_lastRun;
     const auto paid = std::make_shared<bool>(false);
     Subscription purchase = Purchase().Subscribe([paid](const Unit&) { *paid = true; },
-                                                 [self](const Error& failure) {
+                                                 [self, run](const Error& failure) {
+                                                     self->_currentRun = run;
                                                      if (self->IsPurchaseException(failure))
                                                          self->OnPurchaseError(failure);
                                                      self->Fail(failure);
                                                  },
-                                                 [self, paid] {
+                                                 [self, paid, run] {
                                                      if (!*paid) return HideLoading();
-                                                     self->BonusStep();
+                                                     self->BonusStep(run);
                                                  });
     // A payment from the wallet ends at once, and its bonus step already holds the slot.
     if (!purchase.IsActive()) return;
-    ShopManager::Runs().Add(purchase.Share());
-    _purchaseProcess = std::move(purchase);
+    Keep(std::move(purchase));
+}
+
+void ShopPurchaseProcess::Keep(Subscription run) {
+    ShopManager::Runs().Add(run.Share());
+    // A run still under way was paid for: it ends in its own success or failure, and only the shop manager's end
+    // cuts it short.
+    ShopManager::Runs().Add(std::exchange(_purchaseProcess, std::move(run)));
 }
 
 void ShopPurchaseProcess::RetryDoubleRewardOrClaimFirstPurchase() {
-    BonusStep();
+    BonusStep(++_lastRun);
 }
 
-void ShopPurchaseProcess::BonusStep() {
+void ShopPurchaseProcess::BonusStep(RunId run) {
     const auto self = shared_from_this();
     const auto answer = std::make_shared<std::optional<ServerFunctionResult>>();
     Subscription bonus = DoubleRewardOrClaimFirstPurchaseObservable().Subscribe(
         [answer](const ServerFunctionResult& result) { *answer = result; },
-        [self](const Error& failure) {
+        [self, run](const Error& failure) {
+            self->_currentRun = run;
             self->OnDoubleRewardOrClaimFirstPurchaseError(failure);
             self->Fail(failure);
         },
-        [self, answer] {
+        [self, answer, run] {
+            self->_currentRun = run;
             try {
                 if (!*answer) {
                     const std::string text =
@@ -140,8 +150,7 @@ void ShopPurchaseProcess::BonusStep() {
             self->Succeed();
         });
     if (!bonus.IsActive()) return;
-    ShopManager::Runs().Add(bonus.Share());
-    _purchaseProcess = std::move(bonus);
+    Keep(std::move(bonus));
 }
 
 Observable<ServerFunctionResult> ShopPurchaseProcess::DoubleRewardOrClaimFirstPurchaseObservable() const {
@@ -358,7 +367,7 @@ void IAPPurchaseProcess::OnBonusStepFailed(const Error&) {
 
 Observable<Unit> InGameCurrencyPurchaseProcess::Purchase() {
     const auto self = std::static_pointer_cast<InGameCurrencyPurchaseProcess>(shared_from_this());
-    return Observable<Unit>::Defer([self] {
+    return Observable<Unit>::Defer([self, run = CurrentRun()] {
         const ShopOffer& offer = *self->Offer();
         const std::string code = offer.Price() ? offer.Price()->Currency : "";
         const Ref<CurrencyInfo> info = CurrencyManager::GetInfo(code);
@@ -372,7 +381,8 @@ Observable<Unit> InGameCurrencyPurchaseProcess::Purchase() {
         CurrencyManager::Remove(FinancialOperation(ShopOfferExtensions::GetFinancialOperationId(offer), info, amount,
                                                    FinancialOperationCategory::Default, true),
                                 offer.Id());
-        self->_paid = {info, amount};
+        // The wallet takes no negative amount, and what it did not take is not given back.
+        if (amount > 0) self->_paid[run] = {info, amount};
         return Observable<Unit>::Return();
     });
 }
@@ -385,13 +395,26 @@ void InGameCurrencyPurchaseProcess::OnPurchaseError(const Error& failure) {
     Logs::Shop.Error().Write("In-game currency purchase failed with error: {0}", MessageOf(failure));
 }
 
+void InGameCurrencyPurchaseProcess::OnSuccess() {
+    _paid.erase(CurrentRun());
+    ShopPurchaseProcess::OnSuccess();
+}
+
+void InGameCurrencyPurchaseProcess::OnError(const Error& failure) {
+    // A run that fails after its payment has given nothing for it: the payment comes back.
+    if (const auto paid = _paid.find(CurrentRun()); paid != _paid.end()) {
+        const auto [info, amount] = paid->second;
+        _paid.erase(paid);
+        CurrencyManager::AddAmount(FinancialOperation(ShopOfferExtensions::GetFinancialOperationId(*Offer()), info,
+                                                      amount, FinancialOperationCategory::Default, true),
+                                   Offer()->Id());
+    }
+    ShopPurchaseProcess::OnError(failure);
+}
+
 void InGameCurrencyPurchaseProcess::OnBonusStepFailed(const Error&) {
-    // Nothing was given for the payment: it comes back, and a retry buys the offer anew.
-    if (!_paid) return;
-    const auto [info, amount] = *std::exchange(_paid, std::nullopt);
-    CurrencyManager::AddAmount(FinancialOperation(ShopOfferExtensions::GetFinancialOperationId(*Offer()), info, amount,
-                                                  FinancialOperationCategory::Default, true),
-                               Offer()->Id());
+    // The payment comes back as the run ends, so a retry buys the offer anew.
+    if (_paid.find(CurrentRun()) == _paid.end()) return;
     if (auto popup = ShopManager::TransactionError().Value(); popup && popup->ActionToProcess) {
         const auto self = shared_from_this();
         popup->ActionToProcess = [self] { self->Trigger(); };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -77,10 +78,15 @@ protected:
     virtual void OnBonusStepFailed(const Error& failure);
     static void HideLoading();
 
-    Subscription& Run() { return _purchaseProcess; }
+    /// Each Trigger and each retry is a run of its own; several may be under way at once.
+    using RunId = std::uint64_t;
+    /// The run whose step is being handled: valid in Purchase and in the steps that follow it.
+    RunId CurrentRun() const { return _currentRun; }
 
 private:
-    void BonusStep();
+    void BonusStep(RunId run);
+    /// The latest run holds the slot; the one it replaces goes on, under the shop manager alone.
+    void Keep(Subscription run);
     Observable<ServerFunctionResult> DoubleRewardOrClaimFirstPurchaseObservable() const;
     void OnDoubleRewardOrClaimFirstPurchaseSuccess(const ServerFunctionResult& result);
     void OnDoubleRewardOrClaimFirstPurchaseError(const Error& failure);
@@ -90,6 +96,7 @@ private:
 
     Ptr<ShopOffer> _offer;
     Subscription _purchaseProcess;
+    RunId _lastRun = 0, _currentRun = 0;
 };
 
 /// Paid by watching a rewarded ad.
@@ -136,9 +143,12 @@ private:
     Observable<Unit> Purchase() override;
     bool IsPurchaseException(const Error& failure) const override;
     void OnPurchaseError(const Error& failure) override;
+    void OnSuccess() override;
+    void OnError(const Error& failure) override;
     void OnBonusStepFailed(const Error& failure) override;
 
-    std::optional<std::pair<Ref<CurrencyInfo>, std::int64_t>> _paid;
+    /// What each run under way has paid and not yet been given for.
+    std::map<RunId, std::pair<Ref<CurrencyInfo>, std::int64_t>> _paid;
 };
 
 namespace PurchaseTranslations {

@@ -4,6 +4,7 @@
 #include "engine/core/statics.h"
 #include "services/ads/ads_manager.h"
 #include "shop/purchase/shop_purchase_process.h"
+#include "shop/shop_settings.h"
 
 namespace paxhaven {
 
@@ -30,7 +31,7 @@ std::shared_ptr<IShopPurchaseProcess> GetPurchaseProcess(const Ptr<ShopOffer>& o
         case ShopOfferPriceType::GameCurrency: return std::make_shared<InGameCurrencyPurchaseProcess>(offer);
         case ShopOfferPriceType::IAP: return std::make_shared<IAPPurchaseProcess>(offer);
         case ShopOfferPriceType::Ad:
-            return std::make_shared<AdPurchaseProcess>(offer, Assets::Load<AdUnit>("RewardedAd"));
+            return std::make_shared<AdPurchaseProcess>(offer, ShopSettings::Instance().AdUnit());
         default: throw std::out_of_range(fmt::format("Unmanaged price type {0}", ToString(offer->PriceType())));
     }
 }
