@@ -128,8 +128,12 @@ std::string AverageTimeObjective::ProgressToString() const {
 void AverageTimeObjective::Record(const std::string& contractId, float seconds) {
     if (contractId != ContractId()) return;
     _seconds.push_back(std::max(seconds, 0.0F));
+    SetProgress(ProgressOfAverage());
+}
+
+float AverageTimeObjective::ProgressOfAverage() const {
     const float minutes = AverageMinutes();
-    SetProgress(minutes <= 0 ? 1 : std::min(Data().Variable() / minutes, 1.0F));
+    return minutes <= 0 ? 1 : std::min(Data().Variable() / minutes, 1.0F);
 }
 
 float AverageTimeObjective::AverageMinutes() const {
@@ -141,7 +145,10 @@ float AverageTimeObjective::AverageMinutes() const {
 void AverageTimeObjective::FetchRelatedData() {
     _seconds.clear();
     for (const FlightPerformanceRow& flight : PlayerContractManager::GetContractFlightSaves(ContractId()))
-        _seconds.push_back(SecondsOf(flight));
+        _seconds.push_back(std::max(SecondsOf(flight), 0.0F));
+    // The flights saved hold the truth: a catch-up may have written another measure over the saved progress. Before
+    // the first flight the saved progress stands.
+    if (!_seconds.empty()) SetProgress(ProgressOfAverage());
 }
 
 void DisembarkationDurationObjective::RegisterListeners() {
