@@ -22,6 +22,7 @@
 #include "economy/wallet/player_level_manager.h"
 #include "engine/application/application.h"
 #include "engine/core/strings.h"
+#include "foundation/events/messenger_events.h"
 #include "save/tables/flight_performance_queries.h"
 #include "save/tables/flight_tables.h"
 #include "save/tables/upgrade_tables.h"
@@ -367,6 +368,19 @@ TEST_F(Contracts, ADelayObjectiveIsMeasuredAgainFromTheSavedFlightsAtEachStart) 
     Reboot();
     EXPECT_FLOAT_EQ(delay()->Progress().Value(), delay()->Data().Variable() / 105);
     EXPECT_EQ(delay()->ProgressToString(), "+105 min");
+}
+
+TEST_F(Contracts, AWearObjectiveShowsTheConditionLeftAsAWholePercentage) {
+    const auto contract = Shop().GenerateContract(*ContractGenerator::Generate(Shop().Config(), TestAir(), {0, 0}));
+    const Ptr<ContractObjective> condition =
+        Assets::Load<ContractObjectiveData>("airfield_condition")->CreateRuntimeObject(contract);
+    condition->RegisterListeners();
+    for (const auto& [wear, shown] : {std::pair{0.25F, "75 %"}, {0.875F, "13 %"}, {0.5F, "50 %"}}) {
+        Messenger::Broadcast(MessengerEvents::ContractWearChanged, contract->Id(), wear);
+        EXPECT_EQ(condition->ProgressToString(), shown) << wear;
+    }
+    Messenger::Broadcast(MessengerEvents::ContractWearChanged, std::string("another"), 0.0F);
+    EXPECT_EQ(condition->Progress().Value(), 0.5F);
 }
 
 TEST_F(Contracts, AContractWhoseFuelNeverComesBreaksOnItsLastFlightAndOneFuelledOnMostDoesNot) {

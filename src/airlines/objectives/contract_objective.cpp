@@ -7,6 +7,7 @@
 #include "airlines/contracts/player_contract_manager.h"
 #include "airlines/flights/commercial_flight.h"
 #include "app/config/aircraft/aircraft_model.h"
+#include "engine/locale/format.h"
 #include "foundation/events/messenger_events.h"
 #include "save/tables/flight_performance_queries.h"
 #include "save/tables/objective_tables.h"
@@ -197,7 +198,8 @@ void WearObjective::OnSimulationDone() {
 }
 
 std::string WearObjective::ProgressToString() const {
-    return fmt::format("{:.0f} %", Progress().Value() * 100);
+    // Halves round away from zero, as the game's number formats do.
+    return Format("{0:F0} %", Progress().Value() * 100);
 }
 
 }  // namespace paxhaven
