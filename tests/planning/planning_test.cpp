@@ -626,6 +626,22 @@ TEST_F(Planning, AFlightCardCountsItsFlightsAndPassengersInPlainGlyphs) {
     EXPECT_EQ(factory.GetViewModelDraggableFlight(charter).Label, "<sprite=2>");
 }
 
+TEST_F(Planning, ABlockOfARampThatTheListDoesNotKnowIsToldAndDrawnUnfolded) {
+    const FlightViewModelFactory& factory =
+        *UIManager::Instance()->Get<UIPlanning>()->GetSceneObject().GetComponentInChildren<FlightViewModelFactory>();
+    FlightModel flight = Flights().GetFromContract(Sign("c", ContractType::Charter));
+    TakeErrors();
+    EXPECT_FALSE(factory.GetViewModelDraggableFlight(flight).IsFolded);
+    EXPECT_TRUE(TakeErrors().empty()) << "a flight on no ramp yet";
+    flight.RampUid = "no-such-ramp";
+    EXPECT_FALSE(factory.GetViewModelDraggableFlight(flight).IsFolded);
+    const auto errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_NE(errors[0].find("No folded status found for ramp no-such-ramp"), std::string::npos);
+    EXPECT_FALSE(factory.IsFolded("no-such-ramp"));
+    EXPECT_TRUE(TakeErrors().empty()) << "the dragged card asks without telling";
+}
+
 TEST_F(Planning, ARegularContractMovesLocksAndLeavesAsAWhole) {
     Place(Flights().GetFromContract(Sign("r", ContractType::Regular)), Tomorrow(8), 0);
     EXPECT_TRUE(Contracts().CurrentContractModels().empty());
