@@ -83,6 +83,17 @@ TEST(RampModel, ARegularContractIgnoresItsOwnFlightsAndACharterOnlyTheOneMoved) 
     EXPECT_TRUE(ramp.IsFlightOverlapping(Stay("other", "a", 61, 3), {.Id = "a"}));
 }
 
+TEST(FlightModel, ARowShowsAStayOverMidnightOnBothDaysOnlyWhenStaysMayRunOverIt) {
+    const FlightModel night = Stay("night", "a", 23, 2), toMidnight = Stay("late", "a", 22, 2);
+    for (const bool overlapping : {false, true}) {
+        EXPECT_EQ(night.IsShownOn(At(0), overlapping), overlapping);
+        EXPECT_EQ(night.IsShownOn(At(24), overlapping), overlapping);
+        EXPECT_TRUE(toMidnight.IsShownOn(At(0), overlapping)) << "a take-off at midnight ends its landing day";
+        EXPECT_FALSE(night.IsShownOn(At(48), overlapping));
+    }
+    EXPECT_FALSE(toMidnight.IsShownOn(At(24), false));
+}
+
 // The open side panel hides the end of the day: the reason goes in the widest stretch that is still in sight.
 TEST(RampRow, AVeiledRowGivesItsReasonInTheWidestStretchThatFlightsTheClockAndThePanelLeaveFree) {
     const std::vector<FlightModel> evening = {Stay("evening", "a", 18, 3)};

@@ -39,10 +39,6 @@ Action LongPressActionOf(const FlightModel& flight) {
     return [flight] { FlightsEditingMode::AttemptFlightEditFailed().OnNext(flight); };
 }
 
-bool ShowsOn(const FlightModel& flight, DateTime day) {
-    return flight.LandingTime < day.AddDays(1) && flight.TakeOffTime > day;
-}
-
 FlightModel GhostOf(const FlightModel& flight, DateTime landing) {
     FlightModel ghost = flight.LandingAt(landing);
     ghost.ModelType = FlightModelType::Ghost;
@@ -183,9 +179,10 @@ void FlightsBinder::Refresh() {
     const std::vector<FlightModel>& all = PlanningBinder::Models().Flights().FlightsByRamp(_currentRampUid);
     const OptionalFlight& dragged = PlanningBinder::Models().DragHandler().FlightDragged().Value();
     const DateTime day = ShownDay();
+    const bool overMidnight = PlanningBinder::Config().AllowFlightDayOverlapping();
     std::vector<FlightModel> shown;
     std::ranges::copy_if(all, std::back_inserter(shown), [&](const FlightModel& flight) {
-        return ShowsOn(flight, day) && !(dragged && flight.MovesWith(*dragged));
+        return flight.IsShownOn(day, overMidnight) && !(dragged && flight.MovesWith(*dragged));
     });
     if (dragged && dragged->IsRegular()) AddGhosts(shown, all, *dragged, day);
     if (_ghostFTUEFlightModel) shown.push_back(*_ghostFTUEFlightModel);
