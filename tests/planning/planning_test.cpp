@@ -637,6 +637,17 @@ TEST_F(Planning, AFlightCardCountsItsFlightsAndPassengersInPlainGlyphs) {
     EXPECT_EQ(factory.GetViewModelDraggableFlight(charter).Label, "<sprite=2>");
 }
 
+TEST_F(Planning, OnlyTheFinalPreviewOfAutoPlanningMarksItsFlights) {
+    const FlightViewModelFactory& factory =
+        *UIManager::Instance()->Get<UIPlanning>()->GetSceneObject().GetComponentInChildren<FlightViewModelFactory>();
+    const FlightModel flight = Flights().GetFromContract(Sign("c", ContractType::Charter)).LandingAt(Tomorrow(9));
+    const FlightViewModel preview = factory.GetViewModelAutoPlanningFinal(flight, Tomorrow(0));
+    EXPECT_TRUE(preview.IsPreviewFinal);
+    EXPECT_EQ(preview.OutlineColor, Color(0, 0, 0, 0));
+    EXPECT_FALSE(factory.GetViewModelOnRamp(flight, Tomorrow(0), false).IsPreviewFinal);
+    EXPECT_FALSE(factory.GetViewModelDraggableFlight(flight).IsPreviewFinal);
+}
+
 TEST_F(Planning, ABlockOfARampThatTheListDoesNotKnowIsToldAndDrawnUnfolded) {
     const FlightViewModelFactory& factory =
         *UIManager::Instance()->Get<UIPlanning>()->GetSceneObject().GetComponentInChildren<FlightViewModelFactory>();

@@ -149,7 +149,7 @@ FlightViewModel FlightViewModelFactory::GetViewModelAutoPlanningFinal(const Flig
                                                                       DateTime shownDay) const {
     FlightViewModel card = GetViewModelOnRamp(flight, shownDay, false);
     card.Id += "_IsPreviewFinal";
-    card.OutlineColor = _validOutline;
+    card.IsPreviewFinal = true;
     return card;
 }
 
