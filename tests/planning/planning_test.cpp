@@ -21,6 +21,7 @@
 #include "engine/reflect/codec.h"
 #include "engine/ui/controls/scroll_rect.h"
 #include "foundation/constants/colors.h"
+#include "planning/autoplanning/auto_planning_result.h"
 #include "planning/autoplanning/auto_planning_utils.h"
 #include "planning/screen/contracts/toggle_planning_side_panel.h"
 #include "planning/screen/drag/flight_placer.h"
@@ -892,6 +893,39 @@ TEST_F(Planning, ARowRefusesWhatIsNotAFlightAndKeepsItsBlocks) {
     row->Refresh({placed, ghost}, Tomorrow(0), false, {});
     EXPECT_EQ(row->Count(), 2) << "a ghost is still shown";
 }
+// The cards of an auto-planning fly in with their entry; once the flight is over, each row takes its blocks without it
+// in the next frame.
+TEST_F(Planning, AutoPlannedBlocksLoseTheirEntryTheFrameAfterTheFlightEnds) {
+    FlightModel flight = Flights().GetFromContract(Sign("c", ContractType::Charter)).LandingAt(Tomorrow(9));
+    flight.RampUid = RampAt(0)->RampUid;
+    const SceneObject& screen = UIManager::Instance()->Get<UIPlanning>()->GetSceneObject();
+    TimelineModelHolder& timeline = *screen.GetComponentInChildren<TimelineModelHolder>();
+    timeline.SelectDay(Tomorrow(0));
+    RunFrames(3);
+    const auto result = Make<AutoPlanningResult>(FlightsByRampUid{{flight.RampUid, {flight}}},
+                                                 timeline.CurrentTimelineModel().Value().value(), Contracts(),
+                                                 PlanningBinder::Models().Ramps());
+    PlanningBinder& planning = *PlanningBinder::Instance();
+    planning.SetAutoPlanningResult(result);
+    result->ApplyToPlanning();
+    planning.StartPlacementAnimation();
+    RunFrames(2);
+    Ref<FlightsAdapter> row;
+    for (const Ref<FlightsAdapter>& each : screen.GetComponentsInChildren<FlightsAdapter>())
+        if (each->Count() > 0) row = each;
+    ASSERT_TRUE(row);
+    const auto trigger = [&] { return row->GetItemAt(0).Get<FlightViewModel>()->Trigger; };
+    EXPECT_EQ(trigger(), PlanningAnimationTrigger::AutoPlannedFlights);
+    std::optional<PlanningAnimationTrigger> atTheEnd;
+    const Subscription watch = planning.IsPlayingPlacementAnimation().SkipFirst().Subscribe([&](bool playing) {
+        if (!playing) atTheEnd = trigger();
+    });
+    for (int frame = 0; frame < 100 && !atTheEnd; ++frame) RunFrames(1);
+    EXPECT_EQ(atTheEnd, PlanningAnimationTrigger::AutoPlannedFlights);
+    RunFrames(2);
+    EXPECT_EQ(trigger(), PlanningAnimationTrigger::None);
+}
+
 // A flights row that is not inside a list item (as while it is recycled) sorts before every placed one.
 TEST_F(Planning, AFlightsRowOutsideAListItemSortsFirst) {
     for (const float x : {100.0F, 140.0F})
