@@ -23,6 +23,7 @@
 #include "airport/grid/grid_manager.h"
 #include "airport/grid/placement_visuals.h"
 #include "app/config/airport_data.h"
+#include "app/config/equipment/airside_infos.h"
 #include "app/config/equipment/terminal_infos.h"
 #include "app/config/passengers/pax_satisfaction_config.h"
 #include "app/content/airport_extension_manager.h"
@@ -34,6 +35,8 @@
 #include "engine/reflect/codec.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/controls/button.h"
+#include "foundation/helpers/ui/user_interface_utils.h"
+#include "progression/tutorial/funnel_ui_components.h"
 #include "simulation/core/game_date.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
@@ -207,6 +210,20 @@ TEST_F(Builder, ATappedCardIsTheLastChosenForEveryCard) {
     RunFrames(2);
 
     TakeErrors();
+}
+
+// The lesson points at a card by its place in the list: a card taken out of the list holds no place.
+TEST_F(Builder, ACardOutOfTheListLosesItsPlaceForTheLesson) {
+    const Ref<UIBuilderItem> item =
+        Instantiate(Assets::Load<SceneObject>("airport/builder/card"))->GetComponent<UIBuilderItem>();
+    item->SetBuildable(Kind("fuel_station")->GetBuildable());
+    UserInterfaceUtils::InitializeFunnelInfoIfNeeded(*item, 3, "fuel_station");
+    const Ref<FunnelUIComponent> tag = item->GetComponentInChildren<FunnelUIComponent>();
+    ASSERT_TRUE(tag);
+    ASSERT_EQ(tag->PositionInList, 3);
+    item->GetSceneObject().SetActive(false);
+    EXPECT_EQ(tag->PositionInList, -1);
+    EXPECT_FALSE(tag->ElementIdInList);
 }
 
 // A fuel station draws only on a tank whose range it stands in: it is first offered there, however far from the tank
@@ -927,6 +944,39 @@ TEST_F(Builder, OnlyAFigureThatUpgradesChangeIsMarkedAsARange) {
     };
     EXPECT_EQ(ranged("toilets"), 0);
     EXPECT_EQ(ranged("checkin_desk"), 1) << "its daily cost, 120 to 180";
+}
+
+// A catering building's card counts meals only when its service is the catering one; its trucks it always shows.
+TEST_F(Builder, ACateringCardWithoutMealsShowsOnlyItsTrucks) {
+    const auto titles = [] {
+        std::vector<std::string> texts;
+        for (const BuildableFigure& figure : GetBuildableFigures(*Kind("catering_building")->GetBuildable()))
+            texts.push_back(figure.Title);
+        return texts;
+    };
+    const std::size_t withMeals = titles().size();
+    const Ref<ServiceEquipmentInfo> info = Assets::Load<ServiceEquipmentInfo>("catering_building_info");
+    FromJson(R"({"_service": "fuel_service"})", *info);
+    std::vector<std::string> withoutMeals;
+    EXPECT_NO_THROW(withoutMeals = titles());
+    FromJson(R"({"_service": "catering_service"})", *info);
+    EXPECT_EQ(withoutMeals.size(), withMeals - 2) << "production and starting capacity left out";
+    ASSERT_FALSE(withoutMeals.empty());
+    EXPECT_EQ(withoutMeals.back(), titles().back()) << "the trucks stay last";
+}
+
+// No button offers the worksites' sub-categories: their line is refused, and every other one may be empty.
+TEST(BuilderDetails, AWorksiteHasNoLineAndAskingForOneIsRefused) {
+    for (const BuildableSubCategory refused : {BuildableSubCategory::Worksite, BuildableSubCategory::WorksiteExterior,
+                                               static_cast<BuildableSubCategory>(1000)}) {
+        try {
+            UIBuilder::ComputeSubCategoryDetails(refused);
+            ADD_FAILURE() << static_cast<int>(refused) << " was accepted";
+        } catch (const std::out_of_range& failure) {
+            EXPECT_THAT(failure.what(), testing::HasSubstr("subCategorySelected"));
+        }
+    }
+    EXPECT_EQ(UIBuilder::ComputeSubCategoryDetails(BuildableSubCategory::Stash), "");
 }
 
 // The shops' line sums what one passenger spends in each placed shop of the chosen kind: a coffee bar, a restaurant,

@@ -9,6 +9,8 @@
 #include "app/startup/airport.h"
 #include "app/startup/game_initialization_status.h"
 #include "app/startup/in_game_loading.h"
+#include "devtools/developer_mode.h"
+#include "devtools/profiler/embedded_profiler.h"
 #include "engine/assets/assets.h"
 #include "engine/core/json.h"
 #include "engine/core/strings.h"
@@ -45,6 +47,7 @@ namespace {
 namespace fs = std::filesystem;
 using enum ServiceCondition;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -177,6 +180,13 @@ TEST_F(Services, ABadArchiveTouchesNothing) {
     RunFrames(5);
     EXPECT_EQ(opened.parent_path(), DataFolder::Path());
     EXPECT_FALSE(fs::exists(opened) || fs::exists(DataFolder::Path() / "../evil.db"));
+
+    PutInCloud(CreateZip({{"notes.txt", "text"}}));
+    bool failed = false;
+    BackendClientUtils::DownloadAndOpenUserSave([](const fs::path&) {}, [&] { failed = true; });
+    RunFrames(5);
+    EXPECT_TRUE(failed);
+    EXPECT_THAT(TakeErrors(), ElementsAre("No database file found inside the ZIP!"));
 }
 
 TEST_F(Services, AnUploadThatFailsAtAnyStepLeavesNoCloudCopy) {
@@ -264,6 +274,33 @@ TEST_F(Services, AMalformedRemoteKeyKeepsItsBuiltInValueAndTheContentStillLoads)
     update.Subscribe().Detach();
     RunFrames(10);
     EXPECT_TRUE(GameData::GetAirport("faro_airport"));
+}
+
+// With the developer's profiler open, each kind of published content is measured under its own name.
+TEST_F(EngineTest, EachKindOfPublishedContentIsMeasuredOnItsOwn) {
+    DeveloperMode::SetLaunchOption(true);
+    const ScopeExit off([] { DeveloperMode::SetLaunchOption(false); });
+    const auto board = Instantiate(Assets::Load<SceneObject>("devtools/profiler/board"));
+    Instantiate(Assets::Load<SceneObject>("app/game_data"));
+    bool done = false;
+    ContentDeliveryNetwork::UpdateAllContent({}, {})
+        .Subscribe([] {}, [](const Error&) {}, [&] { done = true; })
+        .Detach();
+    RunFrames(10);
+    ASSERT_TRUE(done);
+
+    std::vector<std::string> lines;
+    const LogListener listener([&](const LogEntry& entry) { lines.push_back(entry.message); });
+    const std::vector<std::string> steps = {"LoadRecurringReward",  "AddNewAirlinePasses", "LoadLiveries",
+                                            "AddNewBuildableSkins", "AddNewEventMissions", "AddNewContractObjectives",
+                                            "AddRemoveCurrencies",  "LoadAchievements",    "AddDailyRewards",
+                                            "LoadContents"};
+    for (const std::string& step : steps) EmbeddedProfiler::StartMeasure("ContentDeliveryNetwork." + step);
+    EXPECT_EQ(std::ranges::count_if(
+                  lines, [](const std::string& line) { return line.find("already exists") != std::string::npos; }),
+              std::ssize(steps))
+        << Join(lines, "\n");
+    DestroyImmediate(board.Get());
 }
 
 TEST_F(Services, TheBucketServesOnlyItsOwnFiles) {
@@ -373,6 +410,54 @@ TEST_F(Services, AClaimedAccountIsAConflictAndKeepingTheSaveMovesTheLink) {
     EXPECT_EQ(Auth::Instance().CurrentAuthentication().Value(), AuthenticationPlatform::Facebook);
     EXPECT_EQ(BackendManager::PlayerBackendId().Value(), player);
     EXPECT_THAT(_log, Not(HasSubstr("local-player.")));
+}
+
+TEST_F(Services, NewsAndSegmentsAreAskedForAtOnceAndComeOnlyToThoseAlreadyWaiting) {
+    int answers = 0, lateAnswers = 0;
+    bool ended = false;
+    const auto news = BackendClientUtils::GetTitleNews(20);
+    news.Subscribe([&](const auto&) { ++answers; }, [&] { ended = true; }).Detach();
+    const auto segments = BackendClientUtils::GetPlayerSegments();
+    RunFrames(3);
+    news.Subscribe([&](const auto&) { ++lateAnswers; }).Detach();
+    segments.Subscribe([&](const auto&) { ++lateAnswers; }).Detach();
+    RunFrames(3);
+    EXPECT_EQ(answers, 1);
+    EXPECT_FALSE(ended);
+    EXPECT_EQ(lateAnswers, 0);
+}
+
+TEST_F(Services, KeepingTheSaveAfterAGoogleConflictForceLinksOnlyOnceAFreshCodeHasCome) {
+    MakeSave();
+    Auth::Instance().SignInWithGoogle().Subscribe().Detach();
+    RunFrames(3);
+    LocalService::SetCondition("signin/RequestToken", Fail);
+    VelkorAuth::GoogleAuthKeepLocalSave();
+    RunFrames(5);
+    EXPECT_THAT(_log, Not(HasSubstr("Force link will now happen")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("unavailable")));
+    EXPECT_FALSE(InGameLoading::InProgress().Value());
+
+    LocalService::SetCondition("all", Ok);
+    Auth::Instance().SignInWithGoogle().Subscribe().Detach();
+    RunFrames(3);
+    VelkorAuth::GoogleAuthKeepLocalSave();
+    RunFrames(10);
+    EXPECT_THAT(_log, HasSubstr("Force link will now happen"));
+    EXPECT_FALSE(InGameLoading::InProgress().Value());
+}
+
+TEST_F(Services, ALimitedFacebookSignInThatEndsSignedOutFails) {
+    LocalService::SetCondition("signin/SignIn", Fail);
+    bool failed = false;
+    Auth::Instance()
+        .SignInWithFacebookLimited(FacebookPermissions::MinimumSignIn)
+        .Subscribe([](const std::string&) {}, [&](const Error&) { failed = true; })
+        .Detach();
+    RunFrames(3);
+    EXPECT_TRUE(failed);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Facebook's user is not logged in after authentication.")));
+    LocalService::SetCondition("all", Ok);
 }
 
 TEST_F(Services, OnlyTheAnswerToOurOwnBrowserRequestIsUsedAndItsCodeIsNeverLogged) {

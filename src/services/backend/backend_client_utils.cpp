@@ -23,6 +23,17 @@ constexpr char kSpecificVersions[] = "SpecificVersions";
 
 Static<ReactiveCollection<ExperimentVariable>> abTestingVariables;
 
+/// Sends the request now: its answer comes once, to those subscribed by then, and the stream stays open.
+template <class T>
+Observable<T> SentAtOnce(const Observable<T>& request) {
+    const Subject<T> answer;
+    request
+        .Subscribe([answer](const T& value) { answer.OnNext(value); },
+                   [answer](const Error& failure) { answer.OnError(failure); })
+        .Detach();
+    return answer;
+}
+
 /// The data is not kept between runs, so every key counts as changed.
 Task<BackendData> ReadTitleData() {
     IBackendClient& client = IBackendClient::Instance();
@@ -102,21 +113,15 @@ void BackendClientUtils::SendPlayerProfileToAnalytics() {
 }
 
 Observable<std::vector<TitleNewsItem>> BackendClientUtils::GetTitleNews(int count) {
-    return IBackendClient::Instance().GetTitleNews(count);
+    return SentAtOnce(IBackendClient::Instance().GetTitleNews(count));
 }
 
 Observable<std::vector<PlayerSegment>> BackendClientUtils::GetPlayerSegments() {
-    return IBackendClient::Instance().GetPlayerSegments();
+    return SentAtOnce(IBackendClient::Instance().GetPlayerSegments());
 }
 
 Observable<std::vector<CatalogItem>> BackendClientUtils::ListAvailableBundlesObservable() {
-    const Subject<std::vector<CatalogItem>> catalogue;
-    IBackendClient::Instance()
-        .GetCatalogItems()
-        .Subscribe([catalogue](const std::vector<CatalogItem>& items) { catalogue.OnNext(items); },
-                   [catalogue](const Error& failure) { catalogue.OnError(failure); })
-        .Detach();
-    return catalogue;
+    return SentAtOnce(IBackendClient::Instance().GetCatalogItems());
 }
 
 Observable<BackendBundles> BackendClientUtils::ListAvailableBundles() {

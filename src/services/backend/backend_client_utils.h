@@ -69,6 +69,7 @@ ReactiveCollection<ExperimentVariable>& ABTestingVariables();
 void SetStatistic(const std::string& name, int value, Function<void(bool)> onDone = {});
 void SendDollarsStatistic();
 void SendPlayerProfileToAnalytics();
+/// These two are asked for at once, as the catalogue is below.
 Observable<std::vector<TitleNewsItem>> GetTitleNews(int count);
 Observable<std::vector<PlayerSegment>> GetPlayerSegments();
 

@@ -264,8 +264,10 @@ Task<> DownloadAndOpen(Function<void(const fs::path&)> open, Action onFailure) {
         const auto files = co_await client.GetFiles();
         whatFailed = "Failed to download save: ";
         if (files.contains(name)) {
-            const ScratchSave scratch(co_await client.GetFile(files.at(name).DownloadUrl),
-                                      [](const ZipEntry& entry) { return entry.name.ends_with(".db"); });
+            const std::string archive = co_await client.GetFile(files.at(name).DownloadUrl);
+            // What goes wrong with the archive says so itself.
+            whatFailed.clear();
+            const ScratchSave scratch(archive, [](const ZipEntry& entry) { return entry.name.ends_with(".db"); });
             Log::Info("Save downloaded to " + scratch.path.string());
             co_return open(scratch.path);
         }

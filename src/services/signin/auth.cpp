@@ -125,6 +125,10 @@ Observable<std::string> Auth::SignInWithFacebookLimited(FacebookPermissions perm
             const auto token =
                 ISignInProviders::Instance()
                     .SignIn({IdentityProvider::Facebook, false, names, nonce})
+                    .Catch([](const Error&) {
+                        return Observable<ProviderSession>::Throw(
+                            std::runtime_error("Facebook's user is not logged in after authentication."));
+                    })
                     .Select([nonce](const ProviderSession& session) { return CheckedLimitedToken(session, nonce); })
                     .DoOnError([](const Error& error) { kLimitedLog.Error().Write(MessageOf(error)); });
             return FacebookToken(token, Platform::FacebookLimited);

@@ -175,7 +175,6 @@ void BeginKeepingLocalSave(const LogBuilder& log) {
     log.Write("User chose to keep its local save");
     ShowOverlay();
     VelkorAnalytics::LogEvent(SignInConflictKeepLocalEvent());
-    log.Write("Force link will now happen");
 }
 
 std::string ParameterOf(const std::string& url, const std::string& name) {
@@ -262,12 +261,17 @@ void OnCancelLogin() {
 
 void FacebookAuthKeepLocalSave() {
     BeginKeepingLocalSave(Logs::FacebookSignIn);
+    Logs::FacebookSignIn.Write("Force link will now happen");
     LinkFacebookAccountToBackend(true);
 }
 
 void GoogleAuthKeepLocalSave() {
     BeginKeepingLocalSave(Logs::GoogleSignIn);
-    WithGoogleCode(true, [](const std::string& code) { LinkGoogleAccountToBackend(code, true); });
+    // Only a fresh code can move the account.
+    WithGoogleCode(true, [](const std::string& code) {
+        Logs::GoogleSignIn.Write("Force link will now happen");
+        LinkGoogleAccountToBackend(code, true);
+    });
 }
 
 void FacebookAuthReplaceLocalSave() {

@@ -69,10 +69,12 @@ std::vector<BuildableFigure> OwnFigures(const Ref<const Buildable>& model) {
     if (const auto service = model.As<const PAXService>()) return {Processing(*service)};
     if (const auto station = model.As<const FuelStation>()) return {Trucks(*station)};
     if (const auto kitchen = model.As<const CateringBuilding>()) {
-        const CateringService& catering = *kitchen->GetService().As<CateringService>();
-        return {Row("SP_Icon_Filter_Catering", "Catering/Production", GetCateringProductionLocalized(catering),
+        // Its meals are counted only when it serves meals; its trucks always are.
+        const Ref<CateringService> catering = kitchen->GetService().As<CateringService>();
+        if (!catering) return {Trucks(*kitchen)};
+        return {Row("SP_Icon_Filter_Catering", "Catering/Production", GetCateringProductionLocalized(*catering),
                     TextIconSheet::Catering),
-                Row("SP_Icon_Filter_Cargo", "StartingCapacity", GetCateringCapacityLocalized(catering),
+                Row("SP_Icon_Filter_Cargo", "StartingCapacity", GetCateringCapacityLocalized(*catering),
                     TextIconSheet::Catering),
                 Trucks(*kitchen)};
     }
@@ -171,7 +173,13 @@ std::string UIBuilder::ComputeSubCategoryDetails(BuildableSubCategory subCategor
                                           : 0;
                            }),
                            TextIconSheet::Dollar);
-        default: return {};
+        // No button offers these: asking for them is a fault of the caller.
+        case Worksite:
+        case WorksiteExterior: throw std::out_of_range("subCategorySelected: " + std::string(ToString(subCategory)));
+        default:
+            if (std::ranges::count(EnumValues<BuildableSubCategory>(), subCategory) == 0)
+                throw std::out_of_range("subCategorySelected: " + std::to_string(static_cast<int>(subCategory)));
+            return {};
     }
 }
 

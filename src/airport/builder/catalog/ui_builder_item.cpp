@@ -91,6 +91,13 @@ void UIBuilderItem::OnCreate() {
         .AddTo(this);
 }
 
+void UIBuilderItem::OnDisable() {
+    for (const Ref<FunnelUIComponent>& tag : GetComponentsInChildren<FunnelUIComponent>(Inactive::Include)) {
+        tag->PositionInList = -1;
+        tag->ElementIdInList.reset();
+    }
+}
+
 void UIBuilderItem::SwitchToSkinSelectionState() {
     _inSkinSelection = true;
     RefreshLayout();

@@ -50,6 +50,8 @@ public:
 
 private:
     void OnCreate() override;
+    /// A card out of the list is no card the lesson may point at.
+    void OnDisable() override;
     void BindData(const AnyModel& item) override;
     void OnSelected();
     /// Whether a tap on it has something to do: a placement, a blueprint to activate or a limit to tell of.
