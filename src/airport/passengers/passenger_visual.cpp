@@ -57,9 +57,11 @@ void PassengerVisual::Dress(const EnginePassenger& passenger) {
     _figure->SetPerson(Random::Range(0, 100'000));
     // An event passenger wears the event's clothes, drawn as the airline's would be.
     Ref<PassengerVisualInfo> clothes = passenger.Flight->GetAirline()->PassengerVisual();
-    if (passenger.IsEventPassenger()) {
+    _wearsEventClothes = false;
+    if (passenger.IsEventPassenger() && passenger.EventStatus.Value() != EventPassengerStatus::None) {
         const Ref<EventPassengerInfo> event = EventPassengerManager::Instance().CurrentEventPassengerInfo();
-        if (event && event->EventPassengerVisual()) clothes = event->EventPassengerVisual();
+        _wearsEventClothes = event && event->EventPassengerVisual();
+        if (_wearsEventClothes) clothes = event->EventPassengerVisual();
     }
     const PassengerOutfit& outfit = AnyOf(clothes->Outfits(male));
     _figure->SetClothes(AnyOf(male ? _maleStyles : _femaleStyles), outfit.Top, outfit.Bottom);
