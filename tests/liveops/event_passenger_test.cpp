@@ -105,6 +105,10 @@ protected:
         return figure->GetComponent<MeshRenderer>()->Values().GetColor("_Paint1") == *Color::FromHex("#FF00FF");
     }
 
+    static float FigureScale(const Passenger& passenger) {
+        return passenger.GetSceneObject().GetComponentInChildren<Figure>()->GetTransform().LocalScale().y;
+    }
+
     static long AdBubblesShown() {
         const auto bubbles = UIElementDisplayer::Instance()->GetComponentsInChildren<UIElementAdAvailable>();
         return std::ranges::count_if(bubbles, [](const auto& bubble) { return bubble->IsVisible(); });
@@ -187,6 +191,7 @@ TEST_F(EventPassengers, ATapGivesTheBaseRewardAndWithoutAnAdItIsAnOrdinaryPassen
     EXPECT_EQ(Manager().CurrentEventPassengers().Count(), 1);
     EXPECT_EQ(passenger->GetTransform().LocalScale().y, 1.25F) << "it stands out";
     EXPECT_TRUE(WearsTheEventsClothes(*passenger));
+    EXPECT_EQ(FigureScale(*passenger), 1.25F) << "its figure grows too";
     EXPECT_EQ(Manager().CanBeManuallySpawned(), CanBeSpawnedResult::AlreadyActive);
 
     const Ref<MissionData> taps = Assets::Load<MissionData>("test_event_passenger_taps");
@@ -208,6 +213,7 @@ TEST_F(EventPassengers, ATapGivesTheBaseRewardAndWithoutAnAdItIsAnOrdinaryPassen
     EXPECT_EQ(Manager().CurrentEventPassengers().Count(), 0);
     EXPECT_EQ(passenger->GetTransform().LocalScale().y, 1.0F);
     EXPECT_FALSE(WearsTheEventsClothes(*passenger)) << "dressed as its airline's passengers again";
+    EXPECT_EQ(FigureScale(*passenger), 1.15F);
 
     Manager().ManageEventPassengerTap(passenger);
     EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Dollar), before + 15) << "nothing more to give";
