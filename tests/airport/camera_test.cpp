@@ -1,4 +1,5 @@
-#include "engine/render/camera.h"
+#include <gmock/gmock.h>
+
 #include "airport/building_test.h"
 #include "airport/camera/camera_bounds.h"
 #include "airport/camera/camera_rig.h"
@@ -6,6 +7,7 @@
 #include "airport/camera/scene_object_focuser.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "foundation/reactive/variables/reactive_variable.h"
 #include "support/engine_test.h"
 
@@ -167,6 +169,30 @@ TEST_F(AirportCamera, ItFollowsTheSelectedObjectUntilThatCannotBeSelectedThenGiv
     RunFrames(30, 0.1);
     EXPECT_LT(glm::distance(LooksAt(), before), 1);
     EXPECT_GT(glm::distance(LooksAt(), Vector3(0)), 1);
+}
+
+// Something holds the camera where it is, so that the glide towards a new building's area runs out with the ground
+// under the view but outside the area: the building still comes down, at the area's middle, and the fault is told.
+TEST_F(AirportCamera, ABuildingWhoseGlideRunsOutOverOtherGroundComesDownAtItsAreasMiddle) {
+    const Ref<SceneObject> otherZone = SceneObject::Create("OtherZone");
+    otherZone->SetLayer(Layer("Ground"));
+    otherZone->GetTransform().SetPosition(LooksAt());
+    otherZone->AddComponent<BoxCollider>()->SetSize({400, 0.02F, 400});
+    Transform& rig = PlayerCamera::Instance()->GetTransform();
+    const Vector3 start = rig.Position();
+    std::vector<Vector3> spawned;
+    const Vector3 middle = LooksAt() + Vector3(80, 0, 0);
+    PlayerCamera::Instance()->BuilderTransitionToSpecificArea(middle, "NoSuchArea",
+                                                              [&spawned](Vector3 spot) { spawned.push_back(spot); });
+    for (int frame = 0; frame < 5 && spawned.empty(); ++frame) {
+        rig.SetPosition(start);
+        RunFrames(1, 0.25);
+    }
+    EXPECT_TRUE(spawned.empty()) << "the glide has time left";
+    rig.SetPosition(start);
+    RunFrames(2, 0.25);
+    EXPECT_THAT(spawned, testing::ElementsAre(middle));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("No buildable zone found on the way")));
 }
 
 // Out beyond the ground that the camera may show, as an airliner climbing away: the camera stops at the edge, and once

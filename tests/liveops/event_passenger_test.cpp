@@ -10,8 +10,10 @@
 #include "app/config/airlines/airline.h"
 #include "app/content/game_data.h"
 #include "economy/wallet/currency_manager.h"
+#include "engine/art/figure.h"
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
+#include "engine/render/mesh_renderer.h"
 #include "liveops/event_passengers/event_passenger_info.h"
 #include "liveops/event_passengers/event_passenger_manager.h"
 #include "progression/missions/mission_manager.h"
@@ -43,10 +45,14 @@ protected:
             infos += fmt::format(
                 "TestEventPassenger_{0}: {{ type: EventPassengerInfo, id: test_{0}, _airline: {0}, _flightCountMin: 3, "
                 "_flightCountMax: 5, _baseReward: {{ _currency: Dollar, _amount: 15 }}, _adMultiplier: 2.5, "
-                "_canWatchAdToIncreaseReward: {1}, _eventPassengerVisual: everyday_clothes }}\n",
+                "_canWatchAdToIncreaseReward: {1}, _eventPassengerVisual: test_event_clothes }}\n",
                 airline, WithAd() ? "true" : "false");
         }
         text.back() = ']';
+        infos += fmt::format(
+            "test_event_clothes: {{ type: PassengerVisualInfo, id: test_event_clothes, femaleOutfits: [{0}], "
+            "maleOutfits: [{0}] }}\n",
+            "{ Top: \"#FF00FF\", Bottom: \"#00FF00\" }");
         WriteContent("liveops/test_event_passengers.assets.yaml", text + " }\n" + infos);
         WriteContent(
             "t/test_event_passenger_taps.asset.yaml",
@@ -91,6 +97,16 @@ protected:
             if (view->GetEngineObject() == passenger) return view;
         }
         return nullptr;
+    }
+
+    /// Whether it wears the event's clothes.
+    static bool WearsTheEventsClothes(const Passenger& passenger) {
+        const Ref<Figure> figure = passenger.GetSceneObject().GetComponentInChildren<Figure>();
+        return figure->GetComponent<MeshRenderer>()->Values().GetColor("_Paint1") == *Color::FromHex("#FF00FF");
+    }
+
+    static float FigureScale(const Passenger& passenger) {
+        return passenger.GetSceneObject().GetComponentInChildren<Figure>()->GetTransform().LocalScale().y;
     }
 
     static long AdBubblesShown() {
@@ -174,6 +190,8 @@ TEST_F(EventPassengers, ATapGivesTheBaseRewardAndWithoutAnAdItIsAnOrdinaryPassen
     ASSERT_TRUE(passenger->GetEngineObject()->IsEventPassenger());
     EXPECT_EQ(Manager().CurrentEventPassengers().Count(), 1);
     EXPECT_EQ(passenger->GetTransform().LocalScale().y, 1.25F) << "it stands out";
+    EXPECT_TRUE(WearsTheEventsClothes(*passenger));
+    EXPECT_EQ(FigureScale(*passenger), 1.25F) << "its figure grows too";
     EXPECT_EQ(Manager().CanBeManuallySpawned(), CanBeSpawnedResult::AlreadyActive);
 
     const Ref<MissionData> taps = Assets::Load<MissionData>("test_event_passenger_taps");
@@ -194,6 +212,8 @@ TEST_F(EventPassengers, ATapGivesTheBaseRewardAndWithoutAnAdItIsAnOrdinaryPassen
     EXPECT_FALSE(passenger->GetEngineObject()->IsEventPassenger());
     EXPECT_EQ(Manager().CurrentEventPassengers().Count(), 0);
     EXPECT_EQ(passenger->GetTransform().LocalScale().y, 1.0F);
+    EXPECT_FALSE(WearsTheEventsClothes(*passenger)) << "dressed as its airline's passengers again";
+    EXPECT_EQ(FigureScale(*passenger), 1.15F);
 
     Manager().ManageEventPassengerTap(passenger);
     EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Dollar), before + 15) << "nothing more to give";

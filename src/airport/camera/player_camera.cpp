@@ -241,12 +241,13 @@ void PlayerCamera::SpawnCurrentBuildableFromFTUE(Vector3 position) {
     std::exchange(_buildableToSpawn, std::nullopt)->Spawn(position);
 }
 
-void PlayerCamera::TrySpawn() {
+bool PlayerCamera::TrySpawn() {
     const auto hit = Physics::Raycast(_camera->ViewportPointToRay(CameraRig::kViewportCenter), Physics::kAnyDistance,
                                       Layer("Ground"));
     const bool arrived = glm::distance(GetTransform().Position(), _move->Target) < 1;
-    if (!arrived && !(hit && hit->Tag() == _buildableToSpawn->AreaTag)) return;
-    SpawnCurrentBuildableFromFTUE(hit ? hit->point : _buildableToSpawn->Target);
+    if (arrived || (hit && hit->Tag() == _buildableToSpawn->AreaTag))
+        SpawnCurrentBuildableFromFTUE(hit ? hit->point : _buildableToSpawn->Target);
+    return hit.has_value();
 }
 
 void PlayerCamera::SetSelectableToFollow(FocusableSceneObject& selectable, Vector2 viewportPosition, float distance) {
@@ -358,11 +359,14 @@ void PlayerCamera::Glide() {
         const float turned = _move->TimeLeft <= 0 ? 1 : 1 - std::exp(-Time::DeltaTime() / _move->SmoothTime);
         GetTransform().SetRotation(Slerp(GetTransform().Rotation(), *_move->Rotation, turned));
     }
-    if (_buildableToSpawn) {
-        TrySpawn();
-    } else if (_move->TimeLeft <= 0) {
-        _move.reset();
-    }
+    // Off the ground the glide goes on however long it takes: the buildable needs a place to land on.
+    if (_buildableToSpawn && (!TrySpawn() || !_move)) return;
+    if (_move->TimeLeft > 0) return;
+    _move.reset();
+    if (!_buildableToSpawn) return;
+    Log::Error("No buildable zone found on the way, shouldn't go through this code though :D");
+    const WaitingBuildable waiting = *std::exchange(_buildableToSpawn, std::nullopt);
+    waiting.Spawn(waiting.Target);
 }
 
 }  // namespace paxhaven

@@ -103,7 +103,8 @@ private:
     /// The offset from what is followed to the camera, for where it should stand in the view.
     void AimFollow();
     void Glide();
-    void TrySpawn();
+    /// Whether the ground is under the middle of the view.
+    bool TrySpawn();
 
     Ref<AirportLayout> _layout;
     Ref<Camera> _camera;

@@ -52,6 +52,8 @@ void Passenger::FollowEventStatus() {
             Destroy(_eventParticles);
             _eventParticles = nullptr;
         }
+        // Its reward collected, it is one of its airline's passengers again, and dressed as they are.
+        if (!stands && _passengerVisual->WearsEventClothes()) _passengerVisual->Dress(*_twin);
         for (const auto& size : GetSceneObject().GetComponentsInChildren<EventPassengerSizeModifier>())
             size->UpdateScale();
         for (const auto& collider : GetSceneObject().GetComponentsInChildren<EventPassengerColliderInstantiator>())

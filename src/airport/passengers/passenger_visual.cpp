@@ -20,6 +20,8 @@ namespace {
 /// Metres in a real second, at which a figure's legs keep up at a pace of 1.
 constexpr float kStroll = 1.4F;
 constexpr float kScale = 1.15F;
+/// On top of the event's own growth of the whole passenger.
+constexpr float kEventScale = 1.25F;
 
 template <class T>
 const T& AnyOf(const std::vector<T>& list) {
@@ -57,13 +59,14 @@ void PassengerVisual::Dress(const EnginePassenger& passenger) {
     _figure->SetPerson(Random::Range(0, 100'000));
     // An event passenger wears the event's clothes, drawn as the airline's would be.
     Ref<PassengerVisualInfo> clothes = passenger.Flight->GetAirline()->PassengerVisual();
-    if (passenger.IsEventPassenger()) {
+    _wearsEventClothes = passenger.IsEventPassenger() && passenger.EventStatus.Value() != EventPassengerStatus::None;
+    if (_wearsEventClothes) {
         const Ref<EventPassengerInfo> event = EventPassengerManager::Instance().CurrentEventPassengerInfo();
         if (event && event->EventPassengerVisual()) clothes = event->EventPassengerVisual();
     }
     const PassengerOutfit& outfit = AnyOf(clothes->Outfits(male));
     _figure->SetClothes(AnyOf(male ? _maleStyles : _femaleStyles), outfit.Top, outfit.Bottom);
-    _figure->GetTransform().SetLocalScale(Vector3(kScale));
+    _figure->GetTransform().SetLocalScale(Vector3(_wearsEventClothes ? kEventScale : kScale));
 }
 
 void PassengerVisual::ShowOrHideLuggage(bool show, bool useLastDestroyed) {
