@@ -23,6 +23,8 @@
 #include "app/config/aircraft/aircraft_model.h"
 #include "app/config/airlines/airline.h"
 #include "app/config/airlines/airline_pax_satisfaction.h"
+#include "app/startup/game_initialization_status.h"
+#include "app/startup/game_master.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/io/content_folders.h"
@@ -798,6 +800,18 @@ TEST_F(Passengers, ThoughtsComeAlsoFromThoseInTheTerminalBeforeTheyStartAndTheCr
     ASSERT_EQ(ThoughtsShown(), 0);
     crowd[0]->Satisfaction()->AddEvent({.Event = SatisfactionEvent::DensityResult, .Value = 0.2F});
     EXPECT_EQ(ThoughtsShown(), 1);
+}
+
+TEST_F(Passengers, TheirNumbersRunOnAcrossAReloadOfTheAirport) {
+    const int first = LetIn(1)[0]->UniqueId;
+    GameMaster::Instance()->Reload();
+    using Status = GameInitializationStatus;
+    for (int frame = 0; frame < 600 && Status::GameReady().Value(); ++frame) RunFrames();
+    for (int frame = 0; frame < 4000 && !Status::GameReady().Value(); ++frame) RunFrames();
+    ASSERT_TRUE(Status::GameReady().Value());
+    const auto next = PassengerGenerator::CreateEnginePassenger(
+        {.Flight = _flight, .SpawnTime = GameDate::Now(), .OnDeparture = true, .Position = {-30, 0, 71}});
+    EXPECT_EQ(next->UniqueId, first + 1);
 }
 
 TEST_F(Passengers, AThoughtInASceneWithoutBubblesShowsNothingAndBreaksNothing) {
