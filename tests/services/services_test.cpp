@@ -9,6 +9,8 @@
 #include "app/startup/airport.h"
 #include "app/startup/game_initialization_status.h"
 #include "app/startup/in_game_loading.h"
+#include "devtools/developer_mode.h"
+#include "devtools/profiler/embedded_profiler.h"
 #include "engine/assets/assets.h"
 #include "engine/core/json.h"
 #include "engine/core/strings.h"
@@ -272,6 +274,33 @@ TEST_F(Services, AMalformedRemoteKeyKeepsItsBuiltInValueAndTheContentStillLoads)
     update.Subscribe().Detach();
     RunFrames(10);
     EXPECT_TRUE(GameData::GetAirport("faro_airport"));
+}
+
+// With the developer's profiler open, each kind of published content is measured under its own name.
+TEST_F(EngineTest, EachKindOfPublishedContentIsMeasuredOnItsOwn) {
+    DeveloperMode::SetLaunchOption(true);
+    const ScopeExit off([] { DeveloperMode::SetLaunchOption(false); });
+    const auto board = Instantiate(Assets::Load<SceneObject>("devtools/profiler/board"));
+    Instantiate(Assets::Load<SceneObject>("app/game_data"));
+    bool done = false;
+    ContentDeliveryNetwork::UpdateAllContent({}, {})
+        .Subscribe([] {}, [](const Error&) {}, [&] { done = true; })
+        .Detach();
+    RunFrames(10);
+    ASSERT_TRUE(done);
+
+    std::vector<std::string> lines;
+    const LogListener listener([&](const LogEntry& entry) { lines.push_back(entry.message); });
+    const std::vector<std::string> steps = {"LoadRecurringReward",  "AddNewAirlinePasses", "LoadLiveries",
+                                            "AddNewBuildableSkins", "AddNewEventMissions", "AddNewContractObjectives",
+                                            "AddRemoveCurrencies",  "LoadAchievements",    "AddDailyRewards",
+                                            "LoadContents"};
+    for (const std::string& step : steps) EmbeddedProfiler::StartMeasure("ContentDeliveryNetwork." + step);
+    EXPECT_EQ(std::ranges::count_if(
+                  lines, [](const std::string& line) { return line.find("already exists") != std::string::npos; }),
+              std::ssize(steps))
+        << Join(lines, "\n");
+    DestroyImmediate(board.Get());
 }
 
 TEST_F(Services, TheBucketServesOnlyItsOwnFiles) {

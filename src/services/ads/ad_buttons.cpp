@@ -6,6 +6,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
+#include "foundation/failures/game_exceptions.h"
 #include "foundation/helpers/time/times.h"
 #include "services/ads/velkor_ad_manager.h"
 #include "services/analytics/events/ad_events.h"
@@ -101,6 +102,10 @@ void ShowRewardedAdButton::GrantReward() {
 }
 
 void AdsLeft::UpdateAdsLeft(int amount) {
+    if (!_amount) {
+        return DebugUtils::Report<AdsLeftCustomException>("The ads left have no amount text on " +
+                                                          GetSceneObject().Path());
+    }
     _canvasGroup->SetAlpha(amount < 1 ? 0 : 1);
     if (amount >= 1) _amount->SetText(std::to_string(amount));
 }

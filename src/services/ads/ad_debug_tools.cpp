@@ -2,8 +2,11 @@
 // its verbose logs and its consent prompt.
 
 #include "devtools/terminal/command.h"
+#include "engine/io/preferences.h"
 #include "engine/reflect/reflect.h"
+#include "foundation/core/velkor_player_prefs.h"
 #include "services/ads/ads_manager.h"
+#include "services/ads/velkor_ad_manager.h"
 #include "ui/framework/navigation/base_button.h"
 
 namespace paxhaven {
@@ -42,5 +45,29 @@ class AdDebuggerDisplayButton final : public BaseButton {
     void OnClick() override { AdsManager::ShowDebugger(); }
 };
 REFLECT(AdDebuggerDisplayButton);
+
+class OpenAdsConsentNativePromptButton final : public BaseButton {
+    REFLECTED(OpenAdsConsentNativePromptButton, BaseButton);
+    void OnClick() override { static_cast<void>(AdsManager::ShowConsentNativePrompt()); }
+};
+REFLECT(OpenAdsConsentNativePromptButton);
+
+/// Every rewarded-ad slot refills in 20 seconds.
+class AccelerateAdRefreshButton final : public BaseButton {
+    REFLECTED(AccelerateAdRefreshButton, BaseButton);
+    void OnClick() override { VelkorAdManager::AccelerateAll(); }
+};
+REFLECT(AccelerateAdRefreshButton);
+
+/// Every rewarded-ad slot is full again at once.
+class ResetAdsButton final : public BaseButton {
+    REFLECTED(ResetAdsButton, BaseButton);
+    void OnClick() override {
+        VelkorAdManager::RefreshAll();
+        Preferences::DeleteKey(VelkorPlayerPrefs::FuelAdCurrentCountKey);
+        Preferences::DeleteKey(VelkorPlayerPrefs::FuelAdNextRefreshKey);
+    }
+};
+REFLECT(ResetAdsButton);
 
 }  // namespace paxhaven

@@ -42,7 +42,7 @@ public:
           _observer(std::move(observer)) {}
 
     void Start() {
-        if (Sdk().IsReady(_id)) return OnLoaded({_id, _format});
+        if (Sdk().IsReady(_id)) return OnLoaded(AdMediationUtils::GenerateAdInfo(_id, _format));
         if (!_lowId.empty() && !Sdk().IsReady(_lowId)) Sdk().Load(_format, _lowId);
         LoadAd(_id);
     }
@@ -95,8 +95,8 @@ private:
         if (IsLowReady()) return Show(_lowId);
         const int count = ++_retries[id];
         if (count >= _maxRetries) return Fail(AdLoadingFailedException(id, error));
-        _timer =
-            Scheduler::After(TimeSpan::FromSeconds(std::exp2(count)), [this, id] { LoadAd(id); }, TimeBase::Unscaled);
+        _timer = Scheduler::After(
+            AdMediationUtils::GetDelayBeforeAnotherLoadAttempt(count), [this, id] { LoadAd(id); }, TimeBase::Unscaled);
     }
 
     void OnDisplayFailed(const AdInfo& info, const AdErrorInfo& error) {
@@ -132,6 +132,18 @@ private:
 };
 
 }  // namespace
+
+AdInfo AdMediationUtils::GenerateAdInfo(const std::string& adUnitId, AdFormat format) {
+    return {adUnitId, format};
+}
+
+float AdMediationUtils::GetDelayForAnotherAdLoadAttemptInSec(int retryCount) {
+    return std::exp2(static_cast<float>(retryCount));
+}
+
+TimeSpan AdMediationUtils::GetDelayBeforeAnotherLoadAttempt(int retryCount) {
+    return TimeSpan::FromSeconds(GetDelayForAnotherAdLoadAttemptInSec(retryCount));
+}
 
 ReadOnlyReactiveProperty<bool> AdsManager::Initialized() {
     return *initialized;

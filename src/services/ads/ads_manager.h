@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/asset.h"
+#include "engine/core/time_span.h"
 #include "engine/reactive/reactive_property.h"
 #include "platform/ads/ad_mediation.h"
 
@@ -67,6 +68,14 @@ struct AdDisplayFailedException final : AdRelatedException {
     AdDisplayFailedException(const std::string& id, AdErrorInfo error)
         : AdRelatedException(id, std::move(error), " couldn't be load.") {}
 };
+
+namespace AdMediationUtils {
+/// What is known of an ad that the SDK says is ready without telling more.
+AdInfo GenerateAdInfo(const std::string& adUnitId, AdFormat format);
+/// 2 to the power of the tries so far.
+float GetDelayForAnotherAdLoadAttemptInSec(int retryCount);
+TimeSpan GetDelayBeforeAnotherLoadAttempt(int retryCount);
+}  // namespace AdMediationUtils
 
 /// Shows ads, one at a time, and keeps the player's consent.
 namespace AdsManager {

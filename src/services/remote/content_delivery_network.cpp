@@ -54,6 +54,15 @@ Task<> Measured(std::string step, Function<Task<>()> run) {
     failed = false;
 }
 
+void MeasuredNow(std::string_view step, const Action& run) {
+    const std::string name = "ContentDeliveryNetwork." + std::string(step);
+    EmbeddedProfiler::StartMeasure(name);
+    bool failed = true;
+    const ScopeExit stop([&] { EmbeddedProfiler::StopMeasure(name, failed); });
+    run();
+    failed = false;
+}
+
 Task<> CheckAndUpdateCatalogs() {
     IContentBucket& bucket = IContentBucket::Instance();
     if (const auto& texts = FirstLoadingText::Instance()) {
@@ -133,35 +142,50 @@ Task<> LoadNewAirport(Keys keys) {
 }
 
 Task<> LoadContents(Keys airlineKeys, Keys airportKeys) {
-    if (const auto recurring = Assets::LoadAll<GameRecurringRewards>({"RecurringReward"}); !recurring.empty()) {
-        if (const Ref<RecurringRewardManager>& manager = RecurringRewardManager::Instance())
-            manager->SetGameRecurringRewards(*recurring.front());
-    } else {
-        Logs::RecurringReward.Error().Write("Recurring reward has not been retrieved correctly!");
-    }
+    MeasuredNow("LoadRecurringReward", [] {
+        if (const auto recurring = Assets::LoadAll<GameRecurringRewards>({"RecurringReward"}); !recurring.empty()) {
+            if (const Ref<RecurringRewardManager>& manager = RecurringRewardManager::Instance())
+                manager->SetGameRecurringRewards(*recurring.front());
+        } else {
+            Logs::RecurringReward.Error().Write("Recurring reward has not been retrieved correctly!");
+        }
+    });
     co_await Measured("LoadAirlineAndBuildables", [&] { return LoadNewAirlinesAndBuildables(airlineKeys); });
     co_await Measured("LoadAirportData", [&] { return LoadNewAirport(airportKeys); });
-    GameData::Get().AllAircraftLiveries = Assets::LoadAll<Livery>({"LiveryData"});
-    for (const auto& pass : Assets::LoadAll<AirlinePassConfig>({"AirlinePassData"})) {
-        if (!FindById(GameData::Get().AllAirlinePasses, pass->Id())) GameData::Get().AllAirlinePasses.push_back(pass);
-    }
-    GameData::Get().AllContractObjectives = Assets::LoadAll<ContractObjectiveData>({"ContractObjectiveData"});
-    for (const auto& skin : Assets::LoadAll<BuildableSkin>({"BuildableSkin"})) {
-        skin->GetBuildableView()
-            ? skin->GetBuildableView()->AddRemoteSkin(skin)
-            : Logs::CDNClient.Error().Write("No buildable with id found in game data for skin \"{}\"", skin->Id());
-    }
+    GameData& game = GameData::Get();
+    MeasuredNow("AddNewAirlinePasses", [&] {
+        for (const auto& pass : Assets::LoadAll<AirlinePassConfig>({"AirlinePassData"}))
+            if (!FindById(game.AllAirlinePasses, pass->Id())) game.AllAirlinePasses.push_back(pass);
+    });
+    MeasuredNow("LoadLiveries", [&] { game.AllAircraftLiveries = Assets::LoadAll<Livery>({"LiveryData"}); });
+    MeasuredNow("AddNewBuildableSkins", [] {
+        for (const auto& skin : Assets::LoadAll<BuildableSkin>({"BuildableSkin"})) {
+            skin->GetBuildableView()
+                ? skin->GetBuildableView()->AddRemoteSkin(skin)
+                : Logs::CDNClient.Error().Write("No buildable with id found in game data for skin \"{}\"", skin->Id());
+        }
+    });
     // An event's missions carry both labels.
-    for (const auto& mission : LoadAssets<MissionData>({"Mission", "Event"}))
-        if (!FindById(GameData::Get().AllMissions, mission->Id())) GameData::Get().AllMissions.push_back(mission);
-    for (const auto& currency : Assets::LoadAll<CurrencyInfo>({"Configuration"}))
-        CurrencyManager::SetRemoteCurrency(currency);
-    for (const auto& achievement : Assets::LoadAll<AchievementData>({"Achievement"})) {
-        if (!FindById(GameData::Get().AllAchievements, achievement->Id()))
-            GameData::Get().AllAchievements.push_back(achievement);
-    }
-    const auto calendars = Assets::LoadAll<DailyRewardSettings>({"DailyRewardData"});
-    if (!calendars.empty()) GameData::Get().DailyRewardSettings = calendars.front();
+    MeasuredNow("AddNewEventMissions", [&] {
+        for (const auto& mission : LoadAssets<MissionData>({"Mission", "Event"}))
+            if (!FindById(game.AllMissions, mission->Id())) game.AllMissions.push_back(mission);
+    });
+    MeasuredNow("AddNewContractObjectives", [&] {
+        game.AllContractObjectives = Assets::LoadAll<ContractObjectiveData>({"ContractObjectiveData"});
+    });
+    MeasuredNow("AddRemoveCurrencies", [] {
+        for (const auto& currency : Assets::LoadAll<CurrencyInfo>({"Configuration"}))
+            CurrencyManager::SetRemoteCurrency(currency);
+    });
+    MeasuredNow("LoadAchievements", [&] {
+        for (const auto& achievement : Assets::LoadAll<AchievementData>({"Achievement"}))
+            if (!FindById(game.AllAchievements, achievement->Id())) game.AllAchievements.push_back(achievement);
+    });
+    // Last, once the skins and the liveries are in.
+    MeasuredNow("AddDailyRewards", [&] {
+        const auto calendars = Assets::LoadAll<DailyRewardSettings>({"DailyRewardData"});
+        if (!calendars.empty()) game.DailyRewardSettings = calendars.front();
+    });
 }
 
 Keys Distinct(const Keys& keys) {
