@@ -23,6 +23,8 @@
 #include "app/config/aircraft/aircraft_model.h"
 #include "app/config/airlines/airline.h"
 #include "app/config/airlines/airline_pax_satisfaction.h"
+#include "app/startup/game_initialization_status.h"
+#include "app/startup/game_master.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/io/content_folders.h"
@@ -34,6 +36,7 @@
 #include "engine/ui/controls/button.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/messenger_events.h"
+#include "foundation/helpers/geometry/vectors.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/simulation_engine.h"
 #include "simulation/equipment/engine_baggage_carousel.h"
@@ -797,6 +800,56 @@ TEST_F(Passengers, ThoughtsComeAlsoFromThoseInTheTerminalBeforeTheyStartAndTheCr
     ASSERT_EQ(ThoughtsShown(), 0);
     crowd[0]->Satisfaction()->AddEvent({.Event = SatisfactionEvent::DensityResult, .Value = 0.2F});
     EXPECT_EQ(ThoughtsShown(), 1);
+}
+
+TEST_F(Passengers, TheirNumbersRunOnAcrossAReloadOfTheAirport) {
+    const int first = LetIn(1)[0]->UniqueId;
+    GameMaster::Instance()->Reload();
+    using Status = GameInitializationStatus;
+    for (int frame = 0; frame < 600 && Status::GameReady().Value(); ++frame) RunFrames();
+    for (int frame = 0; frame < 4000 && !Status::GameReady().Value(); ++frame) RunFrames();
+    ASSERT_TRUE(Status::GameReady().Value());
+    const auto next = PassengerGenerator::CreateEnginePassenger(
+        {.Flight = _flight, .SpawnTime = GameDate::Now(), .OnDeparture = true, .Position = {-30, 0, 71}});
+    EXPECT_EQ(next->UniqueId, first + 1);
+}
+
+TEST_F(Passengers, AThoughtInASceneWithoutBubblesShowsNothingAndBreaksNothing) {
+    const auto crowd = LetIn(1);
+    RunFrames(2);
+    const Ref<Passenger> walker = PassengersEngine::Instance()->Passengers()[0];
+    DestroyImmediate(&UIWorldItemPaxThoughtController::Instance()->GetSceneObject());
+    const PAXSatisfactionEvent event{.Event = SatisfactionEvent::DensityResult, .Value = 0.2F};
+    EXPECT_NO_THROW(walker->ShowThought(1, {walker, event, GamePaxSatisfaction::Config()}));
+    EXPECT_NO_THROW(RunFor(TimeSpan::FromSeconds(2), 0.25));
+}
+
+// A building set down over a walker, or a floor taken from under it, leaves it off the walkable ground.
+TEST_F(Passengers, OneOffTheWalkableGroundIsPutBackOnTheNearestOfItAndSaysSo) {
+    const struct {
+        float height;
+        bool isFound;
+    } cases[] = {{40, true}, {400, false}};
+    for (const auto& [height, isFound] : cases) {
+        const auto crowd = LetIn(1);
+        RunFrames(4);
+        const Ref<Passenger> walker =
+            *std::ranges::find(PassengersEngine::Instance()->Passengers(), crowd[0], &Passenger::GetEngineObject);
+        std::vector<std::string> lines;
+        const LogListener listener([&](const LogEntry& entry) { lines.push_back(entry.message); });
+        Log::SetFilter(LogType::Log);
+        const Vector3 stray = walker->GetTransform().Position() + Vector3(3, height, 3);
+        walker->GetTransform().SetPosition(stray);
+        RunFrames(1);
+        Log::SetFilter(LogType::Error);
+        EXPECT_NE(std::ranges::find(lines, fmt::format("Agent is not on nav mesh ({}) , warping it", stray)),
+                  lines.end())
+            << height;
+        const std::string notFound =
+            fmt::format("Could not find any NavMesh position near {}, passenger id {}", stray, crowd[0]->UniqueId);
+        EXPECT_EQ(TakeErrors(), isFound ? std::vector<std::string>() : std::vector{notFound}) << height;
+        EXPECT_EQ(walker->GetTransform().Position().y < 1, isFound) << height;
+    }
 }
 
 TEST_F(Passengers, InsideTheTerminalWavesLetThoughtsOutButNeverAFlood) {

@@ -10,6 +10,7 @@
 #include "engine/reflect/reflect.h"
 #include "engine/scene/scene.h"
 #include "foundation/core/pools/pooling.h"
+#include "foundation/helpers/geometry/vectors.h"
 #include "liveops/event_passengers/event_passenger_info.h"
 #include "liveops/event_passengers/event_passenger_manager.h"
 #include "liveops/event_passengers/event_passenger_scene.h"
@@ -84,6 +85,17 @@ void Passenger::WarpToTwin() {
     Log::Error("Could not find NavMesh!");
 }
 
+void Passenger::ReturnToNavMesh() {
+    constexpr float kSearchRadius = 100;
+    const Vector3 position = GetTransform().Position();
+    Log::Info(fmt::format("Agent is not on nav mesh ({}) , warping it", position));
+    if (const std::optional<Vector3> place = NavMesh::SamplePosition(position, kSearchRadius)) {
+        _agent->Warp(*place);
+        return;
+    }
+    Log::Error(fmt::format("Could not find any NavMesh position near {}, passenger id {}", position, _twin->UniqueId));
+}
+
 void Passenger::InGameSimulation() {
     EnginePassenger& twin = *_twin;
     if (twin.NeedsDestroy) return;
@@ -94,6 +106,7 @@ void Passenger::InGameSimulation() {
     if (isBlocked && twin.IsWalking() && !twin.DestinationQuery.HasChanged()) twin.OnDestinationUnreachable();
     if (twin.NeedsWarp) WarpToTwin();
     if (std::exchange(twin.NeedsRotationUpdate, false)) GetTransform().SetRotation(twin.Rotation());
+    if (_agent->Enabled() && !_agent->IsOnNavMesh()) ReturnToNavMesh();
     _agent->SetStopped(twin.IsStopped());
     twin.DestinationQuery.RefreshAgent(*_agent);
     _passengerVisual->UpdateAnimation(twin);
@@ -113,9 +126,12 @@ void Passenger::MoveInStraightLine(float gameSeconds) {
 }
 
 void Passenger::ShowThought(float duration, const PassengerThoughtViewInfo& info) {
-    UIWorldItemPaxThoughtController::Instance()->ShowThought(info);
+    // A scene without the world's bubbles, such as a preview, shows none.
+    const Ref<UIWorldItemPaxThoughtController>& thoughts = UIWorldItemPaxThoughtController::Instance();
+    if (!thoughts) return;
+    thoughts->ShowThought(info);
     _thoughtShowingDisposable = Timer(TimeSpan::FromSeconds(duration)).Subscribe([this] {
-        UIWorldItemPaxThoughtController::Instance()->HideThought(this);
+        if (const auto& shown = UIWorldItemPaxThoughtController::Instance()) shown->HideThought(this);
     });
 }
 

@@ -37,6 +37,8 @@ public:
 private:
     void OnDisable() override;
     void WarpToTwin();
+    /// A building placed over it, or a floor taken away, leaves it off the walkable ground.
+    void ReturnToNavMesh();
     /// Past the boarding desk it can be tapped only from outside.
     void UpdateSelectable() const;
     void FollowEventStatus();

@@ -5,6 +5,7 @@
 #include "airport/passengers/passenger.h"
 #include "app/config/aircraft/service.h"
 #include "app/config/passengers/passenger_info.h"
+#include "engine/core/statics.h"
 #include "engine/reflect/reflect.h"
 #include "foundation/core/pools/scene_object_pooler.h"
 #include "simulation/core/simulation_engine.h"
@@ -13,13 +14,19 @@ namespace paxhaven {
 
 REFLECT(PassengerGenerator, _passengerInfo, _passengerTemplate);
 
+namespace {
+
+/// Counts on while the game runs, across airports and loads, so that no two passengers of a session share one.
+Static<int> nextUniquePassengerId;
+
+}  // namespace
+
 Ptr<EnginePassenger> PassengerGenerator::CreateEnginePassenger(const EnginePassenger::Ticket& ticket) {
     PassengerGenerator& self = *Instance();
     CommercialFlight& flight = *ticket.Flight;
     const bool hasLuggage = flight.GetContractInfo()->HasService(ServiceType::Luggage) &&
                             flight.ShouldGiveLuggageToPassenger(ticket.OnDeparture);
-    const auto passenger =
-        Make<EnginePassenger>(*self._passengerInfo, ticket, hasLuggage, self._nextUniquePassengerId++);
+    const auto passenger = Make<EnginePassenger>(*self._passengerInfo, ticket, hasLuggage, (*nextUniquePassengerId)++);
     passenger->Prepare();
     flight.PassengerAdded(ticket.OnDeparture, hasLuggage);
     return passenger;

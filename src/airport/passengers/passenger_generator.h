@@ -21,7 +21,6 @@ private:
 
     Ref<PassengerInfo> _passengerInfo;
     Ref<SceneObject> _passengerTemplate;
-    int _nextUniquePassengerId = 0;
 };
 
 }  // namespace paxhaven
