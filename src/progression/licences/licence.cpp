@@ -62,7 +62,9 @@ void LicenceScreenLicence::Initialize(const Ref<LicenceScreenLicenceData>& data)
     _data = data;
     for (const auto& condition : _conditions) condition->StopListening();
     _conditions.clear();
-    for (const auto& terms : data->Conditions()) _conditions.push_back(Make<LicenceScreenLicenceCondition>(terms));
+    for (const auto& terms : data->Conditions())
+        _conditions.push_back(
+            terms.ConditionData->Create(terms.Amount, terms.LinkedToPreviousCondition, terms.Position));
 }
 
 Observable<const LicenceScreenLicence*> LicenceScreenLicence::OnUpdate() {
