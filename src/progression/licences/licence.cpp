@@ -50,8 +50,21 @@ void LicenceScreenLicenceData::CheckContent(ContentCheck& check) const {
             fmt::format("a condition's position names one of the {} places of its row, from 1", ConditionSlots));
 }
 
-LicenceScreenLicence::LicenceScreenLicence(const Ref<LicenceScreenLicenceData>& data) : _data(data) {
-    for (const auto& terms : data->Conditions()) _conditions.push_back(Make<LicenceScreenLicenceCondition>(terms));
+Ptr<LicenceScreenLicence> LicenceScreenLicenceData::Create() {
+    return Make<LicenceScreenLicence>(Ref<LicenceScreenLicenceData>(this));
+}
+
+void LicenceScreenAtlas::Remove(const Ref<LicenceScreenLicenceData>& item) {
+    if (const auto found = std::ranges::find(_items, item); found != _items.end()) _items.erase(found);
+}
+
+void LicenceScreenLicence::Initialize(const Ref<LicenceScreenLicenceData>& data) {
+    _data = data;
+    for (const auto& condition : _conditions) condition->StopListening();
+    _conditions.clear();
+    for (const auto& terms : data->Conditions())
+        _conditions.push_back(
+            terms.ConditionData->Create(terms.Amount, terms.LinkedToPreviousCondition, terms.Position));
 }
 
 Observable<const LicenceScreenLicence*> LicenceScreenLicence::OnUpdate() {
@@ -65,7 +78,6 @@ void LicenceScreenLicence::StartListening() {
 
 void LicenceScreenLicence::StopListening() {
     for (const auto& condition : _conditions) condition->StopListening();
-    _nextState.Dispose();
 }
 
 void LicenceScreenLicence::AwaitNextState() {

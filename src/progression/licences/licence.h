@@ -7,6 +7,7 @@
 
 namespace paxhaven {
 
+class LicenceScreenLicence;
 class Service;
 
 /// Lets an airport serve one haul, or offer one service. Its id is unique among all airports.
@@ -30,6 +31,9 @@ public:
     HaulType GetHaulType() const { return _haulType; }
     const std::vector<LicenceScreenLicenceSingleCondition>& Conditions() const { return _conditions; }
 
+    /// A licence of the airport in play, locked, that follows these terms.
+    Ptr<LicenceScreenLicence> Create();
+
 private:
     void CheckContent(ContentCheck& check) const override;
 
@@ -47,6 +51,9 @@ class LicenceScreenAtlas final : public Asset {
 
 public:
     const std::vector<Ref<LicenceScreenLicenceData>>& Items() const { return _items; }
+    void Add(const Ref<LicenceScreenLicenceData>& item) { _items.push_back(item); }
+    /// The first entry of it only.
+    void Remove(const Ref<LicenceScreenLicenceData>& item);
 
 private:
     std::vector<Ref<LicenceScreenLicenceData>> _items;
@@ -56,7 +63,7 @@ private:
 /// conditions hold, and lost when one stops holding. A change comes one frame after its cause.
 class LicenceScreenLicence {
 public:
-    explicit LicenceScreenLicence(const Ref<LicenceScreenLicenceData>& data);
+    explicit LicenceScreenLicence(const Ref<LicenceScreenLicenceData>& data) { Initialize(data); }
 
     /// Any licence, after each change of its state.
     static Observable<const LicenceScreenLicence*> OnUpdate();
@@ -66,7 +73,11 @@ public:
     bool IsObtained() const { return _currentState.Value() == LicenceState::Obtained; }
     const std::vector<Ptr<LicenceScreenLicenceCondition>>& Conditions() const { return _conditions; }
 
+    /// Takes these terms: the conditions followed until now stop listening and give way to new ones. The state
+    /// stays as it is.
+    void Initialize(const Ref<LicenceScreenLicenceData>& data);
     void StartListening();
+    /// The conditions stop counting; the state still follows the player's level and the conditions' last word.
     void StopListening();
 
     LicenceScreenLicenceRow Save() const { return {_data->Id(), _currentState.Value()}; }

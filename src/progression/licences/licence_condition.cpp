@@ -20,11 +20,22 @@ std::optional<std::string> LicenceScreenLicenceConditionData::IconUrl() const {
     return BucketImageUrl("licences", _iconUrl);
 }
 
+Ptr<LicenceScreenLicenceCondition> LicenceScreenLicenceConditionData::Create(int amount, bool linkedToPreviousCondition,
+                                                                             int position) {
+    return Make<LicenceScreenLicenceCondition>(
+        LicenceScreenLicenceSingleCondition{.ConditionData = this,
+                                            .Amount = amount,
+                                            .Position = position,
+                                            .LinkedToPreviousCondition = linkedToPreviousCondition});
+}
+
 void LicenceScreenLicenceCondition::StartListening() {
-    _listening = Data().ObserveValue().Subscribe([this](int value) {
-        _currentValue = value;
-        _fulfilled.SetValue(value >= Objective());
-    });
+    _listening = Data().ObserveValue().Subscribe([this](int value) { OnValueUpdate(value); });
+}
+
+void LicenceScreenLicenceCondition::OnValueUpdate(int value) {
+    _currentValue = value;
+    _fulfilled.SetValue(value >= Objective());
 }
 
 }  // namespace paxhaven

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "app/config/server_updatable_config.h"
+#include "engine/core/ptr.h"
 #include "engine/reactive/reactive_property.h"
 #include "ui/shell/assets/sprite_resource.h"
 
 namespace paxhaven {
 
+class LicenceScreenLicenceCondition;
 class RedirectionAction;
 
 /// One thing that a licence counts in the airport. The kinds are in licence_condition_kinds.cpp.
@@ -17,6 +19,8 @@ public:
 
     /// The count now, then each time it may have changed. It says nothing while there is nowhere to count.
     virtual Observable<int> ObserveValue() const = 0;
+    /// A condition of this kind in the airport in play, asking for the amount.
+    Ptr<LicenceScreenLicenceCondition> Create(int amount, bool linkedToPreviousCondition, int position);
 
     /// Translated.
     virtual std::string Name() const { return {}; }
@@ -64,6 +68,11 @@ public:
     explicit LicenceScreenLicenceCondition(LicenceScreenLicenceSingleCondition terms) : _terms(std::move(terms)) {}
 
     const LicenceScreenLicenceConditionData& Data() const { return *_terms.ConditionData; }
+    /// Null when the condition is of another kind.
+    template <class TData>
+    const TData* GetData() const {
+        return dynamic_cast<const TData*>(&Data());
+    }
     int Objective() const { return _terms.Amount; }
     int Position() const { return _terms.Position; }
     bool LinkedToPreviousCondition() const { return _terms.LinkedToPreviousCondition; }
@@ -74,6 +83,8 @@ public:
 
     void StartListening();
     void StopListening() { _listening.Dispose(); }
+    /// Takes the count: it holds at the objective or above.
+    void OnValueUpdate(int value);
 
 private:
     LicenceScreenLicenceSingleCondition _terms;

@@ -12,7 +12,7 @@ REFLECT(LicenceScreenManager);
 
 void LicenceScreenManager::Initialize() {
     _allLicences.Clear();
-    for (const auto& data : Airport::Current()->Licences()) _allLicences.Add(Make<LicenceScreenLicence>(data));
+    for (const auto& data : Airport::Current()->Licences()) _allLicences.Add(data->Create());
 }
 
 void LicenceScreenManager::Restore(const std::vector<LicenceScreenLicenceRow>& rows) const {

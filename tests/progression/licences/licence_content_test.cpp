@@ -49,5 +49,49 @@ TEST_F(LicenceContent, EachConditionShowsARenderedPicture) {
     }
 }
 
+// A condition holds once it has counted its amount, and not before its first count, even for an amount of 0.
+TEST_F(LicenceContent, AConditionHoldsFromItsFirstCountAtItsAmount) {
+    const Ref<LicenceScreenLicenceConditionData> data = Assets::Load<LicenceScreenLicenceConditionData>("owns_ramps");
+    ASSERT_TRUE(data);
+    const Ptr<LicenceScreenLicenceCondition> three = data->Create(3, true, 2);
+    EXPECT_EQ(three->Objective(), 3);
+    EXPECT_TRUE(three->LinkedToPreviousCondition());
+    EXPECT_EQ(three->Position(), 2);
+    EXPECT_TRUE(three->GetData<LicenceScreenLicenceConditionData>());
+    EXPECT_FALSE(three->GetData<LicenceScreenLicenceData>());
+    int changes = 0;
+    const Subscription counted = three->Fulfilled().AsObservable().Skip(1).Subscribe([&](bool) { ++changes; });
+    for (const auto& [value, holds] : {std::pair{2, false}, {3, true}, {4, true}}) {
+        three->OnValueUpdate(value);
+        EXPECT_EQ(three->CurrentValue(), value);
+        EXPECT_EQ(three->Fulfilled().Value(), holds) << value;
+    }
+    EXPECT_EQ(changes, 1) << "it tells only its changes";
+
+    const Ptr<LicenceScreenLicenceCondition> none = data->Create(0, false, 1);
+    EXPECT_FALSE(none->Fulfilled().Value());
+    none->OnValueUpdate(0);
+    EXPECT_TRUE(none->Fulfilled().Value());
+}
+
+TEST_F(LicenceContent, TheAtlasRemovesTheFirstEntryOfALicence) {
+    WriteContent("t/atlas.assets.yaml", R"(type: LicenceScreenAtlas
+
+licences_twice:
+  items: [faro_short_haul, faro_fuel, faro_short_haul]
+)");
+    const Ref<LicenceScreenAtlas> atlas = Assets::Load<LicenceScreenAtlas>("licences_twice");
+    ASSERT_TRUE(atlas);
+    ASSERT_EQ(atlas->Items().size(), 3U);
+    const Ref<LicenceScreenLicenceData> shortHaul = atlas->Items()[0];
+    const Ref<LicenceScreenLicenceData> fuel = atlas->Items()[1];
+    atlas->Remove(shortHaul);
+    ASSERT_EQ(atlas->Items().size(), 2U);
+    EXPECT_EQ(atlas->Items()[0], fuel);
+    EXPECT_EQ(atlas->Items()[1], shortHaul);
+    atlas->Add(fuel);
+    EXPECT_EQ(atlas->Items().back(), fuel);
+}
+
 }  // namespace
 }  // namespace paxhaven

@@ -1,3 +1,4 @@
+#include "economy/wallet/player_level_manager.h"
 #include "progression/licences/licence.h"
 #include "progression/licences/licence_screen_manager.h"
 #include "simulation/running_game_test.h"
@@ -59,6 +60,55 @@ earned_later:
     later.StopListening();
     LicenceScreenRewardPopup::SetModel(nullptr);
     RunFrames(2);
+}
+
+// Taking new terms ends the count of the old conditions; a licence that stopped listening still unlocks at its level.
+TEST_F(LicencePopup, NewTermsReplaceTheConditionsAndALicenceThatStoppedListeningStillUnlocks) {
+    WriteContent("t/later_levels.assets.yaml", R"(type: LicenceScreenLicenceData
+
+one_condition:
+  id: one_condition
+  title: Config/Licences/Gifts
+  haulType: ShortHaul
+  requiredLevel: 40
+  conditions:
+    - { ConditionData: holds_fuel_licence, Amount: 1, Position: 1 }
+
+two_conditions:
+  id: two_conditions
+  title: Config/Licences/Gifts
+  haulType: ShortHaul
+  requiredLevel: 3
+  conditions:
+    - { ConditionData: holds_fuel_licence, Amount: 1, Position: 1 }
+    - { ConditionData: owns_ramps, Amount: 1, Position: 2, LinkedToPreviousCondition: true }
+)");
+    Boot();
+    SeeTheDaysCalendars();
+    PlayerLevelManager& levels = *PlayerLevelManager::Instance();
+    ASSERT_LT(levels.CurrentLevel(), 3);
+    const Ptr<LicenceScreenLicence> fuel = LicenceScreenManager::Instance()->FindServiceLicence("fuel");
+    ASSERT_TRUE(fuel);
+    ASSERT_NE(fuel->CurrentState().Value(), LicenceState::Obtained);
+
+    const Ptr<LicenceScreenLicence> licence = Assets::Load<LicenceScreenLicenceData>("one_condition")->Create();
+    EXPECT_EQ(licence->CurrentState().Value(), LicenceState::Locked);
+    licence->StartListening();
+    const Ptr<LicenceScreenLicenceCondition> old = licence->Conditions().at(0);
+    licence->Initialize(Assets::Load<LicenceScreenLicenceData>("two_conditions"));
+    ASSERT_EQ(licence->Conditions().size(), 2U);
+    EXPECT_EQ(licence->Conditions()[1]->Position(), 2);
+    EXPECT_TRUE(licence->Conditions()[1]->LinkedToPreviousCondition());
+    EXPECT_NE(licence->Conditions()[0], old);
+    fuel->Restore({fuel->LicenceData()->Id(), LicenceState::Obtained});
+    EXPECT_EQ(old->CurrentValue(), 0) << "the old condition no longer counts";
+    fuel->Restore({fuel->LicenceData()->Id(), LicenceState::Locked});
+
+    licence->StartListening();
+    licence->StopListening();
+    levels.SetExperience(levels.Settings()->GetXpFromLevel(3), false);
+    RunFrames(2);
+    EXPECT_EQ(licence->CurrentState().Value(), LicenceState::Unlocked) << "the state still follows the level";
 }
 
 }  // namespace
