@@ -7,6 +7,7 @@
 #include "airlines/generation/contract_generation.h"
 #include "airlines/generation/contract_generation_config.h"
 #include "airlines/generation/contract_generator.h"
+#include "airlines/objectives/contract_objective.h"
 #include "airlines/partnerships/airline_pass.h"
 #include "airlines/partnerships/player_airline.h"
 #include "airlines/partnerships/player_airline_manager.h"
@@ -21,6 +22,7 @@
 #include "economy/wallet/player_level_manager.h"
 #include "engine/application/application.h"
 #include "engine/core/strings.h"
+#include "foundation/events/messenger_events.h"
 #include "save/tables/flight_performance_queries.h"
 #include "save/tables/flight_tables.h"
 #include "save/tables/upgrade_tables.h"
@@ -344,6 +346,41 @@ TEST_F(Contracts, AFlightIsScoredAndACancellationThatCannotBeMadeUpBreaksTheCont
     EXPECT_EQ(contract->CancelledFlightsCount, 3);
     EXPECT_EQ(contract->GetAverageDelay(), 90);
     EXPECT_EQ(Signed().SignedActiveContractsAmount(), 0);
+}
+
+TEST_F(Contracts, ADelayObjectiveIsMeasuredAgainFromTheSavedFlightsAtEachStart) {
+    const Ptr<EngineRamp> ramp = AddRamp();
+    const auto contract = Shop().GenerateContract(*ContractGenerator::Generate(Shop().Config(), TestAir(), {0, 0}));
+    Signed().AddSignedContract(*contract);
+    const PassengerReport passenger{.PassedCheckIn = true, .PassedSecurity = true, .PassedBoardingDesk = true};
+    for (int day = 1; day <= 2; ++day) {
+        // One and a half hours late, then two: no aircraft flew, so the objective heard of neither.
+        const auto late = Make<CommercialFlight>("ramp", contract, GameDate::Now() + day * 86'400);
+        ramp->Planning.AddNewFlightsToPlanning({late});
+        late->RealTakeOffEndTime = late->TheoreticalTakeOffEndTime + 3'600 + day * 1'800;
+        FlightPenaltyComputer::Instance()->ProcessPenalty(*late, {.Fuel = 1, .Passengers = {passenger}});
+    }
+    const std::string id = contract->Id();
+    const auto delay = [&] { return Signed().GetContractSaveById(id)->Objectives.at(0); };
+    ASSERT_EQ(delay()->Data().Id(), "take_off_delay");
+    EXPECT_EQ(delay()->Progress().Value(), 0);
+
+    Reboot();
+    EXPECT_FLOAT_EQ(delay()->Progress().Value(), delay()->Data().Variable() / 105);
+    EXPECT_EQ(delay()->ProgressToString(), "+105 min");
+}
+
+TEST_F(Contracts, AWearObjectiveShowsTheConditionLeftAsAWholePercentage) {
+    const auto contract = Shop().GenerateContract(*ContractGenerator::Generate(Shop().Config(), TestAir(), {0, 0}));
+    const Ptr<ContractObjective> condition =
+        Assets::Load<ContractObjectiveData>("airfield_condition")->CreateRuntimeObject(contract);
+    condition->RegisterListeners();
+    for (const auto& [wear, shown] : {std::pair{0.25F, "75 %"}, {0.875F, "13 %"}, {0.5F, "50 %"}}) {
+        Messenger::Broadcast(MessengerEvents::ContractWearChanged, contract->Id(), wear);
+        EXPECT_EQ(condition->ProgressToString(), shown) << wear;
+    }
+    Messenger::Broadcast(MessengerEvents::ContractWearChanged, std::string("another"), 0.0F);
+    EXPECT_EQ(condition->Progress().Value(), 0.5F);
 }
 
 TEST_F(Contracts, AContractWhoseFuelNeverComesBreaksOnItsLastFlightAndOneFuelledOnMostDoesNot) {

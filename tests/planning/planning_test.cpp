@@ -21,6 +21,7 @@
 #include "engine/reflect/codec.h"
 #include "engine/ui/controls/scroll_rect.h"
 #include "foundation/constants/colors.h"
+#include "planning/autoplanning/auto_planning_result.h"
 #include "planning/autoplanning/auto_planning_utils.h"
 #include "planning/screen/contracts/toggle_planning_side_panel.h"
 #include "planning/screen/drag/flight_placer.h"
@@ -81,6 +82,17 @@ TEST(RampModel, ARegularContractIgnoresItsOwnFlightsAndACharterOnlyTheOneMoved) 
     EXPECT_TRUE(ramp.IsRegularFlightOverlapping(At(13), At(16), {.Id = "b", .FlightCount = 3}));
     EXPECT_FALSE(ramp.IsFlightOverlapping(Stay("wednesday", "a", 61, 3), {.Id = "a"}));
     EXPECT_TRUE(ramp.IsFlightOverlapping(Stay("other", "a", 61, 3), {.Id = "a"}));
+}
+
+TEST(FlightModel, ARowShowsAStayOverMidnightOnBothDaysOnlyWhenStaysMayRunOverIt) {
+    const FlightModel night = Stay("night", "a", 23, 2), toMidnight = Stay("late", "a", 22, 2);
+    for (const bool overlapping : {false, true}) {
+        EXPECT_EQ(night.IsShownOn(At(0), overlapping), overlapping);
+        EXPECT_EQ(night.IsShownOn(At(24), overlapping), overlapping);
+        EXPECT_TRUE(toMidnight.IsShownOn(At(0), overlapping)) << "a take-off at midnight ends its landing day";
+        EXPECT_FALSE(night.IsShownOn(At(48), overlapping));
+    }
+    EXPECT_FALSE(toMidnight.IsShownOn(At(24), false));
 }
 
 // The open side panel hides the end of the day: the reason goes in the widest stretch that is still in sight.
@@ -626,6 +638,33 @@ TEST_F(Planning, AFlightCardCountsItsFlightsAndPassengersInPlainGlyphs) {
     EXPECT_EQ(factory.GetViewModelDraggableFlight(charter).Label, "<sprite=2>");
 }
 
+TEST_F(Planning, OnlyTheFinalPreviewOfAutoPlanningMarksItsFlights) {
+    const FlightViewModelFactory& factory =
+        *UIManager::Instance()->Get<UIPlanning>()->GetSceneObject().GetComponentInChildren<FlightViewModelFactory>();
+    const FlightModel flight = Flights().GetFromContract(Sign("c", ContractType::Charter)).LandingAt(Tomorrow(9));
+    const FlightViewModel preview = factory.GetViewModelAutoPlanningFinal(flight, Tomorrow(0));
+    EXPECT_TRUE(preview.IsPreviewFinal);
+    EXPECT_EQ(preview.OutlineColor, Color(0, 0, 0, 0));
+    EXPECT_FALSE(factory.GetViewModelOnRamp(flight, Tomorrow(0), false).IsPreviewFinal);
+    EXPECT_FALSE(factory.GetViewModelDraggableFlight(flight).IsPreviewFinal);
+}
+
+TEST_F(Planning, ABlockOfARampThatTheListDoesNotKnowIsToldAndDrawnUnfolded) {
+    const FlightViewModelFactory& factory =
+        *UIManager::Instance()->Get<UIPlanning>()->GetSceneObject().GetComponentInChildren<FlightViewModelFactory>();
+    FlightModel flight = Flights().GetFromContract(Sign("c", ContractType::Charter));
+    TakeErrors();
+    EXPECT_FALSE(factory.GetViewModelDraggableFlight(flight).IsFolded);
+    EXPECT_TRUE(TakeErrors().empty()) << "a flight on no ramp yet";
+    flight.RampUid = "no-such-ramp";
+    EXPECT_FALSE(factory.GetViewModelDraggableFlight(flight).IsFolded);
+    const auto errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_NE(errors[0].find("No folded status found for ramp no-such-ramp"), std::string::npos);
+    EXPECT_FALSE(factory.IsFolded("no-such-ramp"));
+    EXPECT_TRUE(TakeErrors().empty()) << "the dragged card asks without telling";
+}
+
 TEST_F(Planning, ARegularContractMovesLocksAndLeavesAsAWhole) {
     Place(Flights().GetFromContract(Sign("r", ContractType::Regular)), Tomorrow(8), 0);
     EXPECT_TRUE(Contracts().CurrentContractModels().empty());
@@ -854,6 +893,39 @@ TEST_F(Planning, ARowRefusesWhatIsNotAFlightAndKeepsItsBlocks) {
     row->Refresh({placed, ghost}, Tomorrow(0), false, {});
     EXPECT_EQ(row->Count(), 2) << "a ghost is still shown";
 }
+// The cards of an auto-planning fly in with their entry; once the flight is over, each row takes its blocks without it
+// in the next frame.
+TEST_F(Planning, AutoPlannedBlocksLoseTheirEntryTheFrameAfterTheFlightEnds) {
+    FlightModel flight = Flights().GetFromContract(Sign("c", ContractType::Charter)).LandingAt(Tomorrow(9));
+    flight.RampUid = RampAt(0)->RampUid;
+    const SceneObject& screen = UIManager::Instance()->Get<UIPlanning>()->GetSceneObject();
+    TimelineModelHolder& timeline = *screen.GetComponentInChildren<TimelineModelHolder>();
+    timeline.SelectDay(Tomorrow(0));
+    RunFrames(3);
+    const auto result = Make<AutoPlanningResult>(FlightsByRampUid{{flight.RampUid, {flight}}},
+                                                 timeline.CurrentTimelineModel().Value().value(), Contracts(),
+                                                 PlanningBinder::Models().Ramps());
+    PlanningBinder& planning = *PlanningBinder::Instance();
+    planning.SetAutoPlanningResult(result);
+    result->ApplyToPlanning();
+    planning.StartPlacementAnimation();
+    RunFrames(2);
+    Ref<FlightsAdapter> row;
+    for (const Ref<FlightsAdapter>& each : screen.GetComponentsInChildren<FlightsAdapter>())
+        if (each->Count() > 0) row = each;
+    ASSERT_TRUE(row);
+    const auto trigger = [&] { return row->GetItemAt(0).Get<FlightViewModel>()->Trigger; };
+    EXPECT_EQ(trigger(), PlanningAnimationTrigger::AutoPlannedFlights);
+    std::optional<PlanningAnimationTrigger> atTheEnd;
+    const Subscription watch = planning.IsPlayingPlacementAnimation().SkipFirst().Subscribe([&](bool playing) {
+        if (!playing) atTheEnd = trigger();
+    });
+    for (int frame = 0; frame < 100 && !atTheEnd; ++frame) RunFrames(1);
+    EXPECT_EQ(atTheEnd, PlanningAnimationTrigger::AutoPlannedFlights);
+    RunFrames(2);
+    EXPECT_EQ(trigger(), PlanningAnimationTrigger::None);
+}
+
 // A flights row that is not inside a list item (as while it is recycled) sorts before every placed one.
 TEST_F(Planning, AFlightsRowOutsideAListItemSortsFirst) {
     for (const float x : {100.0F, 140.0F})

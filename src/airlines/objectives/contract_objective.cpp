@@ -7,6 +7,7 @@
 #include "airlines/contracts/player_contract_manager.h"
 #include "airlines/flights/commercial_flight.h"
 #include "app/config/aircraft/aircraft_model.h"
+#include "engine/locale/format.h"
 #include "foundation/events/messenger_events.h"
 #include "save/tables/flight_performance_queries.h"
 #include "save/tables/objective_tables.h"
@@ -128,8 +129,12 @@ std::string AverageTimeObjective::ProgressToString() const {
 void AverageTimeObjective::Record(const std::string& contractId, float seconds) {
     if (contractId != ContractId()) return;
     _seconds.push_back(std::max(seconds, 0.0F));
+    SetProgress(ProgressOfAverage());
+}
+
+float AverageTimeObjective::ProgressOfAverage() const {
     const float minutes = AverageMinutes();
-    SetProgress(minutes <= 0 ? 1 : std::min(Data().Variable() / minutes, 1.0F));
+    return minutes <= 0 ? 1 : std::min(Data().Variable() / minutes, 1.0F);
 }
 
 float AverageTimeObjective::AverageMinutes() const {
@@ -141,7 +146,10 @@ float AverageTimeObjective::AverageMinutes() const {
 void AverageTimeObjective::FetchRelatedData() {
     _seconds.clear();
     for (const FlightPerformanceRow& flight : PlayerContractManager::GetContractFlightSaves(ContractId()))
-        _seconds.push_back(SecondsOf(flight));
+        _seconds.push_back(std::max(SecondsOf(flight), 0.0F));
+    // The flights saved hold the truth: a catch-up may have written another measure over the saved progress. Before
+    // the first flight the saved progress stands.
+    if (!_seconds.empty()) SetProgress(ProgressOfAverage());
 }
 
 void DisembarkationDurationObjective::RegisterListeners() {
@@ -190,7 +198,8 @@ void WearObjective::OnSimulationDone() {
 }
 
 std::string WearObjective::ProgressToString() const {
-    return fmt::format("{:.0f} %", Progress().Value() * 100);
+    // Halves round away from zero, as the game's number formats do.
+    return Format("{0:F0} %", Progress().Value() * 100);
 }
 
 }  // namespace paxhaven

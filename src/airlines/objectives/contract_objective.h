@@ -91,6 +91,8 @@ protected:
     float AverageMinutes() const;
 
 private:
+    /// 1 at or under the target, less the further the average goes past it.
+    float ProgressOfAverage() const;
     void FetchRelatedData() final;
 
     std::vector<float> _seconds;

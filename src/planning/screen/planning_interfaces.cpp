@@ -20,6 +20,7 @@ SELECTOR(StringSelector, INameLabel, Name);
 SELECTOR(StringSelector, IRampType, RampType);
 SELECTOR(StringSelector, IBoardingDeskAmount, BoardingDeskAmount);
 SELECTOR(BoolSelector, IRunwaySaturationVisible, RunwaySaturationVisible);
+SELECTOR(BoolSelector, IFlightPreviewFinal, IsPreviewFinal);
 SELECTOR(ColorSelector, IAirlineColors, AirlineColor);
 SELECTOR(ColorSelector, IAirlineColors, AirlineTextColor);
 SELECTOR(ColorSelector, IFlightServiceColor, CabinCleaningService);

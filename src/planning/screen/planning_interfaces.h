@@ -19,6 +19,8 @@ VIEW_MODEL_INTERFACE(IFlightLabel, std::string, FlightLabel);
 VIEW_MODEL_INTERFACE(ILongPressAction, Action, LongPressAction);
 VIEW_MODEL_INTERFACE(IPriceLabel, std::string, PriceLabel);
 VIEW_MODEL_INTERFACE(IRunwaySaturationVisible, bool, RunwaySaturationVisible);
+/// A flight that auto-planning is about to place, in its final preview.
+VIEW_MODEL_INTERFACE(IFlightPreviewFinal, bool, IsPreviewFinal);
 // What a ramp row shows of its ramp, on the planning and on auto-planning alike.
 VIEW_MODEL_INTERFACE(IUid, std::string, Uid);
 VIEW_MODEL_INTERFACE(INameLabel, std::string, Name);

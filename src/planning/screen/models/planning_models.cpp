@@ -67,6 +67,11 @@ bool FlightModel::IsLandingAndTakingOffWithinSameDay(DateTime date) const {
     return LandingTime.Date() == date.Date() && TakeOffTime.AddMinutes(-1).Date() == date.Date();
 }
 
+bool FlightModel::IsShownOn(DateTime day, bool allowDayOverlapping) const {
+    if (!allowDayOverlapping) return IsLandingAndTakingOffWithinSameDay(day);
+    return LandingTime.Date() == day.Date() || TakeOffTime.Date() == day.Date();
+}
+
 int FlightModel::GetLandingTimeMinutesRounded(int stepInMinutes) const {
     return MinutesRounded(LandingTime, stepInMinutes);
 }

@@ -47,6 +47,9 @@ struct FlightModel {
     /// For these two, a stay that ends at midnight lies within one day.
     bool IsOverTwoDays() const;
     bool IsLandingAndTakingOffWithinSameDay(DateTime date) const;
+    /// Whether the row of that day shows it: only within the day, or also on the day it lands or takes off when stays
+    /// may run over midnight.
+    bool IsShownOn(DateTime day, bool allowDayOverlapping) const;
     /// The minute of the day, down to a step.
     int GetLandingTimeMinutesRounded(int stepInMinutes) const;
     int GetTakingOffTimeMinutesRounded(int stepInMinutes) const;

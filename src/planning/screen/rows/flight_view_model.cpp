@@ -7,6 +7,7 @@
 #include "engine/art/sprite.h"
 #include "engine/core/date_time.h"
 #include "engine/core/math.h"
+#include "engine/core/strings.h"
 #include "engine/locale/format.h"
 #include "engine/ui/events/pointer_event.h"
 #include "engine/ui/graphics/image.h"
@@ -64,7 +65,7 @@ FlightViewModel FlightViewModelFactory::GetViewModelDraggableFlight(const Flight
     FlightViewModel card;
     Identify(card, flight, FlightViewType::Static);
     card.Size = _rampSlot->GetSizeFromDuration(flight.StayDuration);
-    card.IsFolded = IsFolded(flight.RampUid);
+    card.IsFolded = FoldedStatusOf(flight.RampUid);
     card.Locked = flight.Locked;
     card.SetAirline(*flight.Airline);
     card.AirlineLogo = flight.Airline->GetLogoSmall();
@@ -148,7 +149,7 @@ FlightViewModel FlightViewModelFactory::GetViewModelAutoPlanningFinal(const Flig
                                                                       DateTime shownDay) const {
     FlightViewModel card = GetViewModelOnRamp(flight, shownDay, false);
     card.Id += "_IsPreviewFinal";
-    card.OutlineColor = _validOutline;
+    card.IsPreviewFinal = true;
     return card;
 }
 
@@ -160,6 +161,16 @@ AvailableSlotViewModel FlightViewModelFactory::GetAvailableSlotViewModel(const A
     block.Position = _rampSlot->GetLocalPositionInsideRamp(slot.Start.TimeOfDay());
     block.Color = UserInterfaceUtils::GetTimeSlotColor(slot.SlotTime);
     return block;
+}
+
+bool FlightViewModelFactory::FoldedStatusOf(const std::string& rampUid) const {
+    if (IsBlank(rampUid) || !_rampsAdapter) return false;
+    const auto& folded = _rampsAdapter->RampFoldedStatusByUid();
+    const auto found = folded.find(rampUid);
+    if (found != folded.end()) return found->second;
+    // The ramps list gives every row it shows an entry, so a block of a ramp without one is a fault upstream.
+    Logs::Planning.Error().Write("No folded status found for ramp " + rampUid);
+    return false;
 }
 
 bool FlightViewModelFactory::IsFolded(const std::string& rampUid) const {

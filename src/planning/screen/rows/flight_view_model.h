@@ -45,6 +45,7 @@ struct FlightViewModel final : FlightBlockViewModel,
                                ILabel,
                                IPriceLabel,
                                IFlightServiceColor,
+                               IFlightPreviewFinal,
                                IFoldElement,
                                IDragAction,
                                ILongPressAction,
@@ -77,6 +78,7 @@ public:
     FlightViewModel GetViewModelDraggableFlight(const FlightModel& flight) const;
     GhostFlightViewModel GetGhostViewModel(const FlightModel& flight) const;
     Color OutlineOf(FlightPlacementState state) const;
+    /// As the list folds that ramp's row; a ramp the list does not know reads as unfolded.
     bool IsFolded(const std::string& rampUid) const;
     /// A flight that auto-planning is about to place, outlined as such.
     FlightViewModel GetViewModelAutoPlanningFinal(const FlightModel& flight, DateTime shownDay) const;
@@ -86,6 +88,8 @@ public:
 
 private:
     void ShowStatus(FlightViewModel& card, const FlightModel& flight) const;
+    /// As `IsFolded`, but a block of a ramp that the list does not know is told as a fault.
+    bool FoldedStatusOf(const std::string& rampUid) const;
 
     Ref<Sprite> _iconSuccess, _iconValidate, _iconWarning, _iconFailed;
     Ref<RampSlotHelper> _rampSlot;

@@ -39,10 +39,6 @@ Action LongPressActionOf(const FlightModel& flight) {
     return [flight] { FlightsEditingMode::AttemptFlightEditFailed().OnNext(flight); };
 }
 
-bool ShowsOn(const FlightModel& flight, DateTime day) {
-    return flight.LandingTime < day.AddDays(1) && flight.TakeOffTime > day;
-}
-
 FlightModel GhostOf(const FlightModel& flight, DateTime landing) {
     FlightModel ghost = flight.LandingAt(landing);
     ghost.ModelType = FlightModelType::Ghost;
@@ -76,7 +72,7 @@ FlightsAdapter::TemplateMap FlightsAdapter::GetViewHolderByType() const {
 }
 
 void FlightsAdapter::Refresh(const std::vector<FlightModel>& flights, DateTime shownDay, bool isDraggingFlight,
-                             const OptionalFlight& justPlaced) {
+                             const OptionalFlight& justPlaced, bool immediate) {
     const FlightViewModelFactory& factory = *GetComponentInParent<FlightViewModelFactory>();
     const bool editing = FlightsEditingMode::Enabled().Value();
     const PlanningBinder& planning = *PlanningBinder::Instance();
@@ -124,7 +120,10 @@ void FlightsAdapter::Refresh(const std::vector<FlightModel>& flights, DateTime s
         }
         blocks.emplace_back(std::move(card));
     }
-    ReplaceImmediate(std::move(blocks));
+    _replace = {};
+    if (immediate) return ReplaceImmediate(std::move(blocks));
+    _replace = ReplaceObservable(std::move(blocks), ReplacingMode::Override)
+                   .Subscribe([] {}, [](const Error& error) { Logs::Planning.Exception(error).Write(); });
 }
 
 void FlightsAdapter::OnBindViewHolder(ViewHolder& holder, int position) {
@@ -155,9 +154,14 @@ void FlightsBinder::OnEnable() {
     const Observable<Unit> rescaled =
         GetComponentInParent<FlightViewModelFactory>()->RampSlot()->RampDropZoneSizedUpdated();
     Merge(PlanningBinder::Models().Flights().FlightUpdated(), _timelineModelVariable->Property().AsUnit().SkipFirst(),
-          PlanningBinder::Instance()->IsPlayingPlacementAnimation().AsUnit().SkipFirst(),
           draggedChanged.AsUnit().SkipFirst(), FlightsEditingMode::Enabled().AsUnit().SkipFirst(), rescaled)
         .Subscribe([this] { Refresh(); })
+        .AddToOnDisable(this);
+    // Once the cards have flown in, the row takes its blocks without their entry in the next frame.
+    PlanningBinder::Instance()
+        ->IsPlayingPlacementAnimation()
+        .SkipFirst()
+        .Subscribe([this](bool playing) { Refresh(playing); })
         .AddToOnDisable(this);
 
     GetModelObservableNotNull<RampViewModel>(this)
@@ -179,17 +183,18 @@ void FlightsBinder::ShowPlacement(const OptionalFlight& flight) {
     Refresh();
 }
 
-void FlightsBinder::Refresh() {
+void FlightsBinder::Refresh(bool immediate) {
     const std::vector<FlightModel>& all = PlanningBinder::Models().Flights().FlightsByRamp(_currentRampUid);
     const OptionalFlight& dragged = PlanningBinder::Models().DragHandler().FlightDragged().Value();
     const DateTime day = ShownDay();
+    const bool overMidnight = PlanningBinder::Config().AllowFlightDayOverlapping();
     std::vector<FlightModel> shown;
     std::ranges::copy_if(all, std::back_inserter(shown), [&](const FlightModel& flight) {
-        return ShowsOn(flight, day) && !(dragged && flight.MovesWith(*dragged));
+        return flight.IsShownOn(day, overMidnight) && !(dragged && flight.MovesWith(*dragged));
     });
     if (dragged && dragged->IsRegular()) AddGhosts(shown, all, *dragged, day);
     if (_ghostFTUEFlightModel) shown.push_back(*_ghostFTUEFlightModel);
-    _adapter->Refresh(shown, day, dragged.has_value(), _latestFlightPlaced);
+    _adapter->Refresh(shown, day, dragged.has_value(), _latestFlightPlaced, immediate);
 }
 
 void FlightsBinder::FTUEHintGhost(const ContractInfo& contract, float startingHour) {

@@ -16,8 +16,9 @@ class FlightsAdapter final : public MultipleViewTypeAdapter {
     REFLECTED(FlightsAdapter, MultipleViewTypeAdapter);
 
 public:
+    /// Replaces the blocks at once, or in the next frame when not immediate; a later refresh overrides a pending one.
     void Refresh(const std::vector<FlightModel>& flights, DateTime shownDay, bool isDraggingFlight,
-                 const OptionalFlight& justPlaced);
+                 const OptionalFlight& justPlaced, bool immediate = true);
     bool IsCursorOverFlight() const;
 
     bool HasStableIds() const override { return true; }
@@ -25,8 +26,10 @@ public:
 
 private:
     TemplateMap GetViewHolderByType() const override;
+    void OnDisable() override { _replace = {}; }
 
     Ref<ViewHolder> _flight, _flightMovable, _ghostFlight;
+    Subscription _replace;
 };
 
 /// Chooses the flights that its row shows.
@@ -42,7 +45,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void ShowPlacement(const OptionalFlight& flight);
-    void Refresh();
+    void Refresh(bool immediate = true);
     DateTime ShownDay() const { return _timelineModelVariable->Value().value().CurrentDay.Value.Date(); }
 
     Ref<FlightsAdapter> _adapter;
