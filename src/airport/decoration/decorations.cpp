@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "airport/decoration/random_pick.h"
 #include "app/startup/game_initialization_status.h"
 #include "engine/animation/clip_animator.h"
@@ -107,15 +109,26 @@ REFLECT(BoatBehavior, _seed);
 class RederavedeWindowAnimations final : public Behaviour {
     REFLECTED(RederavedeWindowAnimations, Behaviour);
 
+public:
+    static constexpr char Animate[] = "Anim_01";
+
+private:
     void OnStart() override { RestartTimer(); }
 
     void Update() override {
         _timer += Time::DeltaTime();
         if (_timer < _randomMaxTimer) return;
         RestartTimer();
-        if (_random.Range(0, 101) > 74) return;
-        for (int draws = _random.Range(1, static_cast<int>(_animators.size())); draws > 0; --draws)
-            Pick(_random, _animators)->SetTrigger("Anim_01");
+        if (_random.Range(0, 101) > 74 || _animators.empty()) return;
+        // A window drawn twice moves once. With a single window, that one moves.
+        const int draws = std::max(1, _random.Range(1, static_cast<int>(_animators.size())));
+        std::vector<Ref<ClipAnimator>> drawn;
+        for (int draw = 0; draw < draws; ++draw) {
+            const Ref<ClipAnimator>& window = Pick(_random, _animators);
+            if (std::ranges::count(drawn, window) == 0) drawn.push_back(window);
+        }
+        for (const Ref<ClipAnimator>& window : drawn)
+            if (window) window->SetTrigger(Animate);
     }
 
     void RestartTimer() {
