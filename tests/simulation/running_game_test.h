@@ -1,5 +1,6 @@
 #pragma once
 
+#include "airport/camera/player_camera.h"
 #include "app/startup/game_initialization_status.h"
 #include "engine/application/application.h"
 #include "liveops/daily_rewards/daily_reward_manager.h"
@@ -26,6 +27,14 @@ protected:
         const Ref<DailyRewardManager>& calendars = DailyRewardManager::Instance();
         for (int frame = 0; frame < 600 && !calendars->Started().Value().first; ++frame) RunFrames();
         if (calendars->Started().Value().first) calendars->StopRunning();
+        RunFrames(30);
+    }
+
+    /// What follows a load waits until the camera has glided into the airport, the lessons too.
+    static void LetTheCameraArrive() {
+        for (int frame = 0;
+             frame < 600 && PlayerCamera::Instance() && PlayerCamera::Instance()->IsSwitchingView().Value(); ++frame)
+            RunFrames();
         RunFrames(30);
     }
 

@@ -75,9 +75,7 @@ protected:
         Assets::Load<tools::StringListVariable>("AvailableFunnelIds")->Items() = {"tested"};
         Boot();
         SeeTheDaysCalendars();
-        // What follows a load waits for the camera to have glided into the airport, and so do the lessons.
-        for (int frame = 0; frame < 600 && PlayerCamera::Instance()->IsSwitchingView().Value(); ++frame) RunFrames(1);
-        RunFrames(30);
+        LetTheCameraArrive();
     }
 
     static FunnelManager& Funnels() { return *FunnelManager::Instance(); }

@@ -90,6 +90,7 @@ protected:
                                                                                   "lesson", "next_lesson"};
         Boot();
         SeeTheDaysCalendars();
+        LetTheCameraArrive();
     }
 
     static FunnelManager& Funnels() { return *FunnelManager::Instance(); }
