@@ -299,7 +299,7 @@ REFLECT(FTUEArrowFrame, rectTransform, target, topArrow, leftArrow, rightArrow, 
         topRightArrow, bottomLeftArrow, bottomRightArrow);
 REFLECT(FunnelKillSwitch, METHOD(TripleClickAction));
 REFLECT(FTUEController, canvasGroup, highlightTemplate, highlightContainer, dialog, arrowFrameTemplate,
-        radarWavesTemplate, OPTIONAL(killSwitch), skipFunnelButton, veil);
+        radarWavesTemplate, OPTIONAL(killSwitch), skipFunnelButton, OPTIONAL(settingsButton), veil);
 
 // The highlight.
 
@@ -755,6 +755,9 @@ void FTUEController::RaiseFreeControls(bool veiled) {
         const SceneObject& object = control->GetSceneObject();
         control->Raise(veiled && Canvas::Shows(&object) && !CoveredInItsPlace(object, GetSceneObject()), front);
     }
+    // A window that a lesson holds open hides the HUD, gear and all, and its own close button lies under the veil:
+    // the settings' Quit must stay in reach all the same. Opened from here, the settings leave the window open below.
+    if (settingsButton) settingsButton->SetActive(veiled && !LessonFreeControl::SettingsRaised());
 }
 
 void FTUEController::RefreshVeil() {

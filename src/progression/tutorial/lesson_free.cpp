@@ -18,11 +18,16 @@ Static<LessonFree> lessonFree;
 
 }  // namespace
 
-REFLECT(LessonFreeControl, _canvas);
+REFLECT(LessonFreeControl, _canvas, OPTIONAL(_settings));
 REFLECT(LessonFreeScreen);
 
 std::span<LessonFreeControl* const> LessonFreeControl::All() {
     return lessonFree->controls;
+}
+
+bool LessonFreeControl::SettingsRaised() {
+    return std::ranges::any_of(lessonFree->controls,
+                               [](const LessonFreeControl* control) { return control->_settings && control->_raised; });
 }
 
 void LessonFreeControl::Raise(bool raise, int order) {

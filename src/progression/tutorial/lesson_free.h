@@ -16,6 +16,8 @@ class LessonFreeControl final : public Behaviour {
 public:
     /// Those enabled now.
     static std::span<LessonFreeControl* const> All();
+    /// Whether one that opens the settings is raised in front of the veil now.
+    static bool SettingsRaised();
 
     /// In front of everything drawn up to `order`, or back in its own place.
     void Raise(bool raise, int order);
@@ -27,6 +29,9 @@ private:
 
     /// Its own canvas, which sorts by itself only while raised.
     Ref<Canvas> _canvas;
+    /// Whether it opens the settings: while none that does is raised, as under a window, which hides the HUD, the
+    /// tutorial's layer shows a gear of its own.
+    bool _settings = false;
     bool _raised = false;
 };
 
