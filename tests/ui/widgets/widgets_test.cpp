@@ -8,6 +8,7 @@
 #include "foundation/reactive/models/view_model.h"
 #include "progression/tutorial/funnel_ui_references.h"
 #include "ui/widgets/abbreviation_utility.h"
+#include "ui/widgets/buttons.h"
 #include "ui/widgets/custom_toggle.h"
 #include "ui/widgets/incremental_button.h"
 #include "ui/widgets/placement_views.h"
@@ -129,6 +130,26 @@ TEST_F(WidgetsTest, AHeldButtonSpeedsUpAndEndsAtItsMaximum) {
     button->OnPointerDown(press);
     RunFrames(300);
     EXPECT_EQ(steps, (std::vector<float>{1, 1, 1, 10, 10, 99}));
+}
+
+// A button holds to the conditions put on it, by the end of the frame, also where no tutorial can run.
+TEST_F(WidgetsTest, AButtonIsInteractableOnlyWhileEveryConditionHolds) {
+    Show(R"(
+- name: Open
+  components: { Button: {}, ButtonInteractableHolder: {} })");
+    const auto holder = Get<ButtonInteractableHolder>("Open");
+    const auto button = Get<Button>("Open");
+    holder->Register("level", true);
+    holder->Register("screen", false);
+    RunFrames();
+    EXPECT_FALSE(button->Interactable());
+    holder->Unregister("screen");
+    EXPECT_FALSE(button->Interactable()) << "not before the end of the frame";
+    RunFrames();
+    EXPECT_TRUE(button->Interactable());
+    holder->Register("level", false);
+    RunFrames();
+    EXPECT_FALSE(button->Interactable());
 }
 
 TEST_F(WidgetsTest, AContainerFollowsTheNextChildAfterOneThatDiedInMidResize) {
