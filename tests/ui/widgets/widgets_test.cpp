@@ -43,6 +43,31 @@ TEST_F(WidgetsTest, AHaulIconFollowsItsRowAndGoesWithIt) {
     EXPECT_FALSE(image->GetSprite());
 }
 
+struct Picture : ViewModel, IAdaptableSpriteDefault {};
+
+// A picture with neither a sprite nor an address is logged and leaves the image as it was, and the view goes on
+// showing the pictures that follow; it was thrown at whoever set the model.
+TEST_F(WidgetsTest, APictureWithNothingToShowIsLoggedAndTheNextOneShows) {
+    Show(R"(
+- name: Picture
+  components: { ModelHolder: {}, Image: {}, AdaptableSpriteDefaultView: {} })");
+    const Ref<Image> image = Get<Image>("Picture");
+    const Ref<Sprite> first = HaulTypeExtensions::GetIcon(HaulType::ShortHaul);
+    const Ref<Sprite> next = HaulTypeExtensions::GetIcon(HaulType::LongHaul);
+    ASSERT_TRUE(first && next);
+    const auto show = [&](const AdaptableSprite& sprite) {
+        Picture picture;
+        picture.AdaptableSprite = sprite;
+        Get<ModelHolder>("Picture")->SetModel(picture);
+    };
+    show(AdaptableSprite::CreateFromSprite(first));
+    EXPECT_NO_THROW(show(AdaptableSprite()));
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{"AdaptableSprite has no URL and no sprite"});
+    EXPECT_EQ(image->GetSprite(), first);
+    show(AdaptableSprite::CreateFromSprite(next));
+    EXPECT_EQ(image->GetSprite(), next);
+}
+
 struct CardSpot : ViewModel, IRectPosition, IRectAxisSize {};
 
 // A planning card follows its flight while it is switched off, so that it comes back where the flight is; a model
