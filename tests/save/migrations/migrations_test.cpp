@@ -705,6 +705,22 @@ TEST_F(SaveMigrations, AMissingRewardGrantedTwiceIsAddedOnceAndTheRestStillCome)
     EXPECT_EQ(TakeErrors(), Texts{});
 }
 
+// The repair runs once: a reward id that cannot be read is told of, and the rewards after it still come.
+TEST_F(SaveMigrations, AnUnreadableRewardIdLeavesTheOthersToCome) {
+    GameData::Get().AllAirlinePasses.push_back(AssetFrom<AirlinePassConfig>("coralwing_pass_of_the_test", R"({
+        "_id": "coralwing_pass", "_airline": "coralwing", "_rewards": [
+            {"_rank": 2, "_rewardType": "AircraftModel",
+             "_aircraftModelReward": {"_assetReward": "coralwing_tessaro_30", "_amount": 1}}]})"));
+    OpenFixture("NewGamePlusAddMissingRewards");
+    Db().Write("INSERT INTO airline_pass_reward VALUES ('coralwing_pass', 'coralwing_pass_RANK_2', 'AircraftModel')");
+    Migrate(NewGamePlusAddMissingRewards);
+    EXPECT_EQ(Rows("SELECT id FROM aircraft_inventory"), Texts{"coralwing_tessaro_30"});
+    const Texts errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Migration error: a reward id without a rank: airline_pass_orient_RANK_x"),
+              std::string::npos);
+}
+
 // Both directories end with each livery once, and with every model that an airline of the content flies.
 TEST_F(SaveMigrations, TheLiveryDirectoriesGetTheAirlinesModelsAndLoseTheirDuplicates) {
     GameData::Get().AllAirlines.Add(Assets::Load<Airline>("coralwing"));
