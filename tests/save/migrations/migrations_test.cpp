@@ -500,13 +500,14 @@ INSTANTIATE_TEST_SUITE_P(
              "CollectPreviousContracts",
              "SELECT contract_id, end_datetime, reward_collected FROM player_contract ORDER BY rowid",
              {"c1|300|True", "c2' OR '1'='1|200|False", "c3|9|False"}},
+        // Each equipment without a number gets the smallest one free, and no two of a kind share one.
         Case{FixDefaultBuildableIndexes,
              "FixDefaultBuildableIndexes",
              "SELECT buildable_uid || equipment_index FROM ramp WHERE buildable_uid = 'r' UNION ALL SELECT "
              "group_concat(equipment_index) FROM checkin_desk WHERE buildable_uid IN ('ca', 'cb') UNION ALL SELECT "
              "group_concat(equipment_index) FROM (SELECT equipment_index FROM runway UNION ALL SELECT equipment_index "
              "FROM taxiway)",
-             {"r3", "4,4", "1,1,1"}},
+             {"r3", "4,5", "1,2,1"}},
         Case{FixBuildablesOutsideGrid,
              "FixBuildablesOutsideGrid",
              "SELECT group_concat(buildable_uid) FROM shop WHERE stashed = 'True' UNION ALL SELECT id || count FROM "
