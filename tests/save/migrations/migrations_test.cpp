@@ -499,7 +499,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{CollectPreviousContracts,
              "CollectPreviousContracts",
              "SELECT contract_id, end_datetime, reward_collected FROM player_contract ORDER BY rowid",
-             {"c1|300|True", "c2' OR '1'='1|200|False", "c3|9|False"}},
+             {"c1|300|True", "c2' OR '1'='1|200|False", "c3|9|False", "c4|11|False"}},
         // Each equipment without a number gets the smallest one free, and no two of a kind share one.
         Case{FixDefaultBuildableIndexes,
              "FixDefaultBuildableIndexes",
