@@ -28,6 +28,7 @@
 #include "ui/framework/lists/recycler_view.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/framework/navigation/screen_stack.h"
+#include "ui/progression/airline_profile/ui_airline_profile.h"
 #include "ui/progression/level_up/level_up_popup.h"
 #include "ui/shell/post_load/relayn_state_factory.h"
 #include "ui/shell/screen_block_manager.h"
@@ -269,6 +270,15 @@ TEST_F(Homepage, TheMaintenanceButtonFollowsTheLockOfTheWindowInView) {
     PlayerLevelManager::Instance()->GrantExperience(100);
     RunFrames(2);
     EXPECT_TRUE(maintenance->Interactable());
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
+TEST_F(Homepage, AnAirlinesProfileAskedForWithoutAnAirlineOpensNothing) {
+    Ui().OpenAirlineProfile(nullptr, AirlineProfileTab::Overview, false);
+    Ui().OpenAirlineProfileAirlinePassTab(nullptr, 3, true);
+    RunFrames(3);
+    EXPECT_FALSE(Ui().Get<UIAirlineProfile>()->IsInStack().Value());
+    EXPECT_FALSE(Ui().IsScreenOpened().Value());
     EXPECT_TRUE(TakeErrors().empty());
 }
 
