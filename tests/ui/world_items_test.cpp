@@ -312,5 +312,14 @@ TEST(AircraftPopupTimer, AStepInTheNeutralWhiteFillsOrangeAndAnyOtherInItsOwnCol
         EXPECT_EQ(AircraftPopupTimer::FillColourFor(status), fill) << status.ToHex();
 }
 
+TEST(AircraftPopupTimer, AStepWithNothingToCountShowsAnEmptyBar) {
+    const struct {
+        double progress, max;
+        float fill;
+    } cases[] = {{90, 180, 0.5F}, {180, 180, 1}, {0, 0, 0}, {3, 0, 0}};
+    for (const auto& [progress, max, fill] : cases)
+        EXPECT_EQ(AircraftPopupTimer::FillAmountFor(progress, max), fill) << progress << " of " << max;
+}
+
 }  // namespace
 }  // namespace paxhaven
