@@ -150,7 +150,8 @@ class BaseAdaptableSpriteView final : public InterfaceView<Interface> {
             _load.Dispose();
             _load = LoadBehindSkeleton(image, picture.Url());
         } else {
-            // A fault of the content: the image keeps what it showed, and the caller that set the model goes on.
+            // Told, not thrown: a throw would reach whoever set the model and stop the views bound after this one.
+            // The image keeps what it showed, and the next model shows as ever.
             Log::Error("AdaptableSprite has no URL and no sprite");
         }
     }
