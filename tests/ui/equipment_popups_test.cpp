@@ -13,9 +13,11 @@
 #include "app/config/equipment/vehicle_info.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
+#include "engine/io/preferences.h"
 #include "engine/locale/translations.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
+#include "foundation/core/velkor_player_prefs.h"
 #include "foundation/helpers/numbers/numbers.h"
 #include "foundation/helpers/text/text_builders.h"
 #include "foundation/helpers/time/times.h"
@@ -336,6 +338,35 @@ TEST_F(EquipmentPopups, AnUnaffordableRefillSaysSoInTheLogAndChangesNothing) {
     EXPECT_THAT(lines, testing::Contains("Not enough HC to refill"));
     EXPECT_FALSE(PlayerOrderData::FuelIsNullEmpty());
     EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::HardCurrency), 0);
+}
+
+// What the last order brought is written as it was ordered, without separators, until the player moves on.
+TEST_F(EquipmentPopups, TheFuelDepotSaysWhatTheLastOrderBrought) {
+    ASSERT_TRUE(PlayerOrderData::FuelIsNullEmpty());
+    Preferences::SetInt(VelkorPlayerPrefs::FuelOrderKey, 2000);
+    Open(Spawn<FuelDepot>("fuel_depot", {140, -5, -20}), BuildableInfoPopupTab::Details);
+    EXPECT_EQ(Part<Text>({"FuelDepotInfo", "brought"}).GetText(),
+              "2000 " + TextIconSheetExtensions::ToSpriteTag(TextIconSheet::Fuel));
+}
+
+// The fuel that today's flights need is counted again each day and whenever the depot's reach grows, not at each
+// station built.
+TEST_F(EquipmentPopups, TheFuelNeededTodayFollowsTheDayAndTheDepotsReach) {
+    for (const Ref<FuelStation>& station : GameEngine::BuildableManager().All<FuelStation>()) station->TrySell();
+    const auto depot = Spawn<FuelDepot>("fuel_depot", {140, -5, -20});
+    Open(depot);
+    const std::string none = Translations::Translate("Menus/PopupInfos/FuelDepot/General/NoStations");
+    const auto required = [] { return Part<Text>({"FuelDepotInfo", "required", "value"}).GetText(); };
+    EXPECT_EQ(required(), none);
+
+    Spawn<FuelStation>("fuel_station", {166, -5, -22});
+    RunFrames(2);
+    EXPECT_EQ(required(), none);
+    const int reach = depot->AoeRadius();
+    depot->Twin().AreaOfEffect()->ForceUpgrade(2);
+    RunFrames(2);
+    ASSERT_GT(depot->AoeRadius(), reach);
+    EXPECT_NE(required(), none);
 }
 
 TEST(OrderCountdown, ShowsTheTwoLeadingUnits) {
