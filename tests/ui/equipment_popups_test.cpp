@@ -2,6 +2,7 @@
 
 #include "airlines/generation/contract_generation.h"
 #include "airlines/generation/contract_generation_config.h"
+#include "airport/buildables/airside/ramp.h"
 #include "airport/buildables/services/fuel.h"
 #include "airport/buildables/services/service_buildings.h"
 #include "airport/buildables/services/vehicle_depot.h"
@@ -367,6 +368,20 @@ TEST_F(EquipmentPopups, TheFuelNeededTodayFollowsTheDayAndTheDepotsReach) {
     RunFrames(2);
     ASSERT_GT(depot->AoeRadius(), reach);
     EXPECT_NE(required(), none);
+}
+
+// The repair button of a ramp's popup repairs that ramp: an equipment that cannot wear out given to it is refused.
+TEST_F(EquipmentPopups, TheRepairButtonRefusesWhatCannotWearOut) {
+    const auto ramp = Find<Ramp>("ramp_short_haul");
+    ramp->SetWearPercentage(0.25F, true);
+    Open(ramp);
+    EquipmentRepairDisplay& repair = Part<EquipmentRepairDisplay>({"RampInfo", "repair"});
+    TakeErrors();
+    repair.SetRepairAction(Find<CheckInDesk>("checkin_desk"));
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre("Attempted to set repair actions on an equipment that cannot wear out!"));
+    EXPECT_TRUE(repair.TryRepair());
+    EXPECT_EQ(ramp->WearPercentage(), 0);
 }
 
 TEST(OrderCountdown, ShowsTheTwoLeadingUnits) {

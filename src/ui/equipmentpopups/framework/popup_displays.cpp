@@ -82,6 +82,12 @@ void EquipmentRepairDisplay::OnCreate() {
     _repairButtonCancel->OnClick().Subscribe([this] { ShowRepairDetails(false); }).AddTo(this);
 }
 
+void EquipmentRepairDisplay::SetRepairAction(const Ref<Equipment>& equipment) {
+    if (!equipment->CanWearOut())
+        return Log::Error("Attempted to set repair actions on an equipment that cannot wear out!");
+    _equipment = equipment;
+}
+
 void EquipmentRepairDisplay::UpdateWearInfo(const Ref<Equipment>& equipment) {
     if (!equipment->CanWearOut())
         return Log::Error("Attempted to update wear infos on an equipment that cannot wear out!");
