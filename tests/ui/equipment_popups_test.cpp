@@ -384,6 +384,15 @@ TEST_F(EquipmentPopups, TheRepairButtonRefusesWhatCannotWearOut) {
     EXPECT_EQ(ramp->WearPercentage(), 0);
 }
 
+// The sale asks with the refund as a figure beside the money's picture.
+TEST_F(EquipmentPopups, TheSaleAsksWithTheRefund) {
+    const auto depot = Spawn<FuelDepot>("fuel_depot", {140, -5, -20});
+    Open(depot);
+    Part<Button>({"sale", "sell"}).OnClick().Invoke();
+    EXPECT_EQ(Part<Text>({"sale", "ConfirmSale", "label"}).GetText(),
+              "+ " + std::to_string(depot->GetRefundOperation().Value));
+}
+
 TEST(OrderCountdown, ShowsTheTwoLeadingUnits) {
     EXPECT_EQ(OrderCountdown::DescribeRemaining(3599), "59m 59s");
     EXPECT_EQ(OrderCountdown::DescribeRemaining(3 * 3600), "3h 0m");

@@ -133,7 +133,8 @@ void PopupInfoDismantle::Ask(bool ask) {
 }
 
 void PopupInfoDismantle::UpdateSellPrice() {
-    if (_buildable) _sellPrice->SetText("+ " + Utils::DisplayDollarValue(_buildable->GetRefundOperation().Value));
+    // The button carries the money's picture beside the figure.
+    if (_buildable) _sellPrice->SetText("+ " + std::to_string(_buildable->GetRefundOperation().Value));
 }
 
 bool PopupInfoDismantle::Sell() {
