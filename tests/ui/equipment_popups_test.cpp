@@ -393,6 +393,25 @@ TEST_F(EquipmentPopups, TheSaleAsksWithTheRefund) {
               "+ " + std::to_string(depot->GetRefundOperation().Value));
 }
 
+// The row of the trucks' level gives its name and what the next level brings; a building's own rows describe too.
+TEST_F(EquipmentPopups, TheTrucksLevelRowHasNoDescriptionLine) {
+    Open(Spawn<CateringBuilding>("catering_building", {140, -5, 8}), BuildableInfoPopupTab::Upgrades);
+    const Transform& popup = Part<Transform>({"CateringInfo"});
+    const auto described = [](const PopupInfoUpgrade& row) {
+        const auto below = row.GetComponentsInChildren<Transform>(Inactive::Include);
+        const auto line = std::ranges::find_if(
+            below, [](const auto& each) { return each->GetSceneObject().Name() == "description"; });
+        return (*line)->GetSceneObject().ActiveSelf();
+    };
+    int rows = 0;
+    for (const Ref<PopupInfoUpgrade>& row : popup.GetComponentsInChildren<PopupInfoUpgrade>(Inactive::Include)) {
+        const bool isTrucks = row->GetSceneObject().Name() == "level";
+        EXPECT_EQ(described(*row), !isTrucks) << row->GetSceneObject().Name();
+        ++rows;
+    }
+    EXPECT_EQ(rows, 4);
+}
+
 TEST(OrderCountdown, ShowsTheTwoLeadingUnits) {
     EXPECT_EQ(OrderCountdown::DescribeRemaining(3599), "59m 59s");
     EXPECT_EQ(OrderCountdown::DescribeRemaining(3 * 3600), "3h 0m");

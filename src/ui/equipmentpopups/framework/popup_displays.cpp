@@ -160,7 +160,8 @@ void PopupInfoUpgrade::UpdateValues(const Upgrade& upgrade, bool isVehicleUpgrad
     ShowUnlessEmpty(*_upgradeGain, gain);
     _arrowObject->SetActive(!isVehicleUpgrade && !gain.empty());
     ShowUnlessEmpty(*_upgradeCurrentValue, isVehicleUpgrade ? "" : upgrade.GetCurrentUpgradeValue());
-    ShowUnlessEmpty(*_descriptionText, upgrade.GetUpgradeDescription());
+    // A vehicles' level is told by its name and its figures alone.
+    ShowUnlessEmpty(*_descriptionText, isVehicleUpgrade ? "" : upgrade.GetUpgradeDescription());
     ShowUnlessEmpty(*_additionalDailyCosts, isVehicleUpgrade ? "" : upgrade.GetUpgradeAdditionalDailyCosts());
 
     const bool isLast = upgrade.IsLastUpgrade();
