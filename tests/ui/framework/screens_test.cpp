@@ -438,6 +438,19 @@ TEST_F(ScreensTest, QueuedInformationRunsOneAtATimeByPriority) {
     }
 }
 
+TEST(RelaynEntry, ItsTextNamesItsPriorityAndMethodEvenWithoutOne) {
+    const struct {
+        int priority;
+        std::string method, text;
+    } cases[] = {
+        {5, "Owner.Method", "EventNotification[Priority=5| Method=Owner.Method]"},
+        {-2, "", "EventNotification[Priority=-2| Method=.]"},
+    };
+    for (const auto& [priority, method, text] : cases) {
+        EXPECT_EQ((RelaynEntry{.Priority = priority, .Method = method}.ToString()), text);
+    }
+}
+
 // The conditions of the queue look at the stack and the clock each time they are asked.
 TEST_F(ScreensTest, QueuedInformationIsReadyOnTopOfItsStackAndExpiresOnTheUtcClock) {
     using namespace RelaynStateFactory;
