@@ -18,6 +18,7 @@
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/framework/navigation/skeleton.h"
 #include "ui/framework/navigation/tooltips/tooltip_placement.h"
+#include "ui/framework/navigation/tooltips/tooltip_view_model.h"
 #include "ui/framework/navigation/type_writer_effect.h"
 #include "ui/shell/post_load/relayn_state_factory.h"
 #include "ui/shell/screen_layer.h"
@@ -250,6 +251,28 @@ TEST_F(ScreensTest, ATooltipOpensTowardsTheMiddleOfTheScreen) {
         TooltipPlacementUtils::ApplyExtraMargin(*Get("Tip"), {10, 20}, source, alignment);
         EXPECT_TRUE(IsAt("Tip", expected));
     }
+}
+
+ENUM(TestTip, Gate);
+
+struct GateTip final : TooltipViewModel {
+    TOOLTIP_MODEL(GateTip);
+    using TooltipViewModel::TooltipViewModel;
+};
+
+TEST(TooltipRecord, ItsTextListsItsMembersUnderItsOwnClass) {
+    GateTip gate(TestTip::Gate);
+    gate.Alignment = TooltipAlignment::Left;
+    gate.BoundingRect = Rect{0, 0, 100, 50.5F};
+    gate.ExtraMargin = {10, -20};
+    TooltipViewModel plain = gate;
+    plain.HideOutsideBounds = true;
+    EXPECT_EQ(gate.ToString(),
+              "GateTip { Alignment = Left, BoundingRect = (x:0, y:0, width:100, height:50.5), ExtraMargin = (10, -20), "
+              "HideOutsideBounds = False, TooltipElement = Gate }");
+    EXPECT_EQ(plain.ToString(),
+              "TooltipViewModel { Alignment = Left, BoundingRect = (x:0, y:0, width:100, height:50.5), "
+              "ExtraMargin = (10, -20), HideOutsideBounds = True, TooltipElement = Gate }");
 }
 
 TEST(TooltipPlacement, ATailPointsUpLeftDownOrRight) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/core/math.h"
 #include "engine/core/ptr.h"
@@ -32,6 +33,8 @@ struct TooltipViewModel : ViewModel {
 
     explicit TooltipViewModel(BoxedEnum element = {}) : TooltipElement(element) {}
     virtual Ptr<TooltipViewModel> Clone() const { return Make<TooltipViewModel>(*this); }
+    /// "Class { Alignment = …, BoundingRect = …, … }", by the record's own class, for the log.
+    std::string ToString() const;
 
     TooltipAlignment Alignment = TooltipConstants::DefaultAlignment;
     /// These two are in pixels. Without a bounding rectangle, the panel keeps to the screen as it is when it shows,
