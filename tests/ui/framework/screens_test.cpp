@@ -275,6 +275,24 @@ TEST(TooltipRecord, ItsTextListsItsMembersUnderItsOwnClass) {
               "ExtraMargin = (10, -20), HideOutsideBounds = True, TooltipElement = Gate }");
 }
 
+TEST(TooltipRecord, ABuilderChangesOnlyCopiesOfTheRecordsOwnClass) {
+    GateTip gate(TestTip::Gate);
+    gate.BoundingRect = Rect{0, 0, 100, 50};
+    const auto text = [](std::string_view alignment, std::string_view margin) {
+        return fmt::format(
+            "GateTip {{ Alignment = {}, BoundingRect = (x:0, y:0, width:100, height:50), "
+            "ExtraMargin = {}, HideOutsideBounds = False, TooltipElement = Gate }}",
+            alignment, margin);
+    };
+    TooltipBuilder builder = TooltipBuilder::Create(gate);
+    const Ptr<ITooltip> left = builder.SetAlignment(TooltipAlignment::Left).Build();
+    const Ptr<ITooltip> apart = builder.SetMargin({10, 20}).Build();
+    EXPECT_EQ(gate.ToString(), text("VerticalAuto", "(0, 0)"));
+    EXPECT_EQ(left->ToString(), text("Left", "(0, 0)")) << "built before the margin was set";
+    EXPECT_EQ(apart->ToString(), text("Left", "(10, 20)"));
+    EXPECT_EQ(TooltipBuilder::Create(TestTip::Gate).Build()->TooltipElement, BoxedEnum(TestTip::Gate));
+}
+
 TEST(TooltipPlacement, ATailPointsUpLeftDownOrRight) {
     const std::pair<float, int> cases[] = {{44.9F, 0},    {45, 90},   {134.9F, 90},   {135, 180},
                                            {224.9F, 180}, {225, 270}, {314.9F, 270},  {315, 0},
