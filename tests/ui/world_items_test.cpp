@@ -18,6 +18,7 @@
 #include "foundation/constants/colors.h"
 #include "foundation/helpers/numbers/numbers.h"
 #include "progression/pins/pin_model.h"
+#include "progression/tutorial/game_interactions.h"
 #include "ui/equipmentpopups/assign_counter.h"
 #include "ui/equipmentpopups/switches.h"
 #include "ui/shell/assets/text_icon_sheet.h"
@@ -101,6 +102,19 @@ TEST_F(WorldItems, AVehiclesBubbleStaysThreeSecondsAfterItsLastFill) {
     bubbles.ShowVehicleBubbleInfo(vehicles.front());
     RunFrames(12, 0.25);
     EXPECT_EQ(Shown<UIElementVehicleBubbleInfo>(), 1) << "filled again, it counts from then";
+}
+
+// A tutorial that switches vehicle selection off used to leave a tap on a vehicle free to open its bubble.
+TEST_F(WorldItems, ATapOnAVehicleOpensItsBubbleOnlyWhileVehicleSelectionIsAllowed) {
+    const std::vector<Ref<Vehicle>> vehicles = FindObjectsOfType<Vehicle>();
+    ASSERT_FALSE(vehicles.empty());
+    ReactiveProperty<bool>& allowed = Assets::Load<TruckSelectionInteraction>("TruckSelectionInteraction")->Authorized;
+    for (const bool authorized : {false, true}) {
+        allowed.SetValue(authorized);
+        EXPECT_TRUE(vehicles.front()->TrySelectByTap(false)) << "the tap is taken either way";
+        RunFrames(2);
+        EXPECT_EQ(Shown<UIElementVehicleBubbleInfo>(), authorized ? 1 : 0) << authorized;
+    }
 }
 
 TEST_F(WorldItems, TheBuilderBubbleWritesThePriceInRedAndAnAmountInGreen) {
