@@ -14,6 +14,7 @@
 #include "engine/locale/translations.h"
 #include "engine/reflect/reflect.h"
 #include "foundation/helpers/text/text_builders.h"
+#include "foundation/logging/logs.h"
 #include "liveops/skip_time/skip_time_manager.h"
 #include "planning/screen/ui_planning.h"
 #include "progression/tutorial/drag_animation.h"
@@ -140,6 +141,19 @@ void FTUEInteractableComponentAction::Execute(Funnel& funnel) {
             reference->Interactable.SetValueAndForceNotify(wasInteractableBeforeFunnel);
             alreadyExecutedForThisFunnel = false;
         });
+    // The reference and this action are shared assets, which outlive the scene: without this the next airport's
+    // control would register locked, and the next funnel's run would only lock it again and never give it back.
+    funnel.TornDown()
+        .Subscribe([this, reference] {
+            alreadyExecutedForThisFunnel = false;
+            // It runs as the funnel is destroyed, where nothing may escape.
+            try {
+                if (reference) reference->Interactable.SetValue(wasInteractableBeforeFunnel);
+            } catch (const std::exception& error) {
+                Logs::Funnel.Error().Write("A torn-down funnel could not unlock its control: {}", error.what());
+            }
+        })
+        .Detach();
 }
 
 void FTUEEnableButtonAction::Execute(Funnel& funnel) {

@@ -82,6 +82,23 @@ TEST_F(GuidanceActionsTest, AControlLockedTwiceInAFunnelIsGivenBackAsItWasWhenTh
     EXPECT_FALSE(button.Interactable.Value());
 }
 
+TEST_F(GuidanceActionsTest, AFunnelTornDownWithItsSceneLeavesTheSharedControlAsItFoundIt) {
+    auto& button = *Assets::Load<FunnelUISelectableReference>("t/Button");
+    auto& lock = Action<FTUEDisableComponentAction>("Lock");
+    Ptr<Funnel> torn = Run();
+    lock.Execute(*torn);
+    ASSERT_FALSE(button.Interactable.Value());
+    torn = nullptr;
+    EXPECT_TRUE(button.Interactable.Value()) << "the next scene's control registers unlocked";
+
+    // The next funnel's first run owns the restore again.
+    const Ptr<Funnel> next = Run();
+    lock.Execute(*next);
+    EXPECT_FALSE(button.Interactable.Value());
+    next->Completed.SetValue(true);
+    EXPECT_TRUE(button.Interactable.Value());
+}
+
 TEST_F(GuidanceActionsTest, APausedFunnelGivesTheClockBackHoweverItEnds) {
     const Ptr<Funnel> funnel = Run();
     Action<FTUEPauseAction>("Pause").Execute(*funnel);
