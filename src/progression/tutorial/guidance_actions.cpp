@@ -144,11 +144,12 @@ void FTUEInteractableComponentAction::Execute(Funnel& funnel) {
     // The reference and this action are shared assets, which outlive the scene: without this the next airport's
     // control would register locked, and the next funnel's run would only lock it again and never give it back.
     funnel.TornDown()
-        .Subscribe([this, reference] {
-            alreadyExecutedForThisFunnel = false;
+        .Subscribe([self = Ref<FTUEInteractableComponentAction>(this), reference] {
+            if (!self) return;
+            self->alreadyExecutedForThisFunnel = false;
             // It runs as the funnel is destroyed, where nothing may escape.
             try {
-                if (reference) reference->Interactable.SetValue(wasInteractableBeforeFunnel);
+                if (reference) reference->Interactable.SetValue(self->wasInteractableBeforeFunnel);
             } catch (const std::exception& error) {
                 Logs::Funnel.Error().Write("A torn-down funnel could not unlock its control: {}", error.what());
             }
