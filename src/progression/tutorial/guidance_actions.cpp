@@ -12,6 +12,7 @@
 #include "economy/rewards/rewards.h"
 #include "economy/wallet/currency_info.h"
 #include "engine/locale/translations.h"
+#include "engine/reactive/timers.h"
 #include "engine/reflect/reflect.h"
 #include "foundation/helpers/text/text_builders.h"
 #include "foundation/logging/logs.h"
@@ -57,17 +58,16 @@ Ref<UIPlanning> Planning() {
     return Ui() ? Ui()->Get<UIPlanning>() : nullptr;
 }
 
-/// Switches the view, once the camera has finished a switch that is under way.
+/// Switches the view, once the camera has finished a switch that is under way. The view's flag turns as a switch
+/// begins, so it is the end of the camera's move that is waited for.
 void SwitchViewTo(bool exterior) {
     if (!Ui() || Ui()->IsExteriorView().Value() == exterior) return;
     if (!Ui()->IsSwitchingView()) return static_cast<void>(Ui()->SwitchGameView());
-    Ui()->IsExteriorView()
-        .Where([exterior](bool shown) { return shown != exterior; })
-        .Take(1)
-        .Subscribe([](bool) {
-            if (Ui() && !Ui()->IsSwitchingView()) Ui()->SwitchGameView();
+    WaitUntil([] { return !Ui() || !Ui()->IsSwitchingView(); })
+        .Subscribe([exterior] {
+            if (Ui() && Ui()->IsExteriorView().Value() != exterior) Ui()->SwitchGameView();
         })
-        .Detach();
+        .AddTo(UIManager::Instance());
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ Gift: { type: FTUESkipTimeGiveFree, id: gift, amount: 2 }
 Button: { type: FunnelUISelectableReference, id: button }
 Lock: { type: FTUEDisableComponentAction, id: lock, funnelComponent: t/Button }
 Pause: { type: FTUEPauseAction, id: pause }
+Outside: { type: FTUEGoToExteriorAction, id: outside }
 Tutorial: { type: FTUEFunnelInfo, id: tutorial }
 Reward: { type: FTUEGiveCurrencyReward, id: reward, currencyReward: { _currency: Dollar, _amount: 1500 } }
 Gifted: { type: FTUEBlockInfo, id: gifted, Actions: [t/Reward] }
@@ -97,6 +98,19 @@ TEST_F(GuidanceActionsTest, AFunnelTornDownWithItsSceneLeavesTheSharedControlAsI
     EXPECT_FALSE(button.Interactable.Value());
     next->Completed.SetValue(true);
     EXPECT_TRUE(button.Interactable.Value());
+}
+
+TEST_F(GuidanceActionsTest, AViewAskedForDuringTheOppositeSwitchIsReachedOnceTheCameraHasTurned) {
+    UIManager& ui = *UIManager::Instance();
+    ASSERT_TRUE(ui.IsExteriorView().Value());
+    ui.SwitchGameView();
+    ASSERT_TRUE(ui.IsSwitchingView());
+    Action<FTUEGoToExteriorAction>("Outside").Execute(*Run());
+    RunFrames(3);
+    EXPECT_FALSE(ui.IsExteriorView().Value()) << "the switch under way ends first";
+    RunFor(TimeSpan::FromSeconds(2));
+    EXPECT_FALSE(ui.IsSwitchingView());
+    EXPECT_TRUE(ui.IsExteriorView().Value());
 }
 
 TEST_F(GuidanceActionsTest, APausedFunnelGivesTheClockBackHoweverItEnds) {
