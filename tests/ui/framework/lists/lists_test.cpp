@@ -303,6 +303,21 @@ TEST_F(ListsTest, ListenersHearOfUpdatesVisibilityAndTheEnd) {
     EXPECT_EQ(std::tuple(fullyVisible, ends, later), std::tuple(0, 1, 1));
 }
 
+TEST_F(ListsTest, APostUpdateCallThatFailsIsLoggedAndTheCallsAfterItStillRun) {
+    Open(20);
+    int ran = 0, ends = 0;
+    _list->AddPostUpdateViewsCall([] { throw std::runtime_error("the item is gone"); });
+    _list->AddPostUpdateViewsCall([&] {
+        ++ran;
+        _list->GetLayout().SetScrollOffset(1450);
+    });
+    _list->Pagination().ScrollReachingEnd.SetCallback([&] { ++ends; });
+    _list->SetViewsDirty();
+    RunFrames();
+    EXPECT_EQ(std::tuple(ran, ends), std::tuple(1, 1));
+    EXPECT_EQ(TakeErrors().size(), 1);
+}
+
 TEST_F(ListsTest, AnAdaptedViewFollowsItsItemsAtOnceAndKeepsThreeSpareRows) {
     Show(R"(  - name: List
     components: { AdaptedView: { _layoutTransform: $self }, SampleNumberAdapter: { _itemViewHolder: $row } }
