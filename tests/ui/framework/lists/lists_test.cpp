@@ -1,9 +1,11 @@
+#include "engine/core/strings.h"
 #include "engine/ui/ui_test.h"
 #include "foundation/reactive/models/model_holder.h"
 #include "ui/framework/lists/adapted_view.h"
 #include "ui/framework/lists/adapters/view_type_adapters.h"
 #include "ui/framework/lists/holders/view_holders.h"
 #include "ui/framework/lists/list_item.h"
+#include "ui/framework/lists/pools/shared_pools.h"
 #include "ui/framework/lists/recycler_view.h"
 #include "ui/framework/lists/scrolling/scroll_reaching_extremity.h"
 #include "ui/framework/navigation/skeleton.h"
@@ -360,6 +362,30 @@ TEST_F(ListsTest, AnAdaptedViewShowsWhatItsAdapterHoldsFromItsStartAndKeepsThose
     EXPECT_EQ(adapter->GetComponentsInChildren<ModelHolder>(), rows);
     adapter->ReplaceImmediate({4, 7});
     EXPECT_EQ(shown(), (std::vector{4, 7}));
+}
+
+TEST_F(ListsTest, APoolManagerIsMadeAsItsHolderStartsAndTheLaterOfTwoSharedPoolsWins) {
+    Show(R"(  - id: pools
+    name: Pools
+    components:
+      SampleNumberAdapter: { _itemViewHolder: $row }
+      AdaptedViewPoolManagerHolder: { _adapter: $self, _sharedPools: [$first, $second] }
+  - { id: row, active: false, components: { ModelHolder: {}, ReactiveViewHolder: {} } }
+  - { id: first, name: First, components: { SharedViewHolderPool: { _adapter: $pools, _viewType: 4 } } }
+  - { id: second, name: Second, components: { SharedViewHolderPool: { _adapter: $pools, _viewType: 4 } } }
+)");
+    RunFrames();
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(Contains(errors.front(), "Two or more ViewTypes (4) are the same when creating the pools."))
+        << errors.front();
+
+    const Ptr<AdaptedViewPoolManager> manager = Get<AdaptedViewPoolManagerHolder>("Pools")->PoolManager();
+    const Ref<ViewHolder> row = manager->Rent(4);
+    manager->Return(row);
+    EXPECT_EQ(row->GetTransform().Parent(), &Get<SharedViewHolderPool>("Second")->GetTransform());
+    EXPECT_FALSE(row->GetSceneObject().ActiveSelf());
+    EXPECT_THROW(manager->Rent(7), std::out_of_range) << "a view type without a pool";
 }
 
 struct LoadingItem final : ViewModel, ILoadable {
