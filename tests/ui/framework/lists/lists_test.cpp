@@ -1,10 +1,13 @@
 #include "engine/core/strings.h"
+#include "engine/ui/graphics/text.h"
 #include "engine/ui/ui_test.h"
 #include "foundation/reactive/models/model_holder.h"
 #include "ui/framework/lists/adapted_view.h"
 #include "ui/framework/lists/adapters/view_type_adapters.h"
 #include "ui/framework/lists/holders/view_holders.h"
 #include "ui/framework/lists/list_item.h"
+#include "ui/framework/lists/mocks/base_adapter.h"
+#include "ui/framework/lists/mocks/mock_components.h"
 #include "ui/framework/lists/pools/shared_pools.h"
 #include "ui/framework/lists/recycler_view.h"
 #include "ui/framework/lists/scrolling/scroll_reaching_extremity.h"
@@ -386,6 +389,17 @@ TEST_F(ListsTest, APoolManagerIsMadeAsItsHolderStartsAndTheLaterOfTwoSharedPools
     EXPECT_EQ(row->GetTransform().Parent(), &Get<SharedViewHolderPool>("Second")->GetTransform());
     EXPECT_FALSE(row->GetSceneObject().ActiveSelf());
     EXPECT_THROW(manager->Rent(7), std::out_of_range) << "a view type without a pool";
+}
+
+TEST_F(ListsTest, AnItemsIndexShowsOnlyInARowOfAList) {
+    Show(
+        R"(  - { name: Row, components: { ModelHolder: {} }, children: [{ name: InRow, components: { Text: {}, MockTextPosition: {} } }] }
+  - { name: Alone, components: { Text: {}, MockTextPosition: {} } }
+)");
+    Get<ModelHolder>("Row")->SetModel(Make<MockModel>(7));
+    RunFrames();
+    EXPECT_EQ(Get<Text>("Row/InRow")->GetText(), "7");
+    EXPECT_EQ(Get<Text>("Alone")->GetText(), "");
 }
 
 struct LoadingItem final : ViewModel, ILoadable {
