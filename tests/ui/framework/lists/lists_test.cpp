@@ -323,6 +323,33 @@ TEST_F(ListsTest, APostUpdateCallThatFailsIsLoggedAndTheCallsAfterItStillRun) {
     EXPECT_EQ(TakeErrors().size(), 1);
 }
 
+TEST_F(ListsTest, AnEndEventFiresThroughTheChecksOnlyWhileArmedAndNotBusy) {
+    Open(20);
+    _list->GetLayout().SetScrollOffset(1450);
+    int ends = 0;
+    ScrollReachingExtremityEvent& end = _list->Pagination().ScrollReachingEnd;
+    end.SetCallback([&] { ++ends; });
+    ASSERT_EQ(ends, 1) << "close to the end already";
+
+    const struct {
+        void (ScrollReachingExtremityEvent::*arming)();
+        bool busy;
+        int ends;
+    } cases[] = {
+        {&ScrollReachingExtremityEvent::UnplugOnDrag, false, 1},
+        {&ScrollReachingExtremityEvent::CheckForPlug, false, 2},
+        {&ScrollReachingExtremityEvent::PlugOnDrag, true, 2},
+        {&ScrollReachingExtremityEvent::PlugOnDrag, false, 3},
+    };
+    for (const auto& [arming, busy, expected] : cases) {
+        (end.*arming)();
+        end.SetBusy(busy);
+        _list->SetViewsDirty();
+        RunFrames();
+        EXPECT_EQ(ends, expected);
+    }
+}
+
 TEST_F(ListsTest, AnAdaptedViewFollowsItsItemsAtOnceAndKeepsThreeSpareRows) {
     Show(R"(  - name: List
     components: { AdaptedView: { _layoutTransform: $self }, SampleNumberAdapter: { _itemViewHolder: $row } }
