@@ -1,4 +1,5 @@
 #include "engine/core/strings.h"
+#include "engine/ui/controls/scrollbar.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/ui_test.h"
 #include "foundation/reactive/models/model_holder.h"
@@ -10,6 +11,7 @@
 #include "ui/framework/lists/mocks/mock_components.h"
 #include "ui/framework/lists/pools/shared_pools.h"
 #include "ui/framework/lists/recycler_view.h"
+#include "ui/framework/lists/scrolling/recycler_view_scroll_rect.h"
 #include "ui/framework/lists/scrolling/scroll_reaching_extremity.h"
 #include "ui/framework/navigation/skeleton.h"
 
@@ -142,6 +144,20 @@ TEST_F(ListsTest, AShortListCentredSitsInTheMiddleOfItsBox) {
     EXPECT_FLOAT_EQ(x(4), (x(1) + x(2)) / 2);
     Open(5, "GridLayout: {}", "list_grid");
     EXPECT_EQ(x(3), x(0));
+}
+
+TEST_F(ListsTest, ASidewaysListTurnsItsBarAlongItself) {
+    Show(R"(  - use: ui/kit/list_horizontal
+    name: List
+    size: [400, 200]
+    components:
+      RecyclerViewScrollRect: { _horizontalScrollbar: $bar }
+      SampleNumberAdapter: { _itemViewHolder: $row }
+    children:
+      - { use: ui/kit/scrollbar, id: bar }
+      - { id: row, active: false, size: 100, components: { ModelHolder: {}, ReactiveViewHolder: {} } }
+)");
+    EXPECT_EQ(Get<RecyclerViewScrollRect>("List")->HorizontalScrollbar()->Direction(), TrackDirection::LeftToRight);
 }
 
 TEST_F(ListsTest, ALongListKeepsFewRowsAndNeverLeavesAGap) {
