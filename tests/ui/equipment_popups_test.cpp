@@ -18,10 +18,12 @@
 #include "engine/locale/translations.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
+#include "foundation/constants/colors.h"
 #include "foundation/core/velkor_player_prefs.h"
 #include "foundation/helpers/numbers/numbers.h"
 #include "foundation/helpers/text/text_builders.h"
 #include "foundation/helpers/time/times.h"
+#include "progression/licences/licence_screen_manager.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
 #include "simulation/equipment/engine_desks.h"
@@ -320,6 +322,27 @@ TEST_F(EquipmentPopups, AServiceWithMoreTrucksThanItsMaximumSaysSoAndKeepsItsCou
         RunFrames(3);
         TakeErrors();
     }
+}
+
+TEST_F(EquipmentPopups, AHaulThatCannotBeServedFadesTheNameOfItsToggle) {
+    ASSERT_TRUE(LicenseUtils::HasHaulLicence(HaulType::ShortHaul));
+    ASSERT_FALSE(LicenseUtils::HasHaulLicence(HaulType::LongHaul));
+    Open(Spawn("cabin_cleaning_building", {140, -5, 8}));
+    int faded = 0;
+    for (const char* haul : {"short", "medium", "long"}) {
+        SCOPED_TRACE(haul);
+        const auto isShown = [&](const char* icon) {
+            return Part<Transform>({"CabinCleaningInfo", haul, icon}).GetSceneObject().ActiveSelf();
+        };
+        const bool isServed = !isShown("lock") && !isShown("warning");
+        const Color tint = Part<Text>({"CabinCleaningInfo", haul, "label"}).Tint();
+        EXPECT_EQ(tint.a, isServed ? 1 : Colors::GreyedOutAlpha);
+        EXPECT_EQ(Vector3(tint.r, tint.g, tint.b), Vector3(1));
+        faded += isServed ? 0 : 1;
+    }
+    // The first is held and the last is not.
+    EXPECT_GT(faded, 0);
+    EXPECT_LT(faded, 3);
 }
 
 // Ending the fuel's delivery at once without the hard currency for it changes nothing, and the log says why.

@@ -82,15 +82,12 @@ public:
 
     void CloseAnimation() {
         SetClosing(true);
-        // The summary starts to fade as the pause after the punch begins; the backdrop clears after that pause.
-        const float fadeStart = _info.GaugeFillDuration + _info.PunchScaleDuration;
         Sequence::Create(this)
             .Append(Tween::Value(this, _remaining, 1, _info.GaugeFillDuration,
                                  [this](float share) { ShowProgress(share); }))
             .Append(PunchScale(_progressText, Vector3(0.15F), _info.PunchScaleDuration, 0, 0))
             .AppendInterval(_info.DelayAfterPunchScale)
-            .Append(TweenColor(_fadeBackgroundImage, _info.FadeBackgroundColorHide, _info.CloseFadeDuration))
-            .Insert(fadeStart, TweenAlpha(GetComponent<CanvasGroup>(), 0, _info.CloseFadeDuration))
+            .Append(TweenAlpha(GetComponent<CanvasGroup>(), 0, _info.CloseFadeDuration))
             .AppendCallback([this] { GetComponent<UIPopup>()->Close(); });
     }
 
