@@ -1,6 +1,8 @@
 #include "engine/assets/assets.h"
+#include "engine/ui/graphics/text.h"
 #include "engine/ui/ui_test.h"
 #include "ui/framework/charts/chart_styles.h"
+#include "ui/framework/charts/graph_legend.h"
 #include "ui/framework/charts/series_mesh_drawers.h"
 
 namespace paxhaven {
@@ -34,6 +36,23 @@ TEST_F(ChartDrawing, AStackedBarIsAsHighAsItsValueWhereverZeroLies) {
         EXPECT_EQ(mesh.vertices[4].position.y, 0) << "a bar on no other rises from the bottom edge";
         EXPECT_EQ(mesh.vertices[7].position.y, 60) << zeroLine;
     }
+}
+
+TEST_F(ChartDrawing, AHiddenTitleKeepsItsLookForWhenItIsShown) {
+    Show(R"(
+- name: Title
+  components: { Text: {}, GraphTitle: { _label: $self } })");
+    const Ref<Text> label = Get<Text>("Title");
+    const Color before = label->GetColor();
+    const TitleStyle hidden{.IsVisible = false, .Color = Color(1, 0, 0, 1), .FontSize = 12};
+    Get<GraphTitle>("Title")->SetStyle(hidden);
+    EXPECT_FALSE(label->GetSceneObject().ActiveSelf());
+    EXPECT_EQ(label->GetColor(), before);
+
+    Get<GraphTitle>("Title")->SetStyle({.Color = Color(1, 0, 0, 1), .FontSize = 12});
+    EXPECT_TRUE(label->GetSceneObject().ActiveSelf());
+    EXPECT_EQ(label->GetColor(), Color(1, 0, 0, 1));
+    EXPECT_EQ(label->FontSize(), 12);
 }
 
 }  // namespace
