@@ -8,6 +8,7 @@
 #include "foundation/reactive/models/view_model.h"
 #include "progression/tutorial/funnel_ui_references.h"
 #include "ui/widgets/abbreviation_utility.h"
+#include "ui/widgets/auto_highlight_button_animation.h"
 #include "ui/widgets/buttons.h"
 #include "ui/widgets/custom_toggle.h"
 #include "ui/widgets/incremental_button.h"
@@ -228,6 +229,35 @@ TEST_F(WidgetsTest, ATutorialLocksAndHearsOnlyTheRowsThatItMeans) {
     row->ListSelectionType = ListSelectionType::IdContains;
     Get<Button>("ABC")->OnClick().Invoke();
     EXPECT_EQ(clicks, 1);
+}
+
+// The sweep plays while its object shows and sets out from its start at each showing; stopped, it leaves the light
+// where it was.
+TEST_F(WidgetsTest, AHighlightSweepsFromItsStartEachTimeItShows) {
+    Show(R"(
+- name: Glint
+  active: false
+  components:
+    Image: {}
+    AutoHighlightButtonAnimation: { _from: [0, 0.2, 0, 0], _to: [2, 0.2, 0, 0], _period: 2 })");
+    const Ref<Image> glint = Get<Image>("Glint");
+    const auto position = [&] { return glint->Values().GetVector("_Position"); };
+    glint->GetSceneObject().SetActive(true);
+    RunFrames(2, 0.25);
+    EXPECT_EQ(position(), Vector4(0.5F, 0.2F, 0, 0));
+    RunFrames(7, 0.25);
+    EXPECT_EQ(position(), Vector4(0.25F, 0.2F, 0, 0)) << "round again";
+
+    glint->GetSceneObject().SetActive(false);
+    RunFrames(2, 0.25);
+    EXPECT_EQ(position(), Vector4(0.25F, 0.2F, 0, 0));
+    glint->GetSceneObject().SetActive(true);
+    RunFrames(2, 0.25);
+    EXPECT_EQ(position(), Vector4(0.5F, 0.2F, 0, 0)) << "from the start again";
+
+    glint->GetComponent<AutoHighlightButtonAnimation>()->HighlightAnimation(false);
+    RunFrames(3, 0.25);
+    EXPECT_EQ(position(), Vector4(0.5F, 0.2F, 0, 0));
 }
 
 TEST(ReactiveCollectionHelper, AMatchingItemThatLeavesEndsTheStreamsSoFar) {
