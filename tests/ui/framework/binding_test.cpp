@@ -25,6 +25,10 @@ struct BoundPicture : ViewModel {
     std::string Url;
 };
 SELECTOR(StringSelector, BoundPicture, Url);
+// A selector that has an address for anything, a missing model included.
+PAXHAVEN_AT_START(StringSelector::Register("BoundPicture_Always", [](const AnyModel&) -> std::optional<std::string> {
+    return "bucket://images/always.png";
+}));
 
 using BindingTest = UiTest;
 
@@ -148,8 +152,10 @@ protected:
     void SetUp() override {
         BindingTest::SetUp();
         ImageStorage::Instance().Init(TempFolder() / "Images.db", 2, 1);
-        WebRequest::ServeScheme(
-            "bucket", [this](const HttpRequest&) { return _refuse ? HttpResponse::WithStatus(404) : HttpResponse(); });
+        WebRequest::ServeScheme("bucket", [this](const HttpRequest&) {
+            ++_requests;
+            return _refuse ? HttpResponse::WithStatus(404) : HttpResponse();
+        });
         Show(R"(
 - name: Picture
   components:
@@ -171,6 +177,8 @@ protected:
     }
     Ref<Image> Picture() { return Get<Image>("Picture"); }
     static Ref<Sprite> Failed() { return Assets::Load<Sprite>("SP_RemoteImage_Failed"); }
+
+    int _requests = 0;
 
 private:
     bool _refuse = false;
@@ -200,6 +208,18 @@ TEST_F(RemotePictureTest, ARowBoundAgainWithoutAPictureNeverShowsTheOneStillLoad
     EXPECT_EQ(Picture()->ShownSprite(), Failed()) << "the same address again is loaded again";
     EXPECT_TRUE(Picture()->Enabled());
     TakeErrors();
+}
+
+TEST_F(RemotePictureTest, WithoutAModelThereIsNoAddressToLoad) {
+    Show(R"(
+- name: Always
+  components:
+    ModelHolder: {}
+    Image: {}
+    ImageFromURLApplier: { _selector: BoundPicture_Always })");
+    RunFrames(10);
+    EXPECT_FALSE(Get<Image>("Always")->Enabled());
+    EXPECT_EQ(_requests, 0);
 }
 
 }  // namespace
