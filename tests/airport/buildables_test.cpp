@@ -14,6 +14,7 @@
 #include "airport/building_test.h"
 #include "airport/grid/grid.h"
 #include "app/config/buildables/buildable_view_info.h"
+#include "economy/wallet/buildable_leveling.h"
 #include "engine/art/model_view.h"
 #include "engine/locale/translations.h"
 #include "engine/reflect/codec.h"
@@ -136,6 +137,30 @@ TEST_F(Buildables, TheCatalogueCardOfAKindWithoutALevellingShowsNoLimitAndNoLeve
                     error.find("There is no Leveling Data for unlevelled") != std::string::npos)
             << error;
     }
+}
+
+TEST_F(Buildables, TheCatalogueCardCountsItsKindInWhiteBelowTheLimitAndInRedAtIt) {
+    const Ref<BuildableConfiguration> kind = Kind("coffee_kiosk");
+    ASSERT_TRUE(kind->GetBuildableLeveling());
+    const int limit = kind->GetBuildableLeveling()->GetCurrentBuildLimit();
+    ASSERT_GT(limit, 0);
+    const Ref<UIBuilderItem> card =
+        Instantiate(Assets::Load<SceneObject>("airport/builder/card"))->GetComponent<UIBuilderItem>();
+    const auto counter = [&] {
+        card->SetBuildable(kind->GetBuildable());
+        RunFrames(2);
+        for (const Ref<Text>& text : card->GetComponentsInChildren<Text>(Inactive::Include)) {
+            if (text->GetText().find("/" + std::to_string(limit) + "<") == std::string::npos) continue;
+            EXPECT_EQ(text->GetColor(), Color::White()) << "the tag alone colours the count";
+            return text->GetText();
+        }
+        return std::string("no counter");
+    };
+    for (int placed = Manager().GetBuildableCount(kind->Id()); placed < limit - 1; ++placed)
+        Spawn(kind->Id(), {-20.0F + 4.0F * static_cast<float>(placed), 0, 10});
+    EXPECT_EQ(counter(), fmt::format("<color=#FFFFFFFF>{}/{}</color>", limit - 1, limit));
+    Spawn(kind->Id(), {-20, 0, 20});
+    EXPECT_EQ(counter(), fmt::format("<color=#FF0000FF>{}/{}</color>", limit, limit));
 }
 
 TEST_F(Buildables, OneWithoutBoundsIsNeverInItsAreaNorTouchingItsZone) {

@@ -44,6 +44,43 @@ TEST_F(WidgetsTest, AHaulIconFollowsItsRowAndGoesWithIt) {
     EXPECT_FALSE(image->GetSprite());
 }
 
+struct AirlineHauls : ViewModel, IAirlineHaulType {};
+
+// An airline's hauls show as one icon with its name or as the icons of the pair or the three; a value that names no
+// haul is logged and leaves what was shown.
+TEST_F(WidgetsTest, AnAirlinesHaulsShowAsIconsAndAValueNamingNoHaulIsRefused) {
+    Show(R"(
+- name: Hauls
+  components: { ModelHolder: {}, AirlineHaulTypeView: { _haulTypeImage: $icon, _haulTypeText: $name } }
+  children:
+    - { id: icon, components: { Image: {} } }
+    - { id: name, components: { Text: {} } })");
+    const auto show = [&](HaulTypeFlags hauls) {
+        AirlineHauls model;
+        model.HaulType = hauls;
+        Get<ModelHolder>("Hauls")->SetModel(model);
+    };
+    const auto shown = [&] {
+        std::vector<Ref<Sprite>> icons;
+        for (const Ref<Image>& image : _root->Find("Hauls")->GetComponentsInChildren<Image>())
+            icons.push_back(image->GetSprite());
+        return icons;
+    };
+    const Ref<SceneObject> name = _root->Find("Hauls/name");
+    show(HaulTypeFlags::ShortAndLong);
+    EXPECT_EQ(shown(), (std::vector{HaulTypeExtensions::GetIcon(HaulType::ShortHaul),
+                                    HaulTypeExtensions::GetIcon(HaulType::LongHaul)}));
+    EXPECT_FALSE(name->ActiveSelf());
+    show(HaulTypeFlags::Medium);
+    EXPECT_EQ(shown(), std::vector{HaulTypeExtensions::GetIcon(HaulType::MediumHaul)});
+    EXPECT_TRUE(name->ActiveSelf());
+    for (const int stray : {0, 3, 16}) {
+        EXPECT_NO_THROW(show(static_cast<HaulTypeFlags>(stray)));
+        EXPECT_EQ(TakeErrors(), std::vector{fmt::format("haulType {} is out of range", stray)});
+        EXPECT_EQ(shown(), std::vector{HaulTypeExtensions::GetIcon(HaulType::MediumHaul)}) << stray;
+    }
+}
+
 struct Picture : ViewModel, IAdaptableSpriteDefault {};
 
 // A picture with neither a sprite nor an address is logged and leaves the image as it was, and the view goes on
