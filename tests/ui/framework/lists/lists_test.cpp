@@ -445,6 +445,19 @@ TEST_F(ListsTest, AnItemsIndexShowsOnlyInARowOfAList) {
     EXPECT_EQ(Get<Text>("Alone")->GetText(), "");
 }
 
+TEST_F(ListsTest, AMockTextWithASelectorItDoesNotKnowShowsNothing) {
+    Show(R"(  - name: Row
+    components: { ModelHolder: {} }
+    children:
+      - { name: Known, components: { Text: {}, MockText: { _values: [a, b], _prefix: "<", _suffix: ">" } } }
+      - { name: Unknown, components: { Text: {}, MockText: { _selector: 5, _values: [a, b], _prefix: "<", _suffix: ">" } } }
+)");
+    Get<ModelHolder>("Row")->SetModel(Make<MockModel>(3));
+    RunFrames();
+    EXPECT_EQ(Get<Text>("Row/Known")->GetText(), "<b>");
+    EXPECT_EQ(Get<Text>("Row/Unknown")->GetText(), "");
+}
+
 struct LoadingItem final : ViewModel, ILoadable {
     VIEW_MODEL(LoadingItem);
 
