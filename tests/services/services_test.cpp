@@ -227,6 +227,52 @@ TEST_F(Services, UploadsOfOneFileTakeTurnsSoThatEachArrives) {
     EXPECT_EQ(Download(), true);
 }
 
+TEST_F(Services, AnyFileGoesUpUnderItsOwnNameAndAFailedStepLetsTheNextTry) {
+    IBackendClient& client = IBackendClient::Instance();
+    const fs::path file = TempFolder() / "notes.txt";
+    const std::string uploaded = "File upload success: " + file.string();
+    const struct {
+        std::string failing;
+        bool pending, missing, connected;
+        std::string logged;
+    } cases[] = {
+        {"", false, false, true, uploaded},
+        {"PutFile", false, false, true, "Upload error: "},
+        {"FinalizeFileUpload", false, false, false, "(ConnectionError)"},
+        {"", true, false, true, "Upload aborted"},
+        {"", false, true, true, "Upload error: "},
+    };
+    WriteFileAtomically(file, "gate B12");
+    for (const auto& [failing, pending, missing, connected, logged] : cases) {
+        if (missing) fs::remove(file);
+        if (pending) client.InitiateFileUpload("notes.txt").Subscribe().Detach();
+        if (!failing.empty()) LocalService::SetCondition("backend/" + failing, Offline);
+        _log.clear();
+        BackendClientUtils::UploadFile(file.string());
+        RunFrames(10);
+        LocalService::SetCondition("all", Ok);
+        EXPECT_THAT(_log, HasSubstr(logged)) << logged;
+        EXPECT_EQ(BackendManager::Connected().Value(), connected) << logged;
+        TakeErrors();
+
+        WriteFileAtomically(file, "gate " + logged);
+        BackendClientUtils::UploadFile(file.string());
+        RunFrames(10);
+        EXPECT_THAT(_log, HasSubstr(uploaded)) << "after " << logged;
+        std::map<std::string, BackendFile> files;
+        client.GetFiles().Subscribe([&](const auto& listed) { files = listed; }).Detach();
+        RunFrames(2);
+        ASSERT_EQ(files.size(), 1U) << logged;
+        EXPECT_EQ(files.begin()->first, "notes.txt");
+        std::string bytes;
+        client.GetFile(files.begin()->second.DownloadUrl)
+            .Subscribe([&](const std::string& got) { bytes = got; })
+            .Detach();
+        RunFrames(2);
+        EXPECT_EQ(bytes, "gate " + logged);
+    }
+}
+
 TEST_F(Services, AForcedReplacementStampsTheSaveEvenWhenItsFlagOrItsDownloadFails) {
     MakeSave();
     const auto path = UserSaveManager::GetSavePath();

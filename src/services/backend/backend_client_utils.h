@@ -57,6 +57,8 @@ void GetBackendSaveDateTime(Function<void(std::optional<DateTime>)> callback, Ac
 std::optional<std::string> CreateZipFile(bool forInitialSave);
 /// For developers: puts that archive's save in the place of the local one.
 void OverwriteWithInitialSave();
+/// For developers: puts any file among the player's, under its own name. The outcome is only logged.
+void UploadFile(const std::string& path);
 
 // The player and the title (backend_client_utils.cpp).
 
