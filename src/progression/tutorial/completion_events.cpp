@@ -133,9 +133,13 @@ Observable<Unit> FTUEOnSpecificBuildableSelectedEvent::CreateCompletionEvent() {
         .AsUnit();
 }
 
+// Once the ramps hold more flights than when the block began: a drop that the planning refuses refreshes its flights
+// too, and plans nothing.
 Observable<Unit> FTUEOnFlightPlannedEvent::CreateCompletionEvent() {
     const Ref<FlightModelHolder> flights = FindObjectOfType<FlightModelHolder>(Inactive::Include);
-    return flights ? flights->FlightCountUpdated() : Observable<Unit>::Never();
+    if (!flights) return Observable<Unit>::Never();
+    return flights->FlightCountUpdated().Where(
+        [flights, before = flights->GetAllFlights().size()] { return flights->GetAllFlights().size() > before; });
 }
 
 Observable<Unit> FTUEGameScreenIsOpenEvent::CreateCompletionEvent() {
