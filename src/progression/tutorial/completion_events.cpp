@@ -133,13 +133,15 @@ Observable<Unit> FTUEOnSpecificBuildableSelectedEvent::CreateCompletionEvent() {
         .AsUnit();
 }
 
-// Once the ramps hold more flights than when the block began: a drop that the planning refuses refreshes its flights
-// too, and plans nothing.
+// At a refresh that finds more flights on the ramps than the last one did: a drop that the planning refuses refreshes
+// its flights too, and plans nothing, and a past flight that leaves the planning plans nothing either.
 Observable<Unit> FTUEOnFlightPlannedEvent::CreateCompletionEvent() {
     const Ref<FlightModelHolder> flights = FindObjectOfType<FlightModelHolder>(Inactive::Include);
     if (!flights) return Observable<Unit>::Never();
-    return flights->FlightCountUpdated().Where(
-        [flights, before = flights->GetAllFlights().size()] { return flights->GetAllFlights().size() > before; });
+    return flights->FlightCountUpdated().Where([flights, last = Make<std::size_t>(flights->GetAllFlights().size())] {
+        const std::size_t before = std::exchange(*last, flights->GetAllFlights().size());
+        return *last > before;
+    });
 }
 
 Observable<Unit> FTUEGameScreenIsOpenEvent::CreateCompletionEvent() {
