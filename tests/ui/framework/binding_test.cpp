@@ -108,6 +108,29 @@ TEST_F(BindingTest, ARestartedTweenStartsFromTheFirstState) {
     }
 }
 
+TEST_F(BindingTest, AHolderKnowsWhichOfItsEventsAreBoundAndLogsOnlyWhenAsked) {
+    const struct {
+        const char* fields;
+        bool starting, completion, logs;
+    } cases[] = {
+        {"{}", false, false, false},
+        {"{ _onAnimationStarted: $self.Play, _logs: true }", true, false, true},
+        {"{ _onAnimationCompleted: $self.ResetState }", false, true, false},
+    };
+    for (const auto& [fields, starting, completion, logs] : cases) {
+        Show(std::string("- { name: A, components: { TweenAnimationHolder: ") + fields + " } }");
+        const Ref<TweenAnimationHolder> holder = Get<TweenAnimationHolder>("A");
+        EXPECT_EQ(holder->HasStartingEvent(), starting) << fields;
+        EXPECT_EQ(holder->HasCompletionEvent(), completion) << fields;
+        std::string log;
+        {
+            const LogListener listener([&](const LogEntry& entry) { log += entry.message; });
+            holder->Log("Bounce played");
+        }
+        EXPECT_EQ(log.find("Bounce played") != std::string::npos, logs) << fields;
+    }
+}
+
 TEST_F(BindingTest, ADownloadedFileChangesTheTextsUnlessItIsRefused) {
     const LocalizedString text = LocalizedString::FromKey("Test/Gate").Replace("#GATE", "#N").Replace("#N", "7");
     std::string log;

@@ -205,6 +205,14 @@ TEST_F(ListsTest, AReplacementBindsOnlyWhatChangedAndHoldsTheViewStill) {
     EXPECT_EQ(Visible(), std::pair(-1, -1));
 }
 
+TEST_F(ListsTest, AnAdapterGivesNoSkeletonItemsWhateverTheCountAndKeepsItsOwn) {
+    Open(3);
+    for (const int count : {0, 10}) {
+        EXPECT_TRUE(_adapter->CreateSkeleton(count).empty()) << count;
+        EXPECT_EQ(_adapter->Count(), 3) << count;
+    }
+}
+
 TEST_F(ListsTest, ARowThatSizesItselfPushesTheOthersInTheSameFrame) {
     Open(0);
     _items = {{0, 0, 1}, {1}, {2}, {3}, {4}};
