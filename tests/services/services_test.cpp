@@ -594,6 +594,14 @@ TEST_F(Services, OnlyALinkOfTheGamesOwnSchemeIsReceived) {
     EXPECT_EQ(ApplicationLinkManager::Instance()->LatestDeepLinkDataReceived()->Parameters.at("code"), "B");
 }
 
+TEST(DeepLinkData, TwoReadingsOfOneLinkAreEqualAndAnotherRootOrValueIsNot) {
+    const auto read = [](const char* link) { return *ApplicationDeepLinkData::ParseFromDeepLinkUrl(link); };
+    EXPECT_EQ(read("pxh://shop?code=A"), read("pxh://shop?code=A"));
+    EXPECT_EQ(read("pxh://shop"), read("pxh://shop"));
+    EXPECT_NE(read("pxh://shop?code=A"), read("pxh://shop?code=B"));
+    EXPECT_NE(read("pxh://shop?code=A"), read("pxh://hub?code=A"));
+}
+
 TEST_F(Services, ALocalServiceAnswersOnALaterFrameAndMisbehavesAsToldAlsoAfterARestart) {
     const struct {
         ServiceCondition condition;
