@@ -11,6 +11,7 @@
 #include "airlines/liveries/livery.h"
 #include "airlines/liveries/livery_objective.h"
 #include "airlines/liveries/player_livery_manager.h"
+#include "airlines/partnerships/airline_pass.h"
 #include "airlines/partnerships/player_airline.h"
 #include "airlines/partnerships/player_airline_manager.h"
 #include "airport/aircraft/model/aircraft_model_view.h"
@@ -29,7 +30,9 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "foundation/reactive/models/model_holder.h"
 #include "platform/remote/content_bucket.h"
 #include "progression/licences/licence.h"
 #include "progression/licences/licence_screen_manager.h"
@@ -224,6 +227,94 @@ TEST(AirlineEventRules, AnEventAirlineShowsItsLockOutsideItsEventAndItsTimerDuri
         EXPECT_EQ(AirlineEventRules::IsEventTimerVisible(row, each.unlocked), each.timer)
             << each.event << each.main << each.active << each.unlocked;
     }
+}
+
+// An airline's fleet row keeps the flags and the favourite of the moment it was made, while as airline data it says
+// what the airline is now; its callbacks are the caller's, and two rows made alike are still two rows.
+TEST_F(Hangar, AnAirlinesFleetRowKeepsItsFlagsAndReadsTheAirlineLive) {
+    Ptr<PlayerAirline> player;
+    for (const Ref<Airline>& each : GameData::GetPlayableAirlines()) {
+        const Ptr<PlayerAirline> candidate =
+            PlayerAirlineManager::Instance()->GetAirlinePlayerDataInCurrentAirport(*each);
+        if (candidate && !candidate->IsUnlocked().Value()) player = candidate;
+    }
+    ASSERT_TRUE(player);
+    const Ref<Airline> airline = player->GetAirline();
+    const AirlineModelData entry(airline);
+    const std::vector fleet{Make<AircraftLiveryModelData>(Directory().AirlineToAircraft().at(airline->Id()).front(),
+                                                          nullptr, AircraftRewardState::Locked)};
+    std::vector<std::string> calls;
+    const auto make = [&] {
+        return AirlineViewModelFactory::GetAirlineFleet(
+            entry, fleet, [&](bool isFavourite) { calls.push_back(isFavourite ? "favourite" : "plain"); },
+            [&] { calls.push_back("select"); }, [&] { calls.push_back("click"); }, 2);
+    };
+    const AirlineFleetViewModel row = make();
+    EXPECT_EQ(row.StableId(), airline->Id());
+    EXPECT_EQ(row.GetViewType(), 2U);
+    EXPECT_EQ(row.BannerSprite, airline->GetLogo());
+    EXPECT_EQ(row.AircraftList, fleet);
+    EXPECT_EQ(row.IsAirlineEvent, entry.IsEventAirline);
+    EXPECT_EQ(row.EventEndDate, entry.EventEndDate);
+    EXPECT_FALSE(row.AirlineFavourite);
+    row.AirlineFavouriteAction(true);
+    row.SelectAction();
+    row.Click();
+    EXPECT_EQ(calls, (std::vector<std::string>{"favourite", "select", "click"}));
+    EXPECT_FALSE(row == make());
+
+    PlayerAirlineManager::Instance()->Unlock(player);
+    const IAirlineData& data = row;
+    EXPECT_FALSE(row.IsAirlineUnlocked) << "as it was made";
+    EXPECT_TRUE(data.AirlineUnlocked());
+    EXPECT_EQ(data.Name(), airline->BaseName());
+    EXPECT_EQ(data.AirlineIcon(), airline->GetLogoSmall());
+    EXPECT_EQ(data.AirlineColor(), airline->GetColor());
+}
+
+// An airline as a way to a model comes in three kinds: a locked one tells nothing of its pass, while one on its way
+// and one to collect tell the pass's rank against the reward's, as numbers and as text.
+TEST_F(Hangar, OnlyAnUnlockedAirlineAsAWayToAModelTellsWhereItsPassStands) {
+    const Ref<Airline> coralwing = Partner("coralwing");
+    const Ptr<AirlinePassData> pass =
+        PlayerAirlineManager::Instance()->GetAirlinePlayerDataInCurrentAirport(*coralwing)->PassData();
+    const auto entry = Make<AirlineRewardModelData>(coralwing, pass->PassRewardByLevel()[3]);
+    const AircraftModel& model = *Directory().AirlineToAircraft().at("coralwing").front();
+    const int rank = pass->PassCurrentRank().Value();
+
+    const AnyModel locked = AirlineViewModelFactory::GetLocked("C1", entry, model, true);
+    EXPECT_EQ(locked.Get<IViewType>()->GetViewType(), 5U);
+    EXPECT_EQ(locked.Get<IStableId>()->StableId(), "C1");
+    EXPECT_TRUE(locked.Get<IUnlockConditionExpanded>()->UnlockConditionExpanded);
+    EXPECT_FALSE(locked.Is<IAirlinePassLevel>());
+    EXPECT_FALSE(locked.Is<IAirlinePassRewardLevelText>());
+
+    const AnyModel kinds[] = {AirlineViewModelFactory::GetInProgress("C2", entry, model, false),
+                              AirlineViewModelFactory::GetToCollect("C2", entry, model, false)};
+    for (std::uint32_t type = 6; const AnyModel& each : kinds) {
+        EXPECT_EQ(each.Get<IViewType>()->GetViewType(), type++);
+        EXPECT_EQ(each.Get<IAirlinePassLevel>()->AirlinePassLevel, rank);
+        EXPECT_EQ(each.Get<IAirlinePassLevelText>()->AirlinePassLevelText, std::to_string(rank));
+        EXPECT_EQ(each.Get<IAirlinePassRewardLevel>()->AirlinePassRewardLevel, 3);
+        EXPECT_EQ(each.Get<IAirlinePassRewardLevelText>()->AirlinePassRewardLevelText, "3");
+        EXPECT_EQ(each.Get<IAirlineName>()->AirlineName, coralwing->BaseName());
+    }
+}
+
+// Each airline of the hangar's airline list shows its own colour beside its logo.
+TEST_F(Hangar, EachAirlineRowShowsItsAirlinesColour) {
+    OpenHangar();
+    Screen("HangarAirlineScreen")->OpenInNewFlow(ScreenLayer::Window);
+    RunFrames(10);
+    int rows = 0;
+    for (const Ref<AirlineDataColorView>& view : FindObjectsOfType<AirlineDataColorView>()) {
+        const AnyModel model = ModelHolder::Above(*view).Model();
+        ASSERT_TRUE(model.Is<IAirlineData>());
+        EXPECT_EQ(view->GetComponent<Image>()->GetColor(), model.Get<IAirlineData>()->Airline()->GetColor());
+        ++rows;
+    }
+    EXPECT_GT(rows, 1);
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{});
 }
 
 // The airlines come over the models, and their way back leads to the model's liveries when the player came from them,

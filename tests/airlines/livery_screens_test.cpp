@@ -17,6 +17,7 @@
 #include "app/config/airlines/airline.h"
 #include "app/content/game_data.h"
 #include "app/startup/game_initialization_status.h"
+#include "economy/wallet/currency_manager.h"
 #include "economy/wallet/player_level_manager.h"
 #include "engine/application/application.h"
 #include "engine/assets/assets.h"
@@ -293,6 +294,29 @@ TEST_F(HangarScreens, APassRewardCollectedInTheHangarIsToldUnderItsKind) {
     EXPECT_THAT(line, testing::HasSubstr(R"(["airline_id","coralwing"])"));
     EXPECT_THAT(line, testing::HasSubstr(R"(["rank_collected","1"])"));
     EXPECT_THAT(line, testing::HasSubstr(R"(["reward_type","Currency"])"));
+
+    // A second tap on the same row before the list is made again grants nothing more.
+    const auto told = [] {
+        const std::string all = TryReadFile(DataFolder::Path() / "analytics.jsonl").value_or("");
+        std::size_t count = 0;
+        for (std::size_t at = all.find("airline_pass_progression"); at != std::string::npos;
+             at = all.find("airline_pass_progression", at + 1))
+            ++count;
+        return count;
+    };
+    const std::size_t once = told();
+    const auto wallet = [] {
+        std::vector<std::int64_t> amounts;
+        for (const CurrencyType type : {CurrencyType::Dollar, CurrencyType::HardCurrency, CurrencyType::AirlineToken,
+                                        CurrencyType::ConstructToken, CurrencyType::AirportToken})
+            amounts.push_back(CurrencyManager::GetAmount(type));
+        return amounts;
+    };
+    const std::vector<std::int64_t> before = wallet();
+    AirlineViewModelFactory::CollectAirlinePassReward(AirlineRewardModelData(coralwing, reward), false, false);
+    RunFrames(3);
+    EXPECT_EQ(told(), once);
+    EXPECT_EQ(wallet(), before);
 }
 
 }  // namespace

@@ -1,12 +1,21 @@
+#include "airlines/partnerships/player_airline_manager.h"
 #include "airport/buildables/equipment.h"
+#include "app/config/airport_data.h"
 #include "app/config/buildables/buildable_configuration.h"
+#include "app/startup/airport.h"
+#include "app/startup/game_initialization_status.h"
+#include "app/startup/in_game_loading.h"
 #include "economy/inventory/player_inventory.h"
 #include "engine/assets/assets.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/input_field.h"
+#include "save/gateway/save_table.h"
+#include "save/tables/skip_time_table.h"
+#include "simulation/core/game_date.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
+#include "simulation/core/game_engine_time_manager.h"
 #include "simulation/running_game_test.h"
 #include "ui/shell/assets/game_asset_cache.h"
 
@@ -42,6 +51,95 @@ children:
         button->OnClick().Invoke();
         for (const Ref<Equipment>& equipment : wearing) EXPECT_FLOAT_EQ(equipment->WearPercentage(), wear) << typed;
     }
+}
+
+// Typed minutes move the clock on; a number that is not above 0 leaves it where it is, as it only moves forward.
+TEST_F(CheatButtons, TheTimeSkipMovesOnlyForwardByTheTypedMinutes) {
+    Boot();
+    WriteContent("skip.prefab.yaml", R"(
+children:
+  - { use: ui/kit/input, id: minutes }
+  - { use: ui/kit/button, id: skip, components: { TimeSkipButton: { _minutesToSkipInputField: $minutes } } }
+)");
+    const Ref<SceneObject> card = Instantiate(Assets::Load<SceneObject>("skip"));
+    card->SetActive(true);
+    RunFrames();
+    const Ref<InputField> minutes = card->Children().at(0)->GetComponent<InputField>();
+    const Ref<Button> skip = card->Children().at(1)->GetComponent<Button>();
+    const auto skipping = [] { return GameEngine::TimeManager().SkippingTime.Value(); };
+
+    for (const char* typed : {"-5", "0", "", "soon"}) {
+        const std::int64_t before = GameDate::Now();
+        minutes->SetText(typed);
+        skip->OnClick().Invoke();
+        EXPECT_FALSE(skipping()) << typed;
+        EXPECT_EQ(GameDate::Now(), before) << typed;
+    }
+    const std::int64_t before = GameDate::Now();
+    minutes->SetText("30");
+    skip->OnClick().Invoke();
+    EXPECT_TRUE(skipping());
+    EXPECT_GE(GameDate::Now(), before + 30 * 60);
+}
+
+// Each button gives back one kind of the day's time skips and leaves the two others as they are.
+TEST_F(CheatButtons, EachSkipCounterHasAButtonOfItsOwn) {
+    Boot();
+    WriteContent("skips.prefab.yaml", R"(
+children:
+  - { use: ui/kit/button, components: { ResetSkipTimeFree: {} } }
+  - { use: ui/kit/button, components: { ResetSkipTimeAd: {} } }
+  - { use: ui/kit/button, components: { ResetSkipTimePaid: {} } }
+)");
+    const Ref<SceneObject> card = Instantiate(Assets::Load<SceneObject>("skips"));
+    card->SetActive(true);
+    RunFrames();
+    SkipTimeTable& table = Saved<SkipTimeTable>();
+    const auto counters = [&] {
+        return std::vector<int>{table.SkipTimeCounterFree(), table.SkipTimeCounterAd(), table.SkipTimeCounterPaid()};
+    };
+    const std::vector<int> expected[] = {{0, 2, 3}, {1, 0, 3}, {1, 2, 0}};
+    for (std::size_t button = 0; button < 3; ++button) {
+        table.UpdateSkipTimeCounterFree(1);
+        table.UpdateSkipTimeCounterAd(2);
+        table.UpdateSkipTimeCounterPaid(3);
+        card->Children().at(button)->GetComponent<Button>()->OnClick().Invoke();
+        EXPECT_EQ(counters(), expected[button]) << button;
+    }
+}
+
+// The new game in a named airport comes a quarter of a second after the tap, under the overlay, and not at all if the
+// button is gone by then.
+TEST_F(CheatButtons, ANewGameInANamedAirportWaitsAQuarterOfASecond) {
+    Boot();
+    WriteContent(
+        "again.prefab.yaml",
+        "use: ui/kit/button\ncomponents: { ResetSaveAirportDebugButton: { _startingAirport: madeira_airport } }");
+    const auto saveLoaded = [] { return GameInitializationStatus::SaveFileLoaded().Value(); };
+    ASSERT_NE(Airport::Current()->Id(), "madeira_airport");
+
+    Ref<SceneObject> button = Instantiate(Assets::Load<SceneObject>("again"));
+    button->SetActive(true);
+    button->GetComponent<Button>()->OnClick().Invoke();
+    EXPECT_TRUE(InGameLoading::InProgress().Value());
+    RunFrames(10, 0.02);
+    EXPECT_TRUE(saveLoaded()) << "not before a quarter of a second";
+    DestroyImmediate(button.Get());
+    RunFrames(30, 0.02);
+    EXPECT_TRUE(saveLoaded()) << "the button is gone, and its reset with it";
+    InGameLoading::Hide(InGameLoadingIds::ResetSave);
+
+    button = Instantiate(Assets::Load<SceneObject>("again"));
+    button->SetActive(true);
+    button->GetComponent<Button>()->OnClick().Invoke();
+    const auto inMadeira = [] {
+        const Ref<AirportData> airport = Airport::Current();
+        return GameInitializationStatus::GameReady().Value() && airport && airport->Id() == "madeira_airport";
+    };
+    for (int frame = 0; frame < 6000 && !inMadeira(); ++frame) RunFrames();
+    ASSERT_TRUE(inMadeira());
+    const auto& airlines = PlayerAirlineManager::Instance()->CurrentAirportAirlines();
+    EXPECT_NE(airlines.begin(), airlines.end()) << "the new game has the airlines of its airport";
 }
 
 // Once the Tools page has cached the debugging buildable, "One of each" still gives only what is saved: the

@@ -1,5 +1,8 @@
 #include "devtools/tools/debug_dumb_truck_ai.h"
 
+#include <map>
+#include <optional>
+
 #include <fmt/format.h>
 #include "engine/assets/assets.h"
 #include "engine/core/random.h"
@@ -86,6 +89,30 @@ TEST_F(DebugDumbTruckAiTest, AFuelStationWithTwoWaysInOnEachSideMayServeTwoTruck
         DestroyImmediate(yard.Get());
     }
     EXPECT_GT(twice, 0);
+}
+
+// With two loops at the station, the next turn never goes to a truck that the other loop is still driving: no truck
+// ever jumps from one place to another while it is out.
+TEST_F(DebugDumbTruckAiTest, AFuelTruckIsNeverDrivenByTwoLoopsAtOnce) {
+    float longest = 0;
+    for (int seed = 0; seed < 8; ++seed) {
+        paxhaven::Random::Seed(seed);
+        const Ref<SceneObject> yard = Yard("FuelStation", 2);
+        std::map<std::string, std::optional<Vector3>> last;
+        for (int frame = 0; frame < 3000; ++frame) {
+            RunFrames(1, 0.1);
+            for (const char* name : {"A", "B"}) {
+                const Ref<SceneObject> truck = yard->Find(name);
+                std::optional<Vector3>& was = last[name];
+                if (truck->ActiveSelf() && was)
+                    longest = std::max(longest, glm::length(truck->GetTransform().LocalPosition() - *was));
+                was = truck->ActiveSelf() ? std::optional(truck->GetTransform().LocalPosition()) : std::nullopt;
+            }
+        }
+        DestroyImmediate(yard.Get());
+    }
+    // The fastest stretch of road takes 120 m in 5 s.
+    EXPECT_LT(longest, 3.0F);
 }
 
 /// Two catering trucks, each parked at its own spot beside its own light.

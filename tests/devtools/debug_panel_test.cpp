@@ -1,4 +1,8 @@
 #include "devtools/panel/debug_panel.h"
+
+#include <optional>
+#include <string>
+
 #include "app/config/settings/camera_info.h"
 #include "app/startup/game_initialization_status.h"
 #include "devtools/developer_mode.h"
@@ -103,6 +107,30 @@ components: { ShowDebugPathfinding: { _toggle: $self } }
     const Ref<SceneObject> next = Instantiate(Assets::Load<SceneObject>("overlay"));
     next->SetActive(true);
     EXPECT_FALSE(next->GetComponent<Canvas>()->Enabled());
+}
+
+// The memory gauge's switch shows what was stored, on when nothing was, and the gauge follows it from the start.
+TEST_F(DebugPanelTest, TheMemoryGaugeFollowsItsStoredSwitchFromTheStart) {
+    WriteContent("memory.prefab.yaml", R"(
+children:
+  - { id: gauge, components: { Image: {}, MemoryUsedSlider: { _slider: $self } } }
+  - { use: ui/kit/toggle, id: show, components: { ShowMemorySliderButton: { _toggle: $show } } }
+)");
+    const struct {
+        std::optional<int> stored;
+        bool shown;
+    } cases[] = {{std::nullopt, true}, {0, false}, {1, true}};
+    for (const auto& [stored, shown] : cases) {
+        Preferences::DeleteKey(DebugPreferences::MemorySliderKey);
+        if (stored) Preferences::SetInt(DebugPreferences::MemorySliderKey, *stored);
+        const Ref<SceneObject> card = Instantiate(Assets::Load<SceneObject>("memory"));
+        card->SetActive(true);
+        const std::string label = stored ? std::to_string(*stored) : "none stored";
+        EXPECT_EQ(card->Children().at(1)->GetComponent<Toggle>()->IsOn(), shown) << label;
+        EXPECT_EQ(card->Children().at(0)->ActiveSelf(), shown) << label;
+        EXPECT_EQ(Preferences::GetInt(DebugPreferences::MemorySliderKey, -1), shown ? 1 : 0) << label;
+        DestroyImmediate(card.Get());
+    }
 }
 
 TEST_F(DebugPanelTest, AProfilerBoardClosedByHandStaysClosedWhenThePanelsSwitchWakesAndFollowsItsChanges) {

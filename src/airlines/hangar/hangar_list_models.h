@@ -17,6 +17,8 @@ public:
     virtual ~IAirlineData() = default;
 
     virtual const Ref<paxhaven::Airline>& Airline() const = 0;
+    /// A view model that is one compares it in its own members.
+    bool operator==(const IAirlineData&) const = default;
     std::string Id() const;
     std::string Name() const;
     Ref<Sprite> AirlineLogo() const;

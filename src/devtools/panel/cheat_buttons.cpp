@@ -226,17 +226,25 @@ class ResetAllAchievements final : public BaseButton {
 };
 REFLECT(ResetAllAchievements);
 
-/// Gives back the free, ad and paid time skips of the day.
-class ResetSkipTimeCounters final : public BaseButton {
-    REFLECTED(ResetSkipTimeCounters, BaseButton);
+// Each gives back one kind of the day's time skips: the free ones, those watched for an ad, those paid for.
 
-    void OnClick() override {
-        Saved<SkipTimeTable>().UpdateSkipTimeCounterFree(0);
-        Saved<SkipTimeTable>().UpdateSkipTimeCounterAd(0);
-        Saved<SkipTimeTable>().UpdateSkipTimeCounterPaid(0);
-    }
+class ResetSkipTimeFree final : public BaseButton {
+    REFLECTED(ResetSkipTimeFree, BaseButton);
+    void OnClick() override { Saved<SkipTimeTable>().UpdateSkipTimeCounterFree(0); }
 };
-REFLECT(ResetSkipTimeCounters);
+REFLECT(ResetSkipTimeFree);
+
+class ResetSkipTimeAd final : public BaseButton {
+    REFLECTED(ResetSkipTimeAd, BaseButton);
+    void OnClick() override { Saved<SkipTimeTable>().UpdateSkipTimeCounterAd(0); }
+};
+REFLECT(ResetSkipTimeAd);
+
+class ResetSkipTimePaid final : public BaseButton {
+    REFLECTED(ResetSkipTimePaid, BaseButton);
+    void OnClick() override { Saved<SkipTimeTable>().UpdateSkipTimeCounterPaid(0); }
+};
+REFLECT(ResetSkipTimePaid);
 
 /// Unlocks the airlines of the airport in play, or every airline in every airport.
 class UnlockAllAirlinesButton final : public BaseButton {
@@ -301,18 +309,27 @@ class AccelerateDailyMissionRefreshDebugButton final : public BaseButton {
 };
 REFLECT(AccelerateDailyMissionRefreshDebugButton);
 
+namespace {
+
 /// Fills the progress of every active mission of one kind.
-class CompleteMissionsDebugButton final : public BaseButton {
-    REFLECTED(CompleteMissionsDebugButton, BaseButton);
+void CompleteMissions(MissionType type) {
+    for (const Ptr<Mission>& mission : MissionManager::GetActiveMissions(type))
+        mission->SetProgress(mission->Data().Variable());
+}
 
-    void OnClick() override {
-        for (const Ptr<Mission>& mission : MissionManager::GetActiveMissions(_type))
-            mission->SetProgress(mission->Data().Variable());
-    }
+}  // namespace
 
-    MissionType _type = MissionType::Main;
+class CompleteMainMissionDebugButton final : public BaseButton {
+    REFLECTED(CompleteMainMissionDebugButton, BaseButton);
+    void OnClick() override { CompleteMissions(MissionType::Main); }
 };
-REFLECT(CompleteMissionsDebugButton, _type);
+REFLECT(CompleteMainMissionDebugButton);
+
+class CompleteSecondaryMissionDebugButton final : public BaseButton {
+    REFLECTED(CompleteSecondaryMissionDebugButton, BaseButton);
+    void OnClick() override { CompleteMissions(MissionType::Secondary); }
+};
+REFLECT(CompleteSecondaryMissionDebugButton);
 
 class RerollDailyMissionRewardsDebugButton final : public BaseButton {
     REFLECTED(RerollDailyMissionRewardsDebugButton, BaseButton);
@@ -320,18 +337,32 @@ class RerollDailyMissionRewardsDebugButton final : public BaseButton {
 };
 REFLECT(RerollDailyMissionRewardsDebugButton);
 
-/// Starts a new game: in the initial airport, or in the one it names.
+/// Starts a new game in the initial airport.
 class DeleteSaveAndRestartButton final : public BaseButton {
     REFLECTED(DeleteSaveAndRestartButton, BaseButton);
 
     void OnClick() override {
         InGameLoading::Show(InGameLoadingIds::ResetSave, {}, true);
-        GameMaster::Instance()->ResetSave(_startingAirport);
+        GameMaster::Instance()->ResetSave();
+    }
+};
+REFLECT(DeleteSaveAndRestartButton);
+
+/// Starts a new game in the airport it names. The reset waits a quarter of a second under the overlay, and does not
+/// come if the button is gone by then.
+class ResetSaveAirportDebugButton final : public BaseButton {
+    REFLECTED(ResetSaveAirportDebugButton, BaseButton);
+
+    void OnClick() override {
+        InGameLoading::Show(InGameLoadingIds::ResetSave, {}, true);
+        Timer(TimeSpan::FromSeconds(0.25), TimeBase::Unscaled)
+            .Subscribe([this] { GameMaster::Instance()->ResetSave(_startingAirport); })
+            .AddTo(this);
     }
 
     Ref<AirportData> _startingAirport;
 };
-REFLECT(DeleteSaveAndRestartButton, OPTIONAL(_startingAirport));
+REFLECT(ResetSaveAirportDebugButton, _startingAirport);
 
 namespace {
 

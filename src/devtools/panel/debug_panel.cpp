@@ -380,7 +380,8 @@ class LaunchSimulationDebugDisplay final : public Behaviour {
 };
 REFLECT(LaunchSimulationDebugDisplay, _minutes, _button);
 
-/// Jumps game time forward by the typed minutes, or to a moment before the next flight lands.
+/// Jumps game time forward by the typed minutes, or to a moment before the next flight lands. A number of minutes
+/// that is not above 0 skips nothing.
 class TimeSkipButton final : public BaseButton {
     REFLECTED(TimeSkipButton, BaseButton);
 
@@ -404,7 +405,8 @@ class TimeSkipButton final : public BaseButton {
             if (seconds > 0) GameEngine::SkipTime(seconds);
             return;
         }
-        if (text.empty()) return;
+        // The game's clock only moves forward: a replay to an earlier date would take back what has been played.
+        if (text.empty() || *typed <= 0) return;
         Log::Info(fmt::format("Skipping {} minutes", text));
         GameEngine::SkipTime(*typed * 60);
     }
@@ -522,7 +524,8 @@ class ShowMemorySliderButton final : public Behaviour {
 
     void OnCreate() override {
         const Ref<MemoryUsedSlider> gauge = FindObjectOfType<MemoryUsedSlider>(Inactive::Include);
-        _toggle->OnValueChangedAsObservable()
+        // Changes only: the toggle's state in the layout must not take the stored switch's place before it is read.
+        _toggle->OnValueChanged()
             .Subscribe([gauge](bool on) {
                 PlayerPrefsUtils::SetBool(DebugPreferences::MemorySliderKey, on);
                 if (gauge) gauge->GetSceneObject().SetActive(on);

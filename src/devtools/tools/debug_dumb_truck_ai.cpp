@@ -69,6 +69,11 @@ int DebugDumbTruckAi::RandomTruck() const {
     return Random::Range(0, static_cast<int>(dumbTrucks.size()));
 }
 
+int DebugDumbTruckAi::NextFuelTruck(int leaving) const {
+    const int next = RandomTruck();
+    return next < std::ssize(_onTheWay) && _onTheWay[next] ? leaving : next;
+}
+
 DebugDumbTruckAi::Trip DebugDumbTruckAi::DrawTrip() const {
     Trip trip;
     trip.lane = Random::Value() > 0.5F ? -RoadOffset : RoadOffset;
@@ -153,6 +158,9 @@ void DebugDumbTruckAi::RefillFuel(int truck) {
     const int turning = Random::Range(0, static_cast<int>(turnings.size()));
     const Transform& spot = *turnings[turning];
 
+    _onTheWay.resize(dumbTrucks.size());
+    _onTheWay[truck] = true;
+
     const Vector3 atTurning{spot.LocalPosition().x, start.y, start.z};
     const Vector3 offRoad{atTurning.x, start.y, spot.LocalPosition().z};
     const Vector3 atPump{refillSpots.front()->LocalPosition().x, start.y, offRoad.z};
@@ -176,7 +184,10 @@ void DebugDumbTruckAi::LeaveFuelStation(int truck, bool fromEntry, int turning) 
     const float heading = fromEntry ? 90.0F : -90.0F;
     transform.SetLocalEulerAngles({0, heading, 0});
     const std::vector<Ref<Transform>>& turnings = fromEntry ? turningExitSpots : turningEntrySpots;
-    if (turning >= std::ssize(turnings)) return;
+    if (turning >= std::ssize(turnings)) {
+        _onTheWay[truck] = false;
+        return;
+    }
     const Transform& spot = *turnings[turning];
     const Vector3 end = fromEntry ? _exitPointLocalPosition : _entryPointLocalPosition;
 
@@ -189,9 +200,10 @@ void DebugDumbTruckAi::LeaveFuelStation(int truck, bool fromEntry, int turning) 
         .Append(Drive(object, onRoad, DriveDuration / 2))
         .Append(TurnTo(object, heading))
         .Append(Drive(object, {end.x, here.y, onRoad.z}, DriveDuration))
-        .OnComplete([this, object] {
+        .OnComplete([this, object, truck] {
             ShowDumbTruck(object, false);
-            NewDumbTruckAction(RandomTruck());
+            _onTheWay[truck] = false;
+            NewDumbTruckAction(NextFuelTruck(truck));
         });
 }
 

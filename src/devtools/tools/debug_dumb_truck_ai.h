@@ -46,6 +46,9 @@ private:
     static Vector3 PlaceAtTripStart(Transform& transform, const Trip& trip);
     void SetLight(int truck, bool busy) const;
     int RandomTruck() const;
+    /// A random truck for the next turn at the fuel station; one that another loop still drives leaves the turn to
+    /// the truck that has just left.
+    int NextFuelTruck(int leaving) const;
 
     DumbTruckAiType _dumbTruckAiType = DumbTruckAiType::None;
     std::vector<Ref<SceneObject>> dumbTrucks;
@@ -55,6 +58,8 @@ private:
     Ref<Material> busySpotMaterial, freeSpotMaterial;
     std::vector<Ref<Transform>> turningEntrySpots, turningExitSpots;
     Vector3 _entryPointLocalPosition, _exitPointLocalPosition;
+    /// The fuel trucks that a loop drives now, from its refill to its leaving.
+    std::vector<bool> _onTheWay;
 };
 
 }  // namespace paxhaven

@@ -137,7 +137,8 @@ void LoadSave::Load() {
 
 void LoadSave::NewGame(DatabaseUserSave& save) const {
     Log("Creating new save file...");
-    const Ref<AirportData> airport = GameMaster::Instance()->InitialAirport();
+    // The game being entered: the first airport, unless the new game was asked to start in another one.
+    const Ref<AirportData> airport = Airport::Current() ? Airport::Current() : GameMaster::Instance()->InitialAirport();
     // After a reset of the save, the wallet and the clock are still the old game's.
     for (const auto& [id, currency] : CurrencyManager::Currencies())
         currency->SetValue(currency->Info()->InitialValue());

@@ -1,12 +1,22 @@
+#include <gmock/gmock.h>
+
 #include "airlines/unlock/airline_pass_list.h"
 #include "airlines/unlock/airline_profile_items.h"
 #include "app/config/airlines/airline.h"
+#include "app/config/airlines/airline_pax_satisfaction.h"
 #include "app/content/game_data.h"
 #include "app/saved_game.h"
 #include "datastores/images/texture_container.h"
 #include "engine/animation/gradient.h"
 #include "engine/art/sprite.h"
+#include "engine/core/strings.h"
+#include "engine/locale/format.h"
+#include "engine/locale/translations.h"
+#include "engine/reflect/codec.h"
+#include "engine/scene/transform.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
+#include "foundation/reactive/models/model_holder.h"
 #include "platform/local_service.h"
 #include "support/engine_test.h"
 #include "ui/framework/lists/holders/view_holder.h"
@@ -83,6 +93,61 @@ TEST_F(AirlineProfileWindowTest, ThePassShowsItsRowsAtOnceAndWaitingPicturesUnti
         RunFrames(5);
     }
     LocalService::SetCondition("all", ServiceCondition::Ok);
+}
+
+// The passengers tab tells how far the airline's passengers walk, how long they wait and how crowded they stand
+// before they give nothing more: between the best and the worst of the areas, as far as the airline lets them go.
+TEST_F(AirlineProfileWindowTest, ThePassengersTabTellsWhatThePassengersLooselyAccept) {
+    Start();
+    ASSERT_TRUE(Ready());
+    const Ref<Airline> airline = FindById(GameData::Get().AllAirlines, "coralwing");
+    const AirlinePaxSatisfaction& satisfaction = *airline->PaxSatisfaction();
+    const auto profile = UIManager::Instance()->Get<UIAirlineProfile>();
+    profile->Open(airline, UIAirlineProfile::Tab::Pax, false);
+    RunFrames(5);
+    std::vector<std::string> texts;
+    for (const Ref<UIAirlineProfilePax>& page :
+         profile->GetComponentsInChildren<UIAirlineProfilePax>(Inactive::Include))
+        for (const Ref<Text>& text : page->GetComponentsInChildren<Text>(Inactive::Include))
+            texts.push_back(text->GetText());
+    const auto perMinute = [](int minutes) {
+        return ReplaceAll(Translations::Translate("Menus/AirlineProfile/PaxPerMin"), "#TIME", std::to_string(minutes));
+    };
+    // Walks of 10 to 40 minutes with 70 % of the points to earn leave 19 minutes.
+    EXPECT_EQ(satisfaction.GetLooselyExpectedTimeForPathfindingInMinutes(), 19);
+    EXPECT_THAT(texts, testing::Contains(perMinute(19)));
+    EXPECT_THAT(texts, testing::Contains(perMinute(satisfaction.GetLooselyExpectedTimeForDelayInMinutes())));
+    EXPECT_THAT(texts, testing::Contains(Format("{0}<sprite=11>", satisfaction.GetLooselyExpectedDensity())));
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{});
+}
+
+// The satisfaction of the month wears the good face from B up, the best grade too, and the bad one below D.
+TEST_F(AirlineProfileWindowTest, TheMonthsSatisfactionWearsTheFaceOfItsGrade) {
+    Start();
+    ASSERT_TRUE(Ready());
+    const Ref<Airline> airline = FindById(GameData::Get().AllAirlines, "coralwing");
+    const auto profile = UIManager::Instance()->Get<UIAirlineProfile>();
+    profile->Open(airline, UIAirlineProfile::Tab::Overview, false);
+    RunFrames(5);
+    const std::vector<Ref<PAXRanking>> views = profile->GetComponentsInChildren<PAXRanking>(Inactive::Include);
+    ASSERT_EQ(views.size(), 1U);
+    const Ref<ModelHolder> holder = views[0]->GetComponentInParent<ModelHolder>();
+    ASSERT_TRUE(holder);
+    const std::pair<float, const char*> cases[] = {{0.99F, "SP_PaxThought_Delighted"},
+                                                   {0.9F, "SP_PaxThought_Delighted"},
+                                                   {0.6F, "SP_PaxThought_Neutral"},
+                                                   {0.1F, "SP_PaxThought_Angry"},
+                                                   {-1, "SP_PaxThought_Neutral"}};
+    for (const auto& [satisfaction, face] : cases) {
+        AirlineOverviewUnlockedViewModel record =
+            AirlineViewModelFactory::GetOverviewUnlockedAirline(AirlineUnlockedProfileModelData(airline));
+        record.PAXRanking = satisfaction;
+        holder->SetModel(record);
+        std::vector<std::string> shown;
+        for (const Ref<Image>& image : views[0]->GetComponentsInChildren<Image>(Inactive::Include))
+            if (image->GetSprite()) shown.push_back(image->GetSprite()->Name());
+        EXPECT_THAT(shown, testing::Contains(std::string(face))) << satisfaction;
+    }
 }
 
 TEST_F(AirlineProfileTest, TheRelationshipGraphSamplesAtMostSevenOfTheEndedContractsAndKeepsTheLast) {

@@ -169,30 +169,22 @@ void AirlineAdapter::AddAirlineViewModel(const Ptr<AirlineModelData>& model, Hau
         return;
     }
     const Ref<AirlineAdapter> self(this);
-    AirlineFleetViewModel row;
-    row.Id = airline->Id();
-    row.Type = unlocked ? AirlineUnlockedViewType : AirlineLockedViewType;
-    row.Airline = airline;
-    row.AirlineName = airline->BaseName();
-    row.AirlineColor = airline->GetColor();
-    row.BannerSprite = airline->GetLogo();
-    row.AircraftList = fleet;
-    row.AirlineFavourite = model->AirlineFavourite();
-    row.AirlineFavouriteAction = [self, id = airline->Id()](bool isFavourite) {
-        if (self) self->SetAirlineFavourite(id, isFavourite);
-    };
-    row.SelectAction = [self, airline] {
-        if (self) self->_selectedAirline->SetSelection(airline);
-    };
-    row.Click = [self, airline, first = fleet.front()->AircraftModel] {
-        if (self) self->OpenAirlineFleetWithAircraft(airline, first);
-    };
-    row.IsAirlineEvent = model->IsEventAirline;
-    row.IsMainEventAirline = model->IsMainEventAirline;
-    row.IsEventActive = model->IsEventActive;
-    row.EventEndDate = model->EventEndDate;
-    row.IsAirlineUnlocked = unlocked;
-    items.emplace_back(Make<AirlineFleetViewModel>(std::move(row)));
+    items.emplace_back(Make<AirlineFleetViewModel>(AirlineViewModelFactory::GetAirlineFleet(
+        *model, fleet,
+        [self, id = airline->Id()](bool isFavourite) {
+            if (self) self->SetAirlineFavourite(id, isFavourite);
+        },
+        [self, model] {
+            if (self) self->SelectAirline(*model);
+        },
+        [self, airline, first = fleet.front()->AircraftModel] {
+            if (self) self->OpenAirlineFleetWithAircraft(airline, first);
+        },
+        unlocked ? AirlineUnlockedViewType : AirlineLockedViewType)));
+}
+
+void AirlineAdapter::SelectAirline(const AirlineModelData& airlineData) const {
+    _selectedAirline->SetSelection(airlineData.Airline());
 }
 
 void AirlineAdapter::SetAirlineFavourite(const std::string& airlineId, bool isFavourite) {
@@ -252,10 +244,10 @@ void AirlineAircraftListView::OnCreate() {
 }
 
 void AirlineAircraftListView::OnEnable() {
-    GetModelObservableNotNull<AirlineFleetViewModel>(this)
+    CombineLatest(GetModelObservableNotNull<IAirlineAircraftList>(this), GetModelObservableNotNull<IAirlineData>(this))
         .ThrottleToEndOfFrame()
-        .Subscribe([this](const ModelHandle<AirlineFleetViewModel>& row) {
-            SetAircraftViewModel(row->AircraftList, row->Airline);
+        .Subscribe([this](const Ptr<IAirlineAircraftList>& fleet, const Ptr<IAirlineData>& airline) {
+            SetAircraftViewModel(fleet->AircraftList, airline->Airline());
         })
         .AddToOnDisable(this);
 }

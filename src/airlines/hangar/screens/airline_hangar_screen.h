@@ -14,34 +14,6 @@ class CanvasGroup;
 class ModelHolder;
 class Toggle;
 
-VIEW_MODEL_INTERFACE(IAirlineFavourite, bool, AirlineFavourite);
-VIEW_MODEL_INTERFACE(IAirlineFavouriteAction, Function<void(bool)>, AirlineFavouriteAction);
-VIEW_MODEL_INTERFACE(IAirlineAircraftList, std::vector<Ptr<AircraftLiveryModelData>>, AircraftList);
-VIEW_MODEL_INTERFACE(IAirlineRow, Ref<paxhaven::Airline>, Airline);
-
-/// An airline of the airline screen, with its fleet.
-struct AirlineFleetViewModel final : ViewModel,
-                                     IStableId,
-                                     IViewType,
-                                     IAirlineRow,
-                                     IAirlineName,
-                                     IAirlineColor,
-                                     IAirlineFavourite,
-                                     IAirlineFavouriteAction,
-                                     IAirlineEvent,
-                                     IAirlineBanner,
-                                     IAircraftSelectAction,
-                                     IAirlineAircraftList,
-                                     IAirlineClickButton,
-                                     IAirlineUnlocked {
-    VIEW_MODEL(AirlineFleetViewModel);
-    std::string StableId() const override { return Id; }
-    std::uint32_t GetViewType() const override { return Type; }
-
-    std::string Id;
-    std::uint32_t Type = 0;
-};
-
 /// The row views of the airline screen take their items from these pools, one for each state of an aircraft.
 class AircraftModelDataObjectPool final : public BehaviourSingleton<AircraftModelDataObjectPool> {
     REFLECTED(AircraftModelDataObjectPool, BehaviourSingleton);
@@ -76,6 +48,7 @@ public:
     void SetViewModels(HaulTypeFilter filter);
     static std::vector<Ptr<AirlineModelData>> FilterByHaulType(HaulTypeFilter filter,
                                                                const std::vector<Ptr<AirlineModelData>>& airlines);
+    void SelectAirline(const AirlineModelData& airlineData) const;
     void SetAirlineFavourite(const std::string& airlineId, bool isFavourite);
     void OpenAirlineFleetWithAircraft(const Ref<Airline>& airline, const Ref<AircraftModel>& model) const;
 

@@ -40,6 +40,7 @@ namespace paxhaven {
 REFLECT(AirlineEventLockedView, OPTIONAL(_invert));
 REFLECT(AirlineEventTimerVisibilityView);
 REFLECT(AirlineEventTimerView);
+REFLECT(AirlineDataColorView);
 REFLECT(AirlineUnlockRequirementListView, _title, _requirementTemplate, _container);
 REFLECT(AirlineByAircraftAdapter, _airlineLocked, _airlineInProgress, _airlineToCollect, _aircraftHistory,
         _aircraftDetails);
@@ -93,11 +94,9 @@ bool PassesEventGuard(const IAirlineData& airline, bool isAirlineEvent, bool isE
 }
 
 template <class Entry>
-AirlineRouteViewModel Route(std::string stableId, const Entry& model, const AircraftModel& aircraft,
-                            bool conditionExpanded, std::uint32_t type) {
-    AirlineRouteViewModel row;
+void Route(AirlineRouteFields& row, std::string stableId, const Entry& model, const AircraftModel& aircraft,
+           bool conditionExpanded) {
     row.Id = std::move(stableId);
-    row.Type = type;
     row.AirlineName = model.Name();
     row.BannerSprite = model.AirlineLogo();
     row.AirlineColor = model.AirlineColor();
@@ -108,10 +107,9 @@ AirlineRouteViewModel Route(std::string stableId, const Entry& model, const Airc
     row.IsEventActive = model.IsEventActive;
     row.EventEndDate = model.EventEndDate;
     row.UnlockConditionExpanded = conditionExpanded;
-    return row;
 }
 
-void WithPass(AirlineRouteViewModel& row, const AirlineRewardModelData& model) {
+void WithPass(AirlinePassRouteFields& row, const AirlineRewardModelData& model) {
     row.AirlinePassLevel = model.AirlinePassLevel();
     row.AirlinePassRewardLevel = model.RewardUnlockRank();
     row.AirlinePassLevelText = std::to_string(row.AirlinePassLevel);
@@ -135,13 +133,37 @@ AirlineFilterViewModel GetAirlineFilter(Action selectAirline, const IAirlineData
     return row;
 }
 
+AirlineFleetViewModel GetAirlineFleet(const AirlineModelData& model,
+                                      std::vector<Ptr<AircraftLiveryModelData>> aircraftList,
+                                      Function<void(bool)> favouriteAction, Action selectAirline, Action clickAction,
+                                      std::uint32_t viewType) {
+    AirlineFleetViewModel row;
+    row.Type = viewType;
+    row.AirlineId = model.Id();
+    row.SelectAction = std::move(selectAirline);
+    row.AircraftList = std::move(aircraftList);
+    row.BannerSprite = model.AirlineLogo();
+    row.Click = std::move(clickAction);
+    row.FleetAirline = model.Airline();
+    row.AirlineName = model.Name();
+    row.IsAirlineEvent = model.IsEventAirline;
+    row.IsMainEventAirline = model.IsMainEventAirline;
+    row.IsEventActive = model.IsEventActive;
+    row.EventEndDate = model.EventEndDate;
+    row.AirlineFavourite = model.AirlineFavourite();
+    row.AirlineFavouriteAction = std::move(favouriteAction);
+    row.IsAirlineUnlocked = model.AirlineUnlocked();
+    return row;
+}
+
 namespace {
 
 /// An airline still to unlock: a tap leads to its profile.
 template <class Entry>
-AirlineRouteViewModel Locked(std::string stableId, const Ptr<Entry>& model, const AircraftModel& aircraft,
-                             bool conditionExpanded) {
-    AirlineRouteViewModel row = Route(std::move(stableId), *model, aircraft, conditionExpanded, LockedViewType);
+AirlineLockedViewModel Locked(std::string stableId, const Ptr<Entry>& model, const AircraftModel& aircraft,
+                              bool conditionExpanded) {
+    AirlineLockedViewModel row;
+    Route(row, std::move(stableId), *model, aircraft, conditionExpanded);
     row.Click = [model, event = model->IsEventAirline, active = model->IsEventActive] {
         OpenAircraftTab(*model, event, active);
     };
@@ -157,19 +179,20 @@ AirlineRouteViewModel Locked(std::string stableId, const Ptr<Entry>& model, cons
 
 }  // namespace
 
-AirlineRouteViewModel GetLocked(std::string stableId, const Ptr<AirlineModelData>& model, const AircraftModel& aircraft,
-                                bool conditionExpanded) {
+AirlineLockedViewModel GetLocked(std::string stableId, const Ptr<AirlineModelData>& model,
+                                 const AircraftModel& aircraft, bool conditionExpanded) {
     return Locked(std::move(stableId), model, aircraft, conditionExpanded);
 }
 
-AirlineRouteViewModel GetLocked(std::string stableId, const Ptr<AirlineRewardModelData>& model,
-                                const AircraftModel& aircraft, bool conditionExpanded) {
+AirlineLockedViewModel GetLocked(std::string stableId, const Ptr<AirlineRewardModelData>& model,
+                                 const AircraftModel& aircraft, bool conditionExpanded) {
     return Locked(std::move(stableId), model, aircraft, conditionExpanded);
 }
 
-AirlineRouteViewModel GetInProgress(std::string stableId, const Ptr<AirlineRewardModelData>& model,
-                                    const AircraftModel& aircraft, bool conditionExpanded) {
-    AirlineRouteViewModel row = Route(std::move(stableId), *model, aircraft, conditionExpanded, InProgressViewType);
+AirlineInProgressViewModel GetInProgress(std::string stableId, const Ptr<AirlineRewardModelData>& model,
+                                         const AircraftModel& aircraft, bool conditionExpanded) {
+    AirlineInProgressViewModel row;
+    Route(row, std::move(stableId), *model, aircraft, conditionExpanded);
     WithPass(row, *model);
     row.Click = [model, event = model->IsEventAirline, active = model->IsEventActive] {
         OpenAirlinePassTab(*model, event, active, model->RewardUnlockRank());
@@ -177,9 +200,10 @@ AirlineRouteViewModel GetInProgress(std::string stableId, const Ptr<AirlineRewar
     return row;
 }
 
-AirlineRouteViewModel GetToCollect(std::string stableId, const Ptr<AirlineRewardModelData>& model,
-                                   const AircraftModel& aircraft, bool conditionExpanded) {
-    AirlineRouteViewModel row = Route(std::move(stableId), *model, aircraft, conditionExpanded, ToCollectViewType);
+AirlineToCollectViewModel GetToCollect(std::string stableId, const Ptr<AirlineRewardModelData>& model,
+                                       const AircraftModel& aircraft, bool conditionExpanded) {
+    AirlineToCollectViewModel row;
+    Route(row, std::move(stableId), *model, aircraft, conditionExpanded);
     WithPass(row, *model);
     row.Click = [model, event = model->IsEventAirline, active = model->IsEventActive] {
         CollectAirlinePassReward(*model, event, active);
@@ -223,22 +247,13 @@ void OpenAirlinePassTab(const IAirlineData& airlineData, bool isAirlineEvent, bo
 }
 
 void CollectAirlinePassReward(const AirlineRewardModelData& reward, bool isAirlineEvent, bool isEventActive) {
+    // A second tap before the list is made again would grant the reward twice.
+    if (reward.RewardCollected()) return;
     if (!PassesEventGuard(reward, isAirlineEvent, isEventActive)) return;
     reward.CollectAirlinePassReward();
     const Ptr<paxhaven::AirlinePassReward>& collected = reward.AirlinePassReward();
     const paxhaven::Reward& granted = *collected->GetReward();
-    // Told right after the collection, under the reward's own kind: a currency reward whatever it pays in.
-    const Ptr<PlayerAirline> airline =
-        PlayerAirlineManager::Instance()->GetAirlinePlayerDataInCurrentAirport(*reward.Airline());
-    VelkorAnalytics::LogEvent(
-        AirlinePassRewardModel::AirlinePassProgressionEvent, true, false,
-        {{AirlinePassRewardModel::AirlineIdParam, reward.Airline()->Id()},
-         {AirlinePassRewardModel::AirlineRelationshipParam, airline ? airline->Relationship().Value() : 0},
-         {AirlinePassRewardModel::RankReachedParam,
-          airline && airline->PassData() ? airline->PassData()->PassCurrentRank().Value() : 0},
-         {AirlinePassRewardModel::RankCollectedParam, collected->Rank()},
-         {AirlinePassRewardModel::RewardTypeParam, ToString(granted.Type())},
-         {AirlinePassRewardModel::RewardAmountParam, granted.Amount()}});
+    SendAirlinePassProgressionEvent(*collected, reward.Airline());
     if (reward.RewardType() == RewardType::AircraftModel) {
         const auto* model = dynamic_cast<const AircraftModelReward*>(&granted);
         if (model && model->GetLivery()) {
@@ -249,6 +264,22 @@ void CollectAirlinePassReward(const AirlineRewardModelData& reward, bool isAirli
         }
     }
     UIManager::Instance()->OpenAirlinePassRewardPopup(collected->Rank(), granted, reward.Airline());
+}
+
+void SendAirlinePassProgressionEvent(const paxhaven::AirlinePassReward& airlinePassRankItem,
+                                     const Ref<paxhaven::Airline>& airline) {
+    const paxhaven::Reward& granted = *airlinePassRankItem.GetReward();
+    // Told right after the collection, under the reward's own kind: a currency reward whatever it pays in.
+    const Ptr<PlayerAirline> player = PlayerAirlineManager::Instance()->GetAirlinePlayerDataInCurrentAirport(*airline);
+    VelkorAnalytics::LogEvent(
+        AirlinePassRewardModel::AirlinePassProgressionEvent, true, false,
+        {{AirlinePassRewardModel::AirlineIdParam, airline->Id()},
+         {AirlinePassRewardModel::AirlineRelationshipParam, player ? player->Relationship().Value() : 0},
+         {AirlinePassRewardModel::RankReachedParam,
+          player && player->PassData() ? player->PassData()->PassCurrentRank().Value() : 0},
+         {AirlinePassRewardModel::RankCollectedParam, airlinePassRankItem.Rank()},
+         {AirlinePassRewardModel::RewardTypeParam, ToString(granted.Type())},
+         {AirlinePassRewardModel::RewardAmountParam, granted.Amount()}});
 }
 
 }  // namespace AirlineViewModelFactory
@@ -289,18 +320,18 @@ void AirlineByAircraftAdapter::Initialize(const Ptr<AircraftHangarInfoModelData>
     for (const Ptr<AirlineModelData>& entry : airlines->AirlineModelList) {
         if (!entry->AirlineUnlocked())
             items.emplace_back(
-                Make<AirlineRouteViewModel>(AirlineViewModelFactory::GetLocked(entry->Id(), entry, aircraft, true)));
+                Make<AirlineLockedViewModel>(AirlineViewModelFactory::GetLocked(entry->Id(), entry, aircraft, true)));
     }
     for (const Ptr<AirlineRewardModelData>& entry : airlines->AirlineRewardModelList) {
         if (entry->RewardCollected() || entry->RewardType() != RewardType::AircraftModel) continue;
         if (!entry->AirlineUnlocked())
             items.emplace_back(
-                Make<AirlineRouteViewModel>(AirlineViewModelFactory::GetLocked(entry->Id(), entry, aircraft, true)));
+                Make<AirlineLockedViewModel>(AirlineViewModelFactory::GetLocked(entry->Id(), entry, aircraft, true)));
         else if (entry->RewardToCollect())
-            items.emplace_back(
-                Make<AirlineRouteViewModel>(AirlineViewModelFactory::GetToCollect(entry->Id(), entry, aircraft, true)));
+            items.emplace_back(Make<AirlineToCollectViewModel>(
+                AirlineViewModelFactory::GetToCollect(entry->Id(), entry, aircraft, true)));
         else
-            items.emplace_back(Make<AirlineRouteViewModel>(
+            items.emplace_back(Make<AirlineInProgressViewModel>(
                 AirlineViewModelFactory::GetInProgress(entry->Id(), entry, aircraft, true)));
     }
     items.emplace_back(Make<AircraftHistoryViewModel>(AirlineViewModelFactory::GetHistory(*aircraftInfo)));
@@ -496,6 +527,10 @@ void AirlineEventTimerVisibilityView::OnEnable() {
     ObserveEventRule(*this, &AirlineEventRules::IsEventTimerVisible)
         .Subscribe([this](bool visible) { Show(*_canvasGroup, visible); })
         .AddToOnDisable(this);
+}
+
+void AirlineDataColorView::Show(const IAirlineData& model) {
+    GetComponent<Image>()->SetColor(model.AirlineColor());
 }
 
 void AirlineEventTimerView::OnCreate() {

@@ -2,6 +2,7 @@
 
 #include "airlines/hangar/screens/hangar_view_models.h"
 #include "ui/framework/lists/adapters/view_type_adapters.h"
+#include "ui/widgets/views.h"
 
 namespace paxhaven {
 
@@ -34,6 +35,35 @@ struct IAirlineEvent {
     bool operator==(const IAirlineEvent&) const = default;
 };
 
+VIEW_MODEL_INTERFACE(IAirlineFavourite, bool, AirlineFavourite);
+VIEW_MODEL_INTERFACE(IAirlineFavouriteAction, Function<void(bool)>, AirlineFavouriteAction);
+VIEW_MODEL_INTERFACE(IAirlineAircraftList, std::vector<Ptr<AircraftLiveryModelData>>, AircraftList);
+
+/// An airline of the airline screen, with its fleet. Its flags are those of the moment it was made; what it says as
+/// airline data (name, logos, colour, whether the airline is unlocked) is read from the airline at each call.
+struct AirlineFleetViewModel final : ViewModel,
+                                     IStableId,
+                                     IViewType,
+                                     IAirlineData,
+                                     IAirlineName,
+                                     IAirlineFavourite,
+                                     IAirlineFavouriteAction,
+                                     IAirlineEvent,
+                                     IAirlineBanner,
+                                     IAircraftSelectAction,
+                                     IAirlineAircraftList,
+                                     IAirlineClickButton,
+                                     IAirlineUnlocked {
+    VIEW_MODEL(AirlineFleetViewModel);
+    std::string StableId() const override { return AirlineId; }
+    std::uint32_t GetViewType() const override { return Type; }
+    const Ref<paxhaven::Airline>& Airline() const override { return FleetAirline; }
+
+    std::string AirlineId;
+    std::uint32_t Type = 0;
+    Ref<paxhaven::Airline> FleetAirline;
+};
+
 /// An airline of the airline row of the aircraft's livery screen.
 struct AirlineFilterViewModel final : ViewModel,
                                       IStableId,
@@ -51,51 +81,82 @@ struct AirlineFilterViewModel final : ViewModel,
     std::uint32_t Type = 0;
 };
 
-/// An airline as a way to a model: locked (5), its pass on the way to the reward (6), or the reward to collect (7).
-struct AirlineRouteViewModel final : ViewModel,
-                                     IStableId,
-                                     IAirlineName,
-                                     IAirlineBanner,
-                                     IAirlineColor,
-                                     IAirlinePassLevel,
-                                     IAirlinePassLevelText,
-                                     IAirlinePassRewardLevel,
-                                     IAirlinePassRewardLevelText,
-                                     IAirlineClickButton,
-                                     IUnlockConditionExpanded,
-                                     IAircraftDefault,
-                                     IAirlineEvent,
-                                     IAirlineUnlocked,
-                                     IAirlineUnlockObjectives,
-                                     IViewType {
-    VIEW_MODEL(AirlineRouteViewModel);
-    std::string StableId() const override { return Id; }
-    std::uint32_t GetViewType() const override { return Type; }
+namespace AirlineViewModelFactory {
 
+/// The three kinds of an airline as a way to a model.
+inline constexpr std::uint32_t LockedViewType = 5, InProgressViewType = 6, ToCollectViewType = 7;
+
+}  // namespace AirlineViewModelFactory
+
+/// What an airline as a way to a model shows in each of its three kinds.
+struct AirlineRouteFields : IAirlineName,
+                            IAirlineBanner,
+                            IAirlineColor,
+                            IAirlineClickButton,
+                            IUnlockConditionExpanded,
+                            IAircraftDefault,
+                            IAirlineEvent,
+                            IAirlineUnlocked {
     std::string Id;
-    std::uint32_t Type = 0;
+    bool operator==(const AirlineRouteFields&) const = default;
+};
+
+/// Where the airline's pass stands against the rank that gives the model.
+struct AirlinePassRouteFields : IAirlinePassLevel,
+                                IAirlinePassLevelText,
+                                IAirlinePassRewardLevel,
+                                IAirlinePassRewardLevelText {
+    bool operator==(const AirlinePassRouteFields&) const = default;
+};
+
+/// An airline still to unlock, with what unlocking it asks here.
+struct AirlineLockedViewModel final : ViewModel, IStableId, AirlineRouteFields, IAirlineUnlockObjectives, IViewType {
+    VIEW_MODEL(AirlineLockedViewModel);
+    std::string StableId() const override { return Id; }
+    std::uint32_t GetViewType() const override { return AirlineViewModelFactory::LockedViewType; }
+};
+
+/// An unlocked airline whose pass is on its way to the rank that gives the model.
+struct AirlineInProgressViewModel final : ViewModel, IStableId, AirlineRouteFields, AirlinePassRouteFields, IViewType {
+    VIEW_MODEL(AirlineInProgressViewModel);
+    std::string StableId() const override { return Id; }
+    std::uint32_t GetViewType() const override { return AirlineViewModelFactory::InProgressViewType; }
+};
+
+/// An unlocked airline whose pass holds the reward ready to collect.
+struct AirlineToCollectViewModel final : ViewModel, IStableId, AirlineRouteFields, AirlinePassRouteFields, IViewType {
+    VIEW_MODEL(AirlineToCollectViewModel);
+    std::string StableId() const override { return Id; }
+    std::uint32_t GetViewType() const override { return AirlineViewModelFactory::ToCollectViewType; }
 };
 
 namespace AirlineViewModelFactory {
 
-inline constexpr std::uint32_t LockedViewType = 5, InProgressViewType = 6, ToCollectViewType = 7;
-
 AirlineFilterViewModel GetAirlineFilter(Action selectAirline, const IAirlineData& model, const AircraftModel& aircraft,
                                         std::uint32_t viewType);
-AirlineRouteViewModel GetLocked(std::string stableId, const Ptr<AirlineModelData>& model, const AircraftModel& aircraft,
-                                bool conditionExpanded);
-AirlineRouteViewModel GetLocked(std::string stableId, const Ptr<AirlineRewardModelData>& model,
-                                const AircraftModel& aircraft, bool conditionExpanded);
-AirlineRouteViewModel GetInProgress(std::string stableId, const Ptr<AirlineRewardModelData>& model,
-                                    const AircraftModel& aircraft, bool conditionExpanded);
-AirlineRouteViewModel GetToCollect(std::string stableId, const Ptr<AirlineRewardModelData>& model,
-                                   const AircraftModel& aircraft, bool conditionExpanded);
+AirlineLockedViewModel GetLocked(std::string stableId, const Ptr<AirlineModelData>& model,
+                                 const AircraftModel& aircraft, bool conditionExpanded);
+AirlineLockedViewModel GetLocked(std::string stableId, const Ptr<AirlineRewardModelData>& model,
+                                 const AircraftModel& aircraft, bool conditionExpanded);
+AirlineInProgressViewModel GetInProgress(std::string stableId, const Ptr<AirlineRewardModelData>& model,
+                                         const AircraftModel& aircraft, bool conditionExpanded);
+AirlineToCollectViewModel GetToCollect(std::string stableId, const Ptr<AirlineRewardModelData>& model,
+                                       const AircraftModel& aircraft, bool conditionExpanded);
+/// The flags and the favourite are those of the entry now; the callbacks are the caller's.
+AirlineFleetViewModel GetAirlineFleet(const AirlineModelData& model,
+                                      std::vector<Ptr<AircraftLiveryModelData>> aircraftList,
+                                      Function<void(bool)> favouriteAction, Action selectAirline, Action clickAction,
+                                      std::uint32_t viewType);
 AircraftDetailsViewModel GetDetails(const AircraftHangarInfoModelData& model);
 AircraftHistoryViewModel GetHistory(const AircraftHangarInfoModelData& model);
 LocalizedString GetEventAirlineMicroMessageError(const std::string& airlineName);
 void OpenAircraftTab(const IAirlineData& airlineData, bool isAirlineEvent, bool isEventActive);
 void OpenAirlinePassTab(const IAirlineData& airlineData, bool isAirlineEvent, bool isEventActive, int unlockRank);
+/// Does nothing for a reward already collected.
 void CollectAirlinePassReward(const AirlineRewardModelData& reward, bool isAirlineEvent, bool isEventActive);
+/// Tells the analytics of a collected pass reward, with the pass as it stands after the collection.
+void SendAirlinePassProgressionEvent(const AirlinePassReward& airlinePassRankItem,
+                                     const Ref<paxhaven::Airline>& airline);
 
 }  // namespace AirlineViewModelFactory
 
@@ -188,6 +249,13 @@ class AirlineEventTimerVisibilityView final : public Behaviour {
     void OnEnable() override;
 
     Ref<CanvasGroup> _canvasGroup;
+};
+
+/// The airline's colour on the image of its object, as the airline has it now.
+class AirlineDataColorView final : public InterfaceView<IAirlineData> {
+    REFLECTED(AirlineDataColorView, Behaviour);
+
+    void Show(const IAirlineData& model) override;
 };
 
 /// The time left of the airline's event, once a second.

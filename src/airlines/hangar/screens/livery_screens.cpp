@@ -583,13 +583,16 @@ void UnlockConditionAdapter::SetViewModels() {
     for (const Ptr<IUnlockCondition>& condition : _unlockConditionListModel->UnlockConditionList) {
         const std::string id = condition->UniqueId();
         if (const auto airline = condition.As<AirlineUnlockConditionModelData>()) {
-            items.emplace_back(Make<AirlineRouteViewModel>(
+            items.emplace_back(Make<AirlineLockedViewModel>(
                 AirlineViewModelFactory::GetLocked(id, airline->AirlineModel, *aircraft, true)));
         } else if (const auto reward = condition.As<AirlineRewardUnlockConditionModelData>()) {
             const Ptr<AirlineRewardModelData>& model = reward->AirlineRewardModel;
-            items.emplace_back(Make<AirlineRouteViewModel>(
-                model->RewardToCollect() ? AirlineViewModelFactory::GetToCollect(id, model, *aircraft, true)
-                                         : AirlineViewModelFactory::GetInProgress(id, model, *aircraft, true)));
+            if (model->RewardToCollect())
+                items.emplace_back(
+                    Make<AirlineToCollectViewModel>(AirlineViewModelFactory::GetToCollect(id, model, *aircraft, true)));
+            else
+                items.emplace_back(Make<AirlineInProgressViewModel>(
+                    AirlineViewModelFactory::GetInProgress(id, model, *aircraft, true)));
         } else if (const auto objective = condition.As<LiveryObjectiveModelData>()) {
             const Ref<Airline>& airline = _selectedAirline->Value();
             items.emplace_back(Make<LiveryConditionViewModel>(

@@ -469,14 +469,14 @@ SIMPLE_VIEW(PAXTerminalPointsText, IPAXPoints,
             GetComponent<Text>()->SetText(ScoreScaleShareText(model.TerminalPoints)));
 SIMPLE_VIEW(PAXServicePointsText, IPAXPoints, GetComponent<Text>()->SetText(ScoreScaleShareText(model.ServicePoints)));
 SIMPLE_VIEW(AircraftNameView, IAircraftName, GetComponent<Text>()->SetText(model.Name));
-SIMPLE_VIEW(AircraftPaxView, IAircraftPAX, GetComponent<Text>()->SetText(model.PAX));
+SIMPLE_VIEW(AircraftPAXView, IAircraftPAX, GetComponent<Text>()->SetText(model.PAX));
 SIMPLE_VIEW(AircraftIconView, IAircraftIcon, GetComponent<Image>()->SetSprite(model.IconSprite));
 SIMPLE_VIEW(AircraftChargesView, IAirlineCharges,
-            GetComponent<Text>()->SetText(Utils::DisplayDollarValue(static_cast<std::int64_t>(model.AircraftCharges),
+            GetComponent<Text>()->SetText(Utils::DisplayDollarValue(ToInt64(model.AircraftCharges),
                                                                     AbbreviationMode::None)));
 
-SIMPLE_VIEW(PaxChargesView, IAirlineCharges,
-            GetComponent<Text>()->SetText(Utils::DisplayDollarValue(static_cast<std::int64_t>(model.PAXCharges),
+SIMPLE_VIEW(AircraftPAXChargesView, IAirlineCharges,
+            GetComponent<Text>()->SetText(Utils::DisplayDollarValue(ToInt64(model.PAXCharges),
                                                                     AbbreviationMode::None)));
 
 }  // namespace
@@ -491,9 +491,10 @@ void PAXRanking::Show(const IPAXRanking& model) {
     }
     _rankingText->SetText(Numbers::ToPercentageDisplay(r));
     const Ranking k = _paxOverviewWindow->GetRankingByValue(r);
-    _rankingImage->SetSprite(k == Ranking::A || k == Ranking::B   ? _satisfactionGoodHeader
-                             : k == Ranking::C || k == Ranking::D ? _satisfactionNeutralHeader
-                                                                  : _satisfactionBadHeader);
+    // The best grade is good too, as the passengers' faces show it.
+    _rankingImage->SetSprite(k <= Ranking::B   ? _satisfactionGoodHeader
+                             : k <= Ranking::D ? _satisfactionNeutralHeader
+                                               : _satisfactionBadHeader);
     // The best grade reads the gradient at its start, where 1 - 1/k has no value.
     _rankingImage->SetColor(_paxOverviewWindow->GetColor(k));
 }

@@ -719,18 +719,12 @@ void UIAirlineProfilePax::Open(const Ptr<PlayerAirline>& airline) {
     };
     steps(satisfaction->PointsTerminal(), _terminalStepRequiredParent);
     steps(satisfaction->PointsServices(), _paxExpectationsStepRequiredParent);
-    // What the passengers loosely accept: the mean, over the areas, of the value past which they give nothing.
-    const auto loosely = [](const AirlinePaxSatisfaction::TerminalExpectations& areas) {
-        if (areas.empty()) return 0;
-        int sum = 0;
-        for (const auto& area : areas) sum += area.Worst();
-        return RoundToInt(static_cast<double>(sum) / static_cast<double>(areas.size()));
+    const auto perMinute = [](int minutes) {
+        return ReplaceAll(Translations::Translate("Menus/AirlineProfile/PaxPerMin"), "#TIME", std::to_string(minutes));
     };
-    _signRanking->SetText(ReplaceAll(Translations::Translate("Menus/AirlineProfile/PaxPerMin"), "#TIME",
-                                     std::to_string(loosely(satisfaction->TerminalRequestedPathfindingPerArea()))));
-    _delayRanking->SetText(ReplaceAll(Translations::Translate("Menus/AirlineProfile/PaxPerMin"), "#TIME",
-                                      std::to_string(loosely(satisfaction->TerminalRequestedSpeedPerArea()))));
-    _densityRanking->SetText(Format("{0}<sprite=11>", loosely(satisfaction->TerminalRequestedDensityPerArea())));
+    _signRanking->SetText(perMinute(satisfaction->GetLooselyExpectedTimeForPathfindingInMinutes()));
+    _delayRanking->SetText(perMinute(satisfaction->GetLooselyExpectedTimeForDelayInMinutes()));
+    _densityRanking->SetText(Format("{0}<sprite=11>", satisfaction->GetLooselyExpectedDensity()));
     for (const auto& expectation : satisfaction->Expectations()) {
         if (!expectation.PaxService()) continue;
         const Ref<UIAirlineProfilePaxService> item =
