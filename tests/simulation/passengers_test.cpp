@@ -356,6 +356,27 @@ TEST_F(Passengers, ABoardedPassengerGoesInOnceWithinReachOfTheDoorInAllThreeAxes
     EXPECT_FALSE(stranded->FlightMissed);
 }
 
+TEST_F(Passengers, AnArrivalEntersTheTerminalWithinHalfAUnitOfTheRampsWarpPointOnEachAxis) {
+    const auto aircraft = Make<CommercialEngineAircraft>(_flight);
+    const Vector3 warp = Data().EngineRamps[0]->OutsideWarpPoint()->Position();
+    const struct {
+        Vector3 offset;
+        bool entered;
+    } cases[] = {
+        {{0.49F, 0, 0.49F}, true},
+        {{0.3F, 0, -0.3F}, true},
+        {{0.6F, 0, 0}, false},
+        {{0, 0, -0.5F}, false},
+    };
+    for (int i = 0; const auto& [offset, entered] : cases) {
+        const auto passenger = PassengerGenerator::CreateEnginePassenger(
+            {.Flight = _flight, .SpawnTime = GameDate::Now(), .OnDeparture = false, .PassengerIndex = i++});
+        passenger->GoToRampFromAircraft(aircraft);
+        passenger->InGameSimulation(warp + offset);
+        EXPECT_EQ(passenger->RampExitTime != 0, entered) << offset.x << "," << offset.z;
+    }
+}
+
 TEST_F(Passengers, AShopOrSeatsThatArePickedUpKeepNobody) {
     const Ref<Buildable> kiosk = Spawn("coffee_kiosk", {-20, 0, 10});
     const EngineShop& shop = *Data().EngineShops[0];

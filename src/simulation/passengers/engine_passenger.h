@@ -267,6 +267,7 @@ private:
 
     // Arriving: engine_passenger_arrival.cpp.
     void ArrivalProcess();
+    void WarpInsideAirportIfNeeded();
     void GoToPoliceControl();
     void AfterPoliceControl();
     void GoToCarousel();
