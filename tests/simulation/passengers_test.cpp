@@ -989,6 +989,8 @@ TEST_F(Passengers, TheBubblesOfTwoPassengersSideBySideKeepApartAndComeBackOverTh
 }
 
 TEST_F(Passengers, ATapOnAThoughtCountsAsItWasDrawnThoughItMovedOnOrEndedBeforeTheRelease) {
+    // The fingers touch the terminal, not the calendars of the day that come over it once the camera is still.
+    SeeTheDaysCalendars();
     UIManager::Instance()->SwitchGameView();
     RunFrames(60);
     LetIn(1);
