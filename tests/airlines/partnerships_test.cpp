@@ -32,6 +32,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/events/messenger_events.h"
+#include "foundation/helpers/numbers/numbers.h"
 #include "progression/licences/licence_screen_manager.h"
 #include "save/tables/airline_tables.h"
 #include "simulation/catch_up/simulation_result.h"
@@ -93,6 +94,10 @@ open_pass:
     - { rewardType: Currency, currencyReward: { assetReward: Dollar, amount: 600 } }
     - { rewardType: Experience, experienceReward: { amount: 1 } }
 shut_pass: { use: open_pass, id: shut_pass, airline: shut_air }
+# An airline that the airport gains during play.
+late_air: { use: open_air, id: late_air, shortId: LAT }
+late_pass: { use: open_pass, id: late_pass, airline: late_air }
+late_paint: { type: Livery, labels: [LiveryData], id: late_paint, liveryType: default_livery, airline: late_air, aircraftModelReference: test_jet }
 # A pass that no airline flies, whose one rank gives an airline.
 gift_pass: { use: open_pass, id: gift_pass, rewards: [{ rewardType: Airline, airlineReward: { assetReward: shut_air } }] }
 )";
@@ -395,6 +400,40 @@ TEST_F(Partnerships, TheLastFlightEndsItsContractAndComfortIsGradedOnTheWholePer
     EXPECT_EQ(PlayerAirlineManager::CurrentGlobalRelationship().Value(), 20 + worn->RelationshipChange);
     EXPECT_TRUE(PlayerContractManager::Instance().GetContractSaveById(smooth->ContractId)->CanCollectReward());
     EXPECT_FALSE(PlayerContractManager::Instance().GetContractSaveById(worn->ContractId)->CanCollectReward());
+}
+
+// The unlock window's total of the relationships counts every airline of the airport, one gained during play too.
+TEST_F(Partnerships, TheTotalOfTheRelationshipsCountsAnAirlineGainedDuringPlay) {
+    UIManager::Instance()->OpenAirlineUnlockScreen(false);
+    RunFrames(10);
+    const Ref<UIAirlineUnlockList> window = FindObjectOfType<UIAirlineUnlockList>();
+    ASSERT_TRUE(window);
+    const auto shown = [&] {
+        for (const Ref<Text>& text : window->GetSceneObject().GetComponentsInChildren<Text>(Inactive::Include))
+            if (text->GetSceneObject().Name() == "TotalRelationship") return text->GetText();
+        return std::string("no total");
+    };
+    const auto total = [] {
+        int sum = 0;
+        for (const Ptr<PlayerAirline>& airline : Manager().AllAirlines()) sum += airline->Relationship().Value();
+        return Numbers::FormatNumberWithSeparator(sum);
+    };
+    Open()->AddRelationship(12);
+    EXPECT_EQ(shown(), total());
+
+    const auto pass = Assets::Load<AirlinePassConfig>("late_pass");
+    GameData::Get().AllAirlinePasses.push_back(pass);
+    GameData::Get().AllAirlines.Add(pass->GetAirline());
+    const AirportAirlines::IdsByAirport three = {{"faro_airport", {"open_air", "shut_air", "late_air"}}};
+    GameDataInitializer::Instance()->UpdateAirlinesInfo(three, three, three);
+    // As after a replay of the time away in which an event brought it.
+    Manager().Initialize();
+    const Ptr<PlayerAirline> late = Manager().GetAirlinePlayerDataInCurrentAirport("late_air");
+    ASSERT_TRUE(late);
+    late->AddRelationship(30);
+    ASSERT_GT(late->Relationship().Value(), 0);
+    RunFrames(2);
+    EXPECT_EQ(shown(), total());
 }
 
 TEST_F(Partnerships, SatisfactionAndRelationshipKeepToTheirBounds) {

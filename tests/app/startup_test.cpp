@@ -11,6 +11,7 @@
 #include "app/content/game_data_initializer.h"
 #include "app/content/minimum_app_version_initializer.h"
 #include "app/startup/airport.h"
+#include "app/startup/android_back_manager.h"
 #include "app/startup/game_initialization_status.h"
 #include "app/startup/game_master.h"
 #include "app/startup/in_game_loading.h"
@@ -46,6 +47,7 @@
 #include "save/tables/flight_tables.h"
 #include "services/backend/backend_client_utils.h"
 #include "services/backend/backend_manager.h"
+#include "services/remote/application_utils.h"
 #include "simulation/core/game_date.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
@@ -237,6 +239,28 @@ TEST_F(StartUp, ARecommendedUpdateCanBeDeclinedWithTheBackKey) {
     Assets::Load<ScreenStack>("ScreenStack")->PopLast();
     RunFrames(30);
     EXPECT_EQ(Status::AppVersionValid().Value(), AppVersionValidity::Valid);
+}
+
+// The required update's popup keeps the back key off while another popup opens and closes over it.
+TEST_F(StartUp, ARequiredUpdateKeepsTheBackKeyOffThroughAnotherPopup) {
+    Boot();
+    const Ref<AndroidBackManager>& back = AndroidBackManager::Instance();
+    const GenericPopupScriptablesCollection& popups = *GenericPopupScriptablesCollection::Instance();
+    ApplicationUtils::DisplayForceUpdatePopup({});
+    RunFrames(10);
+    ASSERT_FALSE(back->Enabled);
+
+    const auto notice = popups.InformationPopup();
+    notice->SetValue(Make<GenericInformationPopupModel>("Saved", "In the cloud", "Ok", notice->CloseAction(),
+                                                        notice->CloseAction()));
+    RunFrames(10);
+    notice->Close();
+    RunFrames(10);
+    EXPECT_FALSE(back->Enabled) << "the update is still to be answered";
+
+    popups.BlockingPopup()->Close();
+    RunFrames(10);
+    EXPECT_TRUE(back->Enabled);
 }
 
 TEST_F(StartUp, AMainEventStartsOnceAndEndsOnce) {

@@ -6,6 +6,7 @@
 #include "app/startup/game_initialization_status.h"
 #include "app/startup/in_game_loading.h"
 #include "economy/inventory/player_inventory.h"
+#include "economy/wallet/currency_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/dropdown.h"
@@ -50,6 +51,42 @@ children:
         input->SetText(typed);
         button->OnClick().Invoke();
         for (const Ref<Equipment>& equipment : wearing) EXPECT_FLOAT_EQ(equipment->WearPercentage(), wear) << typed;
+    }
+}
+
+// A typed amount of dollars is granted, or taken when it is negative; a text that is no 64-bit amount changes nothing,
+// and neither does the least one, whose size has no 64-bit form to take.
+TEST_F(CheatButtons, TheTypedDollarsAreGrantedOrTakenAndNoOtherTextCounts) {
+    Boot();
+    WriteContent("grant.prefab.yaml", R"(
+children:
+  - { use: ui/kit/input, id: amount }
+  - use: ui/kit/button_secondary
+    id: grant
+    components: { GrantCurrencyInputField: { _inputField: $amount, _buttonText: $grant/label, _button: $grant, _currency: Dollar } }
+)");
+    const Ref<SceneObject> card = Instantiate(Assets::Load<SceneObject>("grant"));
+    card->SetActive(true);
+    RunFrames();
+    const Ref<InputField> input = card->Children().at(0)->GetComponent<InputField>();
+    const Ref<Button> button = card->Children().at(1)->GetComponent<Button>();
+
+    const struct {
+        const char* typed;
+        std::int64_t change;
+    } cases[] = {{"250", 250},
+                 {"-40", -40},
+                 {"0", 0},
+                 {"abc", 0},
+                 {"12.5", 0},
+                 {"", 0},
+                 {"9223372036854775808", 0},
+                 {"-9223372036854775808", 0}};
+    for (const auto& [typed, change] : cases) {
+        const std::int64_t before = CurrencyManager::GetAmount(CurrencyType::Dollar);
+        input->SetText(typed);
+        button->OnClick().Invoke();
+        EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Dollar), before + change) << typed;
     }
 }
 

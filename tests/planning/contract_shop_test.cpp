@@ -151,15 +151,23 @@ TEST_F(ContractShop, ASortHeadingRunsItsModelsActionIfItHasOne) {
 }
 
 TEST_F(ContractShop, WhatIsLackingShowsFirstAndTheLastIconStandsForWhatDoesNotFit) {
+    const ContractShopViewModelFactory& factory = Part<ContractShopViewModelFactory>();
     for (const char* id : {"faro_fuel", "faro_catering", "faro_inspection", "faro_cabin_cleaning"})
-        LicenceScreenManager::Instance()->FindLicence(id)->Restore({id, LicenceState::Lost});
-    const auto shown = Part<ContractShopViewModelFactory>().GetRequiredServiceViewModelList(
+        LicenceScreenManager::Instance()->FindLicence(id)->Restore({id, LicenceState::Obtained});
+    const auto shown = factory.GetRequiredServiceViewModelList(
         *Offer("all", {"fuel", "catering", "inspection", "cabin_cleaning", "luggage"}));
     ASSERT_EQ(shown.size(), 4U);
     EXPECT_EQ(shown[0].Icon, UiIconNamed("SP_Icon_Luggage"));
     EXPECT_EQ(shown[0].BackgroundColor, Theme::GetColor("bad"));
     EXPECT_EQ(shown[3].Icon, UiIconNamed("SP_Icon_MoreServices"));
     EXPECT_NE(shown[3].BackgroundColor, Theme::GetColor("bad"));
+
+    // A lost licence is lacking too: signing waits for it.
+    LicenceScreenManager::Instance()->FindLicence("faro_fuel")->Restore({"faro_fuel", LicenceState::Lost});
+    const auto lost = factory.GetRequiredServiceViewModelList(*Offer("lost", {"fuel"}));
+    ASSERT_EQ(lost.size(), 1U);
+    EXPECT_EQ(lost[0].BackgroundColor, Theme::GetColor("bad"));
+    EXPECT_FALSE(Sign(Offer("lost_signed", {"fuel"})));
 }
 
 TEST_F(ContractShop, SigningPaysOnceAndARefusalChangesNothing) {

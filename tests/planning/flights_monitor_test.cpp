@@ -319,7 +319,11 @@ TEST_F(FlightsMonitor, ADelayOfLessThanAMinuteIsOnTimeAndAWholeMinuteIsLate) {
         std::int64_t late;
         const char* endText;
         bool warned;
-    } cases[] = {{0, "{}", false}, {1, "{}", false}, {59, "{}", false}, {60, "{}\n<size=25>+00:01", true}};
+    } cases[] = {{0, "{}", false},
+                 {1, "{}", false},
+                 {59, "{}", false},
+                 {60, "{}\n<size=25>+00:01", true},
+                 {25 * kHour + 60, "{}\n<size=25>+25:01", true}};
     for (const auto& [late, endText, warned] : cases) {
         const FlightsMonitorFlightModel flight{.FlightId = "f",
                                                .AircraftModel = model,

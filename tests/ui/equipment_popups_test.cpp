@@ -2,6 +2,7 @@
 
 #include "airlines/generation/contract_generation.h"
 #include "airlines/generation/contract_generation_config.h"
+#include "airport/buildables/airside/ramp.h"
 #include "airport/buildables/services/fuel.h"
 #include "airport/buildables/services/service_buildings.h"
 #include "airport/buildables/services/vehicle_depot.h"
@@ -13,12 +14,16 @@
 #include "app/config/equipment/vehicle_info.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
+#include "engine/io/preferences.h"
 #include "engine/locale/translations.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
+#include "foundation/constants/colors.h"
+#include "foundation/core/velkor_player_prefs.h"
 #include "foundation/helpers/numbers/numbers.h"
 #include "foundation/helpers/text/text_builders.h"
 #include "foundation/helpers/time/times.h"
+#include "progression/licences/licence_screen_manager.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
 #include "simulation/equipment/engine_desks.h"
@@ -319,6 +324,27 @@ TEST_F(EquipmentPopups, AServiceWithMoreTrucksThanItsMaximumSaysSoAndKeepsItsCou
     }
 }
 
+TEST_F(EquipmentPopups, AHaulThatCannotBeServedFadesTheNameOfItsToggle) {
+    ASSERT_TRUE(LicenseUtils::HasHaulLicence(HaulType::ShortHaul));
+    ASSERT_FALSE(LicenseUtils::HasHaulLicence(HaulType::LongHaul));
+    Open(Spawn("cabin_cleaning_building", {140, -5, 8}));
+    int faded = 0;
+    for (const char* haul : {"short", "medium", "long"}) {
+        SCOPED_TRACE(haul);
+        const auto isShown = [&](const char* icon) {
+            return Part<Transform>({"CabinCleaningInfo", haul, icon}).GetSceneObject().ActiveSelf();
+        };
+        const bool isServed = !isShown("lock") && !isShown("warning");
+        const Color tint = Part<Text>({"CabinCleaningInfo", haul, "label"}).Tint();
+        EXPECT_EQ(tint.a, isServed ? 1 : Colors::GreyedOutAlpha);
+        EXPECT_EQ(Vector3(tint.r, tint.g, tint.b), Vector3(1));
+        faded += isServed ? 0 : 1;
+    }
+    // The first is held and the last is not.
+    EXPECT_GT(faded, 0);
+    EXPECT_LT(faded, 3);
+}
+
 // Ending the fuel's delivery at once without the hard currency for it changes nothing, and the log says why.
 TEST_F(EquipmentPopups, AnUnaffordableRefillSaysSoInTheLogAndChangesNothing) {
     const auto depot = Spawn<FuelDepot>("fuel_depot", {140, -5, -20});
@@ -336,6 +362,77 @@ TEST_F(EquipmentPopups, AnUnaffordableRefillSaysSoInTheLogAndChangesNothing) {
     EXPECT_THAT(lines, testing::Contains("Not enough HC to refill"));
     EXPECT_FALSE(PlayerOrderData::FuelIsNullEmpty());
     EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::HardCurrency), 0);
+}
+
+// What the last order brought is written as it was ordered, without separators, until the player moves on.
+TEST_F(EquipmentPopups, TheFuelDepotSaysWhatTheLastOrderBrought) {
+    ASSERT_TRUE(PlayerOrderData::FuelIsNullEmpty());
+    Preferences::SetInt(VelkorPlayerPrefs::FuelOrderKey, 2000);
+    Open(Spawn<FuelDepot>("fuel_depot", {140, -5, -20}), BuildableInfoPopupTab::Details);
+    EXPECT_EQ(Part<Text>({"FuelDepotInfo", "brought"}).GetText(),
+              "2000 " + TextIconSheetExtensions::ToSpriteTag(TextIconSheet::Fuel));
+}
+
+// The fuel that today's flights need is counted again each day and whenever the depot's reach grows, not at each
+// station built.
+TEST_F(EquipmentPopups, TheFuelNeededTodayFollowsTheDayAndTheDepotsReach) {
+    for (const Ref<FuelStation>& station : GameEngine::BuildableManager().All<FuelStation>()) station->TrySell();
+    const auto depot = Spawn<FuelDepot>("fuel_depot", {140, -5, -20});
+    Open(depot);
+    const std::string none = Translations::Translate("Menus/PopupInfos/FuelDepot/General/NoStations");
+    const auto required = [] { return Part<Text>({"FuelDepotInfo", "required", "value"}).GetText(); };
+    EXPECT_EQ(required(), none);
+
+    Spawn<FuelStation>("fuel_station", {166, -5, -22});
+    RunFrames(2);
+    EXPECT_EQ(required(), none);
+    const int reach = depot->AoeRadius();
+    depot->Twin().AreaOfEffect()->ForceUpgrade(2);
+    RunFrames(2);
+    ASSERT_GT(depot->AoeRadius(), reach);
+    EXPECT_NE(required(), none);
+}
+
+// The repair button of a ramp's popup repairs that ramp: an equipment that cannot wear out given to it is refused.
+TEST_F(EquipmentPopups, TheRepairButtonRefusesWhatCannotWearOut) {
+    const auto ramp = Find<Ramp>("ramp_short_haul");
+    ramp->SetWearPercentage(0.25F, true);
+    Open(ramp);
+    EquipmentRepairDisplay& repair = Part<EquipmentRepairDisplay>({"RampInfo", "repair"});
+    TakeErrors();
+    repair.SetRepairAction(Find<CheckInDesk>("checkin_desk"));
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre("Attempted to set repair actions on an equipment that cannot wear out!"));
+    EXPECT_TRUE(repair.TryRepair());
+    EXPECT_EQ(ramp->WearPercentage(), 0);
+}
+
+// The sale asks with the refund as a figure beside the money's picture.
+TEST_F(EquipmentPopups, TheSaleAsksWithTheRefund) {
+    const auto depot = Spawn<FuelDepot>("fuel_depot", {140, -5, -20});
+    Open(depot);
+    Part<Button>({"sale", "sell"}).OnClick().Invoke();
+    EXPECT_EQ(Part<Text>({"sale", "ConfirmSale", "label"}).GetText(),
+              "+ " + std::to_string(depot->GetRefundOperation().Value));
+}
+
+// The row of the trucks' level gives its name and what the next level brings; a building's own rows describe too.
+TEST_F(EquipmentPopups, TheTrucksLevelRowHasNoDescriptionLine) {
+    Open(Spawn<CateringBuilding>("catering_building", {140, -5, 8}), BuildableInfoPopupTab::Upgrades);
+    const Transform& popup = Part<Transform>({"CateringInfo"});
+    const auto described = [](const PopupInfoUpgrade& row) {
+        const auto below = row.GetComponentsInChildren<Transform>(Inactive::Include);
+        const auto line = std::ranges::find_if(
+            below, [](const auto& each) { return each->GetSceneObject().Name() == "description"; });
+        return (*line)->GetSceneObject().ActiveSelf();
+    };
+    int rows = 0;
+    for (const Ref<PopupInfoUpgrade>& row : popup.GetComponentsInChildren<PopupInfoUpgrade>(Inactive::Include)) {
+        const bool isTrucks = row->GetSceneObject().Name() == "level";
+        EXPECT_EQ(described(*row), !isTrucks) << row->GetSceneObject().Name();
+        ++rows;
+    }
+    EXPECT_EQ(rows, 4);
 }
 
 TEST(OrderCountdown, ShowsTheTwoLeadingUnits) {

@@ -9,13 +9,16 @@
 #include "airport/camera/scene_object_focuser.h"
 #include "airport/vehicles/vehicle.h"
 #include "app/config/buildables/buildable_configuration.h"
+#include "app/config/settings/ui_settings.h"
 #include "economy/wallet/currency_info.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/constants/colors.h"
 #include "foundation/helpers/numbers/numbers.h"
 #include "progression/pins/pin_model.h"
+#include "progression/tutorial/game_interactions.h"
 #include "ui/equipmentpopups/assign_counter.h"
 #include "ui/equipmentpopups/switches.h"
 #include "ui/shell/assets/text_icon_sheet.h"
@@ -101,6 +104,19 @@ TEST_F(WorldItems, AVehiclesBubbleStaysThreeSecondsAfterItsLastFill) {
     EXPECT_EQ(Shown<UIElementVehicleBubbleInfo>(), 1) << "filled again, it counts from then";
 }
 
+// A tutorial that switches vehicle selection off used to leave a tap on a vehicle free to open its bubble.
+TEST_F(WorldItems, ATapOnAVehicleOpensItsBubbleOnlyWhileVehicleSelectionIsAllowed) {
+    const std::vector<Ref<Vehicle>> vehicles = FindObjectsOfType<Vehicle>();
+    ASSERT_FALSE(vehicles.empty());
+    ReactiveProperty<bool>& allowed = Assets::Load<TruckSelectionInteraction>("TruckSelectionInteraction")->Authorized;
+    for (const bool authorized : {false, true}) {
+        allowed.SetValue(authorized);
+        EXPECT_TRUE(vehicles.front()->TrySelectByTap(false)) << "the tap is taken either way";
+        RunFrames(2);
+        EXPECT_EQ(Shown<UIElementVehicleBubbleInfo>(), authorized ? 1 : 0) << authorized;
+    }
+}
+
 TEST_F(WorldItems, TheBuilderBubbleWritesThePriceInRedAndAnAmountInGreen) {
     const Ref<Buildable> shop = Spawn("newsstand", {0, 0, 14});
     const auto shownText = [] {
@@ -118,6 +134,24 @@ TEST_F(WorldItems, TheBuilderBubbleWritesThePriceInRedAndAnAmountInGreen) {
     UIWorldItemMicroInformationBuilderController::Instance()->Show({}, 1500);
     EXPECT_EQ(shownText(),
               TextIconSheet::GetDollarSpriteTag() + "<color=#3CFF2DFF>+</color> <color=#3CFF2DFF>1,500</color>");
+}
+
+TEST_F(WorldItems, TheBuilderBubbleFadesAsItDriftsAndThenGoesBackToItsPool) {
+    const auto config = Assets::Load<MicroUIConfig>("MicroUIConfig");
+    UIWorldItemMicroInformationBuilderController::Instance()->Show({}, 1500);
+    Ref<MicroInformationBuilderBubble> shown;
+    for (const auto& bubble : UIElementDisplayer::Instance()->GetComponentsInChildren<MicroInformationBuilderBubble>())
+        if (bubble->IsVisible()) shown = bubble;
+    ASSERT_TRUE(shown);
+    constexpr float kFrame = 0.01F;
+    const auto framesOf = [](float seconds) { return RoundToInt(seconds / kFrame); };
+    RunFrames(framesOf(config->MicroInfoBuilderAnimationDuration() + config->MicroInfoBuilderDisplayTime() / 2),
+              kFrame);
+    // Half way, its fade, eased as the engine's are, has taken three quarters of it.
+    EXPECT_NEAR(shown->GetComponent<CanvasGroup>()->Alpha(), 0.25F, 0.05F);
+    RunFrames(framesOf(config->MicroInfoBuilderDisplayTime() / 2) + 2, kFrame);
+    EXPECT_FALSE(shown->IsVisible());
+    EXPECT_FALSE(shown->GetSceneObject().ActiveSelf());
 }
 
 TEST_F(WorldItems, AHygieneBubbleTellsDirtFromCleaningByItsGlyphAsWellAsItsColour) {
@@ -310,6 +344,15 @@ TEST(AircraftPopupTimer, AStepInTheNeutralWhiteFillsOrangeAndAnyOtherInItsOwnCol
     };
     for (const auto& [status, fill] : cases)
         EXPECT_EQ(AircraftPopupTimer::FillColourFor(status), fill) << status.ToHex();
+}
+
+TEST(AircraftPopupTimer, AStepWithNothingToCountShowsAnEmptyBar) {
+    const struct {
+        double progress, max;
+        float fill;
+    } cases[] = {{90, 180, 0.5F}, {180, 180, 1}, {0, 0, 0}, {3, 0, 0}};
+    for (const auto& [progress, max, fill] : cases)
+        EXPECT_EQ(AircraftPopupTimer::FillAmountFor(progress, max), fill) << progress << " of " << max;
 }
 
 }  // namespace

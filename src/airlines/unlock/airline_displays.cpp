@@ -39,16 +39,20 @@ class PAXSatisfactionDisplay final : public PercentageDisplay {
 };
 REFLECT(PAXSatisfactionDisplay);
 
-/// The sum of the relationships with the airlines that the airport has when the game becomes ready.
+/// The sum of the relationships with the airport's airlines, those that an event brings during play included.
 class RelationshipTotalAmountTextView final : public Text2DDisplayWithReactiveProperty<std::vector<int>> {
     REFLECTED(RelationshipTotalAmountTextView, ReactiveComponent);
 
     Observable<std::vector<int>> PropertyToObserve() override {
         return GameInitializationStatus::ObserveGameReady().ContinueWith([] {
-            std::vector<Observable<int>> relationships;
-            for (const auto& airline : PlayerAirlineManager::Instance()->AllAirlines())
-                relationships.push_back(airline->Relationship());
-            return CombineLatest(relationships);
+            const Ref<PlayerAirlineManager>& manager = PlayerAirlineManager::Instance();
+            return manager->AllAirlines().ObserveCountChanged(true).SelectSwitch([manager = Ref(manager)](int) {
+                std::vector<Observable<int>> relationships;
+                if (manager) {
+                    for (const auto& airline : manager->AllAirlines()) relationships.push_back(airline->Relationship());
+                }
+                return relationships.empty() ? Observable<std::vector<int>>::Return({}) : CombineLatest(relationships);
+            });
         });
     }
 

@@ -13,6 +13,7 @@
 #include "engine/locale/translations.h"
 #include "engine/render/mesh_renderer.h"
 #include "foundation/helpers/text/display_names.h"
+#include "progression/tutorial/game_interactions.h"
 #include "save/gateway/user_save_manager.h"
 #include "save/tables/vehicle_tables.h"
 #include "services/analytics/velkor_analytics.h"
@@ -148,7 +149,8 @@ std::string Vehicle::GetFormattedCurrentLoadBubbleInfo() const {
 
 bool Vehicle::TrySelectByTap(bool isInteriorView) {
     if (isInteriorView || _hidden) return false;
-    UIWorldItemVehicleInfoController::Instance()->ShowVehicleBubbleInfo(this);
+    if (GameInteractions::TruckSelectionAuthorized())
+        UIWorldItemVehicleInfoController::Instance()->ShowVehicleBubbleInfo(this);
     return true;
 }
 

@@ -95,11 +95,17 @@ struct TimelinessKeys {
     SpriteRole sprite;
 };
 
+/// Hours and minutes that go on past a day: a flight a day and an hour late reads "25:00", not "01:00".
+std::string DelayToText(std::int64_t seconds) {
+    constexpr std::int64_t kSecondsInAnHour = 60 * kSecondsInAMinute;
+    return fmt::format("{:02}:{:02}", seconds / kSecondsInAnHour, seconds % kSecondsInAnHour / kSecondsInAMinute);
+}
+
 /// A time, and below it the delay when the flight is late.
 Ptr<FlightInformationStateViewModel> TimeCell(std::int64_t shown, std::int64_t delay, bool hasIssue,
                                               const TimelinessKeys& keys) {
     if (!hasIssue) return Cell(TimestampToTime(shown), false);
-    const std::string time = TimestampToTime(shown), late = TimestampToTime(delay);
+    const std::string time = TimestampToTime(shown), late = DelayToText(delay);
     return Cell(fmt::format("{}\n<size=25>+{}", time, late), true,
                 Issue(keys.title, keys.description, SpriteOf(keys.sprite), {SubLine(time), SubLine("+ " + late)}));
 }

@@ -57,7 +57,7 @@ Ptr<FlightInformationStateViewModel> CreatesCabinCleaningServiceStateViewModel(c
 /// Late: the real time is known and at least a minute after the planned one.
 bool TimelinessHasIssue(std::int64_t planned, std::optional<std::int64_t> real);
 Color GetTimelinessColor(std::int64_t planned, std::optional<std::int64_t> real);
-/// "HH:mm" of the UTC clock; a delay shows its hours modulo 24.
+/// "HH:mm" of the UTC clock.
 std::string TimestampToTime(std::int64_t seconds);
 /// A service that the contract does not ask for shows a dash sprite, one whose aircraft is not here yet "---".
 std::string GetServiceText(AircraftStatus state, std::optional<float> percentage);

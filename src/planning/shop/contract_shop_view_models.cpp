@@ -110,8 +110,9 @@ AnyModel ContractShopViewModelFactory::GetSignableContractViewModel(const Contra
 }
 
 bool ContractShopViewModelFactory::IsLicensed(const std::string& serviceId) const {
+    // A lost licence no longer offers its service: signing waits for it as for one never obtained.
     if (const auto licence = LicenceScreenManager::Instance()->FindServiceLicence(serviceId))
-        return licence->IsObtained() || licence->CurrentState().Value() == LicenceState::Lost;
+        return licence->IsObtained();
 
     if (std::ranges::count(_deprecatedServicesToIgnore, serviceId) > 0) {
         Logs::Contracts.Warning().Write(

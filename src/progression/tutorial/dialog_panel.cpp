@@ -164,7 +164,7 @@ void FTUEDialogPanelAnimation::CloseAnimation() {
 
 void FTUEDialogPanelAnimation::ShowSkipArrow() {
     arrowImage->SetColor(_hideArrowColor);
-    _arrowTween = TweenAlpha(arrowImage, 0.3f, 0.5f).SetEase(Ease::InOutSine).SetLoops(Tween::kEndless, LoopType::Yoyo);
+    _arrowTween = TweenAlpha(arrowImage, 0.25f, 1).SetLoops(Tween::kEndless, LoopType::Yoyo);
 }
 
 void FTUEDialogPanelAnimation::HideSkipArrow() {

@@ -302,6 +302,9 @@ void Funnel::Dispose() {
     _blockCompletion.Dispose();
     _timeInBlock.Dispose();
     if (_currentBlock) _currentBlock->Dispose();
+    if (Completed.Value()) return;
+    _tornDown.Trigger();
+    _tornDown.OnCompleted();
 }
 
 // The manager.

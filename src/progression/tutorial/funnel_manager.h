@@ -2,6 +2,7 @@
 
 #include "engine/reactive/reactive_collection.h"
 #include "engine/reactive/reactive_property.h"
+#include "engine/reactive/subject.h"
 #include "foundation/core/behaviour_singleton.h"
 
 namespace paxhaven {
@@ -82,6 +83,9 @@ public:
 
     /// True once it has ended: last block done, skipped, killed or auto-completed.
     ReactiveProperty<bool> Completed;
+    /// Once, when it goes with its scene before it has ended: what its actions hold in the scene goes with it, but
+    /// what they hold in shared assets is theirs to let go.
+    Observable<Unit> TornDown() const { return _tornDown; }
 
 private:
     friend class FunnelManager;
@@ -99,6 +103,7 @@ private:
     Ptr<FunnelBlock> _currentBlock;
     Subscription _trigger, _autocompletion, _completion, _blockCompletion, _timeInBlock;
     FunnelStopwatch _stopwatch;
+    Subject<> _tornDown;
 };
 
 /// Runs the tutorial funnels of the loaded airport, one at a time. There is one for each loaded airport.

@@ -12,8 +12,10 @@
 #include "economy/rewards/rewards.h"
 #include "economy/wallet/currency_info.h"
 #include "engine/locale/translations.h"
+#include "engine/reactive/timers.h"
 #include "engine/reflect/reflect.h"
 #include "foundation/helpers/text/text_builders.h"
+#include "foundation/logging/logs.h"
 #include "liveops/skip_time/skip_time_manager.h"
 #include "planning/screen/ui_planning.h"
 #include "progression/tutorial/drag_animation.h"
@@ -56,17 +58,16 @@ Ref<UIPlanning> Planning() {
     return Ui() ? Ui()->Get<UIPlanning>() : nullptr;
 }
 
-/// Switches the view, once the camera has finished a switch that is under way.
+/// Switches the view, once the camera has finished a switch that is under way. The view's flag turns as a switch
+/// begins, so it is the end of the camera's move that is waited for.
 void SwitchViewTo(bool exterior) {
     if (!Ui() || Ui()->IsExteriorView().Value() == exterior) return;
     if (!Ui()->IsSwitchingView()) return static_cast<void>(Ui()->SwitchGameView());
-    Ui()->IsExteriorView()
-        .Where([exterior](bool shown) { return shown != exterior; })
-        .Take(1)
-        .Subscribe([](bool) {
-            if (Ui() && !Ui()->IsSwitchingView()) Ui()->SwitchGameView();
+    WaitUntil([] { return !Ui() || !Ui()->IsSwitchingView(); })
+        .Subscribe([exterior] {
+            if (Ui() && Ui()->IsExteriorView().Value() != exterior) Ui()->SwitchGameView();
         })
-        .Detach();
+        .AddTo(UIManager::Instance());
 }
 
 }  // namespace
@@ -140,6 +141,20 @@ void FTUEInteractableComponentAction::Execute(Funnel& funnel) {
             reference->Interactable.SetValueAndForceNotify(wasInteractableBeforeFunnel);
             alreadyExecutedForThisFunnel = false;
         });
+    // The reference and this action are shared assets, which outlive the scene: without this the next airport's
+    // control would register locked, and the next funnel's run would only lock it again and never give it back.
+    funnel.TornDown()
+        .Subscribe([self = Ref<FTUEInteractableComponentAction>(this), reference] {
+            if (!self) return;
+            self->alreadyExecutedForThisFunnel = false;
+            // It runs as the funnel is destroyed, where nothing may escape.
+            try {
+                if (reference) reference->Interactable.SetValue(self->wasInteractableBeforeFunnel);
+            } catch (const std::exception& error) {
+                Logs::Funnel.Error().Write("A torn-down funnel could not unlock its control: {}", error.what());
+            }
+        })
+        .Detach();
 }
 
 void FTUEEnableButtonAction::Execute(Funnel& funnel) {

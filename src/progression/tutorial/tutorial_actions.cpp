@@ -358,9 +358,11 @@ void FTUEForceContractToFirstPositionInListAction::Execute(Funnel& funnel) {
 
 std::vector<contract_shop::ContractModel> FTUEForceContractToFirstPositionInListAction::OverrideSort(
     std::vector<contract_shop::ContractModel> models) const {
+    // Two lines of the same contract are equals: each must not come before the other.
     return SortBy(std::move(models), [this](const auto& a, const auto& b) {
-        if (a.Info->Id() == contractId) return -1;
-        return b.Info->Id() == contractId ? 1 : 0;
+        const bool aFirst = a.Info->Id() == contractId, bFirst = b.Info->Id() == contractId;
+        if (aFirst == bFirst) return 0;
+        return aFirst ? -1 : 1;
     });
 }
 

@@ -297,7 +297,11 @@ void AddMissingRewardsMigration::Execute(Database& database) {
             EraseAll(rankText, passId);
             EraseAll(rankText, "_RANK_");
             const std::optional<int> rank = ParseRank(rankText);
-            if (!rank) throw std::invalid_argument("A reward id without a rank: " + rewardId);
+            // One unreadable id must not keep the player from the rewards of the others: the repair runs once.
+            if (!rank) {
+                Log::Error("Migration error: a reward id without a rank: " + rewardId);
+                continue;
+            }
             const auto passes = GameData::Get().AllAirlinePasses;
             const auto pass = std::ranges::find_if(passes, [&](const auto& p) { return p->Id() == passId; });
             const RankedRewardConfigDataContainer* reward = nullptr;

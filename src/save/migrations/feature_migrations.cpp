@@ -279,11 +279,15 @@ void CollectPreviousBadContractsMigration::Execute(Database& database) {
         Database::Select({"contract_id"}).From("player_contract").Where("state = 'Breakdown'"));
     for (const std::string& contract : contracts) {
         // The id comes from the file: it is bound, never spliced into the statement.
-        const std::int64_t end =
-            database.ReadOne<std::int64_t>({"SELECT MAX(start_datetime) FROM flight WHERE contract_id = ?", contract})
-                .value_or(0);
+        const std::optional<std::int64_t> end =
+            database
+                .ReadOne<std::optional<std::int64_t>>(
+                    {"SELECT MAX(start_datetime) FROM flight WHERE contract_id = ?", contract})
+                .value_or(std::nullopt);
+        // A contract that broke down before its first flight keeps the end date that it has.
+        if (!end) continue;
         database.Write(
-            Database::Update("player_contract").Set("end_datetime", end, Integer).Where("contract_id = ?", contract));
+            Database::Update("player_contract").Set("end_datetime", *end, Integer).Where("contract_id = ?", contract));
     }
 }
 

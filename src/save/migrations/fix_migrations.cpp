@@ -10,7 +10,7 @@
 namespace paxhaven::FixMigrations {
 
 using Fix = FixDefaultBuildableIndexesMigration;
-REFLECT(Fix::EquipmentRow, COLUMN(Index, "equipment_index"));
+REFLECT(Fix::EquipmentRow, COLUMN(Uid, "buildable_uid"), COLUMN(Index, "equipment_index"));
 
 namespace {
 
@@ -90,20 +90,23 @@ int Fix::GetSmallestMissingIndex(std::span<const int> indexes) {
 }
 
 void Fix::Execute(Database& database) {
-    static const std::string kTables[] = {"ramp", "checkin_desk", "boarding_desk", "security_gate", "police_control"};
-    std::vector<std::vector<int>> indexes;
-    for (const std::string& table : kTables) {
-        std::vector<int>& read = indexes.emplace_back();
-        for (const EquipmentRow& row : FetchEquipments(table)) read.push_back(row.Index);
-    }
+    static const std::string kTables[] = {"ramp",           "checkin_desk", "boarding_desk", "security_gate",
+                                          "police_control", "runway",       "taxiway"};
+    std::vector<std::vector<EquipmentRow>> tables;
+    for (const std::string& table : kTables) tables.push_back(FetchEquipments(table));
     for (std::size_t table = 0; table < std::size(kTables); ++table) {
-        database.Write(Database::Update(kTables[table])
-                           .Set("equipment_index", GetSmallestMissingIndex(indexes[table]), TypeAffinity::Integer)
-                           .Where("equipment_index = '-1'"));
+        std::vector<int> taken;
+        for (const EquipmentRow& row : tables[table]) taken.push_back(row.Index);
+        // Each one its own: two equipments of a kind under one number could not be told apart.
+        for (const EquipmentRow& row : tables[table]) {
+            if (row.Index != -1) continue;
+            const int index = GetSmallestMissingIndex(taken);
+            taken.push_back(index);
+            database.Write(Database::Update(kTables[table])
+                               .Set("equipment_index", index, TypeAffinity::Integer)
+                               .Where("buildable_uid = ?", row.Uid));
+        }
     }
-    for (const char* table : {"runway", "taxiway"})
-        database.Write(
-            Database::Update(table).Set("equipment_index", 1, TypeAffinity::Integer).Where("equipment_index = '-1'"));
 }
 
 void FixBuildablesOutsideGridMigration::Execute(Database& database) {

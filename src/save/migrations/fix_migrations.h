@@ -19,6 +19,7 @@ class FixDefaultBuildableIndexesMigration final : public IMigration {
 public:
     struct EquipmentRow {
         REFLECTED(EquipmentRow);
+        std::string Uid;
         int Index = 0;
     };
 

@@ -7,6 +7,8 @@
 #include "engine/locale/culture.h"
 #include "engine/locale/translations.h"
 #include "engine/reactive/timers.h"
+#include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
@@ -63,14 +65,17 @@ class ReconnectionPopupAnimation final : public Behaviour {
 
 public:
     void OpenAnimation(std::int64_t remainingTimeIrl) {
-        constexpr float kAboveTheScreen = 1080;
+        // The screen's height, in the canvas's units, whatever its shape: the panel comes from above it.
+        const Canvas* canvas = Canvas::Of(GetSceneObject());
+        const float aboveTheScreen =
+            static_cast<float>(Screen::Height()) / (canvas && canvas->ScaleFactor() > 0 ? canvas->ScaleFactor() : 1);
         Tween::KillAll(this);
         _remaining = static_cast<float>(remainingTimeIrl) / static_cast<float>(Limit());
         ShowProgress(_remaining);
         SetClosing(false);
         GetComponent<CanvasGroup>()->SetAlpha(1);
         _fadeBackgroundImage->SetColor(_info.FadeBackgroundColorHide);
-        _panelRectTransform->SetAnchoredPosition({0, kAboveTheScreen});
+        _panelRectTransform->SetAnchoredPosition({0, aboveTheScreen});
         TweenColor(_fadeBackgroundImage, _info.FadeBackgroundColorShow, _info.OpenFadeDuration);
         TweenAnchoredPosition(_panelRectTransform, {0, 0}, _info.OpenFadeDuration);
     }

@@ -2,6 +2,9 @@
 // experience, and the buttons that open the debug screens.
 
 #include <fmt/format.h>
+
+#include <limits>
+
 #include "airlines/generation/contract_generation.h"
 #include "airlines/partnerships/player_airline.h"
 #include "airlines/partnerships/player_airline_manager.h"
@@ -86,7 +89,8 @@ class GrantCurrencyInputField final : public Behaviour {
         _button->OnClick()
             .Subscribe([this] {
                 const std::optional<std::int64_t> amount = ParseInt64(_inputField->GetText());
-                if (!amount) return;
+                // The least number has no positive counterpart to take away: it is no amount, as one past the range.
+                if (!amount || *amount == std::numeric_limits<std::int64_t>::min()) return;
                 if (*amount >= 0)
                     CurrencyManager::AddAmount(DebugOperation(_currency, *amount));
                 else

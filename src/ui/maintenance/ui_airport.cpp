@@ -76,6 +76,7 @@ void UIAirportItem::SetEquipment(Equipment& equipment) {
     UIMaintenanceItem::SetEquipment(equipment);
     _wearParent->SetActive(equipment.CanWearOut());
     _repairDisplay->Initialize(true);
+    if (equipment.CanWearOut()) _repairDisplay->SetRepairAction(&equipment);
     ShowFigures();
 }
 

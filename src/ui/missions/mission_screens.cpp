@@ -608,16 +608,6 @@ void OpenDailyMissionsButton::OnClick() {
     UIManager::Instance()->OpenDailyMissionScreen(_openInNewFlow);
 }
 
-void OpenEventMissionsButton::OnCreate() {
-    BaseButton::OnCreate();
-    GetSceneObject().SetActive(false);
-    GameInitializationStatus::ObserveGameReady()
-        .ContinueWith([] { return LiveEventManager::Instance()->MainEvent().AsObservable(); })
-        .Subscribe(
-            [this] { GetSceneObject().SetActive(LiveEventManager::Instance()->MainEventWithMissionsInProgress()); })
-        .AddTo(this);
-}
-
 void OpenEventMissionsButton::OnClick() {
     UIManager::Instance()->OpenEventMissionScreen(true);
 }

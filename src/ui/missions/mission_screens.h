@@ -330,12 +330,11 @@ private:
     bool _openInNewFlow = false;
 };
 
-/// It shows only while a live event offers missions.
+/// LiveEventHomepageEventMissionButton shows it only while a live event offers missions.
 class OpenEventMissionsButton final : public BaseButton {
     REFLECTED(OpenEventMissionsButton, BaseButton);
 
 protected:
-    void OnCreate() override;
     void OnClick() override;
 };
 

@@ -240,10 +240,12 @@ void UIManager::OpenAirlineUnlockScreen(bool inNewFlow) {
 }
 
 void UIManager::OpenAirlineProfile(const Ref<Airline>& airline, AirlineProfileTab tab, bool inNewFlow) {
+    if (!airline) return;
     Get<UIAirlineProfile>()->Open(airline, tab, inNewFlow);
 }
 
 void UIManager::OpenAirlineProfileAirlinePassTab(const Ref<Airline>& airline, int rank, bool inNewFlow) {
+    if (!airline) return;
     Get<UIAirlineProfile>()->OpenAirlinePassScroll(airline, rank, inNewFlow);
 }
 

@@ -96,7 +96,7 @@ public:
     void OpenScreenshotScreen(bool inNewFlow);
     void OpenAirlinePartnershipScreen(bool inNewFlow);
     void OpenAirlineUnlockScreen(bool inNewFlow);
-    /// An airline of the current airport, on one of its tabs.
+    /// An airline of the current airport, on one of its tabs. Without an airline nothing opens.
     void OpenAirlineProfile(const Ref<Airline>& airline, AirlineProfileTab tab, bool inNewFlow);
     /// Its pass, scrolled to that rank.
     void OpenAirlineProfileAirlinePassTab(const Ref<Airline>& airline, int rank, bool inNewFlow);

@@ -53,7 +53,7 @@ void AircraftPopupTimer::Update() {
     if (!status) return;
     _statusText->SetText(GetStatus(*status));
     _statusText->SetColor(status->StatusColor);
-    _fillImage->SetFillAmount(static_cast<float>(status->Progress / _max));
+    _fillImage->SetFillAmount(FillAmountFor(status->Progress, _max));
     _fillImage->SetColor(FillColourFor(status->StatusColor));
 }
 
@@ -63,6 +63,10 @@ Color AircraftPopupTimer::FillColourFor(Color status) {
     const float red = status.r - white.r, green = status.g - white.g, blue = status.b - white.b,
                 alpha = status.a - white.a;
     return red * red + green * green + blue * blue + alpha * alpha < kSameColour ? Colors::WarningOrange : status;
+}
+
+float AircraftPopupTimer::FillAmountFor(double progress, double max) {
+    return max > 0 ? static_cast<float>(progress / max) : 0.0F;
 }
 
 std::string AircraftPopupTimer::GetStatus(const AircraftPopupStatus& status) const {

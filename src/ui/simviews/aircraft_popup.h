@@ -27,6 +27,9 @@ public:
     /// The bar of a step whose status is in the neutral white, or a colour too near it to tell, is orange; any other
     /// status gives the bar its own colour.
     static Color FillColourFor(Color status);
+    /// How much of its bar is filled. A step with nothing to count, as the bags of a flight that carries none, shows
+    /// an empty bar rather than a quotient of nothing.
+    static float FillAmountFor(double progress, double max);
 
 private:
     void Update() override;

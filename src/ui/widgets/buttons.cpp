@@ -56,11 +56,11 @@ void ButtonInteractableHolder::Unregister(const std::string& id) {
 }
 
 void ButtonInteractableHolder::OnCreate() {
-    if (!FunnelManager::Instance()) return;
-    CombineLatest(_changed.StartWith({}), FunnelManager::Instance()->AFunnelIsInProgress().WhereFalse())
-        .ThrottleToEndOfFrame()
-        .Subscribe([this] { Apply(); })
-        .AddTo(this);
+    const Ref<FunnelManager>& funnels = FunnelManager::Instance();
+    // Where no tutorial can run, the conditions need not wait for one to end.
+    const Observable<bool> funnelFree =
+        funnels ? Observable<bool>(funnels->AFunnelIsInProgress().WhereFalse()) : Observable<bool>::Return(false);
+    CombineLatest(_changed.StartWith({}), funnelFree).ThrottleToEndOfFrame().Subscribe([this] { Apply(); }).AddTo(this);
 }
 
 void ButtonInteractableHolder::Apply() {

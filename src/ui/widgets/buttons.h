@@ -73,7 +73,7 @@ struct IBaseStateHolder {
     virtual void Unregister(const std::string& id) = 0;
 };
 
-/// Its Button is interactable while every condition holds. It waits for a moment without a tutorial before it acts.
+/// Its Button is interactable while every condition holds. While a tutorial runs, it waits for its end to act.
 class ButtonInteractableHolder final : public Behaviour, public IBaseStateHolder {
     REFLECTED(ButtonInteractableHolder, Behaviour);
 

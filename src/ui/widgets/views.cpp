@@ -6,6 +6,7 @@
 #include "engine/art/sprite.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/sound_event.h"
+#include "engine/core/log.h"
 #include "engine/reflect/reflect.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls/button.h"
@@ -149,7 +150,9 @@ class BaseAdaptableSpriteView final : public InterfaceView<Interface> {
             _load.Dispose();
             _load = LoadBehindSkeleton(image, picture.Url());
         } else {
-            throw std::invalid_argument("AdaptableSprite has no URL and no sprite");
+            // Told, not thrown: a throw would reach whoever set the model and stop the views bound after this one.
+            // The image keeps what it showed, and the next model shows as ever.
+            Log::Error("AdaptableSprite has no URL and no sprite");
         }
     }
     void OnDisable() override { _load.Dispose(); }

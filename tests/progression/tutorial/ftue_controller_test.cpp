@@ -542,6 +542,25 @@ TEST_F(FTUEControllerTest, OverAHeaderLowerThanHerCardTheSpeakersCardHangsFromIt
     EXPECT_GT(std::abs(std::max(elsewhere.Max().y, elsewherePlate.Max().y) - header.Max().y), 1);
 }
 
+// The arrow that asks for a tap pulses from full to a quarter and back, a second each way, until it is hidden.
+TEST_F(FTUEControllerTest, TheSkipArrowPulsesASecondEachWayUntilItIsHidden) {
+    const Ref<FTUEDialogPanel>& dialog = _overlay->Dialog();
+    FTUEDialogPanelAnimation& animation = *dialog->GetComponent<FTUEDialogPanelAnimation>();
+    Ref<Image> arrow;
+    for (const Ref<Image>& image : dialog->GetSceneObject().GetComponentsInChildren<Image>(Inactive::Include))
+        if (image->GetSceneObject().Name() == "Next") arrow = image;
+    ASSERT_TRUE(arrow);
+    animation.ShowSkipArrow();
+    EXPECT_EQ(arrow->GetColor(), Color(1, 0.86F, 0, 1));
+    RunFor(TimeSpan::FromSeconds(1));
+    EXPECT_NEAR(arrow->GetColor().a, 0.25F, 0.02F);
+    RunFor(TimeSpan::FromSeconds(1));
+    EXPECT_NEAR(arrow->GetColor().a, 1, 0.02F);
+    animation.HideSkipArrow();
+    RunFor(TimeSpan::FromSeconds(0.5));
+    EXPECT_EQ(arrow->GetColor(), Color(1, 1, 1, 0));
+}
+
 TEST_F(FTUEControllerTest, TheSpeakersShadeFadesInToTheDarkItWasLaidOutWithAtEachOpening) {
     const Ref<FTUEDialogPanel>& dialog = _overlay->Dialog();
     FTUEDialogPanelAnimation& animation = *dialog->GetComponent<FTUEDialogPanelAnimation>();

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "airlines/contracts/contract_info.h"
+#include "airlines/contracts/contract_manager.h"
 #include "airlines/contracts/player_contract_manager.h"
 #include "airlines/generation/contract_generation.h"
 #include "airport/buildables/airside/pavements.h"
@@ -19,6 +20,7 @@
 #include "foundation/events/messenger_events.h"
 #include "foundation/reactive/variables/listener_variable.h"
 #include "planning/screen/ui_planning.h"
+#include "planning/shop/contract_shop_model.h"
 #include "progression/achievements/achievement_manager.h"
 #include "progression/licences/licence_screen_manager.h"
 #include "progression/missions/mission_manager.h"
@@ -335,6 +337,26 @@ Nowhere: { type: ServiceActiveAutocompletionEvent, _service: Unlicensed }
 }
 
 // Actions, run by the funnel's block.
+
+// The comparison used to put each of two lines of the chosen contract before the other, which no sort may be given:
+// the second line jumped ahead of the first.
+TEST_F(FunnelKinds, TheContractPutFirstLeadsTheShopAndItsLinesKeepTheirOrder) {
+    Write("Triggers: [GuideClicked]",
+          "First: { type: FTUEForceContractToFirstPositionInListAction, contractId: c2, "
+          "list: Endless }\n");
+    Play();
+    const auto line = [](const std::string& id, int profit) {
+        ContractInfoRow row = ContractManager::Instance()->GetAvailableContracts()[0]->Save();
+        row.ContractId = id;
+        return contract_shop::ContractModel{Ptr<ContractInfo>(ContractInfo::LoadFromSerializer(row)),
+                                            ContractState::Signable, profit};
+    };
+    const std::vector<contract_shop::ContractModel> shop = {line("c1", 1), line("c2", 2), line("c3", 3), line("c2", 4)};
+    std::string order;
+    for (const auto& model : Assets::Load<FTUEForceContractToFirstPositionInListAction>("First")->OverrideSort(shop))
+        order += fmt::format("{}:{} ", model.Info->Id(), model.TotalProfitRounded);
+    EXPECT_EQ(order, "c2:2 c2:4 c1:1 c3:3 ");
+}
 
 TEST(GeneralAviationPlace, TheNearestPlaceIsTheFirstOfEqualsAndTheOriginWithoutAny) {
     const std::vector<Vector3> places{{10, 0, 0}, {0, 0, 4}, {-4, 0, 0}, {0, 0, 40}};

@@ -25,6 +25,7 @@ Gift: { type: FTUESkipTimeGiveFree, id: gift, amount: 2 }
 Button: { type: FunnelUISelectableReference, id: button }
 Lock: { type: FTUEDisableComponentAction, id: lock, funnelComponent: t/Button }
 Pause: { type: FTUEPauseAction, id: pause }
+Outside: { type: FTUEGoToExteriorAction, id: outside }
 Tutorial: { type: FTUEFunnelInfo, id: tutorial }
 Reward: { type: FTUEGiveCurrencyReward, id: reward, currencyReward: { _currency: Dollar, _amount: 1500 } }
 Gifted: { type: FTUEBlockInfo, id: gifted, Actions: [t/Reward] }
@@ -80,6 +81,36 @@ TEST_F(GuidanceActionsTest, AControlLockedTwiceInAFunnelIsGivenBackAsItWasWhenTh
     lock.Execute(*second);
     second->Completed.SetValue(true);
     EXPECT_FALSE(button.Interactable.Value());
+}
+
+TEST_F(GuidanceActionsTest, AFunnelTornDownWithItsSceneLeavesTheSharedControlAsItFoundIt) {
+    auto& button = *Assets::Load<FunnelUISelectableReference>("t/Button");
+    auto& lock = Action<FTUEDisableComponentAction>("Lock");
+    Ptr<Funnel> torn = Run();
+    lock.Execute(*torn);
+    ASSERT_FALSE(button.Interactable.Value());
+    torn = nullptr;
+    EXPECT_TRUE(button.Interactable.Value()) << "the next scene's control registers unlocked";
+
+    // The next funnel's first run owns the restore again.
+    const Ptr<Funnel> next = Run();
+    lock.Execute(*next);
+    EXPECT_FALSE(button.Interactable.Value());
+    next->Completed.SetValue(true);
+    EXPECT_TRUE(button.Interactable.Value());
+}
+
+TEST_F(GuidanceActionsTest, AViewAskedForDuringTheOppositeSwitchIsReachedOnceTheCameraHasTurned) {
+    UIManager& ui = *UIManager::Instance();
+    ASSERT_TRUE(ui.IsExteriorView().Value());
+    ui.SwitchGameView();
+    ASSERT_TRUE(ui.IsSwitchingView());
+    Action<FTUEGoToExteriorAction>("Outside").Execute(*Run());
+    RunFrames(3);
+    EXPECT_FALSE(ui.IsExteriorView().Value()) << "the switch under way ends first";
+    RunFor(TimeSpan::FromSeconds(2));
+    EXPECT_FALSE(ui.IsSwitchingView());
+    EXPECT_TRUE(ui.IsExteriorView().Value());
 }
 
 TEST_F(GuidanceActionsTest, APausedFunnelGivesTheClockBackHoweverItEnds) {

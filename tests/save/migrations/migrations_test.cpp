@@ -499,14 +499,15 @@ INSTANTIATE_TEST_SUITE_P(
         Case{CollectPreviousContracts,
              "CollectPreviousContracts",
              "SELECT contract_id, end_datetime, reward_collected FROM player_contract ORDER BY rowid",
-             {"c1|300|True", "c2' OR '1'='1|200|False", "c3|9|False"}},
+             {"c1|300|True", "c2' OR '1'='1|200|False", "c3|9|False", "c4|11|False"}},
+        // Each equipment without a number gets the smallest one free, and no two of a kind share one.
         Case{FixDefaultBuildableIndexes,
              "FixDefaultBuildableIndexes",
              "SELECT buildable_uid || equipment_index FROM ramp WHERE buildable_uid = 'r' UNION ALL SELECT "
              "group_concat(equipment_index) FROM checkin_desk WHERE buildable_uid IN ('ca', 'cb') UNION ALL SELECT "
              "group_concat(equipment_index) FROM (SELECT equipment_index FROM runway UNION ALL SELECT equipment_index "
              "FROM taxiway)",
-             {"r3", "4,4", "1,1,1"}},
+             {"r3", "4,5", "1,2,1"}},
         Case{FixBuildablesOutsideGrid,
              "FixBuildablesOutsideGrid",
              "SELECT group_concat(buildable_uid) FROM shop WHERE stashed = 'True' UNION ALL SELECT id || count FROM "
@@ -703,6 +704,22 @@ TEST_F(SaveMigrations, AMissingRewardGrantedTwiceIsAddedOnceAndTheRestStillCome)
     EXPECT_EQ(Rows("SELECT id FROM aircraft_inventory ORDER BY id"),
               (Texts{"coralwing_tessaro_30", "coralwing_tessaro_50"}));
     EXPECT_EQ(TakeErrors(), Texts{});
+}
+
+// The repair runs once: a reward id that cannot be read is told of, and the rewards after it still come.
+TEST_F(SaveMigrations, AnUnreadableRewardIdLeavesTheOthersToCome) {
+    GameData::Get().AllAirlinePasses.push_back(AssetFrom<AirlinePassConfig>("coralwing_pass_of_the_test", R"({
+        "_id": "coralwing_pass", "_airline": "coralwing", "_rewards": [
+            {"_rank": 2, "_rewardType": "AircraftModel",
+             "_aircraftModelReward": {"_assetReward": "coralwing_tessaro_30", "_amount": 1}}]})"));
+    OpenFixture("NewGamePlusAddMissingRewards");
+    Db().Write("INSERT INTO airline_pass_reward VALUES ('coralwing_pass', 'coralwing_pass_RANK_2', 'AircraftModel')");
+    Migrate(NewGamePlusAddMissingRewards);
+    EXPECT_EQ(Rows("SELECT id FROM aircraft_inventory"), Texts{"coralwing_tessaro_30"});
+    const Texts errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Migration error: a reward id without a rank: airline_pass_orient_RANK_x"),
+              std::string::npos);
 }
 
 // Both directories end with each livery once, and with every model that an airline of the content flies.

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/assets.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
@@ -79,6 +80,31 @@ TEST_F(TimeAwaySummary, ANilReturnGreysItsCapsuleWhichStaysAsWideAsAPercentage) 
         RunFrames(30);
     }
     EXPECT_EQ(widths.front(), widths[1]) << "the dash's capsule is as wide as 100 %'s";
+}
+
+// The summary slides in from above the screen, whatever its shape: on a screen taller than the layout's, the canvas
+// is taller too, and the panel starts out of sight all the same.
+TEST_F(TimeAwaySummary, TheSummaryComesFromAboveATallScreen) {
+    const struct Restored {
+        Vector2Int size;
+        ~Restored() { Screen::SetSize(size); }
+    } wide{Screen::Size()};
+    Screen::SetSize({1440, 1440});
+    RunFrames(2);
+    auto result = Make<SimulationResult>(0);
+    result->SimulationStoppedEarly = true;
+    LightSimulation::SetResult(result);
+    LightSimulation::SimulationIsRunning().SetValue(true);
+    RunFrames(2);
+    LightSimulation::SimulationIsRunning().SetValue(false);
+    for (int frame = 0; frame < 600 && !Summary()->IsVisible().Value(); ++frame) RunFrames();
+    ASSERT_TRUE(Summary()->IsVisible().Value());
+    const Ref<RectTransform> panel = Named<RectTransform>("frame");
+    ASSERT_TRUE(panel);
+    const Rect screen = Rect::FromMinMax(Vector2(0), Vector2(Screen::Size()));
+    EXPECT_FALSE(screen.Overlaps(panel->WorldRect())) << "out of sight as it starts";
+    RunFrames(60);
+    EXPECT_TRUE(screen.Overlaps(panel->WorldRect()));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/framework/navigation/skeleton.h"
 #include "ui/framework/navigation/tooltips/tooltip_placement.h"
+#include "ui/framework/navigation/tooltips/tooltip_view_model.h"
 #include "ui/framework/navigation/type_writer_effect.h"
 #include "ui/shell/post_load/relayn_state_factory.h"
 #include "ui/shell/screen_layer.h"
@@ -252,6 +253,46 @@ TEST_F(ScreensTest, ATooltipOpensTowardsTheMiddleOfTheScreen) {
     }
 }
 
+ENUM(TestTip, Gate);
+
+struct GateTip final : TooltipViewModel {
+    TOOLTIP_MODEL(GateTip);
+    using TooltipViewModel::TooltipViewModel;
+};
+
+TEST(TooltipRecord, ItsTextListsItsMembersUnderItsOwnClass) {
+    GateTip gate(TestTip::Gate);
+    gate.Alignment = TooltipAlignment::Left;
+    gate.BoundingRect = Rect{0, 0, 100, 50.5F};
+    gate.ExtraMargin = {10, -20};
+    TooltipViewModel plain = gate;
+    plain.HideOutsideBounds = true;
+    EXPECT_EQ(gate.ToString(),
+              "GateTip { Alignment = Left, BoundingRect = (x:0, y:0, width:100, height:50.5), ExtraMargin = (10, -20), "
+              "HideOutsideBounds = False, TooltipElement = Gate }");
+    EXPECT_EQ(plain.ToString(),
+              "TooltipViewModel { Alignment = Left, BoundingRect = (x:0, y:0, width:100, height:50.5), "
+              "ExtraMargin = (10, -20), HideOutsideBounds = True, TooltipElement = Gate }");
+}
+
+TEST(TooltipRecord, ABuilderChangesOnlyCopiesOfTheRecordsOwnClass) {
+    GateTip gate(TestTip::Gate);
+    gate.BoundingRect = Rect{0, 0, 100, 50};
+    const auto text = [](std::string_view alignment, std::string_view margin) {
+        return fmt::format(
+            "GateTip {{ Alignment = {}, BoundingRect = (x:0, y:0, width:100, height:50), "
+            "ExtraMargin = {}, HideOutsideBounds = False, TooltipElement = Gate }}",
+            alignment, margin);
+    };
+    TooltipBuilder builder = TooltipBuilder::Create(gate);
+    const Ptr<ITooltip> left = builder.SetAlignment(TooltipAlignment::Left).Build();
+    const Ptr<ITooltip> apart = builder.SetMargin({10, 20}).Build();
+    EXPECT_EQ(gate.ToString(), text("VerticalAuto", "(0, 0)"));
+    EXPECT_EQ(left->ToString(), text("Left", "(0, 0)")) << "built before the margin was set";
+    EXPECT_EQ(apart->ToString(), text("Left", "(10, 20)"));
+    EXPECT_EQ(TooltipBuilder::Create(TestTip::Gate).Build()->TooltipElement, BoxedEnum(TestTip::Gate));
+}
+
 TEST(TooltipPlacement, ATailPointsUpLeftDownOrRight) {
     const std::pair<float, int> cases[] = {{44.9F, 0},    {45, 90},   {134.9F, 90},   {135, 180},
                                            {224.9F, 180}, {225, 270}, {314.9F, 270},  {315, 0},
@@ -435,6 +476,19 @@ TEST_F(ScreensTest, QueuedInformationRunsOneAtATimeByPriority) {
         RunFrames(20);
         EXPECT_EQ(ran, expected);
         showing.SetValue(false);
+    }
+}
+
+TEST(RelaynEntry, ItsTextNamesItsPriorityAndMethodEvenWithoutOne) {
+    const struct {
+        int priority;
+        std::string method, text;
+    } cases[] = {
+        {5, "Owner.Method", "EventNotification[Priority=5| Method=Owner.Method]"},
+        {-2, "", "EventNotification[Priority=-2| Method=.]"},
+    };
+    for (const auto& [priority, method, text] : cases) {
+        EXPECT_EQ((RelaynEntry{.Priority = priority, .Method = method}.ToString()), text);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "app/content/game_data.h"
 #include "datastores/images/texture_container.h"
 #include "engine/art/sprite.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "support/live_event_start_up.h"
@@ -62,6 +63,19 @@ TEST_F(LiveEventHudTest, TheEventsTabAndPictureFollowTheEventsMissionsAndTokens)
         ASSERT_TRUE(screens.Get<UIMissionScreen>()->IsVisible().Value()) << flags;
         EXPECT_EQ(EventTab(), tab) << flags;
         EXPECT_EQ(Background(), "") << flags;
+    }
+}
+
+// The homepage's button to the event's missions follows the event's missions, and the banner stays without them.
+TEST_F(LiveEventHudTest, TheHomepagesEventMissionsButtonShowsOnlyWhileTheEventHasMissions) {
+    for (const auto& [flags, shown] : {std::pair{"", true}, std::pair{R"(, "missionsDisabled": true)", false}}) {
+        BootWinter(flags);
+        const UIManager& screens = *UIManager::Instance();
+        const auto button = screens.GetComponentInChildren<LiveEventHomepageEventMissionButton>(Inactive::Include);
+        ASSERT_TRUE(button) << flags;
+        EXPECT_EQ(button->GetSceneObject().ActiveSelf(), shown) << flags;
+        EXPECT_TRUE(screens.GetComponentInChildren<LiveEventHomepageBanner>()->GetComponent<Canvas>()->Enabled())
+            << flags;
     }
 }
 

@@ -1,6 +1,9 @@
 #include "ui/shell/assets/game_asset_cache.h"
+
+#include <gmock/gmock.h>
 #include "app/content/game_data.h"
 #include "engine/assets/assets.h"
+#include "engine/core/log.h"
 #include "progression/licences/licence.h"
 #include "support/engine_test.h"
 
@@ -39,6 +42,19 @@ Second: { type: LicenceScreenAtlas, labels: [LicenceScreen, Atlas], items: [prog
     const auto withTwo = LoadLicences();
     EXPECT_EQ(TakeErrors().size(), 1U) << "a second catalogue is an error";
     EXPECT_TRUE(withTwo == ids || withTwo == std::vector<std::string>{"faro_fuel"}) << "only one of them is read";
+}
+
+TEST_F(GameAssetCacheTest, AnAirlineWhoseContentHasNoBuildablesIsNamedInTheWarning) {
+    std::vector<std::string> warnings;
+    const LogListener listener([&](const LogEntry& entry) {
+        if (entry.type == LogType::Warning) warnings.push_back(entry.message);
+    });
+    const Task<> loading = GameAssetCache::AddAirlineBuildables({"no_such_airline"});
+    RunFrames(2);
+    ASSERT_TRUE(loading.IsCompleted());
+    ASSERT_EQ(warnings.size(), 1U);
+    EXPECT_THAT(warnings[0], testing::HasSubstr("Failed to load buildables for airline no_such_airline (Keys: "
+                                                "BuildableConfiguration,no_such_airline)"));
 }
 
 }  // namespace

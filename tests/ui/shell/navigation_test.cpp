@@ -1,6 +1,7 @@
 #include "engine/assets/assets.h"
 #include "engine/ui/ui_test.h"
 #include "ui/framework/navigation/screen_element.h"
+#include "ui/rewards/calendars/daily_rewards_popup.h"
 #include "ui/shell/navigation/game_screen.h"
 #include "ui/shell/screen_layer.h"
 #include "ui/widgets/custom_toggle.h"
@@ -45,6 +46,25 @@ Second: { type: GameScreenReference, id: second_tab })");
         EXPECT_EQ(first->Opened().Value(), reported) << aSelected << bSelected;
         tabs->Close();
     }
+}
+
+TEST_F(NavigationTest, ACalendarTabCountsAsOpenWhileSelectedAndNotOnceItHasGone) {
+    WriteContent("t.assets.yaml", "Calendar: { type: GameScreenReference, id: calendar_tab }");
+    Show(R"(
+- use: ui/rewards/calendars/tab
+  name: Tab
+  components: { GameScreen: { _gameScreenReference: t/Calendar } })");
+    const auto calendar = Assets::Load<GameScreenReference>("t/Calendar");
+    const Ref<SceneObject> tab = &Get<CalendarItemStateSetter>("Tab")->GetSceneObject();
+    Get<CalendarItemStateSetter>("Tab")->SetState(CalendarItemStates::Selected);
+    ASSERT_TRUE(calendar->Opened().Value());
+
+    tab->SetActive(false);
+    EXPECT_FALSE(calendar->Opened().Value()) << "hidden with its popup";
+    tab->SetActive(true);
+    EXPECT_TRUE(calendar->Opened().Value()) << "shown again, still selected";
+    DestroyImmediate(tab);
+    EXPECT_FALSE(calendar->Opened().Value()) << "gone";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "airport/builder/catalog/ui_builder.h"
+#include "airport/builder/maintenance/ui_terminal.h"
 #include "airport/camera/player_camera.h"
 #include "app/config/config_images.h"
 #include "economy/wallet/currency_manager.h"
@@ -29,6 +30,8 @@
 #include "ui/framework/lists/recycler_view.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/framework/navigation/screen_stack.h"
+#include "ui/maintenance/ui_airport.h"
+#include "ui/progression/airline_profile/ui_airline_profile.h"
 #include "ui/progression/level_up/level_up_popup.h"
 #include "ui/shell/post_load/relayn_state_factory.h"
 #include "ui/shell/screen_block_manager.h"
@@ -270,6 +273,38 @@ TEST_F(Homepage, TheMaintenanceButtonFollowsTheLockOfTheWindowInView) {
     PlayerLevelManager::Instance()->GrantExperience(100);
     RunFrames(2);
     EXPECT_TRUE(maintenance->Interactable());
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
+TEST_F(Homepage, TheMaintenanceOfEitherViewOpensInAFlowOfItsOwn) {
+    // A flow's first entry stands one flow above the entry beneath it.
+    const auto opensAFlow = [](const Ref<ScreenElement>& element) {
+        const auto& entries = Ui().GetScreenStack()->Elements();
+        const int index = Ui().GetScreenStack()->FindIndexInStack(element);
+        return index > 0 && entries[index].FlowIndex == entries[index - 1].FlowIndex + 1;
+    };
+    const Ref<Button> maintenance = HudButton("Maintenance");
+    ASSERT_TRUE(maintenance);
+    maintenance->OnClick().Invoke();
+    RunFrames(3);
+    EXPECT_TRUE(opensAFlow(Ui().Get<UIAirport>()->Element())) << "outside";
+
+    Ui().CloseAll();
+    Ui().SwitchGameView();
+    RunFrames(90);
+    ASSERT_FALSE(Ui().IsExteriorView().Value());
+    maintenance->OnClick().Invoke();
+    RunFrames(3);
+    EXPECT_TRUE(opensAFlow(Ui().Get<UITerminal>()->Element())) << "inside";
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
+TEST_F(Homepage, AnAirlinesProfileAskedForWithoutAnAirlineOpensNothing) {
+    Ui().OpenAirlineProfile(nullptr, AirlineProfileTab::Overview, false);
+    Ui().OpenAirlineProfileAirlinePassTab(nullptr, 3, true);
+    RunFrames(3);
+    EXPECT_FALSE(Ui().Get<UIAirlineProfile>()->IsInStack().Value());
+    EXPECT_FALSE(Ui().IsScreenOpened().Value());
     EXPECT_TRUE(TakeErrors().empty());
 }
 

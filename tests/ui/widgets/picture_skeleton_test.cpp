@@ -89,5 +89,17 @@ TEST_F(PictureSkeletonTest, AMedalOfTheGamesOwnNeedsNone) {
     EXPECT_FALSE(Covered()) << "the sprite takes the place of the picture on its way";
 }
 
+TEST_F(PictureSkeletonTest, AMedalWithNeitherPictureNorSpriteIsToldAndTheNextOneShows) {
+    const auto sprite = [](const char* name) {
+        return Assets::Create<Sprite>(name, Assets::Create<Texture>(name, Bitmap(1, 1)));
+    };
+    ShowMedal(AdaptableSprite::CreateFromSprite(sprite("first")));
+    ShowMedal(AdaptableSprite::CreateFromUrl("   "));
+    EXPECT_EQ(_medal->GetSprite()->Name(), "first") << "the image keeps what it showed";
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{"AdaptableSprite has no URL and no sprite"});
+    ShowMedal(AdaptableSprite::CreateFromSprite(sprite("next")));
+    EXPECT_EQ(_medal->GetSprite()->Name(), "next");
+}
+
 }  // namespace
 }  // namespace paxhaven

@@ -8,6 +8,7 @@
 #include "foundation/reactive/models/view_model.h"
 #include "progression/tutorial/funnel_ui_references.h"
 #include "ui/widgets/abbreviation_utility.h"
+#include "ui/widgets/buttons.h"
 #include "ui/widgets/custom_toggle.h"
 #include "ui/widgets/incremental_button.h"
 #include "ui/widgets/placement_views.h"
@@ -40,6 +41,31 @@ TEST_F(WidgetsTest, AHaulIconFollowsItsRowAndGoesWithIt) {
     Get<ModelHolder>("Icon")->SetModel({});
     EXPECT_FALSE(image->Enabled());
     EXPECT_FALSE(image->GetSprite());
+}
+
+struct Picture : ViewModel, IAdaptableSpriteDefault {};
+
+// A picture with neither a sprite nor an address is logged and leaves the image as it was, and the view goes on
+// showing the pictures that follow; it was thrown at whoever set the model.
+TEST_F(WidgetsTest, APictureWithNothingToShowIsLoggedAndTheNextOneShows) {
+    Show(R"(
+- name: Picture
+  components: { ModelHolder: {}, Image: {}, AdaptableSpriteDefaultView: {} })");
+    const Ref<Image> image = Get<Image>("Picture");
+    const Ref<Sprite> first = HaulTypeExtensions::GetIcon(HaulType::ShortHaul);
+    const Ref<Sprite> next = HaulTypeExtensions::GetIcon(HaulType::LongHaul);
+    ASSERT_TRUE(first && next);
+    const auto show = [&](const AdaptableSprite& sprite) {
+        Picture picture;
+        picture.AdaptableSprite = sprite;
+        Get<ModelHolder>("Picture")->SetModel(picture);
+    };
+    show(AdaptableSprite::CreateFromSprite(first));
+    EXPECT_NO_THROW(show(AdaptableSprite()));
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{"AdaptableSprite has no URL and no sprite"});
+    EXPECT_EQ(image->GetSprite(), first);
+    show(AdaptableSprite::CreateFromSprite(next));
+    EXPECT_EQ(image->GetSprite(), next);
 }
 
 struct CardSpot : ViewModel, IRectPosition, IRectAxisSize {};
@@ -129,6 +155,26 @@ TEST_F(WidgetsTest, AHeldButtonSpeedsUpAndEndsAtItsMaximum) {
     button->OnPointerDown(press);
     RunFrames(300);
     EXPECT_EQ(steps, (std::vector<float>{1, 1, 1, 10, 10, 99}));
+}
+
+// A button holds to the conditions put on it, by the end of the frame, also where no tutorial can run.
+TEST_F(WidgetsTest, AButtonIsInteractableOnlyWhileEveryConditionHolds) {
+    Show(R"(
+- name: Open
+  components: { Button: {}, ButtonInteractableHolder: {} })");
+    const auto holder = Get<ButtonInteractableHolder>("Open");
+    const auto button = Get<Button>("Open");
+    holder->Register("level", true);
+    holder->Register("screen", false);
+    RunFrames();
+    EXPECT_FALSE(button->Interactable());
+    holder->Unregister("screen");
+    EXPECT_FALSE(button->Interactable()) << "not before the end of the frame";
+    RunFrames();
+    EXPECT_TRUE(button->Interactable());
+    holder->Register("level", false);
+    RunFrames();
+    EXPECT_FALSE(button->Interactable());
 }
 
 TEST_F(WidgetsTest, AContainerFollowsTheNextChildAfterOneThatDiedInMidResize) {

@@ -29,11 +29,12 @@ void OpenMaintenanceButton::Show() {
 }
 
 void OpenMaintenanceButton::OnClick() {
+    // Always in a flow of its own, whatever is open beneath.
     const UIManager& manager = *UIManager::Instance();
     if (manager.IsExteriorView().Value())
-        manager.Get<UIAirport>()->Display(false);
+        manager.Get<UIAirport>()->Display(true);
     else
-        manager.Get<UITerminal>()->Display(false);
+        manager.Get<UITerminal>()->Display(true);
 }
 
 void UIAirportCategoryTab::Refresh(AirportCategoryFilter currentCategory) {

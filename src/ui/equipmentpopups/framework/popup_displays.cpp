@@ -82,6 +82,12 @@ void EquipmentRepairDisplay::OnCreate() {
     _repairButtonCancel->OnClick().Subscribe([this] { ShowRepairDetails(false); }).AddTo(this);
 }
 
+void EquipmentRepairDisplay::SetRepairAction(const Ref<Equipment>& equipment) {
+    if (!equipment->CanWearOut())
+        return Log::Error("Attempted to set repair actions on an equipment that cannot wear out!");
+    _equipment = equipment;
+}
+
 void EquipmentRepairDisplay::UpdateWearInfo(const Ref<Equipment>& equipment) {
     if (!equipment->CanWearOut())
         return Log::Error("Attempted to update wear infos on an equipment that cannot wear out!");
@@ -127,7 +133,8 @@ void PopupInfoDismantle::Ask(bool ask) {
 }
 
 void PopupInfoDismantle::UpdateSellPrice() {
-    if (_buildable) _sellPrice->SetText("+ " + Utils::DisplayDollarValue(_buildable->GetRefundOperation().Value));
+    // The button carries the money's picture beside the figure.
+    if (_buildable) _sellPrice->SetText("+ " + std::to_string(_buildable->GetRefundOperation().Value));
 }
 
 bool PopupInfoDismantle::Sell() {
@@ -153,7 +160,8 @@ void PopupInfoUpgrade::UpdateValues(const Upgrade& upgrade, bool isVehicleUpgrad
     ShowUnlessEmpty(*_upgradeGain, gain);
     _arrowObject->SetActive(!isVehicleUpgrade && !gain.empty());
     ShowUnlessEmpty(*_upgradeCurrentValue, isVehicleUpgrade ? "" : upgrade.GetCurrentUpgradeValue());
-    ShowUnlessEmpty(*_descriptionText, upgrade.GetUpgradeDescription());
+    // A vehicles' level is told by its name and its figures alone.
+    ShowUnlessEmpty(*_descriptionText, isVehicleUpgrade ? "" : upgrade.GetUpgradeDescription());
     ShowUnlessEmpty(*_additionalDailyCosts, isVehicleUpgrade ? "" : upgrade.GetUpgradeAdditionalDailyCosts());
 
     const bool isLast = upgrade.IsLastUpgrade();

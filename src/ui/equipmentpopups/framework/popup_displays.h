@@ -39,6 +39,8 @@ class EquipmentRepairDisplay final : public Behaviour {
 public:
     /// In a popup the button asks first; in the airport's list it repairs at once.
     void Initialize(bool fromAirportScreen) { _fromAirportScreen = fromAirportScreen; }
+    /// The equipment that the button repairs. One that cannot wear out is refused, and the button keeps its own.
+    void SetRepairAction(const Ref<Equipment>& equipment);
     /// Also takes the question back, whose price may no longer hold.
     void UpdateWearInfo(const Ref<Equipment>& equipment);
     bool TryRepair();

@@ -59,6 +59,7 @@ protected:
         const auto equipment = _buildable.As<Equipment>();
         _bindings.ShowDailyCost(_equipmentCostDisplay, equipment);
         _equipmentRepairDisplay->Initialize(false);
+        _equipmentRepairDisplay->SetRepairAction(equipment);
         _bindings.Watch([equipment] { return equipment->WearPercentage(); },
                         [this, equipment] { _equipmentRepairDisplay->UpdateWearInfo(equipment); });
         CreateUpgrade(*pavement.Asphalt());

@@ -14,6 +14,7 @@
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "foundation/constants/colors.h"
 #include "foundation/helpers/text/text_builders.h"
 #include "foundation/helpers/time/times.h"
 #include "progression/licences/licence_screen_manager.h"
@@ -40,7 +41,8 @@ using namespace PopupTexts;
 
 enum class HaulState { Locked, Warning, Available };
 
-/// The toggle of one haul. It bears a lock without the licence, and a warning while the vehicles are too small.
+/// The toggle of one haul. It bears a lock without the licence, and a warning while the vehicles are too small; either
+/// way its name fades.
 class HaulTypeToggle final : public Component {
     REFLECTED(HaulTypeToggle, Component);
 
@@ -50,11 +52,14 @@ public:
     void Show(HaulState state) const {
         _lockIcon->SetActive(state == HaulState::Locked);
         _warningIcon->SetActive(state == HaulState::Warning);
+        // A tint, so that the name keeps the colour that the toggle's state gives it.
+        _label->SetTint(Color::White().WithAlpha(state == HaulState::Available ? 1 : Colors::GreyedOutAlpha));
     }
 
 private:
     HaulType _haulType{};
     Ref<SceneObject> _lockIcon, _warningIcon;
+    Ref<Graphic> _label;
 };
 
 /// What a service means for one kind of aircraft.
@@ -270,7 +275,7 @@ class InspectionBuildingPopupInfo final : public DetailPopupInfo<InspectionBuild
     Ref<Text> _buildingDataProcess;
 };
 
-REFLECT(HaulTypeToggle, _haulType, _lockIcon, _warningIcon);
+REFLECT(HaulTypeToggle, _haulType, _lockIcon, _warningIcon, _label);
 REFLECT(HaulFigures);
 REFLECT(ByHaulTypeDisplay, _toggles, _haulTypeDetailsLayout, _haulTypeLockedLayout, _lockImage, _lockSprite,
         _warningSprite, _lockedHaulType, _notCertifiedKey, _levelInsufficientKey);

@@ -109,7 +109,9 @@ class FuelDepotPopupInfo final : public DetailPopupInfo<FuelDepot> {
             });
         _bindings.Show(_aoe, [depot] { return fmt::format("{}m", depot->AoeRadius()); });
         _bindings.Show(_fuelStationsSupplied, [depot] { return std::to_string(depot->SuppliedFuelStations()); });
-        _bindings.Watch([] { return GameDate::Now() / Times::OneDayInSeconds; }, [this] { UpdateRequiredFuel(); });
+        // A station built meanwhile counts from the next day, or as soon as the depot's reach grows.
+        _bindings.Watch([depot] { return std::pair(GameDate::Now() / Times::OneDayInSeconds, depot->AoeRadius()); },
+                        [this] { UpdateRequiredFuel(); });
         InitializeOrder();
     }
 
@@ -162,7 +164,7 @@ class FuelDepotPopupInfo final : public DetailPopupInfo<FuelDepot> {
         _delivery->SetEnabled(isRunning);
         _delivered->SetEnabled(hasArrived);
         _deliveryQuantity->SetText(fmt::format("+ {} {}", Whole(Ordered()), FuelTag()));
-        _deliveredQuantity->SetText(fmt::format("{} {}", Whole(Delivered()), FuelTag()));
+        _deliveredQuantity->SetText(fmt::format("{} {}", Delivered(), FuelTag()));
     }
 
     static Ptr<FuelOrderRow> Order() { return PlayerOrderData::CurrentFuelOrder().Value(); }

@@ -18,6 +18,18 @@ void EnableBackKey(bool enable) {
     if (const auto& back = AndroidBackManager::Instance()) back->Enabled = enable;
 }
 
+/// A popup that must be answered, as the required update's, may still show under the one that closes.
+bool AShownPopupKeepsTheBackKeyOff() {
+    const Ref<GenericPopupScriptablesCollection>& popups = GenericPopupScriptablesCollection::Instance();
+    if (!popups) return false;
+    for (const GenericPopupScriptablesCollection::Variable& popup :
+         {popups->ChoicePopup(), popups->DeleteAccountPopup(), popups->InformationPopup(), popups->WarningPopup(),
+          popups->BlockingPopup()}) {
+        if (popup && popup->Value() && popup->Value()->DisableBackButton) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 REFLECT(GenericPopupListener, OPTIONAL(_model));
@@ -57,7 +69,7 @@ void GenericPopup::OnCreate() {
     _model->Property()
         .Where([](const auto& model) { return !model; })
         .Subscribe([this] {
-            EnableBackKey(true);
+            if (!AShownPopupKeepsTheBackKeyOff()) EnableBackKey(true);
             _screenElement->Close();
         })
         .AddTo(this);

@@ -34,7 +34,8 @@ RelaynStatus RelaynState::GetState() const {
 }
 
 std::string RelaynEntry::ToString() const {
-    return fmt::format("EventNotification[Priority={}| Method={}]", Priority, Method);
+    // An entry that names no method still shows where the owner and the method would stand.
+    return fmt::format("EventNotification[Priority={}| Method={}]", Priority, Method.empty() ? "." : Method);
 }
 
 void RelaynQueue::Enqueue(RelaynEntry entry) {

@@ -36,6 +36,7 @@ REFLECT(LiveEventHomepageBannerName, _text);
 REFLECT(LiveEventHomepageBannerBackground);
 REFLECT(LiveEventHomepageBannerRedirection);
 REFLECT(LiveEventHomepageBannerCurrency);
+REFLECT(LiveEventHomepageEventMissionButton, _sceneObject);
 REFLECT(LiveEventHomepageEventMissionButtonIcon);
 REFLECT(LiveEventMissionBanner);
 REFLECT(LiveEventMissionBannerBackground);
@@ -204,6 +205,23 @@ void LiveEventHomepageBannerCurrency::OnStart() {
 
 void LiveEventHomepageBannerCurrency::SetVisible(bool visible) {
     GetSceneObject().SetActive(visible);
+}
+
+void LiveEventHomepageEventMissionButton::OnCreate() {
+    SetVisible(false);
+    GameReadyBehaviour::OnCreate();
+}
+
+void LiveEventHomepageEventMissionButton::OnGameReady() {
+    MainEvent()
+        .Subscribe([this](const Ptr<LiveEvent>& event) {
+            SetVisible(LiveEventHud::IsRunning(event) && !event->MissionsDisabled());
+        })
+        .AddTo(this);
+}
+
+void LiveEventHomepageEventMissionButton::SetVisible(bool visible) {
+    _sceneObject->SetActive(visible);
 }
 
 void LiveEventHomepageEventMissionButtonIcon::OnCreate() {

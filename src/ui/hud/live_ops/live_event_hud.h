@@ -95,6 +95,21 @@ private:
     Ref<UICurrency> _eventCurrency;
 };
 
+/// The homepage's button to the event's missions: shown while the event runs with missions, hidden until the game is
+/// ready.
+class LiveEventHomepageEventMissionButton final : public GameReadyBehaviour {
+    REFLECTED(LiveEventHomepageEventMissionButton, GameReadyBehaviour);
+
+public:
+    void SetVisible(bool visible);
+
+private:
+    void OnCreate() override;
+    void OnGameReady() override;
+
+    Ref<SceneObject> _sceneObject;
+};
+
 /// The event's own icon on the homepage's event missions button.
 class LiveEventHomepageEventMissionButtonIcon final : public GameReadyBehaviour {
     REFLECTED(LiveEventHomepageEventMissionButtonIcon, GameReadyBehaviour);

@@ -15,7 +15,12 @@ namespace {
 
 Tween SlideIn(const Ref<RectTransform>& rect, Vector2 from, float duration) {
     rect->SetAnchoredPosition(from);
-    return TweenAnchoredPosition(rect, {0, 0}, duration).SetEase(Ease::OutQuart);
+    return TweenAnchoredPosition(rect, {0, 0}, duration);
+}
+
+/// Slowing down hard at the end.
+Tween SlideInAndLand(const Ref<RectTransform>& rect, Vector2 from, float duration) {
+    return SlideIn(rect, from, duration).SetEase(Ease::OutQuart);
 }
 
 Tween FadeIn(const Ref<Graphic>& graphic, float alpha, float duration) {
@@ -31,7 +36,7 @@ Tween FlashOut(const Ref<Graphic>& graphic, float delay, float duration) {
 
 Tween ScaleIn(const Ref<RectTransform>& rect, Vector3 from, float duration) {
     rect->SetLocalScale(from);
-    return TweenScale(rect, 1, duration).SetEase(Ease::OutQuart);
+    return TweenScale(rect, 1, duration);
 }
 
 }  // namespace
@@ -41,13 +46,13 @@ void LevelUpPopupAnimation::LaunchAnimation() {
     _entrance.Kill();
     _entrance = Sequence::Create(this)
                     .Insert(0, FadeIn(backgroundImage, 0.8F, 1))
-                    .Insert(0, SlideIn(topGoldLine, {-width, 0}, 1))
-                    .Insert(0, SlideIn(bottomGoldLine, {width, 0}, 1))
+                    .Insert(0, SlideInAndLand(topGoldLine, {-width, 0}, 1))
+                    .Insert(0, SlideInAndLand(bottomGoldLine, {width, 0}, 1))
                     .Insert(0, SlideIn(mainTitleText, {width, 0}, 0.5F))
                     .Insert(0, SlideIn(subTitleText, {width, 0}, 0.5F))
                     .Insert(0, ScaleIn(rewardButton, {0, 1, 1}, 0.25F))
                     .Insert(0, FlashOut(rewardButtonFlashImage, 0.125F, 0.25F))
-                    .Insert(0, ScaleIn(playerLevel, Vector3(3), 0.8F))
+                    .Insert(0, ScaleIn(playerLevel, Vector3(3), 0.8F).SetEase(Ease::OutQuart))
                     // Once the level has landed, the airport behind sinks further away and the medal shines.
                     .Insert(0.8F, FadeIn(backgroundFadeImage, 0.8F, 0.5F))
                     .Insert(0.8F, FadeIn(levelShineImage, 1, 0.5F));
@@ -62,7 +67,7 @@ void LevelUpPopupAnimation::DropItems() {
             continue;
         }
         const float delay = static_cast<float>(index++) / ItemsDisplayLimit;
-        SlideIn(item->_movingRect, {0, 2 * item->_movingRect->Size().y}, 0.5F).SetDelay(delay);
+        SlideInAndLand(item->_movingRect, {0, 2 * item->_movingRect->Size().y}, 0.5F).SetDelay(delay);
     }
 }
 

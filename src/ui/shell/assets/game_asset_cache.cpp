@@ -25,12 +25,15 @@ struct CachedBuildable {
 
 Static<OrderedMap<std::string, CachedBuildable>> buildablesById;
 
-/// `failure` opens the line that is logged when the load fails; an empty one is a warning.
-void AddLabelled(const std::string& label, const std::string& failure) {
+/// `failure` opens the line that is logged when the load fails. An empty load is a warning: for an airline the same
+/// line, whose key tells which airline's content came without buildables.
+void AddLabelled(const std::string& label, const std::string& failure, bool isAirline) {
     const Assets::Labels labels{"BuildableConfiguration", label};
     try {
         const auto configurations = Assets::LoadAll<BuildableConfiguration>(labels);
-        if (configurations.empty()) {
+        if (configurations.empty() && isAirline) {
+            Logs::RemoteAssets.Warning().Write("{} (Keys: {})", failure, Join(labels, ","));
+        } else if (configurations.empty()) {
             Logs::RemoteAssets.Warning().Write("Loading {} resulted in empty result.", Join(labels, ","));
         }
         for (const auto& configuration : configurations)
@@ -59,7 +62,7 @@ Ref<Atlas> LoadOneAtlas(const Assets::Labels& labels) {
 
 Task<> GameAssetCache::LoadBuildables() {
     co_await NextFrame();
-    AddLabelled("Default", "Failed to load default buildables");
+    AddLabelled("Default", "Failed to load default buildables", false);
 }
 
 Task<> GameAssetCache::LoadAchievements() {
@@ -88,7 +91,7 @@ Task<> GameAssetCache::LoadLicenceScreenLicences() {
 Task<> GameAssetCache::AddAirlineBuildables(std::vector<std::string> keys) {
     for (const std::string& key : keys) {
         co_await NextFrame();
-        AddLabelled(key, "Failed to load buildables for airline " + key);
+        AddLabelled(key, "Failed to load buildables for airline " + key, true);
     }
 }
 

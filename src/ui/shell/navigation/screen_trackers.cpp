@@ -123,6 +123,10 @@ class OpenScreenCalendarState final : public Behaviour {
             })
             .AddToOnDisable(this);
     }
+    // Out of sight, as with the popup that holds it, a selected tab is no longer an open screen.
+    void OnDisable() override {
+        if (_gameScreen) _gameScreen->Close();
+    }
 
     Ref<CalendarItemStateSetter> _stateSetter;
     Ref<GameScreen> _gameScreen;

@@ -116,9 +116,7 @@ void MicroInformationBuilderBubble::Hide() {
     const float duration = _config->MicroInfoBuilderDisplayTime();
     RectTransform& rect = GetRectTransform();
     TweenAnchoredPosition(&rect, rect.AnchoredPosition() + _config->MicroInfoBuilderEndOffset(), duration);
-    TweenAlpha(_canvasGroup, 0, duration).SetEase(Ease::InCubic).OnComplete([this] {
-        GetComponent<UIWorldItem>()->GiveBack();
-    });
+    TweenAlpha(_canvasGroup, 0, duration).OnComplete([this] { GetComponent<UIWorldItem>()->GiveBack(); });
 }
 
 void UIElementMoneyEarningFeedback::Initialize() {

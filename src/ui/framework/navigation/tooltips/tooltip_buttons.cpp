@@ -11,12 +11,11 @@ REFLECT(ShowTooltipButton);
 REFLECT(ShowOverrideTooltipButton, OPTIONAL(_boundingRect), _margin, _hideOutsideBounds, OPTIONAL(_anchor), _alignment);
 
 Ptr<ITooltip> TooltipPlacementSettings::AppliedTo(const ITooltip& tooltip) const {
-    const Ptr<ITooltip> copy = tooltip.Clone();
-    copy->HideOutsideBounds = _hideOutsideBounds;
-    copy->ExtraMargin = _margin;
-    if (_alignment != TooltipAlignment::None) copy->Alignment = _alignment;
-    if (_boundingRect) copy->BoundingRect = _boundingRect->WorldRect();
-    return copy;
+    TooltipBuilder builder = TooltipBuilder::Create(tooltip);
+    builder.SetHideIfOutsideBounds(_hideOutsideBounds).SetMargin(_margin);
+    if (_alignment != TooltipAlignment::None) builder.SetAlignment(_alignment);
+    if (_boundingRect) builder.SetBoundingRect(_boundingRect->WorldRect());
+    return builder.Build();
 }
 
 void ABaseTooltipButton::OnClick() {
@@ -34,9 +33,10 @@ void ABaseTooltipButton::OnDisable() {
 }
 
 Ptr<ITooltip> ShowGenericTooltipButton::CreateTooltip() {
-    const Ptr<ITooltip> tooltip = AppliedTo(TooltipViewModel(TooltipElement()));
-    tooltip->Alignment = _alignment;
-    return tooltip;
+    TooltipBuilder builder = TooltipBuilder::Create(TooltipElement());
+    builder.SetAlignment(_alignment).SetHideIfOutsideBounds(_hideOutsideBounds).SetMargin(_margin);
+    if (_boundingRect) builder.SetBoundingRect(_boundingRect->WorldRect());
+    return builder.Build();
 }
 
 void ShowTooltipButton::OnCreate() {

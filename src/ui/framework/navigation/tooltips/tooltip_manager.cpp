@@ -51,7 +51,7 @@ void TooltipManager::Setup(const Ref<TooltipCanvas>& canvas, const Ref<ITooltipC
 void TooltipManager::Show(const Ptr<ITooltip>& viewModel, SceneNode source, SceneNode owner) {
     if (!viewModel || !RectTransform::Of(source)) {
         return pintora::Logs::Tooltip.Warning().Write("Invalid tooltip with viewModel: {} and source: {}",
-                                                      viewModel ? viewModel->TooltipElement.Name() : "",
+                                                      viewModel ? viewModel->ToString() : "",
                                                       source.Get() ? source.Get()->Name() : "");
     }
     CloseActive();

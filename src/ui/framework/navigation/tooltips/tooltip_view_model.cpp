@@ -1,5 +1,8 @@
 #include "ui/framework/navigation/tooltips/tooltip_view_model.h"
 
+#include <fmt/format.h>
+
+#include "engine/core/log.h"
 #include "engine/render/screen.h"
 
 namespace paxhaven {
@@ -11,6 +14,15 @@ bool IsHorizontal(TooltipAlignment alignment) {
 
 bool IsVertical(TooltipAlignment alignment) {
     return alignment != TooltipAlignment::None && !IsHorizontal(alignment);
+}
+
+std::string TooltipViewModel::ToString() const {
+    const Rect bounds = BoundingRect.value_or(TooltipConstants::FullScreenBound());
+    return fmt::format(
+        "{} {{ Alignment = {}, BoundingRect = (x:{}, y:{}, width:{}, height:{}), ExtraMargin = ({}, {}), "
+        "HideOutsideBounds = {}, TooltipElement = {} }}",
+        TypeNameOf(typeid(*this)), paxhaven::ToString(Alignment), bounds.x, bounds.y, bounds.width, bounds.height,
+        ExtraMargin.x, ExtraMargin.y, HideOutsideBounds ? "True" : "False", TooltipElement.Name());
 }
 
 Rect TooltipConstants::FullScreenBound() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/core/math.h"
 #include "engine/core/ptr.h"
@@ -32,6 +33,8 @@ struct TooltipViewModel : ViewModel {
 
     explicit TooltipViewModel(BoxedEnum element = {}) : TooltipElement(element) {}
     virtual Ptr<TooltipViewModel> Clone() const { return Make<TooltipViewModel>(*this); }
+    /// "Class { Alignment = …, BoundingRect = …, … }", by the record's own class, for the log.
+    std::string ToString() const;
 
     TooltipAlignment Alignment = TooltipConstants::DefaultAlignment;
     /// These two are in pixels. Without a bounding rectangle, the panel keeps to the screen as it is when it shows,
@@ -44,6 +47,43 @@ struct TooltipViewModel : ViewModel {
 };
 
 using ITooltip = TooltipViewModel;
+
+/// Makes a tooltip record step by step. Each step works on a new copy, of the record's own class, so neither the
+/// record it started from nor one already built ever changes.
+///
+///     TooltipBuilder::Create(tooltip).SetAlignment(TooltipAlignment::Left).Build()
+class TooltipBuilder {
+public:
+    /// A new record of that kind, with the default placement.
+    static TooltipBuilder Create(BoxedEnum tooltipType) { return TooltipBuilder(Make<TooltipViewModel>(tooltipType)); }
+    static TooltipBuilder Create(const TooltipViewModel& tooltip) { return TooltipBuilder(tooltip.Clone()); }
+
+    TooltipBuilder& SetAlignment(TooltipAlignment alignment) {
+        return Change([&](TooltipViewModel& tooltip) { tooltip.Alignment = alignment; });
+    }
+    TooltipBuilder& SetHideIfOutsideBounds(bool hide) {
+        return Change([&](TooltipViewModel& tooltip) { tooltip.HideOutsideBounds = hide; });
+    }
+    TooltipBuilder& SetMargin(Vector2 margin) {
+        return Change([&](TooltipViewModel& tooltip) { tooltip.ExtraMargin = margin; });
+    }
+    /// In pixels.
+    TooltipBuilder& SetBoundingRect(Rect bounds) {
+        return Change([&](TooltipViewModel& tooltip) { tooltip.BoundingRect = bounds; });
+    }
+    Ptr<ITooltip> Build() const { return _tooltip; }
+
+private:
+    explicit TooltipBuilder(Ptr<TooltipViewModel> tooltip) : _tooltip(std::move(tooltip)) {}
+    template <class Step>
+    TooltipBuilder& Change(const Step& step) {
+        _tooltip = _tooltip->Clone();
+        step(*_tooltip);
+        return *this;
+    }
+
+    Ptr<TooltipViewModel> _tooltip;
+};
 
 /// A model that carries the tooltip of what it describes.
 struct ITooltipContainer {
