@@ -36,6 +36,7 @@
 #include "planning/screen/timeline/runway_saturation.h"
 #include "planning/screen/timeline/timeline_model.h"
 #include "planning/screen/ui_planning.h"
+#include "progression/tutorial/completion_events.h"
 #include "save/rows/contract_rows.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
@@ -663,6 +664,26 @@ TEST_F(Planning, ABlockOfARampThatTheListDoesNotKnowIsToldAndDrawnUnfolded) {
     EXPECT_NE(errors[0].find("No folded status found for ramp no-such-ramp"), std::string::npos);
     EXPECT_FALSE(factory.IsFolded("no-such-ramp"));
     EXPECT_TRUE(TakeErrors().empty()) << "the dragged card asks without telling";
+}
+
+// The lesson that waits for a flight planned goes on at a flight put on a ramp, not at the refresh of a refused drop
+// nor at one that finds a flight gone, even when the ramps held one as it began.
+TEST_F(Planning, TheTutorialHearsOfAFlightPlannedOnceARampHoldsIt) {
+    const ContractModel contract = Sign("c", ContractType::Charter);
+    Place(Flights().GetFromContract(contract), Tomorrow(8), 0);
+    int told = 0;
+    const Subscription listening = FTUEOnFlightPlannedEvent().CreateCompletionEvent().Subscribe([&] { ++told; });
+    Flights().ForceRefresh();
+    RunFrames(3);
+    EXPECT_EQ(told, 0);
+
+    const FlightModel planned = Flights().GetAllFlights().at(0);
+    ASSERT_TRUE(Flights().TryRemoveFlightsFromRamp(planned.Id, planned.ContractId, planned.RampUid));
+    RunFrames(4);
+    ASSERT_TRUE(Flights().GetAllFlights().empty());
+    EXPECT_EQ(told, 0);
+    Place(Flights().GetFromContract(Contracts().GetModel(contract.Id).value()), Tomorrow(9), 0);
+    EXPECT_EQ(told, 1);
 }
 
 TEST_F(Planning, ARegularContractMovesLocksAndLeavesAsAWhole) {

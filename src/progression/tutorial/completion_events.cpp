@@ -133,9 +133,15 @@ Observable<Unit> FTUEOnSpecificBuildableSelectedEvent::CreateCompletionEvent() {
         .AsUnit();
 }
 
+// At a refresh that finds more flights on the ramps than the last one did: a drop that the planning refuses refreshes
+// its flights too, and plans nothing, and a past flight that leaves the planning plans nothing either.
 Observable<Unit> FTUEOnFlightPlannedEvent::CreateCompletionEvent() {
     const Ref<FlightModelHolder> flights = FindObjectOfType<FlightModelHolder>(Inactive::Include);
-    return flights ? flights->FlightCountUpdated() : Observable<Unit>::Never();
+    if (!flights) return Observable<Unit>::Never();
+    return flights->FlightCountUpdated().Where([flights, last = Make<std::size_t>(flights->GetAllFlights().size())] {
+        const std::size_t before = std::exchange(*last, flights->GetAllFlights().size());
+        return *last > before;
+    });
 }
 
 Observable<Unit> FTUEGameScreenIsOpenEvent::CreateCompletionEvent() {
