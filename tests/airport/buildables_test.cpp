@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "airlines/liveries/buildable_skin.h"
 #include "airport/buildables/airside/ramp.h"
 #include "airport/buildables/buildable_bounding_box.h"
@@ -10,7 +12,9 @@
 #include "airport/buildables/views/buildable_view.h"
 #include "airport/builder/catalog/ui_builder_item.h"
 #include "airport/building_test.h"
+#include "airport/grid/grid.h"
 #include "app/config/buildables/buildable_view_info.h"
+#include "economy/wallet/buildable_leveling.h"
 #include "engine/art/model_view.h"
 #include "engine/locale/translations.h"
 #include "engine/reflect/codec.h"
@@ -44,7 +48,10 @@ TEST_F(Buildables, EachComesBackAfterARestartAsItWasLeft) {
         }
         return lines;
     };
-    ASSERT_TRUE(Spawn<Equipment>("checkin_desk", {-12, 0, 46})->TrySetClosed(true, GameDate::Now()));
+    const std::int64_t closedOn = GameDate::Now() - 3;
+    const Ref<Equipment> closed = Spawn<Equipment>("checkin_desk", {-12, 0, 46});
+    ASSERT_TRUE(closed->TrySetClosed(true, closedOn));
+    const std::string closedUid = closed->UID();
     Find<Ramp>("ramp_short_haul")->SetRampID(7);
     Find<Ramp>("ramp_short_haul")->SetWearPercentage(0.25F, true);
     const auto before = census();
@@ -54,6 +61,18 @@ TEST_F(Buildables, EachComesBackAfterARestartAsItWasLeft) {
     const Ref<Ramp> ramp = Find<Ramp>("ramp_short_haul");
     EXPECT_EQ(ramp->WearPercentage(), 0.25F);
     EXPECT_EQ(ramp->BoardingDesks(), std::vector{Find<BoardingDesk>("boarding_desk_simple")});
+    const auto desks = Manager().All<Equipment>().ToList();
+    const auto desk = std::ranges::find(desks, closedUid, &Equipment::UID);
+    ASSERT_NE(desk, desks.end());
+    EXPECT_EQ((*desk)->Twin().ClosedToggleDate, closedOn);
+}
+
+TEST_F(Buildables, OneAddedOutsideTheGridIsReportedByItsKind) {
+    const Ref<Equipment> desk = Spawn<Equipment>("checkin_desk", {-12, 0, 46});
+    TakeErrors();
+    desk->AssociatedGrid()->AddBuildableToGrid(desk, {1e5F, 0, 1e5F}, false, 2, 2);
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr(
+                                  "Buildable checkin_desk is outside the grid. Its position is (100000, 0, 100000)")));
 }
 
 TEST_F(Buildables, AViewWithoutAGreyScaleRendererIsWornAndKeepsItsColoursInGreyMode) {
@@ -118,6 +137,30 @@ TEST_F(Buildables, TheCatalogueCardOfAKindWithoutALevellingShowsNoLimitAndNoLeve
                     error.find("There is no Leveling Data for unlevelled") != std::string::npos)
             << error;
     }
+}
+
+TEST_F(Buildables, TheCatalogueCardCountsItsKindInWhiteBelowTheLimitAndInRedAtIt) {
+    const Ref<BuildableConfiguration> kind = Kind("coffee_kiosk");
+    ASSERT_TRUE(kind->GetBuildableLeveling());
+    const int limit = kind->GetBuildableLeveling()->GetCurrentBuildLimit();
+    ASSERT_GT(limit, 0);
+    const Ref<UIBuilderItem> card =
+        Instantiate(Assets::Load<SceneObject>("airport/builder/card"))->GetComponent<UIBuilderItem>();
+    const auto counter = [&] {
+        card->SetBuildable(kind->GetBuildable());
+        RunFrames(2);
+        for (const Ref<Text>& text : card->GetComponentsInChildren<Text>(Inactive::Include)) {
+            if (text->GetText().find("/" + std::to_string(limit) + "<") == std::string::npos) continue;
+            EXPECT_EQ(text->GetColor(), Color::White()) << "the tag alone colours the count";
+            return text->GetText();
+        }
+        return std::string("no counter");
+    };
+    for (int placed = Manager().GetBuildableCount(kind->Id()); placed < limit - 1; ++placed)
+        Spawn(kind->Id(), {-20.0F + 4.0F * static_cast<float>(placed), 0, 10});
+    EXPECT_EQ(counter(), fmt::format("<color=#FFFFFFFF>{}/{}</color>", limit - 1, limit));
+    Spawn(kind->Id(), {-20, 0, 20});
+    EXPECT_EQ(counter(), fmt::format("<color=#FF0000FF>{}/{}</color>", limit, limit));
 }
 
 TEST_F(Buildables, OneWithoutBoundsIsNeverInItsAreaNorTouchingItsZone) {

@@ -14,6 +14,7 @@
 #include "airport/builder/catalog/builder_figures.h"
 #include "airport/builder/catalog/ui_builder.h"
 #include "airport/builder/catalog/ui_builder_item.h"
+#include "airport/builder/maintenance/ui_terminal.h"
 #include "airport/builder/selection/action_button_info.h"
 #include "airport/builder/selection/ui_buildable_selection.h"
 #include "airport/builder/worksite.h"
@@ -35,6 +36,7 @@
 #include "engine/reflect/codec.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/toggle.h"
 #include "foundation/helpers/ui/user_interface_utils.h"
 #include "progression/tutorial/funnel_ui_components.h"
 #include "simulation/core/game_date.h"
@@ -963,6 +965,24 @@ TEST_F(Builder, ACateringCardWithoutMealsShowsOnlyItsTrucks) {
     EXPECT_EQ(withoutMeals.size(), withMeals - 2) << "production and starting capacity left out";
     ASSERT_FALSE(withoutMeals.empty());
     EXPECT_EQ(withoutMeals.back(), titles().back()) << "the trucks stay last";
+}
+
+// The maintenance list has no filter for the worksites outside or the terminal's expansions: a toggle set up for one is
+// a fault of its window, refused when it is switched on.
+TEST_F(Builder, ATerminalFilterForWorksitesOrExpansionsIsRefusedWhenSwitchedOn) {
+    for (const char* category : {"WorksiteExterior", "TerminalExpansion"}) {
+        const Ref<SceneObject> object = SceneObject::Create("filter");
+        object->AddComponent<Toggle>();
+        const Ref<UITerminalItemFilter> filter = object->AddComponent<UITerminalItemFilter>();
+        FromJson(fmt::format(R"({{"_category": "{}"}})", category), *filter);
+        try {
+            filter->SetOn(true);
+            ADD_FAILURE() << category << " was accepted";
+        } catch (const std::out_of_range& failure) {
+            EXPECT_THAT(failure.what(), testing::HasSubstr(std::string("a terminal filter of category ") + category));
+        }
+        DestroyImmediate(object);
+    }
 }
 
 // No button offers the worksites' sub-categories: their line is refused, and every other one may be empty.

@@ -2,9 +2,11 @@
 
 #include "airport/building_test.h"
 #include "airport/camera/camera_bounds.h"
+#include "airport/camera/camera_controls.h"
 #include "airport/camera/camera_rig.h"
 #include "airport/camera/player_camera.h"
 #include "airport/camera/scene_object_focuser.h"
+#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -40,6 +42,13 @@ protected:
 };
 
 using CameraBounds = EngineTest;
+
+TEST(DeviceCameraLog, TheTouchCameraSaysInTheLogThatItIsMade) {
+    std::vector<std::string> lines;
+    const LogListener listener([&](const LogEntry& entry) { lines.push_back(entry.message); });
+    const DeviceCamera camera(nullptr);
+    EXPECT_THAT(lines, testing::Contains("A Device Camera has been created."));
+}
 
 TEST_F(CameraBounds, EachCornerOfTheViewThatSticksOutPullsTheCameraBack) {
     using namespace CameraBoundsExtensions;

@@ -1,5 +1,7 @@
 #include "devtools/panel/debug_panel.h"
 
+#include <fmt/format.h>
+
 #include <optional>
 #include <string>
 
@@ -9,6 +11,7 @@
 #include "devtools/profiler/embedded_profiler_board.h"
 #include "engine/assets/assets.h"
 #include "engine/io/preferences.h"
+#include "engine/io/version.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
@@ -16,6 +19,8 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/controls/toggle.h"
+#include "engine/ui/graphics/text.h"
+#include "foundation/reactive/variables/listener_variable.h"
 #include "support/engine_test.h"
 
 namespace paxhaven {
@@ -52,6 +57,32 @@ children:
     panel->SetActive(true);
     zoomIn->SetText("12");
     EXPECT_FLOAT_EQ(limits->ZoomInMaxValueOnDevice(), 12);
+}
+
+// The rate comes from the frame times, smoothed, and stays as it is, however it was written, until it is more than half
+// a frame per second away from what is measured.
+TEST_F(DebugPanelTest, TheFrameRateFollowsTheFramesThroughItsVariableAndIgnoresHalfAFrame) {
+    WriteContent("rate.asset.yaml", "{ type: tools::FloatVariable }");
+    WriteContent("rate.prefab.yaml", "components: { Text: {}, FramerateDisplay: { _variable: rate } }");
+    const Ref<SceneObject> label = Instantiate(Assets::Load<SceneObject>("rate"));
+    label->SetActive(true);
+    const Ref<tools::FloatVariable> rate = Assets::Load<tools::FloatVariable>("rate");
+    const auto shows = [&](std::string_view frames) {
+        return fmt::format("{}fps (v{})", frames, Version::OfGame().ToString());
+    };
+    // Slower frames first, so that the measure comes down to the faster ones and meets them (from below, what is left
+    // of the way rounds the rate up).
+    RunFrames(300, 0.1);
+    RunFrames(300, 0.025);
+    EXPECT_EQ(label->GetComponent<Text>()->GetText(), shows("40"));
+
+    rate->SetValue(40.4F);
+    RunFrames(3, 0.025);
+    EXPECT_EQ(label->GetComponent<Text>()->GetText(), shows("40.4"));
+    rate->SetValue(39.4F);
+    RunFrames(1, 0.025);
+    EXPECT_EQ(label->GetComponent<Text>()->GetText(), shows("40"));
+    EXPECT_FLOAT_EQ(rate->Value(), 40);
 }
 
 TEST_F(DebugPanelTest, TheNextLaunchsMinutesAreNotedAndTheGameQuitsOnlyForAWholeNumberAboveZero) {

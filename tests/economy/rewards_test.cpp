@@ -32,6 +32,13 @@ TEST_F(RewardTest, AStreakMultipliesMoneyAndOnlyTopsUpConsumables) {
     EXPECT_TRUE(tokens.IsCollected.Value());
 }
 
+TEST_F(RewardTest, AConsumableIsSavedAsACurrencyToldApartByItsId) {
+    const RewardRow row = ConsumableReward(5, ConsumableManager::GetInfo("auto_planning_token")).Save();
+    EXPECT_EQ(row.Type, "Currency");
+    EXPECT_EQ(row.CurrencyId, "auto_planning_token");
+    EXPECT_EQ(row.Amount, 5);
+}
+
 // No airport is loaded here, so no kind of vehicle has a level to raise.
 TEST_F(RewardTest, AVehicleIsGivenEvenWhenItsKindHasNoLevelToRaise) {
     const auto truck = Assets::Load<VehicleInfo>("fuel_truck_info");

@@ -35,6 +35,7 @@
 #include "services/notifications/local_notification_tracking.h"
 #include "services/notifications/local_notifications.h"
 #include "simulation/core/game_engine_time_manager.h"
+#include "simulation/core/simulation_engine_info.h"
 #include "simulation/equipment/engine_service_equipment.h"
 #include "simulation/upgrades/upgrade.h"
 #include "support/planned_airport.h"
@@ -185,6 +186,36 @@ TEST_F(LocalNotifications, AShortageIsTheFirstFlightPastWhatTheRatioKeepsBackAnd
     const auto& contracts =
         *Assets::Load<LocalNotificationContractsFinished>("services/notifications/kinds/ContractsFinished");
     EXPECT_EQ(contracts.GetNotificationGameTime({{"a", 100}, {"b", 50}, {"c", 300}, {"a", 20}}), 56);
+}
+
+TEST_F(LocalNotifications, ANewPlanningWeekIsAnnouncedAtTheNextMondayAndNeverInThePast) {
+    const auto& kind = *Assets::Load<LocalNotificationNewPlanningWeek>("services/notifications/kinds/NewPlanningWeek");
+    const double speed = GameEngine::DefaultSpeed();
+    ASSERT_GT(speed, 0);
+    // 3 January 2027 is a Sunday.
+    const DateTime sunday = DateTime::FromUnixSeconds(1798934400);
+    ASSERT_EQ(sunday.GetDayOfWeek(), DayOfWeek::Sunday);
+    struct Case {
+        DateTime date;
+        double gameHoursToWeekStart;
+    };
+    const std::vector<Case> cases = {
+        {sunday.AddHours(18), 6},
+        {sunday.AddDays(-1).AddHours(12), 36},
+        {sunday.AddDays(1).AddHours(9), 7 * 24 - 9},
+        {sunday.AddDays(1), 7 * 24},
+    };
+    for (const Case& each : cases) {
+        const DateTime before = WallClock::Now();
+        const auto record = kind.PrepareForAirport(1, each.date);
+        const double delay = each.gameHoursToWeekStart * 3600 / speed;
+        if (delay > static_cast<double>(GameEngine::SimulationEngineConfig().SimulationDurationLimit())) {
+            EXPECT_FALSE(record) << each.gameHoursToWeekStart;
+            continue;
+        }
+        ASSERT_TRUE(record) << each.gameHoursToWeekStart;
+        EXPECT_NEAR((record->DeliveryTime() - before).TotalSeconds(), delay, 1) << each.gameHoursToWeekStart;
+    }
 }
 
 }  // namespace

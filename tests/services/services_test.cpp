@@ -11,6 +11,7 @@
 #include "app/startup/in_game_loading.h"
 #include "devtools/developer_mode.h"
 #include "devtools/profiler/embedded_profiler.h"
+#include "economy/wallet/currency_type.h"
 #include "engine/assets/assets.h"
 #include "engine/core/json.h"
 #include "engine/core/strings.h"
@@ -225,6 +226,97 @@ TEST_F(Services, UploadsOfOneFileTakeTurnsSoThatEachArrives) {
     RunFor(TimeSpan::FromSeconds(61), 0.25);
     EXPECT_TRUE(BackendClientUtils::SaveSuccessfullyUploaded().Value());
     EXPECT_EQ(Download(), true);
+}
+
+TEST_F(Services, AnyFileGoesUpUnderItsOwnNameAndAFailedStepLetsTheNextTry) {
+    IBackendClient& client = IBackendClient::Instance();
+    const fs::path file = TempFolder() / "notes.txt";
+    const std::string uploaded = "File upload success: " + file.string();
+    const struct {
+        std::string failing;
+        bool pending, missing, connected;
+        std::string logged;
+    } cases[] = {
+        {"", false, false, true, uploaded},
+        {"PutFile", false, false, true, "Upload error: "},
+        {"FinalizeFileUpload", false, false, false, "(ConnectionError)"},
+        {"", true, false, true, "Upload aborted"},
+        {"", false, true, true, "Upload error: "},
+    };
+    WriteFileAtomically(file, "gate B12");
+    for (const auto& [failing, pending, missing, connected, logged] : cases) {
+        if (missing) fs::remove(file);
+        if (pending) client.InitiateFileUpload("notes.txt").Subscribe().Detach();
+        if (!failing.empty()) LocalService::SetCondition("backend/" + failing, Offline);
+        _log.clear();
+        BackendClientUtils::UploadFile(file.string());
+        RunFrames(10);
+        LocalService::SetCondition("all", Ok);
+        EXPECT_THAT(_log, HasSubstr(logged)) << logged;
+        EXPECT_EQ(BackendManager::Connected().Value(), connected) << logged;
+        TakeErrors();
+
+        WriteFileAtomically(file, "gate " + logged);
+        BackendClientUtils::UploadFile(file.string());
+        RunFrames(10);
+        EXPECT_THAT(_log, HasSubstr(uploaded)) << "after " << logged;
+        std::map<std::string, BackendFile> files;
+        client.GetFiles().Subscribe([&](const auto& listed) { files = listed; }).Detach();
+        RunFrames(2);
+        ASSERT_EQ(files.size(), 1U) << logged;
+        EXPECT_EQ(files.begin()->first, "notes.txt");
+        std::string bytes;
+        client.GetFile(files.begin()->second.DownloadUrl)
+            .Subscribe([&](const std::string& got) { bytes = got; })
+            .Detach();
+        RunFrames(2);
+        EXPECT_EQ(bytes, "gate " + logged);
+    }
+}
+
+TEST_F(Services, TheBackendsBalancesMoveByAChangeOrToATargetAndAFailureDisconnects) {
+    using enum CurrencyType;
+    const auto balances = [] {
+        std::map<std::string, int> read;
+        IBackendClient::Instance().GetVirtualCurrencies().Subscribe([&](const auto& got) { read = got; }).Detach();
+        RunFrames(2);
+        return read;
+    };
+    const struct {
+        bool set;
+        int amount;
+        CurrencyType type;
+        std::string failing;
+        std::map<std::string, int> expected;
+        std::string logged;
+    } steps[] = {
+        {false, 500, Dollar, "", {{"DL", 500}}, "Successfully gave 500 DL, new balance: 500"},
+        {false, -120, Dollar, "", {{"DL", 380}}, "Successfully removed 120 DL, new balance: 380"},
+        {false, 0, Dollar, "", {{"DL", 380}}, ""},
+        {true, 50, HardCurrency, "", {{"DL", 380}, {"HC", 50}}, "Successfully gave 50 HC, new balance: 50"},
+        {true, 10, Dollar, "", {{"DL", 10}, {"HC", 50}}, "Successfully removed 370 DL, new balance: 10"},
+        {false, 7, Euro, "", {{"DL", 10}, {"HC", 50}}, "The backend keeps no balance of Euro"},
+        {false, 7, HardCurrency, "AddVirtualCurrency", {{"DL", 10}, {"HC", 50}}, "(ConnectionError)"},
+        {true, 0, Dollar, "GetVirtualCurrencies", {{"DL", 10}, {"HC", 50}}, "(ConnectionError)"},
+    };
+    for (const auto& [set, amount, type, failing, expected, logged] : steps) {
+        if (!failing.empty()) LocalService::SetCondition("backend/" + failing, Offline);
+        _log.clear();
+        set ? BackendClientUtils::SetCurrency(amount, type) : BackendClientUtils::ChangeCurrency(amount, type);
+        RunFrames(5);
+        LocalService::SetCondition("all", Ok);
+        TakeErrors();
+        const std::string step = ToString(type) + ' ' + std::to_string(amount);
+        EXPECT_EQ(BackendManager::Connected().Value(), failing.empty()) << step;
+        EXPECT_EQ(balances(), expected) << step;
+        if (logged.empty())
+            EXPECT_THAT(_log, Not(HasSubstr("Successfully"))) << step;
+        else
+            EXPECT_THAT(_log, HasSubstr(logged)) << step;
+    }
+    EXPECT_EQ(BackendClientUtils::GetCurrencyString(Dollar), "DL");
+    EXPECT_EQ(BackendClientUtils::GetCurrencyString(HardCurrency), "HC");
+    EXPECT_EQ(BackendClientUtils::GetCurrencyString(None), std::nullopt);
 }
 
 TEST_F(Services, AForcedReplacementStampsTheSaveEvenWhenItsFlagOrItsDownloadFails) {
@@ -500,6 +592,14 @@ TEST_F(Services, OnlyALinkOfTheGamesOwnSchemeIsReceived) {
         EXPECT_EQ(TakeErrors().size(), expected ? 0U : 1U) << link;
     }
     EXPECT_EQ(ApplicationLinkManager::Instance()->LatestDeepLinkDataReceived()->Parameters.at("code"), "B");
+}
+
+TEST(DeepLinkData, TwoReadingsOfOneLinkAreEqualAndAnotherRootOrValueIsNot) {
+    const auto read = [](const char* link) { return *ApplicationDeepLinkData::ParseFromDeepLinkUrl(link); };
+    EXPECT_EQ(read("pxh://shop?code=A"), read("pxh://shop?code=A"));
+    EXPECT_EQ(read("pxh://shop"), read("pxh://shop"));
+    EXPECT_NE(read("pxh://shop?code=A"), read("pxh://shop?code=B"));
+    EXPECT_NE(read("pxh://shop?code=A"), read("pxh://hub?code=A"));
 }
 
 TEST_F(Services, ALocalServiceAnswersOnALaterFrameAndMisbehavesAsToldAlsoAfterARestart) {

@@ -290,6 +290,21 @@ TEST_F(AircraftTest, AnAirlinerStandsAtItsRampFromTheEndOfItsRollOntoItUntilItsP
     }
 }
 
+TEST_F(AircraftTest, TheParkingServiceLineFillsUpToThePlannedBoardingHoweverLateTheDisembarkation) {
+    const auto whole = Replay(Plan(-4 * 3600), 0, GameDate::Now());
+    const auto aircraft =
+        Replay(Plan(whole->LandingStartTime - whole->DisembarkationStartTime - 20), 0, GameDate::Now());
+    ASSERT_TRUE(aircraft->Is(Disembarking));
+    const auto progress = [&] {
+        return aircraft->GetAircraftPopupStatusOfType(AircraftPopupTimerStyleType::ParkingService)->Progress;
+    };
+    const std::int64_t start = aircraft->DisembarkationStartTime;
+    EXPECT_NEAR(progress(), 20.0 / static_cast<double>(aircraft->Flight()->TheoreticalBoardingTime - start), 1e-4);
+    // Landed so late that it began to disembark after the planned boarding.
+    aircraft->Flight()->TheoreticalBoardingTime = start - 60;
+    EXPECT_EQ(progress(), 1);
+}
+
 TEST_F(AircraftTest, AReplayPaysAFlightSavedDuringItsClimbAndWearsNothingTwice) {
     const auto flight = Plan(-4 * 3600);
     const std::int64_t endOfRoll = Replay(flight, 0, GameDate::Now())->EndOfTakeOff;

@@ -254,6 +254,20 @@ TEST_F(Passengers, AMissedFlightLeavesNoSeatNoPlaceInAShopAndNoPlaceInAQueueTake
     ExpectNoPlaceTaken();
 }
 
+TEST_F(Passengers, OneCalledToTwoDesksAtOnceFreesOnlyTheFirstWhenItsFlightLeaves) {
+    const Ptr<EnginePassenger> passenger = LetIn(1)[0];
+    QueueVisit& gate = passenger->SecurityGate;
+    passenger->CheckIn.Status = EquipmentProcessStatus::GoingToActionPoint;
+    gate.Equipment = Data().EngineSecurityGates[0];
+    gate.Status = EquipmentProcessStatus::InProgress;
+    const std::int64_t gateFreed = gate.Equipment->LastFreedTime, leaves = GameDate::Now() + 1234;
+
+    passenger->ClearCurrentlyUsedEquipments(leaves);
+    EXPECT_EQ(passenger->CheckIn.Equipment->LastFreedTime, leaves);
+    EXPECT_EQ(gate.Equipment->LastFreedTime, gateFreed);
+    passenger->CheckIn.Status = gate.Status = EquipmentProcessStatus::None;
+}
+
 TEST_F(Passengers, ThoseOfAFlightTakenOffThePlanningGiveUpTheirPlacesAndNothingKeepsThemOrTheFlight) {
     RampPlanning& planning = Data().EngineRamps[0]->Planning;
     planning.AddNewFlightsToPlanning({_flight});

@@ -93,6 +93,8 @@ void Equipment::RestoreInfoFromSave(const BuildableRow& saved) {
     InitializeUpgrades();
     Twin().RestoreUpgrades(row);
     Twin().Closed.SetValue(row.Closed);
+    // Every later write of the row carries the date back, and the day's costs spare what stayed closed since then.
+    Twin().ClosedToggleDate = row.ClosedToggleDate;
     SetIndex(row.Index);
     if (CanWearOut()) {
         Twin().SetWearResistance(row.WearResistance, false);

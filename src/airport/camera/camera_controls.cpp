@@ -6,6 +6,7 @@
 #include "airport/camera/player_camera.h"
 #include "airport/camera/scene_object_focuser.h"
 #include "app/config/settings/camera_info.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/ui/events/event_system.h"
@@ -59,6 +60,10 @@ Vector2 ArrowsPressed() {
 }
 
 }  // namespace
+
+DeviceCamera::DeviceCamera(Ptr<CameraRig> rig) : _rig(std::move(rig)) {
+    Log::Info("A Device Camera has been created.");
+}
 
 void DeviceCamera::DeviceCameraUpdate() {
     const std::span<const Touch> touches = Input::Touches();

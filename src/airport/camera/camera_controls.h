@@ -10,7 +10,8 @@ class CameraRig;
 /// One finger, or the left mouse button, pans. Two fingers pinch and twist.
 class DeviceCamera {
 public:
-    explicit DeviceCamera(Ptr<CameraRig> rig) : _rig(std::move(rig)) {}
+    /// Says in the log that the touches now move the camera.
+    explicit DeviceCamera(Ptr<CameraRig> rig);
 
     void DeviceCameraUpdate();
     /// The finger that is down drags the placer's buildable from here on.

@@ -104,8 +104,7 @@ void Grid::AddBuildableToGrid(const Ref<Buildable>& buildable, Vector3 position,
     } catch (const std::out_of_range&) {
         return DebugUtils::Report<NewGridIndexOutOfBoundException>(
             fmt::format("Buildable {} is outside the grid. Its position is ({}, {}, {}) and is it rotated? {}",
-                        buildable.GetObject()->Path(), position.x, position.y, position.z,
-                        isRotated ? "True" : "False"),
+                        buildable->BuildableId(), position.x, position.y, position.z, isRotated ? "True" : "False"),
             std::current_exception());
     }
     std::erase_if(_buildableCorners, [&](const Placed& placed) { return placed.Item == buildable; });

@@ -42,7 +42,13 @@ void DatabaseManager::WritingPendingChanges() {
             for (const auto& [table, changes] : batch) WriteChanges(table, changes);
         });
     } catch (const SQLiteError&) {
-        // The database has logged it. At worst a badge shows again after the next start.
+        // The database has logged it. The batch waits for the next flush, under any later change of the same keys.
+        for (const auto& [table, changes] : batch) {
+            Changes& pending = _pending[table];
+            for (const auto& [key, present] : changes) {
+                if (!pending.contains(key)) pending[key] = present;
+            }
+        }
     }
 }
 

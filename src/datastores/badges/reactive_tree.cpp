@@ -80,6 +80,11 @@ void ReactiveTree::AddOrUpdate(const std::string& path, int value) {
             return;
         }
         _tree.Add(keys);
+        // A leaf that gains a child becomes a node, whose value would otherwise be counted besides its children's.
+        for (std::size_t depth = 1; depth < keys.size(); ++depth) {
+            const std::string above = GetPath(std::vector(keys.begin(), keys.begin() + depth));
+            if (_values.erase(above) > 0) _changes.OnNext({above, std::nullopt});
+        }
     }
     _values[path] = value;
     _changes.OnNext({path, value});

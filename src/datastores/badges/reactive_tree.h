@@ -27,7 +27,8 @@ public:
     }
     static std::vector<std::string> SplitPath(std::string_view path);
 
-    /// A node that exists without a value cannot be given one: that is logged and changes nothing.
+    /// A node that exists without a value cannot be given one: that is logged and changes nothing. A leaf beneath a
+    /// leaf makes that one a node, which loses its value.
     void AddOrUpdate(const std::string& path, int value);
     /// Removes a leaf or a whole subtree. A node left without children stays, and counts as a leaf of value 0.
     void Remove(const std::string& path);

@@ -9,7 +9,6 @@
 #include "progression/tutorial/ftue_player_pref.h"
 #include "services/ads/ad_origin.h"
 #include "services/ads/velkor_ad_manager.h"
-#include "ui/hud/app_rating/app_rating.h"
 
 namespace paxhaven {
 namespace {
@@ -40,7 +39,6 @@ void VelkorPlayerPrefs::DeleteAll() {
     }
     VelkorAdManager::ClearPlayerPrefs();
     AudioSettings::ClearPrefs();
-    for (const Ref<AppRatingConfig>& rating : Assets::LoadAllOfType<AppRatingConfig>()) rating->ClearPlayerPrefs();
     FTUEPlayerPref::ResetCurrentFunnelPlayerPrefs();
     for (const BuildableCategory category : EnumValues<BuildableCategory>()) Preferences::DeleteKey(ToString(category));
     for (const Ref<EventPassengerListInfo>& list : Assets::LoadAllOfType<EventPassengerListInfo>()) {

@@ -39,7 +39,8 @@ struct VelkorPlayerPrefs {
     static std::string GetAdPlayedCountPrefKey(AdOrigin origin, std::optional<int> airportId = {});
     static std::string GetAdRefreshTimePrefKey(AdOrigin origin, std::optional<int> airportId = {});
 
-    /// Wipes what belongs to a deleted save. The bought currency, the loading times and the chosen skins stay.
+    /// Wipes what belongs to a deleted save. The bought currency, the loading times, the chosen skins and the
+    /// answer to the rating request stay.
     static void DeleteAll();
 };
 

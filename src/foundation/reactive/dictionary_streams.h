@@ -60,16 +60,17 @@ Observable<std::pair<CollectionOperation, std::pair<K, V>>> ObserveCollectionOpe
         .Merge(detail::AsOperation(CollectionOperation::Add, detail::PresentEntries(dictionary)));
 }
 
-/// The present value of one key as an addition, then its changes. Clearing the dictionary is reported as a removal only
-/// once the key has been added or updated since the subscription.
+/// The present value of one key as an addition, then its changes. Clearing the dictionary is reported as a removal of
+/// the value last given, so that a subscriber never keeps one that the dictionary no longer has.
 template <class K, class V>
 Observable<std::pair<CollectionOperation, V>> ObserveValueChangeForKey(const ReactiveDictionary<K, V>& dictionary,
                                                                        const std::type_identity_t<K>& key) {
     using enum CollectionOperation;
     using Changes = Observable<std::pair<CollectionOperation, V>>;
     return detail::DeferOver(dictionary, [key](const ReactiveDictionary<K, V>& entries) {
-        const auto forKey = [key, latest = std::make_shared<std::optional<V>>()](CollectionOperation operation,
-                                                                                 const std::pair<K, V>& entry) {
+        auto present = entries.ContainsKey(key) ? std::optional(entries[key]) : std::nullopt;
+        const auto forKey = [key, latest = std::make_shared<std::optional<V>>(present)](CollectionOperation operation,
+                                                                                        const std::pair<K, V>& entry) {
             if (operation == Clear)
                 return *latest ? Changes::Return({Remove, *std::exchange(*latest, std::nullopt)}) : Changes::Empty();
             if (entry.first != key) return Changes::Empty();
@@ -77,7 +78,7 @@ Observable<std::pair<CollectionOperation, V>> ObserveValueChangeForKey(const Rea
             return Changes::Return({operation, entry.second});
         };
         const Changes changes = detail::FutureOperations(entries).SelectMany(forKey);
-        return entries.ContainsKey(key) ? changes.StartWith({Add, entries[key]}) : changes;
+        return present ? changes.StartWith({Add, *present}) : changes;
     });
 }
 

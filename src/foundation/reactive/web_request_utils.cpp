@@ -23,7 +23,8 @@ Observable<std::string> WebRequestUtils::SendRequestObservable(HttpRequest reque
             stream::Logs::WebRequest.Error().Write(response.Body.empty() ? response.Error : response.Body);
             throw EngineWebRequestException(response.Error, response.StatusCode, static_cast<int>(response.Result));
         }
-        stream::Logs::WebRequest.Write(response.Body);
+        // The answer may carry the player's tokens and ids, so only its size is logged.
+        stream::Logs::WebRequest.Write("Answered {} with {} bytes", response.StatusCode, response.Body.size());
         return response.Body;
     });
 }

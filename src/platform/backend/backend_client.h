@@ -132,6 +132,11 @@ public:
     virtual Observable<std::vector<InventoryItem>> GetUserInventory() = 0;
     /// Takes `count` uses of the instance and gives how many remain; fails for an instance that has fewer.
     virtual Observable<int> ConsumeItem(std::string itemInstanceId, int count) = 0;
+    /// The player's balance of each of the backend's own currencies, by code, with those that have none left out.
+    virtual Observable<std::map<std::string, int>> GetVirtualCurrencies() = 0;
+    /// Both give the new balance, which may fall below zero; they fail for an amount below 1.
+    virtual Observable<int> AddVirtualCurrency(std::string code, int amount) = 0;
+    virtual Observable<int> SubtractVirtualCurrency(std::string code, int amount) = 0;
     /// Throws std::invalid_argument when two parameters have one name.
     virtual Observable<Unit> WritePlayerEvent(std::string name, AnalyticsParameters body) = 0;
 

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/core/guid.h"
 #include "engine/core/json.h"
 #include "engine/core/statics.h"
@@ -198,6 +200,20 @@ public:
         });
     }
 
+    Observable<std::map<std::string, int>> GetVirtualCurrencies() override {
+        return WithAccount("GetVirtualCurrencies", [](Json& account) {
+            return account.value("currencies", Json::object()).get<std::map<std::string, int>>();
+        });
+    }
+
+    Observable<int> AddVirtualCurrency(std::string code, int amount) override {
+        return ChangeBalance("AddVirtualCurrency", std::move(code), amount, 1);
+    }
+
+    Observable<int> SubtractVirtualCurrency(std::string code, int amount) override {
+        return ChangeBalance("SubtractVirtualCurrency", std::move(code), amount, -1);
+    }
+
     Observable<Unit> WritePlayerEvent(std::string name, AnalyticsParameters parameters) override {
         Json body = Json::object();
         for (const auto& [key, value] : parameters) {
@@ -286,6 +302,20 @@ private:
         std::vector<Pair> pairs;
         for (const auto& [key, value] : map.items()) pairs.push_back({key, Pick(map, {key})[key]});
         return pairs;
+    }
+
+    Observable<int> ChangeBalance(std::string request, std::string code, int amount, int sign) {
+        return WithAccount(std::move(request), [=](Json& account) {
+            if (code.empty() || amount < 1) throw Refusal(BackendErrorCode::InvalidParams, "Invalid currency change");
+            Json& balances = account["currencies"];
+            if (!balances.is_object()) balances = Json::object();
+            const std::int64_t changed = balances.value(code, std::int64_t{0}) + std::int64_t{sign} * amount;
+            if (changed < std::numeric_limits<int>::min() || changed > std::numeric_limits<int>::max()) {
+                throw Refusal(BackendErrorCode::InvalidParams, "The balance would overflow");
+            }
+            balances[code] = changed;
+            return static_cast<int>(changed);
+        });
     }
 
     /// The game's own data and statistics, which it tells again.

@@ -143,6 +143,40 @@ void BackendClientUtils::GetSpecificCatalogItem(const std::string& itemId,
         .Detach();
 }
 
+std::optional<std::string> BackendClientUtils::GetCurrencyString(CurrencyType type) {
+    switch (type) {
+        case CurrencyType::Dollar: return "DL";
+        case CurrencyType::HardCurrency: return "HC";
+        default: return std::nullopt;
+    }
+}
+
+void BackendClientUtils::ChangeCurrency(int amount, CurrencyType type) {
+    const std::optional<std::string> code = GetCurrencyString(type);
+    if (!code) return BackendUtils::Log("The backend keeps no balance of " + ToString(type), true);
+    if (amount == 0) return;
+    IBackendClient& client = IBackendClient::Instance();
+    const auto change =
+        amount > 0 ? client.AddVirtualCurrency(*code, amount) : client.SubtractVirtualCurrency(*code, -amount);
+    const auto onChanged = [=](int balance) {
+        BackendManager::OnBackendRequestSuccess();
+        Log::Info(fmt::format("Successfully {} {} {}, new balance: {}", amount > 0 ? "gave" : "removed",
+                              std::abs(amount), *code, balance));
+    };
+    BackendUtils::Send(change, onChanged, &BackendManager::OnBackendRequestError);
+}
+
+void BackendClientUtils::SetCurrency(int target, CurrencyType type) {
+    const std::optional<std::string> code = GetCurrencyString(type);
+    const auto onBalances = [=](const std::map<std::string, int>& balances) {
+        const auto current = code ? balances.find(*code) : balances.end();
+        ChangeCurrency(target - (current == balances.end() ? 0 : current->second), type);
+        BackendManager::OnBackendRequestSuccess();
+    };
+    BackendUtils::Send(IBackendClient::Instance().GetVirtualCurrencies(), onBalances,
+                       &BackendManager::OnBackendRequestError);
+}
+
 void BackendClientUtils::GetPlayerInventory(Function<void(const std::vector<InventoryItem>&)> onSuccess,
                                             Function<void(const std::string&)> onFailure) {
     IBackendClient::Instance()

@@ -14,6 +14,8 @@ namespace paxhaven {
 ENUM(BackendSaveType, Normal, Backup, Debug, Initial, Template);
 ENUM(BackendSaveFileExtension, Db, Zip);
 
+enum class CurrencyType;
+
 /// What the game keeps on the backend and reads from it. A callback may be empty.
 namespace BackendClientUtils {
 
@@ -57,6 +59,8 @@ void GetBackendSaveDateTime(Function<void(std::optional<DateTime>)> callback, Ac
 std::optional<std::string> CreateZipFile(bool forInitialSave);
 /// For developers: puts that archive's save in the place of the local one.
 void OverwriteWithInitialSave();
+/// For developers: puts any file among the player's, under its own name. The outcome is only logged.
+void UploadFile(const std::string& path);
 
 // The player and the title (backend_client_utils.cpp).
 
@@ -88,6 +92,18 @@ void GetPlayerInventory(Function<void(const std::vector<InventoryItem>&)> onSucc
 /// Uses the item's instance up: all its uses, or one when it counts none.
 void ConsumeInventoryItems(const InventoryItem& item, Function<void(const InventoryItem&)> onSuccess,
                            Function<void(const InventoryItem&, const std::string&)> onFailure);
+
+// The backend's own balances of the game's currencies (backend_client_utils.cpp).
+
+/// The backend's code of a currency, if it keeps a balance of it.
+std::optional<std::string> GetCurrencyString(CurrencyType type);
+/// Adds to the player's backend balance, or takes away when the amount is below zero.
+void ChangeCurrency(int amount, CurrencyType type);
+inline void AddOrSubtractCurrency(int amount, CurrencyType type) {
+    ChangeCurrency(amount, type);
+}
+/// Changes the player's backend balance by what it lacks of the target, or has over it.
+void SetCurrency(int target, CurrencyType type);
 
 }  // namespace BackendClientUtils
 

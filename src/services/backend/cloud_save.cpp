@@ -278,6 +278,43 @@ Task<> DownloadAndOpen(Function<void(const fs::path&)> open, Action onFailure) {
     Run(onFailure);
 }
 
+/// Lets the next upload of that file begin.
+void AbortUploadOf(const std::string& name) {
+    BackendUtils::Send(
+        IBackendClient::Instance().AbortFileUpload(name), [] { BackendUtils::Log("Upload aborted"); },
+        &BackendManager::OnBackendRequestError);
+}
+
+Task<> UploadOneFile(std::string path) {
+    IBackendClient& client = IBackendClient::Instance();
+    // Every step names the file alike, by its own name: one that began under another cannot be finalized, and the
+    // backend has no use for where the file lies on this device.
+    const std::string name = path.substr(path.rfind('/') + 1);
+    std::string url;
+    try {
+        url = co_await client.InitiateFileUpload(name);
+    } catch (...) {
+        const BackendError error = BackendUtils::ErrorOf(std::current_exception());
+        if (error.Code == BackendErrorCode::EntityFileOperationPending) co_return AbortUploadOf(name);
+        co_return BackendManager::OnBackendRequestError(error);
+    }
+    try {
+        co_await client.PutFile(url, ReadFile(path));
+    } catch (...) {
+        BackendUtils::Log("Upload error: " + BackendUtils::ErrorOf(std::current_exception()).Message, true);
+        co_return AbortUploadOf(name);
+    }
+    try {
+        co_await client.FinalizeFileUpload(name);
+    } catch (...) {
+        BackendManager::OnBackendRequestError(BackendUtils::ErrorOf(std::current_exception()));
+        // Left pending, the upload would refuse the next try.
+        co_return AbortUploadOf(name);
+    }
+    BackendUtils::Log("File upload success: " + path);
+    BackendManager::OnBackendRequestSuccess();
+}
+
 }  // namespace
 
 bool IsOwnCopy(const fs::path& copy) {
@@ -367,6 +404,10 @@ std::optional<std::string> CreateZipFile(bool forInitialSave) {
     std::string archive = CreateZip({{std::string(UserSaveManager::kFileName), std::move(*save)}});
     if (forInitialSave) WriteFileAtomically(InitialArchivePath(), archive);
     return archive;
+}
+
+void UploadFile(const std::string& path) {
+    UploadOneFile(path).Detach();
 }
 
 void OverwriteWithInitialSave() {

@@ -23,6 +23,9 @@ struct ApplicationDeepLinkData {
 
     /// Without the parameters' values.
     std::string ToString() const;
+
+    /// The same link, scheme, root and parameters.
+    bool operator==(const ApplicationDeepLinkData&) const = default;
 };
 
 }  // namespace paxhaven

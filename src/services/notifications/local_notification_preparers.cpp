@@ -534,8 +534,10 @@ std::optional<LocalNotificationCachedSingle> LocalNotificationNewPlanningWeek::P
     int airportId, DateTime gameDate) const {
     const int speed = GameEngine::DefaultSpeed();
     if (speed == 0) return std::nullopt;
+    // On a Monday the week under way has begun: the reminder is for the next one, never for a moment gone by.
     const int days = (8 - static_cast<int>(gameDate.GetDayOfWeek())) % 7;
-    const DateTime weekStart = gameDate.Date().AddDays(days);
+    DateTime weekStart = gameDate.Date().AddDays(days);
+    if (weekStart <= gameDate) weekStart = weekStart.AddDays(7);
     const double delay = (weekStart - gameDate).TotalSeconds() / speed;
     if (delay > static_cast<double>(GameEngine::SimulationEngineConfig().SimulationDurationLimit()))
         return std::nullopt;

@@ -76,8 +76,10 @@ std::optional<std::int64_t> CommercialEngineAircraft::MaxDelayBeforeFlightCancel
 
 float CommercialEngineAircraft::ParkingServicePercentage() const {
     if (DisembarkationStartTime == 0) return 0;
-    return ShareOf(GameEngine::GetTime() - DisembarkationStartTime,
-                   Flight()->TheoreticalBoardingTime - DisembarkationStartTime);
+    const std::int64_t now = GameEngine::GetTime(), boarding = Flight()->TheoreticalBoardingTime;
+    // The service is timed to the planned boarding, so one that began after it is already due.
+    if (now >= boarding) return 1;
+    return ShareOf(now - DisembarkationStartTime, boarding - DisembarkationStartTime);
 }
 
 float CommercialEngineAircraft::PushbackPercentage() const {

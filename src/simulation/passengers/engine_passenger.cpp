@@ -76,10 +76,16 @@ void EnginePassenger::DestroyPassenger(bool flightMissed) {
 }
 
 void EnginePassenger::ClearCurrentlyUsedEquipments(std::int64_t currentDate) {
+    // A departing passenger holds one desk's place at a time: only the first that it is called to is freed.
+    bool freedADesk = false;
     for (QueueVisit* visit : {&CheckIn, &SecurityGate, &BoardingDesk, &PoliceControl, &Carousel}) {
         if (!visit->Equipment) continue;
-        if (visit->Is(EquipmentProcessStatus::GoingToActionPoint) || visit->Is(EquipmentProcessStatus::InProgress))
+        const bool atThePlace =
+            visit->Is(EquipmentProcessStatus::GoingToActionPoint) || visit->Is(EquipmentProcessStatus::InProgress);
+        if (atThePlace && !(OnDeparture && freedADesk)) {
             visit->Equipment->NotUsedAnymore(currentDate);
+            freedADesk = true;
+        }
         visit->Equipment->RemoveWaitingPassenger(*this);
     }
 }

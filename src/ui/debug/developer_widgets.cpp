@@ -29,6 +29,7 @@
 #include "engine/ui/graphics/text.h"
 #include "foundation/failures/debug_utils.h"
 #include "foundation/failures/game_exceptions.h"
+#include "foundation/reactive/variables/listener_variable.h"
 #include "save/gateway/save_table.h"
 #include "save/tables/buildable_tables.h"
 #include "simulation/core/game_engine.h"
@@ -36,6 +37,7 @@
 #include "simulation/core/simulation_engine_data.h"
 #include "simulation/equipment/engine_service_equipment.h"
 #include "ui/framework/navigation/base_button.h"
+#include "ui/framework/navigation/reactive_components.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/shell/assets/text_icon_sheet.h"
 #include "ui/shell/screen_layer.h"
@@ -185,21 +187,21 @@ class AddAirlinePassExperienceInputField final : public Behaviour {
 };
 REFLECT(AddAirlinePassExperienceInputField, _valueInput, _airlineInput, _button);
 
-/// The frames per second, smoothed over the last few frames, and the game's version.
-class FramerateDisplay final : public Behaviour {
-    REFLECTED(FramerateDisplay, Behaviour);
+/// The frames per second, smoothed over the last few frames, into its variable, and the game's version with them.
+class FramerateDisplay final : public TextDisplayWithVariable<tools::FloatVariable, float> {
+    REFLECTED(FramerateDisplay, TextDisplayWithVariable<tools::FloatVariable, float>);
 
     void Update() override {
         _deltaTime += (Time::UnscaledDeltaTime() - _deltaTime) * 0.1F;
         if (_deltaTime <= 0) return;
         const auto rate = static_cast<float>(CeilToInt(1.0 / _deltaTime));
-        if (std::abs(rate - _rate) <= 0.5F) return;
-        _rate = rate;
-        GetComponent<Text>()->SetText(fmt::format("{}fps (v{})", _rate, Version::OfGame().ToString()));
+        if (std::abs(rate - Variable()->Value()) > 0.5F) Variable()->SetValue(rate);
+    }
+    void OnVariableChanged(const float& rate) override {
+        GetText()->SetText(fmt::format("{}fps (v{})", rate, Version::OfGame().ToString()));
     }
 
     float _deltaTime = 0;
-    float _rate = 0;
 };
 REFLECT(FramerateDisplay);
 

@@ -1,5 +1,7 @@
 #include "ui/shell/ui_containers.h"
 
+#include <utility>
+
 #include "app/config/config_images.h"
 #include "datastores/images/image_loader.h"
 #include "datastores/images/texture_containers.h"
@@ -76,6 +78,17 @@ void UIWindowContainer::OnCreate() {
         .AddTo(this);
 }
 
+void UIWindowContainer::OnEnable() {
+    if (std::exchange(_backgroundDue, false)) ChangeBackgroundImage(_backgroundImageUrl.Value());
+}
+
+void UIWindowContainer::OnDisable() {
+    // A picture still on its way is not wanted behind windows that are put away.
+    if (!_backgroundLoad.IsActive()) return;
+    _backgroundLoad.Dispose();
+    _backgroundDue = true;
+}
+
 void UIWindowContainer::Register(const Ref<UIWindow>& window) {
     _screens.push_back(window);
     // The content lists the airport's windows; one that is added later joins them.
@@ -126,7 +139,12 @@ void UIWindowContainer::SetOpened(bool visible) {
 void UIWindowContainer::ChangeBackgroundImage(const std::string& name) {
     _backgroundLoad.Dispose();
     _backgroundImage->SetEnabled(false);
+    _backgroundDue = false;
     if (name.empty()) return;
+    if (!IsActiveAndEnabled()) {
+        _backgroundDue = true;
+        return;
+    }
 
     const std::string url = BucketImageUrl("background_image", name);
     _backgroundLoad =

@@ -65,6 +65,8 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void CheckContent(ContentCheck& check) const override;
     void SetOpened(bool visible);
     void ChangeBackgroundImage(const std::string& name);
@@ -79,6 +81,8 @@ private:
     ReactiveProperty<Ref<UIWindow>> _currentWindow;
     ReactiveProperty<std::string> _backgroundImageUrl;
     Subscription _backgroundLoad;
+    /// A picture whose load was cut short, or never begun, while the windows were put away: it loads on their return.
+    bool _backgroundDue = false;
 };
 
 }  // namespace paxhaven

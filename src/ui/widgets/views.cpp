@@ -192,6 +192,10 @@ class AirlineHaulTypeView final : public InterfaceView<IAirlineHaulType> {
     REFLECTED(AirlineHaulTypeView, Behaviour);
 
     void Show(const IAirlineHaulType& model) override {
+        // One haul or a pair or all three; anything else names no haul and leaves the view as it was.
+        const int hauls = static_cast<int>(model.HaulType);
+        if (hauls == 0 || (hauls & ~static_cast<int>(HaulTypeFlags::All)) != 0)
+            return Log::Error(fmt::format("haulType {} is out of range", hauls));
         if (_haulTypeImages.empty()) _haulTypeImages.push_back(_haulTypeImage);
         std::size_t count = 0;
         for (const HaulType haul : kCommercialHauls) {

@@ -144,6 +144,23 @@ TEST_F(BadgesTest, EachPeriodWritesTheLastChangeOfEveryKeyVerbatim) {
     EXPECT_EQ(OnDisk(), Keys{});
 }
 
+TEST_F(BadgesTest, AFlushThatFailsIsTriedAgainUnderTheLaterChanges) {
+    Start();
+    Seen()->Set("kept", true);
+    Seen()->Set("changed", true);
+    RunFrames(1);
+    {
+        Database other(path);
+        other.Write("BEGIN EXCLUSIVE");
+        DatabaseManager::Instance().WritingPendingChanges();
+        TakeErrors();
+        other.Write("COMMIT");
+    }
+    Seen()->Remove("changed");
+    DatabaseManager::Instance().WritingPendingChanges();
+    EXPECT_EQ(OnDisk(), Keys{"kept"});
+}
+
 TEST_F(BadgesTest, TheTablesOfTheStoresThatLoadInAFrameReachANewFileTogetherAtItsEnd) {
     Start();
     Seen()->Set("a", true);

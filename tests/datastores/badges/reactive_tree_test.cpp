@@ -54,6 +54,19 @@ TEST_F(ReactiveTreeTest, ANodeCannotBeGivenAValueEvenOnceItIsEmptied) {
     EXPECT_EQ(TakeErrors().size(), 2u);
 }
 
+TEST_F(ReactiveTreeTest, ALeafThatGainsAChildStopsCounting) {
+    ReactiveSumTree tree;
+    tree.AddOrUpdate("a/b", 2);
+    const Outcome sum(tree.ObservePathValueChanges("a"));
+    const Outcome count(tree.ObservePathValueChanges(""));
+    tree.AddOrUpdate("a/b/c", 3);
+    EXPECT_EQ(sum.values, (Numbers{2, 0, 3}));
+    EXPECT_EQ(count.values, (Numbers{2, 0, 3}));
+    EXPECT_EQ(tree.Get(""), 3);
+    EXPECT_EQ(tree.Get("a/b"), 3);
+    EXPECT_FALSE(tree.Leaves().contains("a/b"));
+}
+
 TEST_F(ReactiveTreeTest, APriorityIsTheHighestLeafThatIsLeft) {
     ReactivePriorityTree tree;
     tree.AddOrUpdate("p/x", 3);

@@ -27,8 +27,9 @@ TEST_F(PlayerPrefTest, FlagsAndDatesKeepTheirStoredForms) {
 }
 
 TEST_F(PlayerPrefTest, DeletingTheSaveSparesBoughtCurrencyAndSkins) {
-    const std::pair<std::string, bool> keys[] = {
-        {"first_session", false}, {"DutyFree", false}, {"orange_elephants", true}, {"builder_skin_desk", true}};
+    const std::pair<std::string, bool> keys[] = {{"first_session", false},   {"DutyFree", false},
+                                                 {"orange_elephants", true}, {"builder_skin_desk", true},
+                                                 {"rate_my_app_done", true}, {"rate_my_app_in_app_purchase", true}};
     for (const auto& [key, kept] : keys) Preferences::SetInt(key, 1);
     VelkorPlayerPrefs::DeleteAll();
     for (const auto& [key, kept] : keys) EXPECT_EQ(Preferences::HasKey(key), kept) << key;

@@ -27,6 +27,7 @@ using text_test::Cargo;
 TEST_F(TextHelpersTest, TextsAreReshaped) {
     EXPECT_EQ(StringExtensions::StripRichTextTags("<b>Hi</b> > there <never closed"), "Hi > there ");
     EXPECT_EQ(StringExtensions::ToTitleCase("cabin_cleaning_é_"), "cabinCleaningÉ_");
+    EXPECT_EQ(StringExtensions::ToTitleCase("_a_1"), "_a1");
     EXPECT_EQ(StringExtensions::ToSplitCamelCase("FuelABC"), "Fuel A B C");
     EXPECT_EQ(Utils::AddSpacesBeforeCapitalLetter("CheckIn Desk"), "Check In Desk");
     EXPECT_EQ(Strings::Truncate("éàü", 2), "éà");

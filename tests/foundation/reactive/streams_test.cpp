@@ -58,9 +58,11 @@ TEST_F(StreamsTest, OneKeyOfADictionaryIsFollowed) {
     const Heard all(ObserveCollectionOperations(entries));
     entries.Add(2, 20);
     entries.Set(1, 11);
+    const Heard unchanged(ObserveValueChangeForKey(entries, 1));
     entries.Clear();
     entries.Clear();
     EXPECT_EQ(key.values, (std::vector<Change>{{Add, 10}, {Update, 11}, {Remove, 11}}));
+    EXPECT_EQ(unchanged.values, (std::vector<Change>{{Add, 11}, {Remove, 11}}));
     EXPECT_EQ(all.values.size(), 5U);
 }
 

@@ -25,6 +25,10 @@ struct BoundPicture : ViewModel {
     std::string Url;
 };
 SELECTOR(StringSelector, BoundPicture, Url);
+// A selector that has an address for anything, a missing model included.
+PAXHAVEN_AT_START(StringSelector::Register("BoundPicture_Always", [](const AnyModel&) -> std::optional<std::string> {
+    return "bucket://images/always.png";
+}));
 
 using BindingTest = UiTest;
 
@@ -104,6 +108,29 @@ TEST_F(BindingTest, ARestartedTweenStartsFromTheFirstState) {
     }
 }
 
+TEST_F(BindingTest, AHolderKnowsWhichOfItsEventsAreBoundAndLogsOnlyWhenAsked) {
+    const struct {
+        const char* fields;
+        bool starting, completion, logs;
+    } cases[] = {
+        {"{}", false, false, false},
+        {"{ _onAnimationStarted: $self.Play, _logs: true }", true, false, true},
+        {"{ _onAnimationCompleted: $self.ResetState }", false, true, false},
+    };
+    for (const auto& [fields, starting, completion, logs] : cases) {
+        Show(std::string("- { name: A, components: { TweenAnimationHolder: ") + fields + " } }");
+        const Ref<TweenAnimationHolder> holder = Get<TweenAnimationHolder>("A");
+        EXPECT_EQ(holder->HasStartingEvent(), starting) << fields;
+        EXPECT_EQ(holder->HasCompletionEvent(), completion) << fields;
+        std::string log;
+        {
+            const LogListener listener([&](const LogEntry& entry) { log += entry.message; });
+            holder->Log("Bounce played");
+        }
+        EXPECT_EQ(log.find("Bounce played") != std::string::npos, logs) << fields;
+    }
+}
+
 TEST_F(BindingTest, ADownloadedFileChangesTheTextsUnlessItIsRefused) {
     const LocalizedString text = LocalizedString::FromKey("Test/Gate").Replace("#GATE", "#N").Replace("#N", "7");
     std::string log;
@@ -148,8 +175,10 @@ protected:
     void SetUp() override {
         BindingTest::SetUp();
         ImageStorage::Instance().Init(TempFolder() / "Images.db", 2, 1);
-        WebRequest::ServeScheme(
-            "bucket", [this](const HttpRequest&) { return _refuse ? HttpResponse::WithStatus(404) : HttpResponse(); });
+        WebRequest::ServeScheme("bucket", [this](const HttpRequest&) {
+            ++_requests;
+            return _refuse ? HttpResponse::WithStatus(404) : HttpResponse();
+        });
         Show(R"(
 - name: Picture
   components:
@@ -171,6 +200,8 @@ protected:
     }
     Ref<Image> Picture() { return Get<Image>("Picture"); }
     static Ref<Sprite> Failed() { return Assets::Load<Sprite>("SP_RemoteImage_Failed"); }
+
+    int _requests = 0;
 
 private:
     bool _refuse = false;
@@ -200,6 +231,18 @@ TEST_F(RemotePictureTest, ARowBoundAgainWithoutAPictureNeverShowsTheOneStillLoad
     EXPECT_EQ(Picture()->ShownSprite(), Failed()) << "the same address again is loaded again";
     EXPECT_TRUE(Picture()->Enabled());
     TakeErrors();
+}
+
+TEST_F(RemotePictureTest, WithoutAModelThereIsNoAddressToLoad) {
+    Show(R"(
+- name: Always
+  components:
+    ModelHolder: {}
+    Image: {}
+    ImageFromURLApplier: { _selector: BoundPicture_Always })");
+    RunFrames(10);
+    EXPECT_FALSE(Get<Image>("Always")->Enabled());
+    EXPECT_EQ(_requests, 0);
 }
 
 }  // namespace

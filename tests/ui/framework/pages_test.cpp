@@ -298,6 +298,20 @@ TEST_F(PageViewsTest, AButtonClosesFirstThenOpensItsAddressOrElseFollowsItsLink)
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("deep linking action")));
 }
 
+TEST_F(PageViewsTest, AButtonOfAPageOpensWebAddressesOnly) {
+    for (const char* address : {"mailto:ops@example.org", "file:///etc/passwd", "market://details?id=x"}) {
+        const Ref<SceneObject> page = Build(fmt::format(
+            R"({{"Type": "Empty", "Children": [{{"Name": "Go", "Type": "Button", "Text": {{}}, "Action": {{"Url": "{}"}}}}]}})",
+            address));
+        page->Find("Go")->GetComponent<Button>()->OnClick().Invoke();
+        EXPECT_NE(Browser::LastUrl(), address);
+    }
+    const Ref<SceneObject> page = Build(
+        R"({"Type": "Empty", "Children": [{"Name": "Go", "Type": "Button", "Text": {}, "Action": {"Url": "http://example.org"}}]})");
+    page->Find("Go")->GetComponent<Button>()->OnClick().Invoke();
+    EXPECT_EQ(Browser::LastUrl(), "http://example.org");
+}
+
 TEST_F(PageViewsTest, ANewsPictureThatHasNotComeYetShowsTheWaitingPictureAndNotABlankTile) {
     ImageStorage::Instance().Init(TempFolder() / "images.db", 2, 1);
     LocalService::SetCondition("bucket/Get", ServiceCondition::Hang);

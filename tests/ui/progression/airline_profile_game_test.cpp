@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "airlines/contracts/contract_info.h"
 #include "airlines/contracts/contract_manager.h"
 #include "airlines/hangar/hangar_selection.h"
@@ -13,6 +16,7 @@
 #include "engine/core/date_time.h"
 #include "engine/core/scheduler.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/graphics/image.h"
 #include "foundation/reactive/models/model_holder.h"
 #include "save/gateway/housekeeping.h"
 #include "save/gateway/save_table.h"
@@ -188,6 +192,30 @@ TEST_F(AirlineProfileInGame, TheAirlinesPictureComesBackBehindTheProfileWhenItSh
     RunFrames(5);
     EXPECT_TRUE(Assets::Load<ScreenElement>("AirlineProfileScreen")->IsVisible().Value());
     EXPECT_EQ(windows->BackgroundImageUrl().Value(), coralwing->BackgroundImage());
+}
+
+// Windows put away while their picture is still on its way do not take it in meanwhile; it comes when they return.
+TEST_F(AirlineProfileInGame, APictureOnItsWayWhenTheWindowsArePutAwayComesOnlyWithTheirReturn) {
+    const Ref<UIWindowContainer> windows = UIManager::Instance()->GetUIWindowContainer();
+    const Ref<Image> picture = windows->GetSceneObject().Find("background/frame/picture")->GetComponent<Image>();
+    FindObjectOfType<UIAirlineProfile>(Inactive::Include)
+        ->Open(GameData::GetAirline("coralwing"), AirlineProfileTab::Aircraft, true);
+    RunFrames(1);
+    ASSERT_FALSE(picture->Enabled()) << "the picture is loading";
+    windows->GetSceneObject().SetActive(false);
+    for (int frame = 0; frame < 200; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        RunFrames();
+    }
+    EXPECT_FALSE(picture->Enabled());
+
+    windows->GetSceneObject().SetActive(true);
+    for (int frame = 0; frame < 5000 && !picture->Enabled(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        RunFrames();
+    }
+    EXPECT_TRUE(picture->Enabled());
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{});
 }
 
 // A tab that the profile does not have is one fault, told once, and no panel opens.

@@ -3,6 +3,7 @@
 #include "airport/buildables/buildable_extensions.h"
 #include "app/startup/scene_utils.h"
 #include "economy/wallet/currency_manager.h"
+#include "foundation/reactive/models/model_holder.h"
 #include "save/gateway/save_table.h"
 #include "save/tables/airport_tables.h"
 #include "simulation/running_game_test.h"
@@ -25,6 +26,18 @@ TEST_F(TrustTrackScreen, AStepIsCollectedOnceWhateverTheTaps) {
     ASSERT_TRUE(adapter);
     const auto first = adapter->Items()[0].Item.As<DurevAdUzudiItemViewModel>();
     ASSERT_TRUE(first && first->ButtonInteractable);
+    // The row's collect button is swept with light for as long as its reward waits.
+    const auto glinting = [&](int index) {
+        const AnyModel item = adapter->Items()[index].Item;
+        for (const Ref<SceneObject>& row : adapter->GetSceneObject().Find("viewport/content")->Children()) {
+            const Ref<ModelHolder> holder = row->GetComponent<ModelHolder>();
+            if (row->ActiveSelf() && holder && holder->Model() == item)
+                return row->Find("collect/face/glint")->ActiveSelf();
+        }
+        ADD_FAILURE() << "no row shows the step " << index;
+        return false;
+    };
+    EXPECT_TRUE(glinting(0));
 
     const std::int64_t dollars = CurrencyManager::GetAmount(CurrencyType::Dollar);
     first->ButtonAction();
@@ -37,6 +50,7 @@ TEST_F(TrustTrackScreen, AStepIsCollectedOnceWhateverTheTaps) {
     const auto rebuilt = adapter->Items()[0].Item.As<DurevAdUzudiItemViewModel>();
     EXPECT_TRUE(rebuilt->ObjectEnabled);
     EXPECT_FALSE(rebuilt->ButtonInteractable);
+    EXPECT_FALSE(glinting(0));
 
     // The rank's popup is still open: the next step collected under it still shows its tick at once.
     const auto second = adapter->Items()[1].Item.As<DurevAdUzudiItemViewModel>();

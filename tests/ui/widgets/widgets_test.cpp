@@ -8,6 +8,7 @@
 #include "foundation/reactive/models/view_model.h"
 #include "progression/tutorial/funnel_ui_references.h"
 #include "ui/widgets/abbreviation_utility.h"
+#include "ui/widgets/auto_highlight_button_animation.h"
 #include "ui/widgets/buttons.h"
 #include "ui/widgets/custom_toggle.h"
 #include "ui/widgets/incremental_button.h"
@@ -41,6 +42,43 @@ TEST_F(WidgetsTest, AHaulIconFollowsItsRowAndGoesWithIt) {
     Get<ModelHolder>("Icon")->SetModel({});
     EXPECT_FALSE(image->Enabled());
     EXPECT_FALSE(image->GetSprite());
+}
+
+struct AirlineHauls : ViewModel, IAirlineHaulType {};
+
+// An airline's hauls show as one icon with its name or as the icons of the pair or the three; a value that names no
+// haul is logged and leaves what was shown.
+TEST_F(WidgetsTest, AnAirlinesHaulsShowAsIconsAndAValueNamingNoHaulIsRefused) {
+    Show(R"(
+- name: Hauls
+  components: { ModelHolder: {}, AirlineHaulTypeView: { _haulTypeImage: $icon, _haulTypeText: $name } }
+  children:
+    - { id: icon, components: { Image: {} } }
+    - { id: name, components: { Text: {} } })");
+    const auto show = [&](HaulTypeFlags hauls) {
+        AirlineHauls model;
+        model.HaulType = hauls;
+        Get<ModelHolder>("Hauls")->SetModel(model);
+    };
+    const auto shown = [&] {
+        std::vector<Ref<Sprite>> icons;
+        for (const Ref<Image>& image : _root->Find("Hauls")->GetComponentsInChildren<Image>())
+            icons.push_back(image->GetSprite());
+        return icons;
+    };
+    const Ref<SceneObject> name = _root->Find("Hauls/name");
+    show(HaulTypeFlags::ShortAndLong);
+    EXPECT_EQ(shown(), (std::vector{HaulTypeExtensions::GetIcon(HaulType::ShortHaul),
+                                    HaulTypeExtensions::GetIcon(HaulType::LongHaul)}));
+    EXPECT_FALSE(name->ActiveSelf());
+    show(HaulTypeFlags::Medium);
+    EXPECT_EQ(shown(), std::vector{HaulTypeExtensions::GetIcon(HaulType::MediumHaul)});
+    EXPECT_TRUE(name->ActiveSelf());
+    for (const int stray : {0, 3, 16}) {
+        EXPECT_NO_THROW(show(static_cast<HaulTypeFlags>(stray)));
+        EXPECT_EQ(TakeErrors(), std::vector{fmt::format("haulType {} is out of range", stray)});
+        EXPECT_EQ(shown(), std::vector{HaulTypeExtensions::GetIcon(HaulType::MediumHaul)}) << stray;
+    }
 }
 
 struct Picture : ViewModel, IAdaptableSpriteDefault {};
@@ -228,6 +266,35 @@ TEST_F(WidgetsTest, ATutorialLocksAndHearsOnlyTheRowsThatItMeans) {
     row->ListSelectionType = ListSelectionType::IdContains;
     Get<Button>("ABC")->OnClick().Invoke();
     EXPECT_EQ(clicks, 1);
+}
+
+// The sweep plays while its object shows and sets out from its start at each showing; stopped, it leaves the light
+// where it was.
+TEST_F(WidgetsTest, AHighlightSweepsFromItsStartEachTimeItShows) {
+    Show(R"(
+- name: Glint
+  active: false
+  components:
+    Image: {}
+    AutoHighlightButtonAnimation: { _from: [0, 0.2, 0, 0], _to: [2, 0.2, 0, 0], _period: 2 })");
+    const Ref<Image> glint = Get<Image>("Glint");
+    const auto position = [&] { return glint->Values().GetVector("_Position"); };
+    glint->GetSceneObject().SetActive(true);
+    RunFrames(2, 0.25);
+    EXPECT_EQ(position(), Vector4(0.5F, 0.2F, 0, 0));
+    RunFrames(7, 0.25);
+    EXPECT_EQ(position(), Vector4(0.25F, 0.2F, 0, 0)) << "round again";
+
+    glint->GetSceneObject().SetActive(false);
+    RunFrames(2, 0.25);
+    EXPECT_EQ(position(), Vector4(0.25F, 0.2F, 0, 0));
+    glint->GetSceneObject().SetActive(true);
+    RunFrames(2, 0.25);
+    EXPECT_EQ(position(), Vector4(0.5F, 0.2F, 0, 0)) << "from the start again";
+
+    glint->GetComponent<AutoHighlightButtonAnimation>()->HighlightAnimation(false);
+    RunFrames(3, 0.25);
+    EXPECT_EQ(position(), Vector4(0.5F, 0.2F, 0, 0));
 }
 
 TEST(ReactiveCollectionHelper, AMatchingItemThatLeavesEndsTheStreamsSoFar) {

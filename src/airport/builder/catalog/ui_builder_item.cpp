@@ -34,6 +34,7 @@
 #include "foundation/constants/service_ids.h"
 #include "foundation/core/player_pref.h"
 #include "foundation/events/messenger_events.h"
+#include "foundation/helpers/text/strings.h"
 #include "foundation/helpers/time/times.h"
 #include "foundation/helpers/ui/user_interface_utils.h"
 #include "progression/tutorial/funnel_manager.h"
@@ -142,12 +143,15 @@ void UIBuilderItem::ShowCosts() {
         fmt::format("{}x{}", ToSpriteTag(kind.IsInterior() ? TextIconSheet::Deliverer : TextIconSheet::Worker),
                     kind.WorkersNeeded()));
     const Ptr<BuildableLeveling>& leveling = kind.GetBuildableLeveling();
-    _constructionLimit->SetText(leveling
-                                    ? fmt::format("{}/{}", GameEngine::BuildableManager().GetBuildableCount(kind.Id()),
-                                                  leveling->GetCurrentBuildLimit())
-                                    : "");
     const bool full = HasReachedConstructionLimit(kind);
-    _constructionLimit->SetColor(Theme::GetColor(full ? "badBright" : "white"));
+    // The count carries its own colour, so the label stays white and the text reads the same wherever it is shown.
+    _constructionLimit->SetText(
+        leveling ? StringExtensions::ToColored(
+                       fmt::format("{}/{}", GameEngine::BuildableManager().GetBuildableCount(kind.Id()),
+                                   leveling->GetCurrentBuildLimit()),
+                       full ? Color(1, 0, 0, 1) : Color::White())
+                 : "");
+    _constructionLimit->SetColor(Color::White());
     // A buildable at its limit is not for sale now: its price no longer stands on the green of an offer.
     if (const Ref<Image> plate = _constructionCost->GetSceneObject().Parent()->GetComponent<Image>())
         plate->SetColor(Theme::GetColor(full ? "track" : "goodSoft"));

@@ -109,7 +109,8 @@ std::string ToSplitCamelCase(std::string_view text) {
 std::string ToTitleCase(std::string_view text) {
     std::string joined;
     for (std::size_t at = 0; at < text.size();) {
-        if (text[at] != '_' || at + 1 == text.size()) {
+        // The first character stays as it is, even an "_".
+        if (at == 0 || text[at] != '_' || at + 1 == text.size()) {
             joined += text[at++];
             continue;
         }

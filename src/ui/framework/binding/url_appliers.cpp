@@ -30,6 +30,10 @@ ImageLoadingIntent UrlApplier::IntentFor(const std::string& url) const {
     return ImageLoader::Load(url);
 }
 
+std::optional<std::string> UrlApplier::Select(const AnyModel& model) {
+    return model ? SelectorApplier::Select(model) : std::nullopt;
+}
+
 void UrlApplier::ApplyDataOnView(const std::optional<std::string>& url) {
     if (!url || url->empty()) {
         View()->SetEnabled(false);

@@ -35,6 +35,8 @@ protected:
     Ref<TextureContainer> _container;
 
 private:
+    /// No model has no address, whatever the selector would make of it.
+    std::optional<std::string> Select(const AnyModel& model) override;
     void ApplyDataOnView(const std::optional<std::string>& url) override;
 
     std::string _url;

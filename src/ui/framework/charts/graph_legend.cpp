@@ -16,6 +16,7 @@ REFLECT(GraphLegend, _background, _container);
 
 void GraphTitle::SetStyle(const TitleStyle& style) {
     GetSceneObject().SetActive(style.IsVisible);
+    if (!style.IsVisible) return;
     _label->SetColor(style.Color);
     _label->SetFontSize(static_cast<float>(style.FontSize));
 }

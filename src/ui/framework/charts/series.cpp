@@ -83,7 +83,8 @@ void Series::DrawBars() {
 
     const auto below = IsStackedBar() ? _drawArea->StackedPointsBelow(_index) : std::vector<Vector2>();
     AddMesh<SeriesBarMeshDrawer>("BarMeshDrawer")
-        ->SetBars(bars.GetThickness(*_drawArea, static_cast<int>(_values.size())), _drawArea->GetLocalPositions(below));
+        ->SetBars(bars.GetThickness(*_drawArea, static_cast<int>(_values.size())), _drawArea->GetLocalPositions(below),
+                  _drawArea->GetLocalPosition(Vector2(0)).y);
 }
 
 void Series::Show(bool show) {

@@ -23,20 +23,26 @@ void SeriesLineMeshDrawer::OnPopulateMesh(UiMesh& mesh) {
     for (std::size_t i = 1; i < _points.size(); ++i) mesh.AddLine(_points[i - 1], _points[i], thickness, _style->Color);
 }
 
-void SeriesBarMeshDrawer::SetBars(float thickness, std::vector<Vector2> basePoints) {
+void SeriesBarMeshDrawer::SetBars(float thickness, std::vector<Vector2> basePoints, float zeroLine) {
     _thickness = thickness;
     _basePoints = std::move(basePoints);
+    _zeroLine = zeroLine;
     SetVerticesDirty();
 }
 
 void SeriesBarMeshDrawer::OnPopulateMesh(UiMesh& mesh) {
     for (const Vector2& point : _points) {
+        // The lowest bar rises from the bottom edge; one on a stack adds only its own value to the stack's top.
+        bool stacked = false;
         float base = 0;
         for (const Vector2& below : _basePoints) {
-            if (below.x == point.x) base += below.y;
+            if (below.x != point.x) continue;
+            stacked = true;
+            base += below.y - _zeroLine;
         }
-        GraphUtils::AddBox(mesh, {point.x - _thickness / 2, base}, {point.x + _thickness / 2, base + point.y},
-                           _style->Color);
+        if (stacked) base += _zeroLine;
+        const float top = base + (stacked ? point.y - _zeroLine : point.y);
+        GraphUtils::AddBox(mesh, {point.x - _thickness / 2, base}, {point.x + _thickness / 2, top}, _style->Color);
     }
 }
 

@@ -30,14 +30,16 @@ class SeriesBarMeshDrawer final : public SeriesMeshDrawer {
     REFLECTED(SeriesBarMeshDrawer, SeriesMeshDrawer);
 
 public:
-    /// Each bar stands on the sum of the base points that have its x.
-    void SetBars(float thickness, std::vector<Vector2> basePoints);
+    /// Each bar stands on the base points that have its x. `zeroLine` is where the value 0 lies: a point counts its
+    /// height from there, so that a stack is as high as its sum also when the chart does not start at 0.
+    void SetBars(float thickness, std::vector<Vector2> basePoints, float zeroLine);
 
 private:
     void OnPopulateMesh(UiMesh& mesh) override;
 
     float _thickness = 0;
     std::vector<Vector2> _basePoints;
+    float _zeroLine = 0;
 };
 
 class SeriesAreaMeshDrawer final : public SeriesMeshDrawer {

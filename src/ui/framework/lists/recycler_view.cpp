@@ -177,8 +177,9 @@ void RecyclerView::UpdateViews() {
     const std::vector<Action> calls = std::exchange(_postUpdateViewCalls, {});
     Fill();
     const float filledAt = _layout->ScrollOffset();
+    // A call that fails is logged and costs neither the calls after it nor the check of the ends.
     for (const Action& call : calls)
-        if (call) call();
+        if (call) RunGuarded(call, Path());
     if (!IsAlive()) return;
     // A call that jumps must not leave the viewport empty for a frame.
     if (_layout->ScrollOffset() != filledAt) Fill();

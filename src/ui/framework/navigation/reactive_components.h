@@ -80,6 +80,27 @@ protected:
     Ref<Text> GetText() const { return this->template GetComponent<Text>(); }
 };
 
+/// Writes a shared variable asset into the Text of its object at each of the variable's writes, not at its own
+/// creation: any number of displays, and whatever writes the variable, share one value.
+template <class TVariable, class T>
+class TextDisplayWithVariable : public Behaviour {
+    REFLECTED(TextDisplayWithVariable, Behaviour) REFLECT_HERE(_variable);
+
+protected:
+    void OnCreate() override {
+        _variable->RegisterListener([this](const T& value) { OnVariableChanged(value); }).AddTo(this);
+        _text = GetComponent<Text>();
+    }
+    virtual void OnVariableChanged(const T& value) = 0;
+
+    const Ref<TVariable>& Variable() const { return _variable; }
+    const Ref<Text>& GetText() const { return _text; }
+
+private:
+    Ref<TVariable> _variable;
+    Ref<Text> _text;
+};
+
 /// Switches the Canvas of its object.
 class CanvasEnabler : public ComponentWithReactiveProperty<bool> {
 protected:

@@ -309,7 +309,15 @@ void ActionButton::Act(const IAction& tapped) {
                                      LumeoLogLevel::Error, this);
         }
     }
-    if (!IsBlank(action.Url)) return Browser::OpenUrl(action.Url);
+    if (!IsBlank(action.Url)) {
+        // A page comes from the server: its button may take the player to a web page, never to a file or another app.
+        if (!action.Url.starts_with("https://") && !action.Url.starts_with("http://")) {
+            return WriteLogs::Instantiation(
+                fmt::format("Not opening \"{}\": a page opens web addresses only.", action.Url), LumeoLogLevel::Warning,
+                this);
+        }
+        return Browser::OpenUrl(action.Url);
+    }
     if (IsBlank(action.Deeplink)) return;
     if (resolver) return resolver->Redirect(action.Deeplink);
     WriteLogs::Instantiation(

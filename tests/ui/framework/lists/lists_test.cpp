@@ -1,10 +1,17 @@
+#include "engine/core/strings.h"
+#include "engine/ui/controls/scrollbar.h"
+#include "engine/ui/graphics/text.h"
 #include "engine/ui/ui_test.h"
 #include "foundation/reactive/models/model_holder.h"
 #include "ui/framework/lists/adapted_view.h"
 #include "ui/framework/lists/adapters/view_type_adapters.h"
 #include "ui/framework/lists/holders/view_holders.h"
 #include "ui/framework/lists/list_item.h"
+#include "ui/framework/lists/mocks/base_adapter.h"
+#include "ui/framework/lists/mocks/mock_components.h"
+#include "ui/framework/lists/pools/shared_pools.h"
 #include "ui/framework/lists/recycler_view.h"
+#include "ui/framework/lists/scrolling/recycler_view_scroll_rect.h"
 #include "ui/framework/lists/scrolling/scroll_reaching_extremity.h"
 #include "ui/framework/navigation/skeleton.h"
 
@@ -139,6 +146,20 @@ TEST_F(ListsTest, AShortListCentredSitsInTheMiddleOfItsBox) {
     EXPECT_EQ(x(3), x(0));
 }
 
+TEST_F(ListsTest, ASidewaysListTurnsItsBarAlongItself) {
+    Show(R"(  - use: ui/kit/list_horizontal
+    name: List
+    size: [400, 200]
+    components:
+      RecyclerViewScrollRect: { _horizontalScrollbar: $bar }
+      SampleNumberAdapter: { _itemViewHolder: $row }
+    children:
+      - { use: ui/kit/scrollbar, id: bar }
+      - { id: row, active: false, size: 100, components: { ModelHolder: {}, ReactiveViewHolder: {} } }
+)");
+    EXPECT_EQ(Get<RecyclerViewScrollRect>("List")->HorizontalScrollbar()->Direction(), TrackDirection::LeftToRight);
+}
+
 TEST_F(ListsTest, ALongListKeepsFewRowsAndNeverLeavesAGap) {
     Open(10'000);
     EXPECT_EQ(_list->GetLayout().ExpandingSize().Value(), 1'159'984);
@@ -182,6 +203,14 @@ TEST_F(ListsTest, AReplacementBindsOnlyWhatChangedAndHoldsTheViewStill) {
     _items.clear();
     Apply();
     EXPECT_EQ(Visible(), std::pair(-1, -1));
+}
+
+TEST_F(ListsTest, AnAdapterGivesNoSkeletonItemsWhateverTheCountAndKeepsItsOwn) {
+    Open(3);
+    for (const int count : {0, 10}) {
+        EXPECT_TRUE(_adapter->CreateSkeleton(count).empty()) << count;
+        EXPECT_EQ(_adapter->Count(), 3) << count;
+    }
 }
 
 TEST_F(ListsTest, ARowThatSizesItselfPushesTheOthersInTheSameFrame) {
@@ -303,6 +332,48 @@ TEST_F(ListsTest, ListenersHearOfUpdatesVisibilityAndTheEnd) {
     EXPECT_EQ(std::tuple(fullyVisible, ends, later), std::tuple(0, 1, 1));
 }
 
+TEST_F(ListsTest, APostUpdateCallThatFailsIsLoggedAndTheCallsAfterItStillRun) {
+    Open(20);
+    int ran = 0, ends = 0;
+    _list->AddPostUpdateViewsCall([] { throw std::runtime_error("the item is gone"); });
+    _list->AddPostUpdateViewsCall([&] {
+        ++ran;
+        _list->GetLayout().SetScrollOffset(1450);
+    });
+    _list->Pagination().ScrollReachingEnd.SetCallback([&] { ++ends; });
+    _list->SetViewsDirty();
+    RunFrames();
+    EXPECT_EQ(std::tuple(ran, ends), std::tuple(1, 1));
+    EXPECT_EQ(TakeErrors().size(), 1);
+}
+
+TEST_F(ListsTest, AnEndEventFiresThroughTheChecksOnlyWhileArmedAndNotBusy) {
+    Open(20);
+    _list->GetLayout().SetScrollOffset(1450);
+    int ends = 0;
+    ScrollReachingExtremityEvent& end = _list->Pagination().ScrollReachingEnd;
+    end.SetCallback([&] { ++ends; });
+    ASSERT_EQ(ends, 1) << "close to the end already";
+
+    const struct {
+        void (ScrollReachingExtremityEvent::*arming)();
+        bool busy;
+        int ends;
+    } cases[] = {
+        {&ScrollReachingExtremityEvent::UnplugOnDrag, false, 1},
+        {&ScrollReachingExtremityEvent::CheckForPlug, false, 2},
+        {&ScrollReachingExtremityEvent::PlugOnDrag, true, 2},
+        {&ScrollReachingExtremityEvent::PlugOnDrag, false, 3},
+    };
+    for (const auto& [arming, busy, expected] : cases) {
+        (end.*arming)();
+        end.SetBusy(busy);
+        _list->SetViewsDirty();
+        RunFrames();
+        EXPECT_EQ(ends, expected);
+    }
+}
+
 TEST_F(ListsTest, AnAdaptedViewFollowsItsItemsAtOnceAndKeepsThreeSpareRows) {
     Show(R"(  - name: List
     components: { AdaptedView: { _layoutTransform: $self }, SampleNumberAdapter: { _itemViewHolder: $row } }
@@ -345,6 +416,54 @@ TEST_F(ListsTest, AnAdaptedViewShowsWhatItsAdapterHoldsFromItsStartAndKeepsThose
     EXPECT_EQ(adapter->GetComponentsInChildren<ModelHolder>(), rows);
     adapter->ReplaceImmediate({4, 7});
     EXPECT_EQ(shown(), (std::vector{4, 7}));
+}
+
+TEST_F(ListsTest, APoolManagerIsMadeAsItsHolderStartsAndTheLaterOfTwoSharedPoolsWins) {
+    Show(R"(  - id: pools
+    name: Pools
+    components:
+      SampleNumberAdapter: { _itemViewHolder: $row }
+      AdaptedViewPoolManagerHolder: { _adapter: $self, _sharedPools: [$first, $second] }
+  - { id: row, active: false, components: { ModelHolder: {}, ReactiveViewHolder: {} } }
+  - { id: first, name: First, components: { SharedViewHolderPool: { _adapter: $pools, _viewType: 4 } } }
+  - { id: second, name: Second, components: { SharedViewHolderPool: { _adapter: $pools, _viewType: 4 } } }
+)");
+    RunFrames();
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(Contains(errors.front(), "Two or more ViewTypes (4) are the same when creating the pools."))
+        << errors.front();
+
+    const Ptr<AdaptedViewPoolManager> manager = Get<AdaptedViewPoolManagerHolder>("Pools")->PoolManager();
+    const Ref<ViewHolder> row = manager->Rent(4);
+    manager->Return(row);
+    EXPECT_EQ(row->GetTransform().Parent(), &Get<SharedViewHolderPool>("Second")->GetTransform());
+    EXPECT_FALSE(row->GetSceneObject().ActiveSelf());
+    EXPECT_THROW(manager->Rent(7), std::out_of_range) << "a view type without a pool";
+}
+
+TEST_F(ListsTest, AnItemsIndexShowsOnlyInARowOfAList) {
+    Show(
+        R"(  - { name: Row, components: { ModelHolder: {} }, children: [{ name: InRow, components: { Text: {}, MockTextPosition: {} } }] }
+  - { name: Alone, components: { Text: {}, MockTextPosition: {} } }
+)");
+    Get<ModelHolder>("Row")->SetModel(Make<MockModel>(7));
+    RunFrames();
+    EXPECT_EQ(Get<Text>("Row/InRow")->GetText(), "7");
+    EXPECT_EQ(Get<Text>("Alone")->GetText(), "");
+}
+
+TEST_F(ListsTest, AMockTextWithASelectorItDoesNotKnowShowsNothing) {
+    Show(R"(  - name: Row
+    components: { ModelHolder: {} }
+    children:
+      - { name: Known, components: { Text: {}, MockText: { _values: [a, b], _prefix: "<", _suffix: ">" } } }
+      - { name: Unknown, components: { Text: {}, MockText: { _selector: 5, _values: [a, b], _prefix: "<", _suffix: ">" } } }
+)");
+    Get<ModelHolder>("Row")->SetModel(Make<MockModel>(3));
+    RunFrames();
+    EXPECT_EQ(Get<Text>("Row/Known")->GetText(), "<b>");
+    EXPECT_EQ(Get<Text>("Row/Unknown")->GetText(), "");
 }
 
 struct LoadingItem final : ViewModel, ILoadable {

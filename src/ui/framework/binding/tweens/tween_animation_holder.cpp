@@ -1,10 +1,11 @@
 #include "ui/framework/binding/tweens/tween_animation_holder.h"
 
 #include "engine/ui/controls/button.h"
+#include "ui/framework/binding/logs.h"
 
 namespace paxhaven {
 
-REFLECT(TweenAnimationHolder, OPTIONAL(_target), OPTIONAL(_animation), _resetStateOnPlay, _disableBehaviour,
+REFLECT(TweenAnimationHolder, OPTIONAL(_target), OPTIONAL(_animation), _resetStateOnPlay, _disableBehaviour, _logs,
         _onAnimationStarted, _onAnimationCompleted, METHOD(Play), METHOD(Stop), METHOD(ResetState));
 REFLECT(ButtonTweenAnimationHolder);
 REFLECT(PlayOnEnableTweenAnimationHolder);
@@ -38,6 +39,10 @@ void TweenAnimationHolder::ApplyBehaviour(DisableBehaviour behaviour) {
     if (behaviour == DisableBehaviour::None) return;
     Stop(behaviour == DisableBehaviour::Complete);
     if (behaviour == DisableBehaviour::KillAndReset) ResetState();
+}
+
+void TweenAnimationHolder::Log(std::string_view message) const {
+    if (_logs) sweevo::Logs::Animations.Context(&GetSceneObject()).Write(message);
 }
 
 void ButtonTweenAnimationHolder::OnCreate() {

@@ -16,12 +16,18 @@ class TweenAnimationHolder : public Behaviour {
 public:
     const Ref<ATweenAnimationScriptable>& Animation() const { return _animation; }
     Ref<SceneObject> Target() const { return _target.IsSet() ? _target : &GetSceneObject(); }
+    /// Whether content listens to the start of the animation.
+    bool HasStartingEvent() const { return _onAnimationStarted.HasListeners(); }
+    /// Whether content listens to the end of the animation.
+    bool HasCompletionEvent() const { return _onAnimationCompleted.HasListeners(); }
 
     /// From the start, also while it is playing.
     void Play();
     void Stop(bool complete) { std::exchange(_activeTween, {}).Kill(complete); }
     /// Puts the target back as it was before the last play.
     void ResetState();
+    /// Says what the holder does, about its object, when the holder is set to tell.
+    void Log(std::string_view message) const;
 
 protected:
     void OnDisable() override;
@@ -32,6 +38,7 @@ private:
     Ref<ATweenAnimationScriptable> _animation;
     bool _resetStateOnPlay = true;
     DisableBehaviour _disableBehaviour = DisableBehaviour::KillAndReset;
+    bool _logs = false;
     Event<> _onAnimationStarted, _onAnimationCompleted;
     Tween _activeTween;
     Action _resetAction;

@@ -68,6 +68,12 @@ public:
         paxhaven::ReplaceImmediate(_items, std::move(list.items), true, Comparer());
     }
 
+    /// The items that stand in for `count` rows while the real ones load. An adapter shows none unless it says how.
+    virtual std::vector<T> CreateSkeleton(int count) const {
+        (void)count;
+        return {};
+    }
+
     AnyModel GetItemAt(int position) const override { return ModelOf(_items[position]); }
     void OnBindViewHolder(ViewHolder& holder, int position) override { holder.Bind(GetItemAt(position)); }
 

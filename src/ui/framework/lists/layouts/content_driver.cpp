@@ -1,6 +1,7 @@
 #include "ui/framework/lists/layouts/content_driver.h"
 
 #include "engine/core/log.h"
+#include "engine/ui/controls/scrollbar.h"
 #include "ui/framework/lists/layouts/layout.h"
 #include "ui/framework/lists/scrolling/recycler_view_scroll_rect.h"
 
@@ -25,6 +26,10 @@ void ContentDriver::UpdateContent(const Layout& layout) {
     content.SetPivot(pivot);
     content.SetSizeDelta(sizeDelta);
     content.SetAnchoredPosition(Vector2(0));
+
+    // The bar shows the normalised position, which grows to the right and upwards whichever way the list runs.
+    const Ref<Scrollbar>& bar = axis == 0 ? scrollRect->HorizontalScrollbar() : scrollRect->VerticalScrollbar();
+    if (bar) bar->SetDirection(axis == 0 ? TrackDirection::LeftToRight : TrackDirection::BottomToTop);
 }
 
 }  // namespace paxhaven

@@ -66,7 +66,10 @@ std::string MockText::ValueFor(int seed) const {
 }
 
 void MockTextPosition::OnEnable() {
-    SeedsOf(*this)
+    // A seed of its own would pass for an item's index, so it shows nothing outside a list's row.
+    if (!GetComponentInParent<ModelHolder>()) return;
+    GetModelObservableNotNull<MockModel>(*this)
+        .Select(&MockModel::Seed)
         .Subscribe([this](int seed) { GetComponent<Text>()->SetText(std::to_string(seed)); })
         .AddToOnDisable(this);
 }

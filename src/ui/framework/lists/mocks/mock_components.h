@@ -40,7 +40,7 @@ class MockText final : public Behaviour {
     bool _formatNumber = false;
 };
 
-/// Shows the seed itself in the Text of its object.
+/// Shows the seed of the MockModel above it, the item's index, in the Text of its object.
 class MockTextPosition final : public Behaviour {
     REFLECTED(MockTextPosition, Behaviour);
 

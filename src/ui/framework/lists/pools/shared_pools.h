@@ -65,9 +65,11 @@ class AdaptedViewPoolManagerHolder final : public Behaviour {
     REFLECTED(AdaptedViewPoolManagerHolder, Behaviour);
 
 public:
+    /// Made at the latest when the holder starts, and disposed with its object.
     const Ptr<AdaptedViewPoolManager>& PoolManager();
 
 private:
+    void OnStart() override { PoolManager(); }
     void OnDestroy() override;
 
     Ref<Adapter> _adapter;

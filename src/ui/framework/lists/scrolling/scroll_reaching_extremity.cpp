@@ -6,6 +6,7 @@ namespace paxhaven {
 
 void ScrollReachingExtremityEvent::SetCallback(Action callback) {
     _callback = std::move(callback);
+    CheckForPlug();
     if (_callback && IsTriggerReached()) Fire();
 }
 
@@ -17,12 +18,12 @@ float ScrollReachingExtremityEvent::GetViewportUnitPosition() const {
 }
 
 void ScrollReachingExtremityEvent::CheckForTriggerReached() {
-    if (IsActivated() && !_controller._busy && IsTriggerReached()) Fire();
+    if (_isPlugOnDrag && IsActivated() && !_busy && IsTriggerReached()) Fire();
 }
 
 void ScrollReachingExtremityEvent::Fire() {
     _callback();
-    _controller._busy = true;
+    _controller.OnScrollReachingExtremityTriggers();
 }
 
 void ScrollReachingExtremity::SetThresholdInViewportUnit(float threshold) {
@@ -47,8 +48,14 @@ void ScrollReachingExtremity::CheckForTriggerReached() {
 
 void ScrollReachingExtremity::OnIsDragging(bool dragging) {
     if (dragging) return;
-    _busy = false;
+    ScrollReachingBeginning.SetBusy(false);
+    ScrollReachingEnd.SetBusy(false);
     CheckForTriggerReached();
+}
+
+void ScrollReachingExtremity::OnScrollReachingExtremityTriggers() {
+    ScrollReachingBeginning.SetBusy(true);
+    ScrollReachingEnd.SetBusy(true);
 }
 
 }  // namespace paxhaven

@@ -11,11 +11,22 @@ class ScrollReachingExtremity;
 /// Calls back when a list has scrolled close to one of its ends.
 class ScrollReachingExtremityEvent {
 public:
-    /// Fires at once if the list is close already, muted or not.
+    /// Arms the event, or disarms it for an empty callback. Fires at once if the list is close already, muted, busy
+    /// or not.
     void SetCallback(Action callback);
-    void ClearCallback() { _callback = nullptr; }
+    void ClearCallback() {
+        _callback = nullptr;
+        _isPlugOnDrag = false;
+    }
+    /// A disarmed event keeps its callback but never fires through the checks.
+    void PlugOnDrag() { _isPlugOnDrag = true; }
+    void UnplugOnDrag() { _isPlugOnDrag = false; }
+    /// Arms it if it has a callback, else disarms it.
+    void CheckForPlug() { _isPlugOnDrag = static_cast<bool>(_callback); }
     void Mute() { _mute = true; }
     void Unmute() { _mute = false; }
+    /// Both events are busy once either has fired, until the gesture ends.
+    void SetBusy(bool busy) { _busy = busy; }
     bool IsActivated() const { return !_mute && _callback; }
 
     void SetThresholdInViewportUnit(float threshold) { _thresholdInViewportUnit = threshold; }
@@ -34,6 +45,8 @@ private:
     ScrollReachingExtremity& _controller;
     bool _isEnd;
     Action _callback;
+    bool _busy = false;
+    bool _isPlugOnDrag = false;
     bool _mute = false;
     float _thresholdInViewportUnit = 1.5F;
 };
@@ -50,6 +63,8 @@ public:
     void Unmute();
     void CheckForTriggerReached();
     void OnIsDragging(bool dragging);
+    /// Makes both events busy.
+    void OnScrollReachingExtremityTriggers();
 
     ScrollReachingExtremityEvent ScrollReachingBeginning{*this, false};
     ScrollReachingExtremityEvent ScrollReachingEnd{*this, true};
@@ -58,7 +73,6 @@ private:
     friend class ScrollReachingExtremityEvent;
 
     Ref<Layout> _layout;
-    bool _busy = false;
 };
 
 }  // namespace paxhaven

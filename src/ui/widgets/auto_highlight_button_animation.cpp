@@ -1,0 +1,30 @@
+#include "ui/widgets/auto_highlight_button_animation.h"
+
+#include <cmath>
+
+#include "engine/core/time.h"
+#include "engine/reflect/reflect.h"
+#include "engine/ui/graphics/image.h"
+
+namespace paxhaven {
+
+REFLECT(AutoHighlightButtonAnimation, _animatedPosition, _from, _to, _period, METHOD(HighlightAnimation));
+
+void AutoHighlightButtonAnimation::HighlightAnimation(bool playAnimation) {
+    if (playAnimation && !_playAnimation) {
+        _elapsed = 0;
+        _animatedPosition = _from;
+    }
+    _playAnimation = playAnimation;
+}
+
+void AutoHighlightButtonAnimation::LateUpdate() {
+    if (!_playAnimation) return;
+    if (_period > 0) {
+        _elapsed = std::fmod(_elapsed + Time::UnscaledDeltaTime(), _period);
+        _animatedPosition = Lerp(_from, _to, _elapsed / _period);
+    }
+    GetComponent<Image>()->Values().SetVector("_Position", _animatedPosition);
+}
+
+}  // namespace paxhaven
