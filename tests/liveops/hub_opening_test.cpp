@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "airlines/partnerships/player_airline_manager.h"
+#include "app/startup/airport.h"
 #include "app/startup/game_master.h"
 #include "app/startup/scene_transition.h"
+#include "app/startup/scene_utils.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
@@ -133,6 +135,35 @@ TEST_F(HubOpening, TheCurtainMovesAfterTheClickAndKeepsItsWordsWhileItHidesThem)
 }
 
 // The hub's trust track shows once it has its figure, never as an empty pill with a bare gauge before it.
+// From the frame the curtain has closed over the airport until the globe is there, and from the frame it has closed
+// over the globe until the loading screen is, each frame stays covered: by the curtain, by the screen between two
+// airports or by the loading screen, and never shows a bare airport or nothing at all.
+TEST_F(HubOpening, EveryFrameBetweenTheAirportAndTheGlobeIsCovered) {
+    const auto covered = [] {
+        const Ref<SceneTransition> curtain = SceneTransition::Instance();
+        const bool closed =
+            curtain && curtain->IsDrawn() && std::abs(curtain->Progress() - SceneTransition::kCovered) < 1e-4F;
+        return closed || VelkorSceneUtils::IsSceneLoaded("LoadingBuffer") ||
+               VelkorSceneUtils::IsSceneLoaded(SceneNames::Loading);
+    };
+    const auto journey = [&](const std::function<bool()>& arrived) {
+        int frame = 0;
+        for (; frame < 600 && !covered(); ++frame) RunFrames(1, 0.1);
+        for (; frame < 600 && !arrived(); ++frame) {
+            RunFrames(1, 0.1);
+            ASSERT_TRUE(covered()) << "frame " << frame << " of the journey showed what lies behind the curtain";
+        }
+        EXPECT_TRUE(arrived());
+    };
+    GameMaster::Instance()->NavigateToPlanetHub(true, {});
+    journey([] { return GameMaster::Instance()->PlanetHubLoaded().Value(); });
+    ASSERT_FALSE(VelkorSceneUtils::IsSceneLoaded(SceneNames::Gameplay));
+
+    RunFrames(20, 0.1);
+    PlanetHubSceneController::Instance()->NavigateToLastAirport();
+    journey([] { return !VelkorSceneUtils::IsSceneLoaded(SceneNames::PlanetHub) && Airport::Loaded(); });
+}
+
 TEST_F(HubOpening, TheTrustTrackShowsOnlyWithItsFigure) {
     GameMaster::Instance()->NavigateToPlanetHub(true, {});
     const std::string figure = std::to_string(PlayerAirlineManager::CurrentGlobalRelationship().Value());
