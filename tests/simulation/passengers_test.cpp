@@ -598,6 +598,21 @@ TEST_F(Passengers, WithEveryReclaimCellTakenAnArrivalWaitsOnTheFirstWithoutADraw
     EXPECT_LT(glm::distance(passenger->Position(), cells.front()->WorldPosition), 0.01F);
 }
 
+TEST_F(Passengers, OnlyOneWhoStartsAwayFromTheOriginSetsOutFromAPrecisePoint) {
+    const struct {
+        Vector3 start;
+        bool precise;
+    } cases[] = {{{0, 0, 0}, false}, {{5e-6F, 0, 0}, false}, {{0, 0, -2e-5F}, true}, {{-30, 0, 71}, true}};
+    for (int i = 0; const auto& [start, precise] : cases) {
+        const auto passenger = PassengerGenerator::CreateEnginePassenger({.Flight = _flight,
+                                                                          .SpawnTime = GameDate::Now(),
+                                                                          .OnDeparture = true,
+                                                                          .PassengerIndex = i++,
+                                                                          .Position = start});
+        EXPECT_EQ(passenger->LastExactDestination().has_value(), precise) << start.x << "," << start.z;
+    }
+}
+
 TEST_F(Passengers, ArrivalsWaitForTheirBagsAndThoseWhoseBagNeverComesLeaveWithout) {
     std::vector<Ptr<EnginePassenger>> crowd;
     for (int index = 0; index < 5; ++index) {

@@ -145,6 +145,7 @@ public:
     float RemainingDistance() const;
     /// The way from one precise point to the next is shared by all who walk it.
     void ChangeDestination(Vector3 destination, bool isPrecisePoint);
+    std::optional<Vector3> LastExactDestination() const { return _lastExactDestination; }
     void SetLastExactDestination(std::optional<Vector3> point) { _lastExactDestination = point; }
     /// Its view calls it when the way to its destination stops short of it.
     void OnDestinationUnreachable();
