@@ -598,6 +598,23 @@ TEST_F(Passengers, WithEveryReclaimCellTakenAnArrivalWaitsOnTheFirstWithoutADraw
     EXPECT_LT(glm::distance(passenger->Position(), cells.front()->WorldPosition), 0.01F);
 }
 
+TEST_F(Passengers, AnArrivalWaitsOnTheCentreOfTheOneFreeReclaimCellThoughSomethingStandsThere) {
+    EngineTerminalGrid& grid = *GridManager::GetEngineTerminalGrid();
+    const EngineTerminalGrid::CellList cells = grid.LuggageReclaimCells();
+    ASSERT_GT(cells.size(), 2U);
+    const EngineGridCell& free = *cells[1];
+    for (const EngineGridCell* cell : cells) {
+        if (cell != &free) grid.SetOccupied(grid.GetXZ(cell->WorldPosition), true);
+    }
+    const Ref<NavMeshObstacle> crate = SceneObject::Create("Crate")->AddComponent<NavMeshObstacle>();
+    crate->GetTransform().SetPosition(free.WorldPosition + Vector3(0, 1, 0));
+    crate->SetSize({3, 2, 3});
+    RunFrames(2, 0.25);
+    const auto passenger = PassengerGenerator::CreateEnginePassenger({.Flight = _flight, .PassengerIndex = 0});
+    passenger->SimulateWaitingForCarousel();
+    EXPECT_LT(glm::distance(passenger->Position(), free.WorldPosition), 0.01F);
+}
+
 TEST_F(Passengers, OnlyOneWhoStartsAwayFromTheOriginSetsOutFromAPrecisePoint) {
     const struct {
         Vector3 start;
