@@ -373,6 +373,34 @@ TEST_F(Passengers, ABoardedPassengerGoesInOnceWithinReachOfTheDoorInAllThreeAxes
     EXPECT_FALSE(stranded->FlightMissed);
 }
 
+TEST_F(Passengers, WhenBoardingOneWithoutAnAircraftIsReportedAtItsDeskAndOneWhoseAircraftIsLateWaitsOnTheApron) {
+    const auto theAircraftIsMissing = [&] {
+        return std::ranges::count_if(TakeErrors(), [](const std::string& error) {
+            return error.find("Theoretical Boarding Time") != std::string::npos;
+        });
+    };
+    const std::vector<Ptr<EnginePassenger>> crowd = LetIn(2);
+    for (const auto& passenger : crowd) passenger->BoardingTheoreticalStartTime = GameDate::Now();
+    const auto aircraft = Make<CommercialEngineAircraft>(_flight);
+    ASSERT_LT(aircraft->Status().Value(), AircraftStatus::Disembarking);
+    crowd[1]->CallForBoarding(aircraft, GameDate::Now());
+    EXPECT_EQ(theAircraftIsMissing(), 0);
+
+    ASSERT_TRUE(PlayUntil([&] { return crowd[0]->BoardingDesk.IsInProgress(); }));
+    EXPECT_EQ(theAircraftIsMissing(), 1);
+
+    ASSERT_TRUE(PlayUntil([&] { return crowd[1]->BoardingDesk.IsDone(); }));
+    const Vector3 apron = Data().EngineRamps[0]->OutsideWarpPoint()->Position();
+    RunFrames(20, 0.25);
+    EXPECT_FALSE(crowd[1]->NeedsDestroy);
+    EXPECT_TRUE(crowd[1]->CountAsBoarded);
+    EXPECT_LT(glm::distance(crowd[1]->Position(), apron), 0.01F);
+
+    // The one without an aircraft is told again on leaving its desk, and goes.
+    ASSERT_TRUE(PlayUntil([&] { return crowd[0]->NeedsDestroy; }));
+    EXPECT_EQ(theAircraftIsMissing(), 1);
+}
+
 TEST_F(Passengers, AnArrivalEntersTheTerminalWithinHalfAUnitOfTheRampsWarpPointOnEachAxis) {
     const auto aircraft = Make<CommercialEngineAircraft>(_flight);
     const Vector3 warp = Data().EngineRamps[0]->OutsideWarpPoint()->Position();

@@ -235,6 +235,8 @@ private:
     void DirectlyGoToBoardingDesk(std::int64_t now, bool fromSecurityGate);
     void NotShoppingAnymore();
     void OnBoardingCompleted();
+    static bool IsAtStand(const CommercialEngineAircraft& aircraft);
+    void WalkToDoor(const CommercialEngineAircraft& aircraft);
     void CheckIfIsAtAircraft();
     void CountPassengerAsBoarded(bool announce = true);
     Ptr<CommercialEngineAircraft> FindAircraft() const;
