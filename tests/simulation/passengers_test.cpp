@@ -25,6 +25,7 @@
 #include "app/config/airlines/airline_pax_satisfaction.h"
 #include "app/startup/game_initialization_status.h"
 #include "app/startup/game_master.h"
+#include "engine/core/errors.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/io/content_folders.h"
@@ -339,6 +340,26 @@ TEST_F(Passengers, ALoneShopIsTakenWithoutADrawThatWouldMoveEveryLaterOne) {
 
     EXPECT_EQ(nextDraw([&] { EXPECT_EQ(passenger->ChooseBuildableToUse({shops[1]}), shops[1]); }), untouched);
     EXPECT_NE(nextDraw([&] { passenger->ChooseBuildableToUse(shops); }), untouched);
+}
+
+TEST_F(Passengers, AtAShopOneWithNoStepOfItsVisitIsAFaultAndOneWhoseVisitIsOverDoesNothing) {
+    Spawn("coffee_kiosk", {-20, 0, 10});
+    const Ptr<EnginePassenger> passenger = LetIn(1)[0];
+    ASSERT_TRUE(PlayUntil([&] { return passenger->CurrentService.Is(EquipmentProcessStatus::GoingToEntryPoint); }));
+    const Vector3 there = passenger->DestinationQuery.Destination();
+
+    passenger->CurrentService.Status = EquipmentProcessStatus::None;
+    try {
+        passenger->InGameSimulation(there);
+        ADD_FAILURE() << "no fault";
+    } catch (const InvalidOperationError& error) {
+        EXPECT_STREQ(error.what(), "Passenger should not be in EquipmentProcessStatus if its Equipment Status is None");
+    }
+
+    passenger->CurrentService.Status = EquipmentProcessStatus::Done;
+    passenger->InGameSimulation(there);
+    EXPECT_TRUE(passenger->SpendingsByServiceTag().empty());
+    EXPECT_TRUE(passenger->CurrentService.Is(EquipmentProcessStatus::Done));
 }
 
 TEST_F(Passengers, ABoardedPassengerGoesInOnceWithinReachOfTheDoorInAllThreeAxes) {

@@ -108,6 +108,8 @@ public:
 
     // How far it has come.
     QueueVisit CheckIn, SecurityGate, BoardingDesk, PoliceControl, Carousel;
+    /// The shop or passenger service of the gate area that it is using.
+    QueueVisit CurrentService;
     bool PassedCheckInDesk() const { return CheckIn.IsDone(); }
     bool PassedSecurityGate() const { return SecurityGate.IsDone(); }
     bool PassedPoliceControl() const { return PoliceControl.IsDone(); }
@@ -314,7 +316,6 @@ private:
     bool _shopping = false;
     PAXSatisfactionRoll* _currentRoll = nullptr;
     std::int64_t _giveUpSearchTime = 0, _nextSearchCheckTime = 0, _nextServiceRollTime = 0;
-    QueueVisit _service;
     Subscription _serviceMoved;
     std::vector<std::string> _triedEquipments;
     Ptr<EnginePassengerWaitingPoint> _seat;

@@ -142,7 +142,7 @@ void EnginePassenger::SetPassengerAtPositionAndGoingTo(Vector3 start, Vector3 en
 }
 
 void EnginePassenger::OnDestinationUnreachable() {
-    if (_service.IsInProgress() && _service.IsWaiting()) return LeaveServiceWithoutPurchase();
+    if (CurrentService.IsInProgress() && CurrentService.IsWaiting()) return LeaveServiceWithoutPurchase();
     if (_seat) {
         RemoveWaitingPoint();
         FailCurrentServiceRoll();
