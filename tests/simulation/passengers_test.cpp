@@ -679,6 +679,25 @@ TEST_F(Passengers, OnlyOneWhoStartsAwayFromTheOriginSetsOutFromAPrecisePoint) {
     }
 }
 
+TEST_F(Passengers, OneWaitingForItsBagStrollsOnOnlyOnceItStandsOnTheSpotThatItChose) {
+    const Vector3 spot{26, 0, 37};
+    const struct {
+        Vector3 offset;
+        bool strollsOn;
+    } cases[] = {{{0.2F, 0, 0}, false}, {{0, 0, -0.3F}, false}, {{0.005F, 0, -0.005F}, true}};
+    for (int i = 0; const auto& [offset, strollsOn] : cases) {
+        const auto passenger = PassengerGenerator::CreateEnginePassenger(
+            {.Flight = _flight, .SpawnTime = GameDate::Now(), .OnDeparture = false, .PassengerIndex = i++});
+        passenger->HasLuggage = true;
+        passenger->RampExitTime = GameDate::Now();
+        passenger->PoliceControl.Status = EquipmentProcessStatus::Done;
+        passenger->SetPosition(spot + Vector3(3, 0, 0));
+        passenger->ChangeDestination(spot, false);
+        passenger->InGameSimulation(spot + offset);
+        EXPECT_EQ(passenger->DestinationQuery.Destination() != spot, strollsOn) << offset.x << "," << offset.z;
+    }
+}
+
 TEST_F(Passengers, ArrivalsWaitForTheirBagsAndThoseWhoseBagNeverComesLeaveWithout) {
     std::vector<Ptr<EnginePassenger>> crowd;
     for (int index = 0; index < 5; ++index) {
