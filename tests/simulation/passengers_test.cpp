@@ -480,6 +480,41 @@ TEST_F(Passengers, AtADeskWithoutAnEntryTheWaitCountsFromWhenTheyHeadForIt) {
               passenger->CheckIn.ExitTime - start);
 }
 
+TEST_F(Passengers, InTheReplayADeskWithoutAnEntryIsWalkedToFromTheDoorToThePlaceInItsLine) {
+    Destroy(&Data().EngineCheckInDesks[0]->EntryPoint()->GetSceneObject());
+    RunFrames();
+    const std::int64_t now = GameDate::Now();
+    const auto passenger = PassengerGenerator::CreateEnginePassenger(
+        {.Flight = _flight, .SpawnTime = now, .OnDeparture = true, .PassengerIndex = 0});
+    ASSERT_TRUE(passenger->Entry());
+    const Vector3 door = passenger->Entry()->Position();
+    ASSERT_FALSE(passenger->SimulateGoToCheckInDesk(now + 2));
+    EXPECT_EQ(passenger->Position(), door);
+    EXPECT_EQ(passenger->CheckIn.EntryTime, now);
+
+    ASSERT_TRUE(passenger->SimulateDeskProcessWithQueue(passenger->CheckIn, now + 2));
+    EXPECT_TRUE(passenger->CheckIn.Is(EquipmentProcessStatus::GoingToWaitingPoint));
+    EXPECT_LT(glm::distance(passenger->Position(), door),
+              glm::distance(passenger->CurrentWaitingPoint->Position(), door));
+}
+
+TEST_F(Passengers, InTheReplayOneLeavesFromTheBeltsSideForAnExitThatItHeadsForAsAPlace) {
+    const std::int64_t now = GameDate::Now();
+    const EngineBaggageCarousel& carousel = *Data().EngineBaggageCarousels[0];
+    ASSERT_FALSE(carousel.ExitPoints().empty());
+    const auto passenger = PassengerGenerator::CreateEnginePassenger(
+        {.Flight = _flight, .SpawnTime = now - 3600, .OnDeparture = false, .PassengerIndex = 0});
+    passenger->HasLuggage = true;
+    passenger->PoliceControl.Equipment = Data().EnginePoliceControls[0];
+    passenger->PoliceControl.ExitTime = now - 600;
+    passenger->Carousel.Equipment = Data().EngineBaggageCarousels[0];
+    passenger->Carousel.ExitTime = now;
+    ASSERT_TRUE(passenger->SimulatePassengerGoingToTerminalExit(now));
+    EXPECT_LT(glm::distance(passenger->Position(), carousel.FirstWaitingPointPosition()->Position()), 0.01F);
+    EXPECT_EQ(passenger->LastExactDestination(), passenger->DestinationQuery.Destination());
+    EXPECT_TRUE(passenger->IsWalking());
+}
+
 /// Check-in desks whose passengers leave from the desk itself.
 class PassengersAtDesksWithoutExit : public Passengers {
 protected:
@@ -747,14 +782,15 @@ TEST_F(Passengers, InTheReplayALineFormsBehindTheDeskAndABagTakenIsNotTakenAgain
             passenger->PoliceControl.EntryTime = now - 600;
             ASSERT_TRUE(passenger->SimulateDeskProcessWithQueue(passenger->PoliceControl, now));
         }
-        // Each stands behind the head of its line; the first in it at the head.
+        // Each stands behind the head of its line, idle; the first in a line at its head, still walking onto it.
         EXPECT_EQ(line[0]->Position(), line[0]->CurrentWaitingPoint->Position()) << yaw;
         EXPECT_EQ(line[2]->CurrentWaitingPoint, line[0]->CurrentWaitingPoint) << yaw;
         for (const auto& passenger : line) {
             const Vector3 behind = passenger->Position() - passenger->CurrentWaitingPoint->Position();
             EXPECT_NEAR(glm::distance(behind, glm::length(behind) * step), 0, 1e-3F) << yaw;
-            EXPECT_EQ(passenger->State, PassengerState::Idle);
+            EXPECT_EQ(passenger->State, behind == Vector3(0) ? PassengerState::Walking : PassengerState::Idle) << yaw;
         }
+        EXPECT_EQ(line[2]->State, PassengerState::Idle) << yaw;
         EXPECT_GE(glm::length(line[2]->Position() - line[0]->Position()), 1) << yaw;
         for (auto& passenger : line) desk.RemovePassengerFromWaitingPoint(*passenger);
     }

@@ -94,6 +94,8 @@ bool EnginePassenger::SimulateGoToEquipment(QueueVisit& visit, std::int64_t now,
     NeedsDestroy |= !visit.Equipment;
     if (NeedsDestroy) return false;
     const Vector3 entry = EntryOf(*visit.Equipment);
+    // Without an entry it is at the desk's line at once, and walks to its place in it from where it set off.
+    if (!visit.Equipment->EntryPoint()) SetPosition(from);
     const std::int64_t duration = visit.Equipment->EntryPoint() ? TimeToGoTo(from, entry, timeFactor) : 0;
     if (DestroyPassengerIfAircraftLeft(start + duration)) return false;
     if (now >= start + duration) {
@@ -175,11 +177,14 @@ bool EnginePassenger::SimulatePassengerGoingToTerminalExit(std::int64_t now) {
     const QueueVisit& last = Carousel.Equipment ? Carousel : PoliceControl;
     const std::optional<Vector3> exit = ChooseExit();
     if (!exit) return false;
-    const Vector3 from = ExitOf(*last.Equipment);
+    // From the belt's side, or from the police control's way out.
+    const Vector3 from =
+        Carousel.Equipment ? Carousel.Equipment->FirstWaitingPointPosition()->Position() : ExitOf(*last.Equipment);
     const std::int64_t duration = TimeToGoTo(from, *exit, 1);
     if (now >= last.ExitTime + duration) return false;
     if (HasLuggage) Carousel.Status = Status::Done;
-    SetPassengerAtPositionAndGoingTo(from, *exit, Share(now, last.ExitTime, duration));
+    SetPosition(glm::mix(from, *exit, Share(now, last.ExitTime, duration)));
+    ChangeDestination(*exit, true);
     return true;
 }
 
@@ -202,7 +207,7 @@ bool EnginePassenger::SimulateGoingToEquipmentStep(QueueVisit& visit, Status sta
 
 bool EnginePassenger::SimulateEquipmentWithQueue(QueueVisit& visit, std::int64_t now) {
     EngineEquipmentWithQueue& equipment = *visit.Equipment;
-    const Vector3 entry = EntryOf(equipment);
+    const Vector3 entry = equipment.EntryPoint() ? equipment.EntryPoint()->Position() : Position();
     if (equipment.EntryPoint() && equipment.QueueIsAlreadyFull()) {
         const float x = Random::Range(-1.0F, 1.0F), z = Random::Range(-1.0F, 1.0F);
         StandAt(entry + Vector3(x, 0, z), entry, visit, Status::GoingToEntryPoint);
@@ -222,7 +227,8 @@ bool EnginePassenger::SimulateEquipmentWithQueue(QueueVisit& visit, std::int64_t
     if (place > 0 || point.IsOccupied || point.OccupiedUntil >= now ||
         (!hasItsBag && !equipment.CanProceedToActionPoint())) {
         StandAt(PlaceInLine(equipment, head, entry, place), head, visit, Status::GoingToWaitingPoint);
-        State = PassengerState::Idle;
+        // The head of the line is left walking onto its place: the desk's own step stops it there.
+        if (place > 0) State = PassengerState::Idle;
         return true;
     }
 
