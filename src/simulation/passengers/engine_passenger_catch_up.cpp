@@ -3,6 +3,8 @@
 #include "airport/grid/grid_manager.h"
 #include "app/config/airlines/airline_pax_satisfaction.h"
 #include "engine/core/random.h"
+#include "foundation/events/messenger.h"
+#include "foundation/events/messenger_events.h"
 #include "simulation/core/simulation_engine.h"
 #include "simulation/equipment/engine_baggage_carousel.h"
 #include "simulation/equipment/engine_buildings.h"
@@ -133,7 +135,9 @@ bool EnginePassenger::SimulateOnDepartureAfterSecurityGate(std::int64_t now) {
 bool EnginePassenger::SimulateBoardingProcess(std::int64_t now, std::int64_t since) {
     if (SimulateDeskProcessWithQueue(BoardingDesk, now)) return true;
     if (NeedsDestroy) return false;
-    CountPassengerAsBoarded(BoardingDesk.ExitTime > since);
+    // The replay tells how many it boarded once, when it is through with them.
+    CountPassengerAsBoarded(false);
+    if (BoardingDesk.ExitTime > since) Messenger::Broadcast(MessengerEvents::PaxBoarded, *this);
     RampExitTime = BoardingDesk.ExitTime;
     // Up the stairs too.
     const Vector3 from = _ramp->OutsideWarpPoint()->Position(), door = _ramp->StairTruckHookPoint();
