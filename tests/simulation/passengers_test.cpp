@@ -515,6 +515,40 @@ TEST_F(Passengers, InTheReplayOneLeavesFromTheBeltsSideForAnExitThatItHeadsForAs
     EXPECT_TRUE(passenger->IsWalking());
 }
 
+/// Airline profiles that name the food service twice, the first time with another share.
+class PassengersWithAServiceExpectedTwice : public Passengers {
+protected:
+    void SetUp() override {
+        WriteContentEdited("airlines/fleet/passengers.assets.yaml", [](const std::string& line) {
+            const std::size_t food = line.find("{ paxService: food_pax_service");
+            if (food == std::string::npos) return std::optional(line);
+            return std::optional(line.substr(0, food) +
+                                 "{ paxService: food_pax_service, ratio: 3, maximumRolls: 4 }\n" + line);
+        });
+        Passengers::SetUp();
+    }
+};
+
+TEST_F(PassengersWithAServiceExpectedTwice, EachEntryOfTheProfileDrawsItsShareAndTheLaterOneStands) {
+    const AirlinePaxSatisfaction& profile = *_flight->GetAirline()->PaxSatisfaction();
+    ASSERT_GT(profile.ExpectationsVariance(), 0);
+    Random::Seed(23);
+    std::map<std::string, float> expected;
+    for (const auto& entry : profile.Expectations())
+        expected[entry.PaxService()->Id()] = entry.Ratio() * (1 + Random::Value() * profile.ExpectationsVariance());
+    ASSERT_LT(expected.size(), profile.Expectations().size());
+    float sum = 0;
+    for (const auto& [id, ratio] : expected) sum += ratio;
+
+    Random::Seed(23);
+    const PAXSatisfaction satisfaction(profile, GameDate::Now(), GameDate::Now(), true);
+    ASSERT_EQ(satisfaction.Expectations().size(), expected.size());
+    for (const auto& [id, expectation] : satisfaction.Expectations()) {
+        EXPECT_NEAR(expectation.Ratio, expected.at(id) / sum, 1e-6F) << id;
+        if (id == "food_pax_service") EXPECT_NE(expectation.MaximumRolls, 4);
+    }
+}
+
 /// Check-in desks whose passengers leave from the desk itself.
 class PassengersAtDesksWithoutExit : public Passengers {
 protected:

@@ -97,29 +97,37 @@ PAXSatisfaction::PAXSatisfaction(const AirlinePaxSatisfaction& profile, std::int
         _expectations[expected.PaxService()->Id()] = {expected.PaxService(), expected.Ratio(), expected.MaximumRolls()};
     if (!onDeparture) return;
     if (spawnTime > now - TimeForSimplePaxSatisfaction) {
-        VaryExpectations(profile.ExpectationsVariance());
+        VaryExpectations(profile);
         DrawRolls(profile.MaximumSameRollsInARow());
     } else {
         ShuffleAllRolls();
     }
 }
 
-void PAXSatisfaction::VaryExpectations(float variance) {
-    const auto varyAndNormalise = [variance](std::span<float* const> ratios) {
+void PAXSatisfaction::VaryExpectations(const AirlinePaxSatisfaction& profile) {
+    const float variance = profile.ExpectationsVariance();
+    const auto vary = [variance](float& ratio) {
+        if (variance > 0) ratio *= 1 + Random::Value() * variance;
+    };
+    const auto normalise = [](std::span<float* const> ratios) {
         float sum = 0;
-        for (float* ratio : ratios) {
-            if (variance > 0) *ratio *= 1 + Random::Value() * variance;
-            sum += *ratio;
-        }
+        for (const float* ratio : ratios) sum += *ratio;
         if (sum <= 0) return;
         for (float* ratio : ratios) *ratio /= sum;
     };
+    // Each entry of the profile draws its own share, though a later one for the same service replaces it.
+    for (const auto& expected : profile.Expectations()) {
+        float ratio = expected.Ratio();
+        vary(ratio);
+        _expectations[expected.PaxService()->Id()].Ratio = ratio;
+    }
     std::vector<float*> services;
     services.reserve(_expectations.size());
     for (auto& [id, expectation] : _expectations) services.push_back(&expectation.Ratio);
-    varyAndNormalise(services);
+    normalise(services);
     const std::array terminal{&_pathfindingRatio, &_speedRatio, &_densityRatio};
-    varyAndNormalise(terminal);
+    for (float* ratio : terminal) vary(*ratio);
+    normalise(terminal);
 }
 
 void PAXSatisfaction::DrawRolls(int maximumSameRollsInARow) {
