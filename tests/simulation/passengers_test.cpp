@@ -869,6 +869,29 @@ TEST_F(Passengers, SatisfactionAddsUpItsSharesAndIsKeptUntilItIsRecalculated) {
                         wish.Ratio * static_cast<float>(satisfaction.PointsServices()));
 }
 
+TEST_F(Passengers, TheServicesOfASatisfactionAddUpInTheOrderOfTheGamesServicesWhateverTheOrderOfItsWishes) {
+    // Its wishes end with facilities then entertainment; the game lists entertainment first.
+    const auto profile = Assets::Load<AirlinePaxSatisfaction>("leisure_passengers");
+    PAXSatisfaction satisfaction(*profile, 0, 0, false);
+    std::vector<std::string> wishes;
+    for (const auto& [id, expectation] : satisfaction.Expectations()) wishes.push_back(id);
+    ASSERT_GE(wishes.size(), 2U);
+    ASSERT_EQ(wishes.rbegin()[1], "facilities_pax_service");
+    ASSERT_EQ(wishes.back(), "entertainment_pax_service");
+    const auto score = [&](const char* id, float value) {
+        const auto& wish = satisfaction.Expectations().at(id);
+        satisfaction.AddEvent(
+            {.Event = SatisfactionEvent::RollSatisfied, .Value = value, .PaxService = wish.PaxService});
+        return satisfaction.GetSatisfactionForEvent(*wish.PaxService);
+    };
+    // A share so large that a small one added to it is lost, and one that nearly takes it back.
+    const float shopping = score("shopping_pax_service", 1e7F), facilities = score("facilities_pax_service", -2e7F / 3);
+    const float entertainment = score("entertainment_pax_service", 0.25F);
+    const float terminal = satisfaction.PathfindingRatio() * static_cast<float>(satisfaction.PointsTerminal());
+    ASSERT_NE((shopping + entertainment) + facilities, (shopping + facilities) + entertainment);
+    EXPECT_EQ(satisfaction.GetTotalSatisfaction(true), ((shopping + entertainment) + facilities) + terminal);
+}
+
 TEST_F(Passengers, AJudgementOrRollTellsOnlyTheFollowerWhoAskedAndAnAreaJudgedAgainKeepsItsPlace) {
     PAXSatisfaction satisfaction(*_flight->GetAirline()->PaxSatisfaction(), 0, 0, true);
     satisfaction.SetSpeedSatisfaction(Area::Security, 60, 0.25F);

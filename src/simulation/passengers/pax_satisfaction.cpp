@@ -3,6 +3,7 @@
 #include <array>
 #include <numeric>
 #include "app/config/airlines/airline_pax_satisfaction.h"
+#include "app/content/game_data.h"
 #include "engine/core/random.h"
 #include "foundation/constants/service_ids.h"
 #include "foundation/helpers/collections/lists.h"
@@ -236,9 +237,10 @@ float PAXSatisfaction::GetSatisfactionForEvent(const PaxServiceConfig& service) 
 
 float PAXSatisfaction::GetTotalSatisfaction(bool recalculate) const {
     if (_totalSatisfaction && !recalculate) return *_totalSatisfaction;
+    // In the content's order, so that every passenger adds its shares up alike.
     float services = 0;
-    for (const auto& [id, expectation] : _expectations) {
-        if (id != ServiceIds::HygienePaxServiceId) services += GetSatisfactionForEvent(*expectation.PaxService);
+    for (const Ref<PaxServiceConfig>& service : GameData::Get().AllPaxServices) {
+        if (service->Id() != ServiceIds::HygienePaxServiceId) services += GetSatisfactionForEvent(*service);
     }
     const float terminal = GetDensitySatisfaction() + GetSpeedSatisfaction() + GetPathfindingSatisfaction();
     return _totalSatisfaction.emplace(services + (terminal + static_cast<float>(_hygieneScore.value_or(0))));
