@@ -1419,5 +1419,31 @@ TEST_F(Passengers, LookingInsideWeighsTheLatestThoughtAgain) {
     EXPECT_TRUE(shown);
 }
 
+TEST_F(Passengers, LookingInsideWeighsAgainNoThoughtOfAWaveThatHasEnded) {
+    const Ptr<EnginePassenger> waiting = PassengerGenerator::CreateEnginePassenger({.Flight = _flight,
+                                                                                    .SpawnTime = GameDate::Now(),
+                                                                                    .OnDeparture = true,
+                                                                                    .PassengerIndex = _index++,
+                                                                                    .Position = {-30, 0, 71}});
+    SimulationEngine::AddPassenger(waiting);
+    RunFrames(2);
+    const Vector2 cooldown = GamePaxSatisfaction::Config().ThoughtMinMaxWaveCooldown();
+    const Vector2 duration = GamePaxSatisfaction::Config().ThoughtMinMaxWaveDuration();
+    const auto longerThanAWave = static_cast<int>((cooldown.y + duration.y) / 0.05F) + 2;
+    for (int attempt = 0; attempt < 12; ++attempt) {
+        ASSERT_TRUE(UIManager::Instance()->IsExteriorView().Value());
+        waiting->Satisfaction()->AddEvent(
+            {.Event = SatisfactionEvent::DensityResult, .Value = 0.5F + static_cast<float>(attempt) / 100});
+        RunFrames(longerThanAWave, 0.05);
+        UIManager::Instance()->SwitchGameView();
+        for (int frame = 0; frame < longerThanAWave; ++frame) {
+            RunFrames(1, 0.05);
+            ASSERT_EQ(ThoughtsShown(), 0) << attempt;
+        }
+        UIManager::Instance()->SwitchGameView();
+        RunFrames(2, 0.05);
+    }
+}
+
 }  // namespace
 }  // namespace paxhaven
