@@ -20,6 +20,7 @@
 #include "airport/vehicles/vehicle.h"
 #include "airport/vehicles/vehicle_kinds.h"
 #include "economy/wallet/currency_manager.h"
+#include "engine/animation/spline_container.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -31,6 +32,7 @@
 #include "simulation/aircraft/aircraft_config_data.h"
 #include "simulation/aircraft/commercial_engine_aircraft.h"
 #include "simulation/aircraft/general_aviation_engine_aircraft.h"
+#include "simulation/apron/air_paths.h"
 #include "simulation/apron/aircraft_tracker.h"
 #include "simulation/apron/taxiway_override.h"
 #include "simulation/apron/taxiway_traffic_computer.h"
@@ -258,6 +260,17 @@ TEST_F(AircraftTest, TheFramesFinishAReplayFromWhereverItStopsAndItIsPaidOnce) {
         EXPECT_EQ(before - Spent(), goal == Gone ? kTakeOffPayment : 0);
         EXPECT_FALSE(Reservations().FindReservation(*aircraft->GetFlight()));
     }
+}
+
+TEST_F(AircraftTest, AnApproachBeginsOneSmallStepAlongItsAirPathEndingOnTheTouchdownPoint) {
+    const auto flight = Plan(3600);
+    const auto aircraft = Replay(flight, 0, flight->TheoreticalFinalApproachStartTime);
+    ASSERT_TRUE(aircraft->Is(FinalApproaching));
+    const Ref<SplineContainer> path = flight->LandingAirPath()->AirPath;
+    const Vector3 touchdown = EngineRunway::First()->GetEnteringPositionFromLanding(aircraft->GetHaulType());
+    const Vector3 start = path->EvaluatePosition(0) + touchdown - path->EvaluatePosition(1);
+    // Its set-up is a move of 0.1 a second for a hundredth of a second.
+    EXPECT_NEAR(glm::distance(aircraft->Position(), start), 0.001F, 0.0002F);
 }
 
 TEST_F(AircraftTest, AnAirlinerStandsAtItsRampFromTheEndOfItsRollOntoItUntilItsPushbackAndAReplayLeavesItStanding) {
