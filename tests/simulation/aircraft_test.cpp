@@ -399,6 +399,16 @@ TEST_F(AircraftTest, AnAircraftWaitsForItsStairsAndAReplayWithoutAnyCancelsIt) {
     const auto first = Replay(Plan(-3 * 3600, 1), 0, GameDate::Now());
     ASSERT_TRUE(first->Is(Boarding));
     const auto second = AwaitAircraft(Plan(300, 2));
+    // The truck's arrival starts the disembarkation there and then, before the aircraft's own next step.
+    const Ptr<EngineStairTruck> truck = SimulationEngine::GetAllUsableStairTrucks().at(0);
+    ASSERT_TRUE(RunUntil([&] {
+        return truck->CurrentAircraftValue() == second && truck->Is(VehicleStatus::GoingToRamp) &&
+               GameEngine::GetTime() > first->PushbackStartTime;
+    }));
+    ASSERT_TRUE(second->Is(WaitingForDisembarkation));
+    for (int step = 0; step < 1000 && truck->Is(VehicleStatus::GoingToRamp); ++step) truck->InGameSimulation(1);
+    EXPECT_TRUE(second->Is(Disembarking));
+    EXPECT_EQ(second->DisembarkationStartTime, GameEngine::GetTime());
     ASSERT_TRUE(RunUntil([&] { return second->Status().Value() >= Disembarking; }));
     EXPECT_GT(second->DisembarkationStartTime, first->PushbackStartTime);
     EXPECT_GT(first->PushbackStartTime, second->ParkingStartTime + IEngineAircraft::ParkingDuration);
