@@ -712,10 +712,18 @@ TEST_F(AircraftTest, ALightAircraftPaysForItsStayOnceTappedOrNotAndAnotherFollow
     ASSERT_EQ(ramp->Flights().Count(), 3);
 
     const std::string coming = ramp->Flights()[2]->FlightId();
-    Reboot();
-    const auto& restored = SimulationEngine::Data().EngineGeneralAviationRamps[0]->Flights();
-    ASSERT_EQ(restored.Count(), 1);
-    EXPECT_EQ(restored[0]->FlightId(), coming);
+    const std::string model = ramp->Flights()[2]->GetAircraftModel()->Name();
+    const std::int64_t stay = ramp->Flights()[2]->ParkingDuration();
+    // It comes with the model it was planned with, and so stays as long, however often the game is started again.
+    for (int restart = 0; restart < 3; ++restart) {
+        SCOPED_TRACE(restart);
+        Reboot();
+        const auto& restored = SimulationEngine::Data().EngineGeneralAviationRamps[0]->Flights();
+        ASSERT_EQ(restored.Count(), 1);
+        EXPECT_EQ(restored[0]->FlightId(), coming);
+        EXPECT_EQ(restored[0]->GetAircraftModel()->Name(), model);
+        EXPECT_EQ(restored[0]->ParkingDuration(), stay);
+    }
 }
 
 /// A gift factory with one cart.
