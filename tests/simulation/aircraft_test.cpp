@@ -413,6 +413,15 @@ TEST_F(AircraftTest, AnAircraftWaitsForItsStairsAndAReplayWithoutAnyCancelsIt) {
     EXPECT_GT(second->DisembarkationStartTime, first->PushbackStartTime);
     EXPECT_GT(first->PushbackStartTime, second->ParkingStartTime + IEngineAircraft::ParkingDuration);
     EXPECT_TRUE(RunUntil([&] { return first->Is(Gone) && second->Is(Gone); }));
+
+    // In one replay the truck is still at the first, so the second waits for it at its ramp until it comes.
+    const auto holder = Replay(Plan(-3 * 3600, 1), 0, GameDate::Now());
+    const auto waiting = Make<CommercialEngineAircraft>(Plan(-2400, 2));
+    if (waiting->RunSimulation(0, GameDate::Now())) SimulationEngine::AddAircraft(waiting);
+    ASSERT_TRUE(holder->Is(Boarding));
+    ASSERT_TRUE(waiting->Is(WaitingForDisembarkation));
+    ASSERT_TRUE(RunUntil([&] { return waiting->Status().Value() >= Disembarking; }));
+    EXPECT_GT(waiting->DisembarkationStartTime, holder->PushbackStartTime);
 }
 
 TEST_F(AircraftTest, AnArrivalThatWaitsForItsRampLeavesTheTaxilaneToTheAircraftThere) {
