@@ -210,7 +210,10 @@ TEST_F(Beauvais, TheDesksOfTheHallSendTheirBagsStraightBackAndAnyOtherAlongToThe
     const Vector3 exit{245.5F, 0.35F, 41.7F};
     EXPECT_EQ(belts->FindCheckinBaggageDestination({246, 0, 46}, exit), Vector3(245.5F, 0.35F, 38));
     EXPECT_EQ(belts->FindCheckinBaggageDestination({245, 0, 46}, exit), Vector3(221, 0.35F, 41.7F));
-    EXPECT_FALSE(GameData::GetAirport("faro_airport")->CheckinBaggageBehaviour());
+    // Faro's bags end at their own desk's exit.
+    const Ref<CheckinBaggageBehaviourOverride>& faro = GameData::GetAirport("faro_airport")->CheckinBaggageBehaviour();
+    ASSERT_TRUE(faro);
+    EXPECT_EQ(faro->FindCheckinBaggageDestination({246, 0, 46}, exit), exit);
 }
 
 // Arrivals wait at the lane's entry while a departure is on it, and departures wait for the arrivals on it, until the

@@ -23,6 +23,8 @@
 #include "app/config/aircraft/aircraft_model.h"
 #include "app/config/airlines/airline.h"
 #include "app/config/airlines/airline_pax_satisfaction.h"
+#include "app/config/airport_data.h"
+#include "app/startup/airport.h"
 #include "app/startup/game_initialization_status.h"
 #include "app/startup/game_master.h"
 #include "engine/core/errors.h"
@@ -670,6 +672,32 @@ TEST_F(Passengers, TheBagThatLeavesAHandAtCheckInIsTheOneThatRidesTheBeltAway) {
         EXPECT_EQ(onBelts[0]->Look, look);
         ASSERT_TRUE(PlayUntil([&] { return onBelts.empty(); }));
     }
+}
+
+/// Faro as it would be with no belts behind its desks.
+class PassengersWithoutCheckInBelts : public Passengers {
+protected:
+    void SetUp() override {
+        WriteContentWithout("remote/airports/faro_airport.asset.yaml", [](const std::string& line) {
+            return line.find("checkinBaggageBehaviour:") != std::string::npos;
+        });
+        Passengers::SetUp();
+    }
+};
+
+TEST_F(PassengersWithoutCheckInBelts, TheBagsLeftAtCheckInRideNoBelt) {
+    ASSERT_FALSE(Airport::Current()->CheckinBaggageBehaviour());
+    const Ptr<EnginePassenger> passenger = LetIn(1, true)[0];
+    bool sawABag = false;
+    ASSERT_TRUE(PlayUntil([&] {
+        sawABag = sawABag || !LuggageManager::Instance()->Bags().empty();
+        return passenger->PassedCheckInDesk();
+    }));
+    for (int frame = 0; frame < 20; ++frame) {
+        RunFrames(1, 0.25);
+        sawABag = sawABag || !LuggageManager::Instance()->Bags().empty();
+    }
+    EXPECT_FALSE(sawABag);
 }
 
 TEST_F(Passengers, ADaysDensityCountsThoseWhoComeAndThoseWhoAreThere) {
