@@ -85,6 +85,29 @@ TEST(PassengerFlow, EveryDepartingPassengerComesOnceAtTheRateOfItsGroup) {
     EXPECT_EQ(computer.GetPassengerDepartureFlow(11'501, 20'000).N(), 81);
 }
 
+TEST(PassengerFlow, TheWindowSplitsIntoThreeGroupsAndAFlowReadsAsItsTimesOfDay) {
+    const PassengerFlowComputerOnDeparture computer({}, FlightOf180());
+    EXPECT_DOUBLE_EQ(computer.EarlyPeriodDuration(), 720);
+    EXPECT_DOUBLE_EQ(computer.NormalPeriodDuration(), 2160);
+    EXPECT_DOUBLE_EQ(computer.LatePeriodDuration(), 720);
+    EXPECT_DOUBLE_EQ(computer.EarlyPassengers(), 36);
+    EXPECT_DOUBLE_EQ(computer.NormalPassengers(), 126);
+    EXPECT_DOUBLE_EQ(computer.LatePassengers(), 18);
+    EXPECT_DOUBLE_EQ(computer.EarlyTimeLimit(), 10'420);
+    EXPECT_DOUBLE_EQ(computer.LateTimeLimit(), 12'580);
+    EXPECT_EQ(computer.FlightDeparture(), 17'200);
+    // The normal group goes on from where the early one stopped, and hands over to the late one.
+    EXPECT_EQ(computer.GetPassengersArrived(10'420), 36);
+    EXPECT_EQ(computer.GetPassengersArrived(12'580), 162);
+
+    PassengerFlow flow;
+    EXPECT_EQ(flow.ToString(), "");
+    flow.Add(7200, nullptr);
+    flow.Add(3661, nullptr);
+    flow.Add(90'000, nullptr);
+    EXPECT_EQ(flow.ToString(), "02h00m00, 01h01m01, 01h00m00");
+}
+
 TEST(PassengerFlow, ArrivalsLeaveOneAfterAnother) {
     PassengerFlowComputerOnArrival::Parameters steady;
     steady.MinDisembarkationDuration = steady.MaxDisembarkationDuration = 4;
