@@ -124,6 +124,32 @@ TEST(PassengerExpectation, IsMetInProportionBetweenItsBestAndItsWorst) {
         EXPECT_FLOAT_EQ(EnginePassenger::GetExpectationSatisfaction(best, worst, value), expected) << value;
 }
 
+TEST(PassengerThought, EachEventOfTheTerminalHasItsFeelingAndSubjectAndAnUnknownOneIsRefused) {
+    const struct {
+        SatisfactionEvent event;
+        std::optional<Area> area;
+        PaxThoughtState state;
+        std::optional<PaxThoughtTarget> target;
+    } cases[] = {
+        {SatisfactionEvent::DelayWarning, Area::Security, PaxThoughtState::Delay, PaxThoughtTarget::Security},
+        {SatisfactionEvent::DelayWarning, Area::PoliceControl, PaxThoughtState::Delay, std::nullopt},
+        {SatisfactionEvent::SpeedResult, Area::Boarding, PaxThoughtState::EmotionResult, PaxThoughtTarget::Boarding},
+        {SatisfactionEvent::SpeedResult, std::nullopt, PaxThoughtState::EmotionResult, std::nullopt},
+        {SatisfactionEvent::PathfindingResult, Area::Gate, PaxThoughtState::EmotionResult,
+         PaxThoughtTarget::Pathfinding},
+        {SatisfactionEvent::DensityResult, Area::CheckIn, PaxThoughtState::EmotionResult, PaxThoughtTarget::Density},
+        {SatisfactionEvent::TimeOutRoll, std::nullopt, PaxThoughtState::Cancelled, PaxThoughtTarget::BoardingTimeOut},
+        {SatisfactionEvent::HygieneResult, std::nullopt, PaxThoughtState::EmotionResult, PaxThoughtTarget::Hygiene},
+    };
+    for (const auto& [event, area, state, target] : cases) {
+        const PAXSatisfactionEvent met{.Event = event, .Area = area};
+        EXPECT_EQ(met.GetThoughtState(), state) << ToString(event);
+        EXPECT_EQ(met.GetThoughtTarget(), target) << ToString(event);
+    }
+    EXPECT_THROW(PAXSatisfactionEvent{.Event = static_cast<SatisfactionEvent>(11)}.GetThoughtState(),
+                 std::invalid_argument);
+}
+
 class Passengers : public BuildingTest {
 protected:
     void SetUp() override {
