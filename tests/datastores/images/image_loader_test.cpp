@@ -216,6 +216,21 @@ TEST_F(ImageLoaderTest, ADownloadedPictureShowsAsItsAnswerIsDecodedAndLaterOnesA
     EXPECT_EQ(asked, 1);
 }
 
+TEST_F(ImageLoaderTest, AContainerMadeAheadIsFoundLaterWithTheLookOfItsMaking) {
+    const auto image = SceneObject::Create("Picture")->AddComponent<RawImage>();
+    EXPECT_FALSE(TextureContainerExtensions::TextureContainer(image));
+    image->SetTexture(own);
+    PrewarmTextureContainer(image);
+    Finish(Outcome(Show("/a.png", image)));
+    EXPECT_EQ(image->GetTexture()->Name(), "a.png");
+
+    const Ref<RawImageTextureContainer> container = TextureContainerExtensions::TextureContainer(image);
+    ASSERT_TRUE(container);
+    container->Clear();
+    EXPECT_EQ(image->GetTexture(), own);
+    EXPECT_FALSE(TextureContainerExtensions::TextureContainer(Ref<Image>()));
+}
+
 TEST_F(ImageLoaderTest, ANewLoadReplacesTheLastOne) {
     const auto image = NewImage();
     const auto container = ToTextureContainer(image);
