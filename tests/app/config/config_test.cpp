@@ -66,6 +66,8 @@ TEST_F(Config, UpgradeValuesReadAsThePlayerExpects) {
               "1h 30 min");
     EXPECT_EQ(FromJson<ContractRefreshUpgradeLevel>(R"({"_contractRefreshTimerInMinutes": 45})").GetFormattedValue(),
               "45 min");
+    EXPECT_EQ(FromJson<ContractRefreshUpgradeLevel>(R"({"_contractRefreshTimerInMinutes": 1500})").GetFormattedValue(),
+              "25h 0 min");
     EXPECT_EQ(FromJson<ItemProductionUpgradeLevel>(R"({"_productionSpeed": 0.5})").GetFormattedValue(), "43,200");
     EXPECT_EQ(FromJson<SpeedUpgradeLevel>(R"({"_speedInMin": 0.0125, "_actionPoints": 2})").GetFormattedValue(), "2");
 }
