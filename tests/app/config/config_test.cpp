@@ -91,6 +91,26 @@ TEST_F(Config, TheHangarsZoomEntriesStandInTheOrderOfTheHauls) {
     EXPECT_EQ(FromJson<PlaneHangarCameraZoomValues>(R"({"_haulType": "MediumHaul"})").name(), "MediumHaul");
 }
 
+TEST_F(Config, AnAirlinesWeightsSumToOneWithinAThousandth) {
+    const std::pair<std::vector<float>, bool> cases[] = {
+        {{}, true},
+        {{0.3F, 0.3F, 0.3F, 0.0995F}, true},
+        {{0.3F, 0.3F, 0.3F, 0.098F}, false},
+        {{1.0005F}, true},
+        {{1.002F}, false},
+        {{0.5F}, false},
+    };
+    for (const auto& [weights, sound] : cases) {
+        Json entries = Json::array();
+        for (const float weight : weights) entries.push_back({{"_probability", weight}});
+        const auto airline = AssetFrom<Airline>(
+            Json{{"_slotTimeProbabilities", entries}, {"_contractTypeProbabilities", entries}}.dump());
+        EXPECT_EQ(airline->SlotTimeProbabilitiesShouldBeEqualToOne(), sound) << entries.dump();
+        EXPECT_EQ(airline->ContractTypeProbabilitiesShouldBeEqualToOne(), sound) << entries.dump();
+        EXPECT_TRUE(airline->AircraftProbabilitiesShouldBeEqualToOne());
+    }
+}
+
 TEST_F(Config, ALooseExpectationLiesBetweenTheMeans) {
     const auto expectations = AssetFrom<AirlinePaxSatisfaction>(R"({"_pointsCompletionPercentage": 0.5,
         "_terminalRequestedDensityPerArea": [{"_best": 2, "_worst": 10}, {"_best": 4, "_worst": 14}]})");
