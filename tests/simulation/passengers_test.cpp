@@ -37,7 +37,9 @@
 #include "foundation/events/messenger.h"
 #include "foundation/events/messenger_events.h"
 #include "foundation/helpers/geometry/vectors.h"
+#include "simulation/catch_up/simulation_result.h"
 #include "simulation/core/game_engine.h"
+#include "simulation/core/light_simulation.h"
 #include "simulation/core/simulation_engine.h"
 #include "simulation/equipment/engine_baggage_carousel.h"
 #include "simulation/equipment/engine_buildings.h"
@@ -577,6 +579,29 @@ TEST_F(Passengers, BagsThatComeUpTogetherKeepApartOnTheCarousel) {
         for (std::size_t j = 0; j < i; ++j)
             EXPECT_GT(glm::distance(bags[i]->GetTransform().Position(), bags[j]->GetTransform().Position()), 0.6F);
     }
+}
+
+// While the catch-up replays the belt, the bags shown stay as they were; its end lays out the bags that it left.
+TEST_F(Passengers, TheBeltKeepsItsBagsThroughTheCatchUpAndLaysThemOutAfreshAfter) {
+    EngineBaggageCarousel& carousel = *Data().EngineBaggageCarousels[0];
+    const auto& bags = LuggageManager::Instance()->Bags();
+    const std::int64_t now = GameDate::Now();
+    carousel.StartLoading(_flight, nullptr);
+    carousel.AddBagsInStock(2);
+    carousel.LightSimulateTransfer(now, now + 1800);
+    ASSERT_EQ(bags.size(), 2U);
+    const std::vector<Ref<LuggageObject>> before = bags;
+
+    LightSimulation::SetResult(Make<SimulationResult>(0));
+    LightSimulation::SimulationIsRunning().SetValue(true);
+    EXPECT_EQ(bags, before) << "the catch-up has begun";
+    carousel.AddBagsInStock(3);
+    carousel.LightSimulateTransfer(now + 1800, now + 3600);
+    ASSERT_EQ(carousel.AvailableBagsOnBelt().Value(), 5);
+    EXPECT_EQ(bags, before) << "the catch-up has moved bags onto the belt";
+
+    LightSimulation::SimulationIsRunning().SetValue(false);
+    EXPECT_EQ(bags.size(), 5U);
 }
 
 TEST_F(Passengers, WithEveryReclaimCellTakenAnArrivalWaitsOnTheFirstWithoutADraw) {
