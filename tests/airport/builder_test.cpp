@@ -944,6 +944,22 @@ TEST_F(Builder, AClearingBegunWithoutFreeWorkersStillEnds) {
     EXPECT_EQ(StatusOf("scrubland"), BuilderStatus::ReadyToActivate);
 }
 
+// A boarding hall that opens later, with an expansion, takes the desk places of the ramps that come after it.
+TEST_F(Builder, TheGateAreaIsTheLastBoardingAreaToCome) {
+    const Ref<BuilderArea> first = BuilderArea::Find("BoardingArea");
+    ASSERT_TRUE(first);
+    const Ref<SceneObject> hall = SceneObject::Create("Second boarding hall");
+    hall->SetTag("BoardingArea");
+    const Ref<BuilderArea> latest = hall->AddComponent<BuilderArea>();
+    const auto deskPlaces = [](const BuilderArea& area) {
+        return std::ranges::count_if(area.BuildableZones(), &BuildableZone::BoardingDeskSlot);
+    };
+    const auto before = deskPlaces(*first);
+    ASSERT_TRUE(Spawn("ramp_medium_haul", {-20, -5, -24}));
+    EXPECT_EQ(deskPlaces(*first), before);
+    EXPECT_GT(deskPlaces(*latest), 0);
+}
+
 TEST_F(Builder, EverythingInTheCatalogueCanBeStoredPutBackMovedAndSold) {
     ReachLevel(30);
     Spawn("ramp_medium_haul", {-20, -5, -24});
