@@ -227,6 +227,35 @@ TEST_F(Beauvais, EveryAirlinerRampStandsOnTheTaxilaneAndTheLightRampsTurnTheirWa
     }
 }
 
+TEST_F(Beauvais, ALightRampPutDownAgainFitsItsWaysFromHowItWasBuilt) {
+    // Turned round, the stand's ways are mirrored at the first placement; put down again in the same place they stay
+    // so, and moved far north, where nothing needs turning, they are as built again.
+    const GeneralAviationRampOnPlace& hook = *Airport::Current()->GetApronConfig()->OnGeneralAviationRampPlaced;
+    const Ref<GeneralAviationRamp> ramp =
+        Manager().SpawnBuildable("ramp_general_aviation", {460, -5, -28}, {0, 180, 0}).As<GeneralAviationRamp>();
+    EngineGeneralAviationRamp& twin = ramp->Twin();
+    const auto entry = [&] { return twin.EntryPoint()->LocalPosition(); };
+    const auto turned = [](const Ref<BezierCurve>& curve) { return curve->GetTransform().LocalScale().x < 0; };
+    const Vector3 built = entry();
+    ASSERT_NE(built.x, 0);
+
+    twin.SetPosition({460, -5, -28});
+    hook.OnPlace(*ramp);
+    const Vector3 fitted = entry();
+    EXPECT_FLOAT_EQ(fitted.x, -built.x);
+    for (int placement = 0; placement < 2; ++placement) {
+        hook.OnPlace(*ramp);
+        EXPECT_EQ(entry(), fitted) << placement;
+        EXPECT_TRUE(turned(twin.PushbackCurve())) << placement;
+    }
+
+    twin.SetPosition({460, -5, 400});
+    hook.OnPlace(*ramp);
+    EXPECT_EQ(entry(), built);
+    EXPECT_FALSE(turned(twin.PushbackCurve()));
+    EXPECT_FALSE(turned(twin.AircraftPathCurve()));
+}
+
 TEST_F(Beauvais, TheDesksOfTheHallSendTheirBagsStraightBackAndAnyOtherAlongToTheWall) {
     const Ref<CheckinBaggageBehaviourOverride>& belts = Airport::Current()->CheckinBaggageBehaviour();
     ASSERT_TRUE(belts);

@@ -10,8 +10,10 @@
 #include "airport/builder/buildable_placer.h"
 #include "airport/builder/builder_area.h"
 #include "airport/builder/builder_engine.h"
+#include "airport/builder/catalog/builder_badges.h"
 #include "airport/builder/catalog/builder_content_manager.h"
 #include "airport/builder/catalog/builder_figures.h"
+#include "airport/builder/catalog/builder_widgets.h"
 #include "airport/builder/catalog/ui_builder.h"
 #include "airport/builder/catalog/ui_builder_item.h"
 #include "airport/builder/maintenance/ui_terminal.h"
@@ -27,9 +29,11 @@
 #include "app/config/equipment/airside_infos.h"
 #include "app/config/equipment/terminal_infos.h"
 #include "app/config/passengers/pax_satisfaction_config.h"
+#include "app/config/settings/ui_settings.h"
 #include "app/content/airport_extension_manager.h"
 #include "app/content/game_data.h"
 #include "app/startup/airport.h"
+#include "datastores/badges/notification_badge_view.h"
 #include "economy/inventory/player_inventory.h"
 #include "economy/wallet/buildable_leveling.h"
 #include "economy/wallet/player_level_manager.h"
@@ -37,6 +41,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
 #include "foundation/helpers/ui/user_interface_utils.h"
 #include "progression/tutorial/funnel_ui_components.h"
 #include "simulation/core/game_date.h"
@@ -212,6 +218,129 @@ TEST_F(Builder, ATappedCardIsTheLastChosenForEveryCard) {
     RunFrames(2);
 
     TakeErrors();
+}
+
+// A tab of the catalogue shows by its face, its icon and its name whether it is chosen, at rest or switched off, and
+// a switched-off tab stays so when another is chosen. The chosen tab gives up its pressed tint.
+TEST_F(Builder, ACategoryTabShowsWhetherItIsChosenAtRestOrSwitchedOff) {
+    using Category = BuildableCategory;
+    const Color halfWhite = Color::White().WithAlpha(0.5F);
+    const struct {
+        bool unavailable;
+        std::optional<Category> chosen;
+        const char* face;
+        Color content;
+    } cases[] = {
+        {false, std::nullopt, "SP_BuilderCategory_Normal", Color::White()},
+        {false, Category::DutyFree, "SP_BuilderCategory_Selected", BuilderUICategoryButton::kSelectedColor},
+        {false, Category::TerminalService, "SP_BuilderCategory_Normal", Color::White()},
+        {true, std::nullopt, "SP_BuilderCategory_Disabled", halfWhite},
+        {true, Category::TerminalService, "SP_BuilderCategory_Disabled", halfWhite},
+    };
+    for (const auto& [unavailable, chosen, face, content] : cases) {
+        const Ref<BuilderUICategoryButton> tab =
+            Instantiate(Assets::Load<SceneObject>("airport/builder/category_button"))
+                ->GetComponent<BuilderUICategoryButton>();
+        const Ref<Button>& button = tab->GetButton();
+        const Color pressed = button->Colors().pressedColor;
+        int clicks = 0;
+        tab->SetButton(Category::DutyFree, [&clicks] { ++clicks; }, unavailable);
+        // Chosen once, so that a later choice of another tab must undo it.
+        if (chosen) tab->CheckSelectedStyle(Category::DutyFree);
+        if (chosen) tab->CheckSelectedStyle(*chosen);
+
+        const std::string what = fmt::format("{} {}", unavailable ? "unavailable" : "available",
+                                             chosen ? ToString(*chosen) : "never chosen");
+        EXPECT_EQ(tab->AssociatedBuildableCategory().Value(), Category::DutyFree) << what;
+        EXPECT_EQ(button->Interactable(), !unavailable) << what;
+        EXPECT_EQ(button->TargetGraphic().As<Image>()->GetSprite(), Assets::Load<Sprite>(face)) << what;
+        EXPECT_EQ(tab->GetSceneObject().Find("face/label")->GetComponent<Text>()->GetColor(), content) << what;
+        EXPECT_EQ(tab->GetSceneObject().Find("face/icon")->GetComponent<Image>()->GetColor(), content) << what;
+        const bool isChosen = chosen == Category::DutyFree && !unavailable;
+        EXPECT_EQ(button->Colors().pressedColor, isChosen ? Color::White() : pressed) << what;
+        button->OnClick().Invoke();
+        EXPECT_EQ(clicks, 1) << what;
+        Destroy(&tab->GetSceneObject());
+    }
+
+    // The airlines' tab stands for no category, so it is the chosen one while none is, and it counts no badge.
+    const Ref<BuilderUICategoryButton> airlines =
+        Instantiate(Assets::Load<SceneObject>("airport/builder/airline_category_button"))
+            ->GetComponent<BuilderUICategoryButton>();
+    int clicks = 0;
+    airlines->SetCallback([&clicks] { ++clicks; });
+    RunFrames(2);
+    airlines->CheckSelectedStyle(Category::None);
+    EXPECT_EQ(airlines->GetButton()->TargetGraphic().As<Image>()->GetSprite(),
+              Assets::Load<Sprite>("SP_BuilderCategory_Selected"));
+    EXPECT_FALSE(airlines->GetComponentInChildren<NotificationBadgeView>(Inactive::Include));
+    airlines->GetButton()->OnClick().Invoke();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
+// A tab's badge counts the new buildables of its category on the side in view; without a tab above it, a holder says
+// why and counts nothing.
+TEST_F(Builder, ACategoryTabsBadgeFollowsItsCategoryAndTheSideInView) {
+    const Ref<BuilderUICategoryButton> tab = Instantiate(Assets::Load<SceneObject>("airport/builder/category_button"))
+                                                 ->GetComponent<BuilderUICategoryButton>();
+    const Ref<BuilderCategoryNotificationPathHolder> holder =
+        tab->GetComponent<BuilderCategoryNotificationPathHolder>();
+    tab->SetButton(BuildableCategory::Tarmac, [] {}, false);
+    RunFrames(2);
+    const std::string airport = Airport::Current()->Id();
+    const std::string first = UIManager::Instance()->IsExteriorView().Value() ? "exterior" : "interior";
+    const std::string other = first == "exterior" ? "interior" : "exterior";
+    EXPECT_EQ(holder->BadgePath().Value(), airport + "/" + first + "/Tarmac");
+    UIManager::Instance()->SwitchGameView();
+    RunFrames(90);
+    EXPECT_EQ(holder->BadgePath().Value(), airport + "/" + other + "/Tarmac");
+
+    tab->GetSceneObject().SetActive(false);
+    UIManager::Instance()->SwitchGameView();
+    RunFrames(90);
+    EXPECT_EQ(holder->BadgePath().Value(), airport + "/" + other + "/Tarmac") << "it does not follow while off";
+    tab->GetSceneObject().SetActive(true);
+    EXPECT_EQ(holder->BadgePath().Value(), airport + "/" + first + "/Tarmac");
+    EXPECT_TRUE(TakeErrors().empty());
+
+    const Ref<BuilderCategoryNotificationPathHolder> lost =
+        SceneObject::Create("Badge")->AddComponent<BuilderCategoryNotificationPathHolder>();
+    RunFrames(2);
+    EXPECT_EQ(lost->BadgePath().Value(), std::nullopt);
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr(
+                                  "No builderUICategoryButton found in parent. This is required to display the "
+                                  "category notifications in the builder")));
+}
+
+// A filter takes its style's colours while it can be used; a switched-off one keeps its look. An airline's filter
+// hands itself to whoever listens, with its airline.
+TEST_F(Builder, AFilterFollowsItsStylesAndAnAirlinesFilterHandsOverItsAirline) {
+    const Ref<UIButtonSelector> styles = Assets::Load<UIButtonSelector>("BuilderFilterStyles");
+    const auto filter = [] {
+        return Instantiate(Assets::Load<SceneObject>("airport/builder/sub_category_button"))
+            ->GetComponent<BuilderUISubCategoryButton>();
+    };
+    const Ref<BuilderUISubCategoryButton> shops = filter();
+    shops->SetButton(BuildableSubCategory::Stash, Assets::Load<Sprite>("SP_Icon_Hygiene"), [] {});
+    const Ref<Graphic> face = shops->GetButton()->TargetGraphic();
+    shops->ChangeButtonStyle(true);
+    EXPECT_EQ(face->GetColor(), styles->SelectedStateStyle()->ButtonColor());
+    shops->ChangeButtonStyle(false);
+    EXPECT_EQ(face->GetColor(), styles->NormalStateStyle()->ButtonColor());
+    shops->GetButton()->SetInteractable(false);
+    shops->ChangeButtonStyle(true);
+    EXPECT_EQ(face->GetColor(), styles->NormalStateStyle()->ButtonColor());
+    EXPECT_EQ(shops->SubCategory, BuildableSubCategory::Stash);
+
+    const Ref<Airline> airline = GameData::GetPlayableAirlinesByAirport(Airport::Current()->Id()).front();
+    const Ref<BuilderUISubCategoryButton> logo = filter();
+    Ref<BuilderUISubCategoryButton> handed;
+    logo->SetButton(airline, [&handed](const Ref<BuilderUISubCategoryButton>& button) { handed = button; });
+    logo->GetButton()->OnClick().Invoke();
+    EXPECT_EQ(handed, logo);
+    EXPECT_EQ(handed->Airline, airline);
+    EXPECT_EQ(handed->SubCategory, BuildableSubCategory::None);
 }
 
 // The lesson points at a card by its place in the list: a card taken out of the list holds no place.
@@ -813,6 +942,22 @@ TEST_F(Builder, AClearingBegunWithoutFreeWorkersStillEnds) {
     Find<Worksite>("scrubland")->StartRemove(false, false);
     Wait(180);
     EXPECT_EQ(StatusOf("scrubland"), BuilderStatus::ReadyToActivate);
+}
+
+// A boarding hall that opens later, with an expansion, takes the desk places of the ramps that come after it.
+TEST_F(Builder, TheGateAreaIsTheLastBoardingAreaToCome) {
+    const Ref<BuilderArea> first = BuilderArea::Find("BoardingArea");
+    ASSERT_TRUE(first);
+    const Ref<SceneObject> hall = SceneObject::Create("Second boarding hall");
+    hall->SetTag("BoardingArea");
+    const Ref<BuilderArea> latest = hall->AddComponent<BuilderArea>();
+    const auto deskPlaces = [](const BuilderArea& area) {
+        return std::ranges::count_if(area.BuildableZones(), &BuildableZone::BoardingDeskSlot);
+    };
+    const auto before = deskPlaces(*first);
+    ASSERT_TRUE(Spawn("ramp_medium_haul", {-20, -5, -24}));
+    EXPECT_EQ(deskPlaces(*first), before);
+    EXPECT_GT(deskPlaces(*latest), 0);
 }
 
 TEST_F(Builder, EverythingInTheCatalogueCanBeStoredPutBackMovedAndSold) {

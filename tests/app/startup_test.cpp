@@ -7,6 +7,7 @@
 #include "app/config/buildables/buildable_configuration.h"
 #include "app/config/buildables/buildable_view_info.h"
 #include "app/config/equipment/upgrade_info.h"
+#include "app/config/settings/game_engine_info.h"
 #include "app/content/game_data.h"
 #include "app/content/game_data_initializer.h"
 #include "app/content/minimum_app_version_initializer.h"
@@ -35,6 +36,7 @@
 #include "liveops/events/live_event.h"
 #include "liveops/events/live_event_data.h"
 #include "liveops/events/live_event_manager.h"
+#include "liveops/skip_time/skip_time_manager.h"
 #include "platform/local_service.h"
 #include "platform/remote/remote_config_service.h"
 #include "progression/missions/mission.h"
@@ -562,6 +564,31 @@ TEST_F(StartUp, ALoadTimesEachOfItsRestoreStepsUnderItsOwnName) {
           "LoadSave.LicenceScreenManager", "LoadSave.SkipTimeManager"})
         EXPECT_TRUE(measured.contains(step)) << step;
     EXPECT_FALSE(measured.contains("LoadSave.RecurringRewards"));
+}
+
+// An object that names nothing would zero every allowance, however it is spaced; one that names some keeps zero for
+// the others.
+TEST_F(StartUp, RemoteSkipAllowancesThatNameNothingLeaveTheBuiltInOnes) {
+    const std::pair<std::string, int> cases[] = {{"{}", 2}, {"{ }", 2}, {" {\n} ", 2}, {R"({"_skipTimeFree": 5})", 5}};
+    for (const auto& [json, free] : cases) {
+        Restart();
+        Application::Start();
+        for (int frame = 0; frame < 4000 && !Status::ContentLoaded().Value(); ++frame) RunFrames();
+        IRemoteConfigService::Instance().AppConfig()->Set(GameEngine::SkipTimeRemoteConfigKey, json);
+        RunUntilReady();
+        ASSERT_TRUE(Status::GameReady().Value()) << json;
+        const SkipTimeInfo& skips = SkipTimeManager::Instance()->SkipTimeConfig();
+        EXPECT_EQ(skips.SkipTimeFree(), free) << json;
+        EXPECT_EQ(skips.SkipTimePaid(), free == 2 ? 3 : 0) << json;
+        const std::vector<std::string> errors = TakeErrors();
+        EXPECT_EQ(std::ranges::count_if(errors,
+                                        [](const std::string& error) {
+                                            return error.find("Incorrect skip time remote config!") !=
+                                                   std::string::npos;
+                                        }),
+                  free == 2 ? 1 : 0)
+            << json;
+    }
 }
 
 TEST_F(StartUp, TheLoadingConfigThatStartedLastWins) {

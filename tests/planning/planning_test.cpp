@@ -741,6 +741,22 @@ TEST_F(Planning, ACancelledCharterLeavesEveryRampAndIsPaidOnce) {
     EXPECT_TRUE(Contracts().CurrentContractModels().empty());
 }
 
+// A card stays on the panel for a frame after its contract has ended; a tap on it then must not break the contract.
+TEST_F(Planning, CancellingAContractThatHasEndedOrWasNeverSignedTakesNothingAndKeepsItsFlights) {
+    const ContractModel contract = Sign("c", ContractType::Charter);
+    Place(Flights().GetFromContract(contract), Tomorrow(8), 0);
+    PlayerContractManager::Instance().GetContractSaveById(contract.Id)->Completed = true;
+
+    const auto before = CurrencyManager::GetAmount(CurrencyType::Dollar);
+    contract.CancelContract();
+    EXPECT_NO_THROW(Contracts().CancelContract("never-signed"));
+    RunFrames(3);
+    EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Dollar), before);
+    EXPECT_FALSE(PlayerContractManager::Instance().GetContractSaveById(contract.Id)->Cancelled);
+    EXPECT_EQ(Flights().GetAllFlights().size(), 1U);
+    EXPECT_EQ(Contracts().RetrieveContractInfoFromContractModel("never-signed"), nullptr);
+}
+
 // A card held over the last row, which the list shows only in part, lands on it: the list brings the row into view
 // and then stays, whether the finger rests a moment or long.
 TEST_F(Planning, ACardOverAPartlyHiddenRowBringsItIntoViewAndStaysOnItHoweverLongItIsHeld) {

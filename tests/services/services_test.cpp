@@ -602,6 +602,31 @@ TEST(DeepLinkData, TwoReadingsOfOneLinkAreEqualAndAnotherRootOrValueIsNot) {
     EXPECT_NE(read("pxh://shop?code=A"), read("pxh://hub?code=A"));
 }
 
+TEST(DeepLinkData, TheQueryEndsAtItsSecondQuestionMark) {
+    using Parameters = std::map<std::string, std::string>;
+    const struct {
+        const char* link;
+        const char* root;
+        Parameters parameters;
+    } cases[] = {
+        {"pxh://open?action=ShopRedirection&category=special_packs",
+         "open",
+         {{"action", "ShopRedirection"}, {"category", "special_packs"}}},
+        {"pxh://a?x=1?y=2", "a", {{"x", "1"}}},
+        {"pxh://a?x=1?x=2", "a", {{"x", "1"}}},
+        {"pxh://a", "a", {}},
+        {"pxh://a?", "a", {}},
+        {"pxh://a?code=AB%20C&a.b=1&.c=2", "a", {{"a.b", "1"}, {"code", "AB%20C"}}},
+    };
+    for (const auto& [link, root, parameters] : cases) {
+        const auto read = ApplicationDeepLinkData::ParseFromDeepLinkUrl(link);
+        ASSERT_TRUE(read) << link;
+        EXPECT_EQ(read->UrlScheme, "pxh") << link;
+        EXPECT_EQ(read->Root, root) << link;
+        EXPECT_EQ(read->Parameters, parameters) << link;
+    }
+}
+
 TEST_F(Services, ALocalServiceAnswersOnALaterFrameAndMisbehavesAsToldAlsoAfterARestart) {
     const struct {
         ServiceCondition condition;

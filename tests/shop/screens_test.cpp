@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "app/startup/game_initialization_status.h"
+#include "engine/core/date_time.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/file.h"
+#include "engine/ui/graphics/image.h"
+#include "foundation/reactive/models/model_holder.h"
 #include "shop/displays/shop_offer_content_display.h"
 #include "shop/rules/shop_offer_extensions.h"
 #include "shop/screens/shop_card_views.h"
@@ -158,6 +161,29 @@ TEST_F(ShopScreens, ContentsComeKindByKindAndTheCardsLeaveOutWhatIsNotShown) {
     ids.clear();
     for (const ShopOfferContent& content : ShopOfferExtensions::VisibleContent(*offers[0])) ids.push_back(content.Id);
     EXPECT_THAT(ids, ElementsAre("A", "B", "C", "dollar"));
+}
+
+// A worker hired for an hour 1000 seconds ago: the card's gauge shows what is left of the hour, less its first tick,
+// and an offer never bought leaves it empty.
+TEST_F(ShopScreens, ATimedContentsCardGaugeHoldsWhatIsLeftOfItsLength) {
+    const ShopOfferList offers = Offers(R"({"id": "hire", "type": "big_offer", "price_type": "game_currency",
+        "price": {"amount": 10, "currency": "hard_currency"}, "category_list": ["dollars"],
+        "content": [{"id": "worker_temporary", "type": "worker", "amount": 1, "duration": 3600}]})");
+    const auto gaugeOf = [&] {
+        // Out of the list, the card leaves out its count of news, which asks for the list.
+        const Ref<SceneObject> shelf = SceneObject::Create("Shelf");
+        shelf->SetActive(false);
+        const Ref<SceneObject> card = Instantiate(Assets::Load<SceneObject>("shop/big_card"), shelf);
+        DestroyImmediate(card->Find("News"));
+        shelf->SetActive(true);
+        card->GetComponent<ModelHolder>()->SetModel(ShopOfferViewModelFactory::GetBigOfferViewModel(offers[0], {}, {}));
+        RunFrames(1);
+        const auto gauge = card->GetComponentInChildren<RemainingDurationGaugeView>(Inactive::Include);
+        return gauge ? gauge->GetComponent<Image>()->FillAmount() : -1.0f;
+    };
+    EXPECT_FLOAT_EQ(gaugeOf(), 0) << "never bought";
+    Bought("hire", WallClock::UtcNow().ToUnixSeconds() - 1000);
+    EXPECT_NEAR(gaugeOf(), 2599.0 / 3600, 1e-4);
 }
 
 }  // namespace

@@ -41,7 +41,9 @@
 #include "foundation/events/messenger_events.h"
 #include "foundation/helpers/geometry/vectors.h"
 #include "simulation/aircraft/commercial_engine_aircraft.h"
+#include "simulation/catch_up/simulation_result.h"
 #include "simulation/core/game_engine.h"
+#include "simulation/core/light_simulation.h"
 #include "simulation/core/simulation_engine.h"
 #include "simulation/equipment/engine_baggage_carousel.h"
 #include "simulation/equipment/engine_buildings.h"
@@ -89,6 +91,29 @@ TEST(PassengerFlow, EveryDepartingPassengerComesOnceAtTheRateOfItsGroup) {
     EXPECT_EQ(computer.GetPassengerDepartureFlow(11'501, 20'000).N(), 81);
 }
 
+TEST(PassengerFlow, TheWindowSplitsIntoThreeGroupsAndAFlowReadsAsItsTimesOfDay) {
+    const PassengerFlowComputerOnDeparture computer({}, FlightOf180());
+    EXPECT_DOUBLE_EQ(computer.EarlyPeriodDuration(), 720);
+    EXPECT_DOUBLE_EQ(computer.NormalPeriodDuration(), 2160);
+    EXPECT_DOUBLE_EQ(computer.LatePeriodDuration(), 720);
+    EXPECT_DOUBLE_EQ(computer.EarlyPassengers(), 36);
+    EXPECT_DOUBLE_EQ(computer.NormalPassengers(), 126);
+    EXPECT_DOUBLE_EQ(computer.LatePassengers(), 18);
+    EXPECT_DOUBLE_EQ(computer.EarlyTimeLimit(), 10'420);
+    EXPECT_DOUBLE_EQ(computer.LateTimeLimit(), 12'580);
+    EXPECT_EQ(computer.FlightDeparture(), 17'200);
+    // The normal group goes on from where the early one stopped, and hands over to the late one.
+    EXPECT_EQ(computer.GetPassengersArrived(10'420), 36);
+    EXPECT_EQ(computer.GetPassengersArrived(12'580), 162);
+
+    PassengerFlow flow;
+    EXPECT_EQ(flow.ToString(), "");
+    flow.Add(7200, nullptr);
+    flow.Add(3661, nullptr);
+    flow.Add(90'000, nullptr);
+    EXPECT_EQ(flow.ToString(), "02h00m00, 01h01m01, 01h00m00");
+}
+
 TEST(PassengerFlow, ArrivalsLeaveOneAfterAnother) {
     PassengerFlowComputerOnArrival::Parameters steady;
     steady.MinDisembarkationDuration = steady.MaxDisembarkationDuration = 4;
@@ -103,6 +128,32 @@ TEST(PassengerExpectation, IsMetInProportionBetweenItsBestAndItsWorst) {
                  {20, 10, 15, 0.5F}, {20, 10, 30, 1},      {5, 5, 5, 1}};
     for (const auto& [best, worst, value, expected] : cases)
         EXPECT_FLOAT_EQ(EnginePassenger::GetExpectationSatisfaction(best, worst, value), expected) << value;
+}
+
+TEST(PassengerThought, EachEventOfTheTerminalHasItsFeelingAndSubjectAndAnUnknownOneIsRefused) {
+    const struct {
+        SatisfactionEvent event;
+        std::optional<Area> area;
+        PaxThoughtState state;
+        std::optional<PaxThoughtTarget> target;
+    } cases[] = {
+        {SatisfactionEvent::DelayWarning, Area::Security, PaxThoughtState::Delay, PaxThoughtTarget::Security},
+        {SatisfactionEvent::DelayWarning, Area::PoliceControl, PaxThoughtState::Delay, std::nullopt},
+        {SatisfactionEvent::SpeedResult, Area::Boarding, PaxThoughtState::EmotionResult, PaxThoughtTarget::Boarding},
+        {SatisfactionEvent::SpeedResult, std::nullopt, PaxThoughtState::EmotionResult, std::nullopt},
+        {SatisfactionEvent::PathfindingResult, Area::Gate, PaxThoughtState::EmotionResult,
+         PaxThoughtTarget::Pathfinding},
+        {SatisfactionEvent::DensityResult, Area::CheckIn, PaxThoughtState::EmotionResult, PaxThoughtTarget::Density},
+        {SatisfactionEvent::TimeOutRoll, std::nullopt, PaxThoughtState::Cancelled, PaxThoughtTarget::BoardingTimeOut},
+        {SatisfactionEvent::HygieneResult, std::nullopt, PaxThoughtState::EmotionResult, PaxThoughtTarget::Hygiene},
+    };
+    for (const auto& [event, area, state, target] : cases) {
+        const PAXSatisfactionEvent met{.Event = event, .Area = area};
+        EXPECT_EQ(met.GetThoughtState(), state) << ToString(event);
+        EXPECT_EQ(met.GetThoughtTarget(), target) << ToString(event);
+    }
+    EXPECT_THROW(PAXSatisfactionEvent{.Event = static_cast<SatisfactionEvent>(11)}.GetThoughtState(),
+                 std::invalid_argument);
 }
 
 class Passengers : public BuildingTest {
@@ -728,6 +779,29 @@ TEST_F(Passengers, BagsThatComeUpTogetherKeepApartOnTheCarousel) {
         for (std::size_t j = 0; j < i; ++j)
             EXPECT_GT(glm::distance(bags[i]->GetTransform().Position(), bags[j]->GetTransform().Position()), 0.6F);
     }
+}
+
+// While the catch-up replays the belt, the bags shown stay as they were; its end lays out the bags that it left.
+TEST_F(Passengers, TheBeltKeepsItsBagsThroughTheCatchUpAndLaysThemOutAfreshAfter) {
+    EngineBaggageCarousel& carousel = *Data().EngineBaggageCarousels[0];
+    const auto& bags = LuggageManager::Instance()->Bags();
+    const std::int64_t now = GameDate::Now();
+    carousel.StartLoading(_flight, nullptr);
+    carousel.AddBagsInStock(2);
+    carousel.LightSimulateTransfer(now, now + 1800);
+    ASSERT_EQ(bags.size(), 2U);
+    const std::vector<Ref<LuggageObject>> before = bags;
+
+    LightSimulation::SetResult(Make<SimulationResult>(0));
+    LightSimulation::SimulationIsRunning().SetValue(true);
+    EXPECT_EQ(bags, before) << "the catch-up has begun";
+    carousel.AddBagsInStock(3);
+    carousel.LightSimulateTransfer(now + 1800, now + 3600);
+    ASSERT_EQ(carousel.AvailableBagsOnBelt().Value(), 5);
+    EXPECT_EQ(bags, before) << "the catch-up has moved bags onto the belt";
+
+    LightSimulation::SimulationIsRunning().SetValue(false);
+    EXPECT_EQ(bags.size(), 5U);
 }
 
 TEST_F(Passengers, WithEveryReclaimCellTakenAnArrivalWaitsOnTheFirstWithoutADraw) {

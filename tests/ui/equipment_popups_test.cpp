@@ -298,6 +298,7 @@ TEST_F(EquipmentPopups, AServiceWithMoreTrucksThanItsMaximumSaysSoAndKeepsItsCou
     } cases[] = {
         {"catering_building", {140, -5, 8}, VehicleType::CateringTruck, "catering building", "CateringInfo"},
         {"fuel_station", {166, -5, -22}, VehicleType::FuelTruck, "fuel station", "FuelStationInfo"},
+        {"gift_factory", {140, -5, 8}, VehicleType::ChristmasCart, "Christmas factory", "ChristmasFactoryInfo"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.id);

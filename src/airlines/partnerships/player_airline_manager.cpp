@@ -162,7 +162,7 @@ void PlayerAirlineManager::HarmonizeCommonValues() {
 void PlayerAirlineManager::Restore(DatabaseUserSave& save) {
     Reset();
     AirlineTables& table = save.Table<AirlineTables>();
-    _globalSatisfaction.SetValue(save.Table<SatisfactionTable>().FetchSatisfaction(CurrentAirportId()).value_or(0));
+    save.Table<SatisfactionTable>().RestoreSatisfaction();
     // The row of an airline that the content no longer has stays in the save, for the day it comes back.
     for (const PlayerAirlineRow& row : table.RequestAirlinesForAllAirports())
         if (GameData::GetAirline(row.AirlineId)) Register(row.AirportId, {Make<PlayerAirline>(row)});

@@ -85,6 +85,8 @@ public:
 
     /// Of the current airport, from 0 to 100.
     const ReadOnlyReactiveProperty<float>& GlobalSatisfaction() const { return _globalSatisfaction; }
+    /// The value that the save holds, which is not written again.
+    void RestoreGlobalSatisfaction(float satisfaction) { _globalSatisfaction.SetValue(satisfaction); }
     /// These two give the step, before it is held to the range.
     float GainSatisfaction(int relationship);
     float LoseSatisfaction(int relationship);

@@ -104,8 +104,7 @@ Color HygieneHeatMap::ColorAt(Vector3 block, int hygieneValue) const {
         if (recorded && value >= 0) value = kCleanValue;
     }
     if (value >= 0) return Lerp(_neutral, _clean, std::min(static_cast<float>(value) / kCleanValue, 1.0F));
-    return Lerp(_soiled, _filthy,
-                static_cast<float>(value) / static_cast<float>(GamePaxSatisfaction::Config().MinimumHygiene()));
+    return Lerp(_soiled, _filthy, static_cast<float>(value) / GamePaxSatisfaction::GetHygieneMinMax().first);
 }
 
 }  // namespace paxhaven

@@ -1,5 +1,6 @@
 #include "datastores/images/saved_image_info.h"
 
+#include "datastores/sql/formatting.h"
 #include "engine/core/strings.h"
 #include "engine/io/encoding.h"
 #include "engine/io/uri.h"
@@ -22,7 +23,26 @@ std::string TailOf(std::string_view text) {
     return EncodeUtf8(tail);
 }
 
+std::optional<DateTime> UniversalTimeOf(std::string_view stored) {
+    const auto date = sql::ToDateTimeFromSql(stored);
+    return date ? std::optional(date->ToUniversalTime()) : std::nullopt;
+}
+
 }  // namespace
+
+LastLoadingInfo::LastLoadingInfo(std::string key, DateTime lastLoading)
+    : LastLoadingInfo(std::move(key), sql::ToSqlString(lastLoading)) {}
+
+std::optional<DateTime> LastLoadingInfo::LastLoading() const {
+    return UniversalTimeOf(Stored);
+}
+
+LastUpdateInfo::LastUpdateInfo(std::string key, DateTime lastUpdate)
+    : LastUpdateInfo(std::move(key), sql::ToSqlString(lastUpdate)) {}
+
+std::optional<DateTime> LastUpdateInfo::LastUpdate() const {
+    return UniversalTimeOf(_stored);
+}
 
 std::string SavedImageInfo::Name() const {
     const std::string path = Uri(Url).AbsolutePath();

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/date_time.h"
+
 namespace paxhaven {
 
 /// One image of the cache.
@@ -17,6 +19,35 @@ struct SavedImageInfo {
     std::string Name() const;
 
     bool operator==(const SavedImageInfo&) const = default;
+};
+
+/// When an image was last asked for. The time is kept as the text that its table holds, which the clean-up compares.
+struct LastLoadingInfo {
+    LastLoadingInfo(std::string key, std::string lastLoading) : Key(std::move(key)), Stored(std::move(lastLoading)) {}
+    LastLoadingInfo(std::string key, DateTime lastLoading);
+
+    /// In universal time; nothing when the stored text is no date.
+    std::optional<DateTime> LastLoading() const;
+
+    std::string Key;
+    std::string Stored;
+};
+
+/// When an image was last downloaded, kept as LastLoadingInfo keeps its time.
+class LastUpdateInfo {
+public:
+    LastUpdateInfo(std::string key, std::string lastUpdate) : _key(std::move(key)), _stored(std::move(lastUpdate)) {}
+    LastUpdateInfo(std::string key, DateTime lastUpdate);
+
+    /// In universal time; nothing when the stored text is no date.
+    std::optional<DateTime> LastUpdate() const;
+    const std::string& Stored() const { return _stored; }
+
+private:
+    friend struct LastUpdateInfoAccessors;
+
+    std::string _key;
+    std::string _stored;
 };
 
 /// There is no image to show: its URL is blank.

@@ -116,4 +116,20 @@ Ref<RawImageTextureContainer> ToTextureContainer(const Ref<RawImage>& image, Aut
     return ContainerOf<RawImageTextureContainer>(image, event);
 }
 
+void PrewarmTextureContainer(const Ref<Image>& image, AutoDisposeLifecycleEvent event) {
+    ContainerOf<ImageTextureContainer>(image, event);
+}
+
+void PrewarmTextureContainer(const Ref<RawImage>& image, AutoDisposeLifecycleEvent event) {
+    ContainerOf<RawImageTextureContainer>(image, event);
+}
+
+Ref<ImageTextureContainer> TextureContainerExtensions::TextureContainer(const Ref<Image>& image) {
+    return image ? image->GetComponent<ImageTextureContainer>() : nullptr;
+}
+
+Ref<RawImageTextureContainer> TextureContainerExtensions::TextureContainer(const Ref<RawImage>& image) {
+    return image ? image->GetComponent<RawImageTextureContainer>() : nullptr;
+}
+
 }  // namespace paxhaven

@@ -60,5 +60,20 @@ Ref<ImageTextureContainer> ToTextureContainer(const Ref<Image>& image,
                                               AutoDisposeLifecycleEvent event = AutoDisposeLifecycleEvent::Destroyed);
 Ref<RawImageTextureContainer> ToTextureContainer(
     const Ref<RawImage>& image, AutoDisposeLifecycleEvent event = AutoDisposeLifecycleEvent::Destroyed);
+/// The same, for a screen's image that is to show remote pictures later: called when the screen's component is
+/// created, it takes the image's look of that moment for the one that restoring brings back.
+void PrewarmTextureContainer(const Ref<Image>& image,
+                             AutoDisposeLifecycleEvent event = AutoDisposeLifecycleEvent::Destroyed);
+void PrewarmTextureContainer(const Ref<RawImage>& image,
+                             AutoDisposeLifecycleEvent event = AutoDisposeLifecycleEvent::Destroyed);
+
+namespace TextureContainerExtensions {
+
+/// The container that the image has, and none when it has none or is gone; unlike ToTextureContainer, it leaves the
+/// look that restoring brings back as it is.
+Ref<ImageTextureContainer> TextureContainer(const Ref<Image>& image);
+Ref<RawImageTextureContainer> TextureContainer(const Ref<RawImage>& image);
+
+}  // namespace TextureContainerExtensions
 
 }  // namespace paxhaven

@@ -11,25 +11,23 @@ REFLECT(PlayerStatistics);
 
 void PlayerStatistics::OnCreate() {
     GameInitializationStatus::ObserveGameReady()
-        .Subscribe([this] {
-            PlayerStatisticsTable& table = Saved<PlayerStatisticsTable>();
-            table.SaveConnection(CountConnection(
-                {table.RestoreConnectionDays(), table.RestoreConsecutiveDays(), table.RestoreLastConnectionTime()}));
-        })
+        .Subscribe([this] { CountConnection(Saved<PlayerStatisticsTable>()); })
         .AddTo(this);
 }
 
-ConnectionRecord PlayerStatistics::CountConnection(ConnectionRecord saved) {
+void PlayerStatistics::CountConnection(PlayerStatisticsTable& table) {
     const DateTime now = WallClock::UtcNow();
-    const DateTime previousDay = DateTime::FromUnixSeconds(saved.LastConnectionTime).ToLocalTime().Date();
-    if (const int daysSince = (now.ToLocalTime().Date() - previousDay).Days(); daysSince > 0) {
-        ++saved.Days;
-        saved.ConsecutiveDays = daysSince == 1 ? saved.ConsecutiveDays + 1 : 1;
+    const DateTime previousDay = DateTime::FromUnixSeconds(table.RestoreLastConnectionTime()).ToLocalTime().Date();
+    const int daysSince = (now.ToLocalTime().Date() - previousDay).Days();
+    if (daysSince == 1) {
+        table.AddConsecutiveDay();
+    } else if (daysSince > 1) {
+        table.ResetConsecutiveDay();
     }
-    saved.LastConnectionTime = now.ToUnixSeconds();
-    _connectionDays.SetValue(saved.Days);
-    _consecutiveConnectionDays.SetValue(saved.ConsecutiveDays);
-    return saved;
+    if (daysSince > 0) table.AddConnectionDay();
+    table.ReplaceParameter(PlayerStatisticsTable::kLastConnectionTime, now.ToUnixSeconds());
+    _connectionDays.SetValue(table.RestoreConnectionDays());
+    _consecutiveConnectionDays.SetValue(table.RestoreConsecutiveDays());
 }
 
 }  // namespace paxhaven

@@ -1,19 +1,11 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/reactive/reactive_property.h"
 #include "engine/scene/behaviour.h"
 
 namespace paxhaven {
 
-/// What the save keeps of the player's visits.
-struct ConnectionRecord {
-    int Days = 1;
-    int ConsecutiveDays = 1;
-    /// In Unix seconds.
-    std::int64_t LastConnectionTime = 0;
-};
+class PlayerStatisticsTable;
 
 /// Counts the days on which the game was opened. A day ends at the device's midnight.
 class PlayerStatistics final : public Behaviour {
@@ -23,8 +15,8 @@ public:
     ReadOnlyReactiveProperty<int> ConnectionDays() const { return _connectionDays; }
     ReadOnlyReactiveProperty<int> ConsecutiveConnectionDays() const { return _consecutiveConnectionDays; }
 
-    /// Counts this start of the game, and gives what the save is to keep from now on.
-    [[nodiscard]] ConnectionRecord CountConnection(ConnectionRecord saved);
+    /// Counts this start of the game in the save, against the last one that it holds, and shows the counts.
+    void CountConnection(PlayerStatisticsTable& table);
 
 private:
     void OnCreate() override;

@@ -16,6 +16,7 @@
 #include "planning/screen/rows/flights_editing_mode.h"
 #include "planning/screen/rows/flights_row.h"
 #include "planning/screen/rows/ramps_list.h"
+#include "planning/screen/timeline/timeline_model.h"
 #include "ui/feedback/messages/micro_message_ui.h"
 #include "ui/framework/binding/applier.h"
 #include "ui/framework/localisation/localized_string.h"
@@ -96,6 +97,26 @@ void UIPlanning::HideFTUEHintGhost() const {
 
 void UIPlanning::ForcePlanNextFlight(float targetHour) const {
     PlanningBinder::Models().DragHandler().ForceNextFlightTime(targetHour);
+}
+
+void UIPlanning::ShowADayWithRoomForTheFirstContract() const {
+    const Ref<TimelineModelHolder> timeline = GetComponent<TimelineModelHolder>();
+    const PlanningModelHolder& models = PlanningBinder::Models();
+    models.Contracts().ForceRefresh();
+    const std::vector<ContractModel>& contracts = models.Contracts().CurrentContractModels();
+    const std::vector<Ptr<RampModel>>& ramps = models.Ramps().RampModels();
+    if (!timeline || contracts.empty() || ramps.empty() || !timeline->CurrentTimeModel().Value()) return;
+    const TimeModel now = *timeline->CurrentTimeModel().Value();
+    const ContractModel& contract = contracts.front();
+    const FlightModel flight = models.Flights().GetFromContract(contract);
+    const DateTime tomorrow = now.Value.Date().AddDays(1);
+    constexpr int kStepMinutes = 5;
+    for (DateTime landing = now.Value; landing < tomorrow; landing = landing.AddMinutes(kStepMinutes)) {
+        if (PlanningBinder::RampModelBinder().CanFlightByPlaced(flight.LandingAt(landing), ramps.front(), contract,
+                                                                now))
+            return;
+    }
+    timeline->SelectDay(now.Value.AddDays(1));
 }
 
 /// A toggle that may be worked while the selected bool says so, or while it does not with negate.

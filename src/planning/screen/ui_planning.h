@@ -27,6 +27,9 @@ public:
     void DisplayFTUEHintGhost(const ContractInfo& contract, float startingHour) const;
     void HideFTUEHintGhost() const;
     void ForcePlanNextFlight(float targetHour) const;
+    /// Shows tomorrow when what is left of today has no room on the first ramp for a flight of the first contract,
+    /// as late in the evening: the other days are out of the player's reach while a lesson points at today's line.
+    void ShowADayWithRoomForTheFirstContract() const;
 
     /// The screen that the planning was left for, such as the auto-planning: coming back from it opens the side panel.
     static void SetPreviousScreenElement(const Ref<ScreenElement>& element);

@@ -299,7 +299,8 @@ REFLECT(FTUEArrowFrame, rectTransform, target, topArrow, leftArrow, rightArrow, 
         topRightArrow, bottomLeftArrow, bottomRightArrow);
 REFLECT(FunnelKillSwitch, METHOD(TripleClickAction));
 REFLECT(FTUEController, canvasGroup, highlightTemplate, highlightContainer, dialog, arrowFrameTemplate,
-        radarWavesTemplate, OPTIONAL(killSwitch), skipFunnelButton, OPTIONAL(settingsButton), veil);
+        radarWavesTemplate, OPTIONAL(killSwitch), skipFunnelButton, OPTIONAL(settingsButton), OPTIONAL(debugButton),
+        veil);
 
 // The highlight.
 
@@ -758,6 +759,8 @@ void FTUEController::RaiseFreeControls(bool veiled) {
     // A window that a lesson holds open hides the HUD, gear and all, and its own close button lies under the veil:
     // the settings' Quit must stay in reach all the same. Opened from here, the settings leave the window open below.
     if (settingsButton) settingsButton->SetActive(veiled && !LessonFreeControl::SettingsRaised());
+    // The developer's debug panel likewise, where the switch leaves its button in the layer.
+    if (debugButton) debugButton->SetActive(veiled && !LessonFreeControl::DebugPanelRaised());
 }
 
 void FTUEController::RefreshVeil() {

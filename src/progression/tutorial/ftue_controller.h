@@ -158,7 +158,8 @@ private:
     /// Leaves a hole in the veil where the first open highlight is.
     void RefreshVeil();
     /// While the veil is up, brings each control that a lesson leaves free in front of it, unless another screen
-    /// covers it; and shows the layer's own gear where none that opens the settings is raised so.
+    /// covers it; and shows the layer's own gear, and the developer's debug button, where none that opens the same
+    /// screen is raised so.
     void RaiseFreeControls(bool veiled);
     /// Under the HUD's counters over the airport; over a window or a popup, above its header at its right end, as
     /// large as the room above the header allows, where it covered the header's middle; beside the header's close or
@@ -191,6 +192,8 @@ private:
     Ref<SceneObject> skipFunnelButton;
     /// The gear that stands in for the HUD's while a window hides it, in the corner that windows leave free.
     Ref<SceneObject> settingsButton;
+    /// The same for the developer's debug button; the switch off, it removes itself.
+    Ref<SceneObject> debugButton;
     /// Four panels that take every touch outside the hole of the first open highlight, or over the whole screen.
     std::vector<Ref<RectTransform>> veil;
     std::vector<Ref<FTUEHighlight>> highlights;

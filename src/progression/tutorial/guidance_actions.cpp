@@ -99,6 +99,7 @@ REFLECT(FTUEGoToInteriorAction);
 REFLECT(FTUEDeselectAllBuildable);
 REFLECT(FTUEResetBuilderCategoriesAction);
 REFLECT(FTUEDontOpenBuilderAction);
+REFLECT(FTUEShowPlanningDayWithRoomAction);
 REFLECT(FTUEForcePlanFlightAction, targetTime);
 REFLECT(FTUEShowPlanningGhostAction, contractInfo, startingHour);
 REFLECT(FTUEShowDialogAction, dialog);
@@ -259,6 +260,10 @@ void FTUEForceClosePlanningSidePanelAction::Execute(Funnel&) {
 
 void FTUEForceOpenPlanningSidePanelAction::Execute(Funnel&) {
     Planning()->OpenContractSidePanel();
+}
+
+void FTUEShowPlanningDayWithRoomAction::Execute(Funnel&) {
+    if (const Ref<UIPlanning> planning = Planning()) planning->ShowADayWithRoomForTheFirstContract();
 }
 
 void FTUEForcePlanFlightAction::Execute(Funnel&) {

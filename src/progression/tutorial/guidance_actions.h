@@ -116,6 +116,14 @@ PAXHAVEN_PLAIN_ACTION(FTUEResetBuilderCategoriesAction);
 PAXHAVEN_PLAIN_ACTION(FTUEDontOpenBuilderAction);
 #undef PAXHAVEN_PLAIN_ACTION
 
+/// The planning shows tomorrow if the rest of today has no room for a flight of the first contract.
+class FTUEShowPlanningDayWithRoomAction final : public FTUEAction {
+    REFLECTED(FTUEShowPlanningDayWithRoomAction, FTUEAction);
+
+public:
+    void Execute(Funnel& funnel) override;
+};
+
 /// The next flight dragged onto the planning lands at that hour.
 class FTUEForcePlanFlightAction final : public FTUEAction {
     REFLECTED(FTUEForcePlanFlightAction, FTUEAction);

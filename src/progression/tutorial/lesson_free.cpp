@@ -18,7 +18,7 @@ Static<LessonFree> lessonFree;
 
 }  // namespace
 
-REFLECT(LessonFreeControl, _canvas, OPTIONAL(_settings));
+REFLECT(LessonFreeControl, _canvas, OPTIONAL(_settings), OPTIONAL(_debugPanel));
 REFLECT(LessonFreeScreen);
 
 std::span<LessonFreeControl* const> LessonFreeControl::All() {
@@ -28,6 +28,12 @@ std::span<LessonFreeControl* const> LessonFreeControl::All() {
 bool LessonFreeControl::SettingsRaised() {
     return std::ranges::any_of(lessonFree->controls,
                                [](const LessonFreeControl* control) { return control->_settings && control->_raised; });
+}
+
+bool LessonFreeControl::DebugPanelRaised() {
+    return std::ranges::any_of(lessonFree->controls, [](const LessonFreeControl* control) {
+        return control->_debugPanel && control->_raised;
+    });
 }
 
 void LessonFreeControl::Raise(bool raise, int order) {

@@ -18,6 +18,8 @@ public:
     static std::span<LessonFreeControl* const> All();
     /// Whether one that opens the settings is raised in front of the veil now.
     static bool SettingsRaised();
+    /// The same for the developer's debug panel.
+    static bool DebugPanelRaised();
 
     /// In front of everything drawn up to `order`, or back in its own place.
     void Raise(bool raise, int order);
@@ -32,6 +34,8 @@ private:
     /// Whether it opens the settings: while none that does is raised, as under a window, which hides the HUD, the
     /// tutorial's layer shows a gear of its own.
     bool _settings = false;
+    /// The same for the developer's debug panel.
+    bool _debugPanel = false;
     bool _raised = false;
 };
 

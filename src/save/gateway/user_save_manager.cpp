@@ -6,9 +6,6 @@
 
 #include "app/startup/game_initialization_status.h"
 #include "datastores/sql/database.h"
-#include "economy/wallet/consumable_manager.h"
-#include "economy/wallet/currency_manager.h"
-#include "economy/wallet/player_level_manager.h"
 #include "engine/core/errors.h"
 #include "engine/core/statics.h"
 #include "engine/io/data_folder.h"
@@ -371,9 +368,9 @@ void UserSaveManager::ManualSave() {
 }
 
 void UserSaveManager::RestoreGameFromSave() {
-    PlayerLevelManager::Instance()->Restore(Saved<PlayerProgressTable>().FetchPlayerProgress());
-    CurrencyManager::Restore(Saved<CurrencyTable>().FetchCurrencies());
-    ConsumableManager::Instance()->Restore(Saved<ConsumableTable>().FetchConsumables());
+    Saved<PlayerProgressTable>().RestorePlayerProgress();
+    Saved<CurrencyTable>().RestoreCurrencies();
+    Saved<ConsumableTable>().RestoreConsumable();
 }
 
 void UserSaveManager::UpgradeSaveFile(const OnError& onError) {

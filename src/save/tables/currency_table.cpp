@@ -1,5 +1,7 @@
 #include "save/tables/currency_table.h"
 
+#include "economy/wallet/consumable_manager.h"
+#include "economy/wallet/currency_manager.h"
 #include "engine/core/errors.h"
 #include "foundation/logging/logs.h"
 #include "save/gateway/database_utils.h"
@@ -48,6 +50,10 @@ void CurrencyTable::InitPlayerCurrencies(const std::vector<CurrencyRow>& rows) {
 
 std::vector<CurrencyRow> CurrencyTable::FetchCurrencies() const {
     return Db().Read<CurrencyRow>(Database::Select().From(kCurrency).Where(InCurrentAirportOrNullAirport()));
+}
+
+void CurrencyTable::RestoreCurrencies() const {
+    CurrencyManager::Restore(FetchCurrencies());
 }
 
 std::map<std::string, std::int64_t> CurrencyTable::GetCurrencies() const {
@@ -118,6 +124,10 @@ void ConsumableTable::InitPlayerConsumables(const std::vector<ConsumableRow>& ro
 
 std::vector<ConsumableRow> ConsumableTable::FetchConsumables() const {
     return Db().Read<ConsumableRow>(Database::Select().From(kConsumable).Where(InCurrentAirportOrNullAirport()));
+}
+
+void ConsumableTable::RestoreConsumable() const {
+    ConsumableManager::Instance()->Restore(FetchConsumables());
 }
 
 void ConsumableTable::UpdateConsumable(const ConsumableRow& row, RefreshEngineDate refresh) {

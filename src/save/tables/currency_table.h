@@ -34,6 +34,8 @@ public:
     void InitPlayerCurrencies(const std::vector<CurrencyRow>& rows);
     /// The current airport's rows and the shared ones.
     std::vector<CurrencyRow> FetchCurrencies() const;
+    /// Sets the wallet to those rows.
+    void RestoreCurrencies() const;
     /// The first amount of each currency, whatever its airport. It also reads files from before there were several.
     std::map<std::string, std::int64_t> GetCurrencies() const;
     /// Of a currency that is kept by airport; 0 without a row.
@@ -60,6 +62,8 @@ public:
     void InitPlayerConsumables(const std::vector<ConsumableRow>& rows);
     /// The current airport's rows and the shared ones.
     std::vector<ConsumableRow> FetchConsumables() const;
+    /// Sets the consumables to those rows, which writes each amount back.
+    void RestoreConsumable() const;
     void UpdateConsumable(const ConsumableRow& row, RefreshEngineDate refresh = RefreshEngineDate::No);
 };
 

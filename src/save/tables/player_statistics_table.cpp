@@ -1,7 +1,6 @@
 #include "save/tables/player_statistics_table.h"
 
 #include "foundation/helpers/time/times.h"
-#include "foundation/player/player_statistics.h"
 
 namespace paxhaven {
 
@@ -9,7 +8,6 @@ namespace {
 
 constexpr char kConsecutiveDays[] = "daily_consecutive_connection";
 constexpr char kConnectionDays[] = "daily_connection";
-constexpr char kLastConnectionTime[] = "last_connection_time";
 constexpr char kLastAirportVisited[] = "last_airport_visited";
 
 }  // namespace
@@ -42,10 +40,16 @@ std::int64_t PlayerStatisticsTable::RestoreLastConnectionTime() const {
     return ValueOrZero(kLastConnectionTime);
 }
 
-void PlayerStatisticsTable::SaveConnection(const ConnectionRecord& record) {
-    ReplaceParameter(kConsecutiveDays, record.ConsecutiveDays);
-    ReplaceParameter(kConnectionDays, record.Days);
-    ReplaceParameter(kLastConnectionTime, record.LastConnectionTime);
+void PlayerStatisticsTable::AddConsecutiveDay() {
+    ReplaceParameter(kConsecutiveDays, RestoreConsecutiveDays() + 1);
+}
+
+void PlayerStatisticsTable::ResetConsecutiveDay() {
+    ReplaceParameter(kConsecutiveDays, 1);
+}
+
+void PlayerStatisticsTable::AddConnectionDay() {
+    ReplaceParameter(kConnectionDays, RestoreConnectionDays() + 1);
 }
 
 }  // namespace paxhaven

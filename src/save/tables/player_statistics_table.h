@@ -5,8 +5,6 @@
 
 namespace paxhaven {
 
-struct ConnectionRecord;
-
 /// When the player came, and to which airport.
 class PlayerStatisticsTable final : public KeyValueTable {
 public:
@@ -17,11 +15,18 @@ public:
     std::optional<int> GetLastAirportVisited() const;
     void SetLastAirportVisited(int airportId);
 
+    /// In Unix seconds, written with ReplaceParameter.
+    static constexpr char kLastConnectionTime[] = "last_connection_time";
+
     /// A missing row reads as 0.
     int RestoreConsecutiveDays() const;
     int RestoreConnectionDays() const;
     std::int64_t RestoreLastConnectionTime() const;
-    void SaveConnection(const ConnectionRecord& record);
+    /// One more day in a row.
+    void AddConsecutiveDay();
+    /// The streak starts again with today.
+    void ResetConsecutiveDay();
+    void AddConnectionDay();
 };
 
 }  // namespace paxhaven

@@ -1,5 +1,7 @@
 #include "save/tables/progress_table.h"
 
+#include "airlines/partnerships/player_airline_manager.h"
+#include "economy/wallet/player_level_manager.h"
 #include "engine/core/errors.h"
 #include "save/gateway/database_utils.h"
 
@@ -48,6 +50,10 @@ PlayerProgressRow PlayerProgressTable::FetchPlayerProgress() const {
     return *row;
 }
 
+void PlayerProgressTable::RestorePlayerProgress() const {
+    PlayerLevelManager::Instance()->Restore(FetchPlayerProgress());
+}
+
 void TotalsTable::CreateTotalsTable() {
     Db().Write(Database::CreateTable(kTotals, {
                                                   {"total_pax", Integer},
@@ -93,6 +99,11 @@ void SatisfactionTable::InitSatisfactionTable(int airportId) {
 std::optional<float> SatisfactionTable::FetchSatisfaction(int airportId) const {
     return Db().ReadOne<float>(
         Database::Select({"global_satisfaction"}).From(kSatisfaction).Where(InAirport(airportId)));
+}
+
+void SatisfactionTable::RestoreSatisfaction() const {
+    PlayerAirlineManager::Instance()->RestoreGlobalSatisfaction(
+        FetchSatisfaction(DatabaseUtils::CurrentAirportId()).value_or(0));
 }
 
 void SatisfactionTable::UpdateSatisfaction(int airportId, float satisfaction) {

@@ -22,6 +22,8 @@ public:
     void UpdatePlayerProgress(const PlayerProgressRow& row);
     /// These throw when the row is missing.
     PlayerProgressRow FetchPlayerProgress() const;
+    /// Gives the row to the player's level.
+    void RestorePlayerProgress() const;
     int GetPlayerLevel() const { return FetchPlayerProgress().Level; }
     std::int64_t GetPlayerExperience() const { return FetchPlayerProgress().Experience; }
     float GetPlayerProgressRatio() const { return FetchPlayerProgress().LevelProgressRation; }
@@ -67,6 +69,8 @@ public:
     /// Gives the airport a row of 0, unless it has a row.
     void InitSatisfactionTable(int airportId);
     std::optional<float> FetchSatisfaction(int airportId) const;
+    /// Gives the airlines the current airport's satisfaction, 0 without a row.
+    void RestoreSatisfaction() const;
     /// From 0 to 1.
     float GetGlobalSatisfactionForAirport(int airportId) const {
         return FetchSatisfaction(airportId).value_or(0) / 100;

@@ -14,10 +14,10 @@ bool IsMadeOf(std::string_view text, std::string_view besidesLettersAndDigits) {
     });
 }
 
-std::map<std::string, std::string> ParseUriParameters(const std::string& link) {
+/// `query` runs from the first "?" to the next one: what a second "?" begins is not read.
+std::map<std::string, std::string> ParseUriParameters(const std::string& query) {
     std::map<std::string, std::string> parameters;
-    const std::string query = Split(link.substr(link.find('?')), '#').front();
-    for (const std::string& piece : Split(ReplaceAll(query, "?", "&"), '&')) {
+    for (const std::string& piece : Split(Split(query, '#').front(), '&')) {
         const std::size_t equals = piece.find('=');
         const std::string name = piece.substr(0, equals);
         if (equals == std::string::npos || equals + 1 == piece.size() || !IsMadeOf(name, "_.") || name[0] == '.')
@@ -43,7 +43,7 @@ std::optional<ApplicationDeepLinkData> ApplicationDeepLinkData::ParseFromDeepLin
     const std::vector<std::string> pieces = Split(link.substr(colon + 3), '?');
     data.UrlScheme = link.substr(0, colon);
     data.Root = pieces.front();
-    if (pieces.size() > 1 && !IsBlank(pieces[1])) data.Parameters = ParseUriParameters(link);
+    if (pieces.size() > 1 && !IsBlank(pieces[1])) data.Parameters = ParseUriParameters(pieces[1]);
     return data;
 }
 

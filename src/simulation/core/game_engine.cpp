@@ -3,7 +3,9 @@
 #include "airport/aircraft/aircraft.h"
 #include "app/config/settings/game_engine_info.h"
 #include "engine/assets/assets.h"
+#include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "engine/core/outside_json.h"
 #include "engine/core/time.h"
 #include "engine/reactive/subject.h"
 #include "liveops/skip_time/skip_time_manager.h"
@@ -35,10 +37,12 @@ template <class Settings>
 Ref<Settings> RemoteSettings(const RuntimeConfig& config, const std::string& key, std::string_view refusal) {
     if (!config.HasKey(key)) return nullptr;
     const std::string json = config.GetJson(key, "{}");
+    // An object that names nothing would zero every value, however it is spaced.
+    const Json parsed = ParseOutsideJson(json);
     const Ref<Settings> settings = Assets::Create<Settings>(key);
     try {
         FromJson(json, *settings);
-        if (json != "{}") return settings;
+        if (!(parsed.is_object() && parsed.empty())) return settings;
     } catch (const std::runtime_error&) {
         // Refused like an empty one.
     }

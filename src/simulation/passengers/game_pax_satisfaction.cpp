@@ -115,4 +115,8 @@ std::optional<int> GamePaxSatisfaction::GetHygieneAtPos(Vector3 position) {
     return std::clamp(*hygiene, Config().MinimumHygiene(), Config().MaximumHygiene());
 }
 
+std::pair<float, float> GamePaxSatisfaction::GetHygieneMinMax() {
+    return {static_cast<float>(Config().MinimumHygiene()), static_cast<float>(Config().MaximumHygiene())};
+}
+
 }  // namespace paxhaven

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include "engine/core/math.h"
 #include "engine/reactive/reactive_property.h"
 #include "foundation/core/behaviour_singleton.h"
@@ -35,6 +36,8 @@ public:
     static bool IsHygieneBlockedAtPos(Vector3 position);
     /// Within the configured limits; nothing where no building has any effect.
     static std::optional<int> GetHygieneAtPos(Vector3 position);
+    /// The limits of what a cell shows, the dirtiest first.
+    static std::pair<float, float> GetHygieneMinMax();
 
 private:
     void OnStart() override;

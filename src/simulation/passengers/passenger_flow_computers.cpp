@@ -30,24 +30,31 @@ double PassengerFlowComputerOnDeparture::LatePeriodDuration() const {
     return _parameters.LatePeriodPrc * static_cast<float>(SpawnDurationSec());
 }
 
+double PassengerFlowComputerOnDeparture::EarlyPassengers() const {
+    return _parameters.EarlyPassengersPrc * static_cast<float>(_flight.Pax());
+}
+
+double PassengerFlowComputerOnDeparture::LatePassengers() const {
+    return _parameters.LatePassengersPrc * static_cast<float>(_flight.Pax());
+}
+
 int PassengerFlowComputerOnDeparture::GetPassengersArrived(std::int64_t time) const {
     if (time < SpawnStartTime()) return 0;
     if (time >= SpawnEndTime()) return _flight.Pax();
 
     const auto elapsed = static_cast<double>(time - SpawnStartTime());
     const auto window = static_cast<double>(SpawnDurationSec());
-    const double early = _parameters.EarlyPassengersPrc * static_cast<float>(_flight.Pax());
-    const double late = _parameters.LatePassengersPrc * static_cast<float>(_flight.Pax());
     switch (GetPassengerArrivingStatus(time)) {
-        case PassengerArrivingStatus::Early: return FloorToInt(early / EarlyPeriodDuration() * elapsed);
+        case PassengerArrivingStatus::Early: return FloorToInt(EarlyPassengers() / EarlyPeriodDuration() * elapsed);
         case PassengerArrivingStatus::Late: {
-            const double rate = late / LatePeriodDuration();
+            const double rate = LatePassengers() / LatePeriodDuration();
             return FloorToInt(_flight.Pax() - rate * window + rate * elapsed);
         }
         case PassengerArrivingStatus::Normal: break;
     }
-    const double rate = (_flight.Pax() - early - late) / (window - EarlyPeriodDuration() - LatePeriodDuration());
-    return FloorToInt(early - rate * EarlyPeriodDuration() + rate * elapsed);
+    // The line that goes on from the early group's last passenger.
+    const double rate = NormalPassengers() / NormalPeriodDuration();
+    return FloorToInt(EarlyPassengers() - rate * EarlyPeriodDuration() + rate * elapsed);
 }
 
 PassengerArrivingStatus PassengerFlowComputerOnDeparture::GetPassengerArrivingStatus(std::int64_t time) const {

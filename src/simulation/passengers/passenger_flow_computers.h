@@ -27,19 +27,27 @@ public:
     std::int64_t SpawnDurationSec() const { return _spawnDurationSec; }
     std::int64_t SpawnStartTime() const { return _flight.LandingTime - _parameters.StartToArriveBeforeLandingSec; }
     std::int64_t SpawnEndTime() const { return SpawnStartTime() + SpawnDurationSec(); }
+    std::int64_t FlightDeparture() const { return _flight.DepartureTime(); }
+
+    // The three groups: how long each comes for, and how many it brings. Shares of whole numbers, so not whole.
+    double EarlyPeriodDuration() const;
+    double LatePeriodDuration() const;
+    double NormalPeriodDuration() const { return SpawnDurationSec() - EarlyPeriodDuration() - LatePeriodDuration(); }
+    double EarlyTimeLimit() const { return SpawnStartTime() + EarlyPeriodDuration(); }
+    double LateTimeLimit() const { return SpawnEndTime() - LatePeriodDuration(); }
+    double EarlyPassengers() const;
+    double LatePassengers() const;
+    double NormalPassengers() const { return _flight.Pax() - EarlyPassengers() - LatePassengers(); }
 
     int GetPassengersArrived(std::int64_t time) const;
     int GetPassengersInAirportOrPlane(std::int64_t time) const {
-        return time < _flight.DepartureTime() ? GetPassengersArrived(time) : 0;
+        return time < FlightDeparture() ? GetPassengersArrived(time) : 0;
     }
     PassengerArrivingStatus GetPassengerArrivingStatus(std::int64_t time) const;
     /// Those who come after `from`, up to and including `to`.
     PassengerFlow GetPassengerDepartureFlow(std::int64_t from, std::int64_t to) const;
 
 private:
-    double EarlyPeriodDuration() const;
-    double LatePeriodDuration() const;
-
     Parameters _parameters;
     tarmacia::Flight _flight;
     /// Worked out once: the flow asks for it several times for each second of the window.

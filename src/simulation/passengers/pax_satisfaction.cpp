@@ -2,6 +2,9 @@
 
 #include <array>
 #include <numeric>
+#include <stdexcept>
+
+#include <fmt/format.h>
 #include "app/config/airlines/airline_pax_satisfaction.h"
 #include "app/content/game_data.h"
 #include "engine/core/random.h"
@@ -41,8 +44,15 @@ PaxThoughtState PAXSatisfactionEvent::GetThoughtState() const {
         case SatisfactionEvent::GoingToServiceBuildable: return PaxThoughtState::Found;
         case SatisfactionEvent::ServiceBuildableIsFull: return PaxThoughtState::PaxLimit;
         case SatisfactionEvent::TimeOutRoll: return PaxThoughtState::Cancelled;
-        default: return PaxThoughtState::EmotionResult;
+        case SatisfactionEvent::PathfindingResult:
+        case SatisfactionEvent::SpeedResult:
+        case SatisfactionEvent::DensityResult:
+        case SatisfactionEvent::RollFailed:
+        case SatisfactionEvent::RollSatisfied:
+        case SatisfactionEvent::HygieneResult: return PaxThoughtState::EmotionResult;
     }
+    // A number read from outside the names, which no bubble can show.
+    throw std::invalid_argument(fmt::format("no thought for the satisfaction event {}", static_cast<int>(Event)));
 }
 
 std::optional<PaxThoughtTarget> PAXSatisfactionEvent::GetThoughtTarget() const {

@@ -7,6 +7,7 @@
 #include "app/config/airport_data.h"
 #include "app/config/equipment/upgrade_info.h"
 #include "app/config/server_updatable_config.h"
+#include "app/config/settings/camera_info.h"
 #include "app/content/game_data.h"
 #include "app/content/game_data_initializer.h"
 #include "app/startup/airport.h"
@@ -14,6 +15,7 @@
 #include "engine/core/json.h"
 #include "engine/io/content_folders.h"
 #include "engine/io/yaml.h"
+#include "engine/reflect/contexts.h"
 #include "support/engine_test.h"
 
 namespace paxhaven {
@@ -66,8 +68,47 @@ TEST_F(Config, UpgradeValuesReadAsThePlayerExpects) {
               "1h 30 min");
     EXPECT_EQ(FromJson<ContractRefreshUpgradeLevel>(R"({"_contractRefreshTimerInMinutes": 45})").GetFormattedValue(),
               "45 min");
+    EXPECT_EQ(FromJson<ContractRefreshUpgradeLevel>(R"({"_contractRefreshTimerInMinutes": 1500})").GetFormattedValue(),
+              "25h 0 min");
     EXPECT_EQ(FromJson<ItemProductionUpgradeLevel>(R"({"_productionSpeed": 0.5})").GetFormattedValue(), "43,200");
     EXPECT_EQ(FromJson<SpeedUpgradeLevel>(R"({"_speedInMin": 0.0125, "_actionPoints": 2})").GetFormattedValue(), "2");
+}
+
+TEST_F(Config, TheHangarsZoomEntriesStandInTheOrderOfTheHauls) {
+    const std::pair<const char*, std::size_t> cases[] = {
+        {R"([{"_haulType": "ShortHaul"}, {"_haulType": "MediumHaul"}, {"_haulType": "LongHaul"}])", 0},
+        {R"([{"_haulType": "ShortHaul"}, {"_haulType": "LongHaul"}, {"_haulType": "MediumHaul"}])", 2},
+        {R"([{"_haulType": "ShortHaul"}, {"_haulType": "MediumHaul"}])", 1},
+    };
+    for (const auto& [entries, errors] : cases) {
+        const auto info =
+            AssetFrom<PlaneHangarCameraInfo>(fmt::format(R"({{"_planeHangarCameraZoomInfo": {}}})", entries));
+        ContentCheck check("hangar");
+        static_cast<const Object&>(*info).CheckContent(check);
+        const std::vector<std::string> logged = TakeErrors();
+        EXPECT_EQ(logged.size(), errors) << entries << testing::PrintToString(logged);
+    }
+    EXPECT_EQ(FromJson<PlaneHangarCameraZoomValues>(R"({"_haulType": "MediumHaul"})").name(), "MediumHaul");
+}
+
+TEST_F(Config, AnAirlinesWeightsSumToOneWithinAThousandth) {
+    const std::pair<std::vector<float>, bool> cases[] = {
+        {{}, true},
+        {{0.3F, 0.3F, 0.3F, 0.0995F}, true},
+        {{0.3F, 0.3F, 0.3F, 0.098F}, false},
+        {{1.0005F}, true},
+        {{1.002F}, false},
+        {{0.5F}, false},
+    };
+    for (const auto& [weights, sound] : cases) {
+        Json entries = Json::array();
+        for (const float weight : weights) entries.push_back({{"_probability", weight}});
+        const auto airline = AssetFrom<Airline>(
+            Json{{"_slotTimeProbabilities", entries}, {"_contractTypeProbabilities", entries}}.dump());
+        EXPECT_EQ(airline->SlotTimeProbabilitiesShouldBeEqualToOne(), sound) << entries.dump();
+        EXPECT_EQ(airline->ContractTypeProbabilitiesShouldBeEqualToOne(), sound) << entries.dump();
+        EXPECT_TRUE(airline->AircraftProbabilitiesShouldBeEqualToOne());
+    }
 }
 
 TEST_F(Config, ALooseExpectationLiesBetweenTheMeans) {

@@ -216,6 +216,21 @@ TEST_F(ImageLoaderTest, ADownloadedPictureShowsAsItsAnswerIsDecodedAndLaterOnesA
     EXPECT_EQ(asked, 1);
 }
 
+TEST_F(ImageLoaderTest, AContainerMadeAheadIsFoundLaterWithTheLookOfItsMaking) {
+    const auto image = SceneObject::Create("Picture")->AddComponent<RawImage>();
+    EXPECT_FALSE(TextureContainerExtensions::TextureContainer(image));
+    image->SetTexture(own);
+    PrewarmTextureContainer(image);
+    Finish(Outcome(Show("/a.png", image)));
+    EXPECT_EQ(image->GetTexture()->Name(), "a.png");
+
+    const Ref<RawImageTextureContainer> container = TextureContainerExtensions::TextureContainer(image);
+    ASSERT_TRUE(container);
+    container->Clear();
+    EXPECT_EQ(image->GetTexture(), own);
+    EXPECT_FALSE(TextureContainerExtensions::TextureContainer(Ref<Image>()));
+}
+
 TEST_F(ImageLoaderTest, ANewLoadReplacesTheLastOne) {
     const auto image = NewImage();
     const auto container = ToTextureContainer(image);
@@ -238,6 +253,36 @@ TEST_F(ImageLoaderTest, ANewLoadReplacesTheLastOne) {
     EXPECT_EQ(ToTextureContainer(image, AutoDisposeLifecycleEvent::Disabled), container);
     EXPECT_EQ(TakeErrors(),
               std::vector<std::string>{"[Imvara.TextureContainer]: Tried to change an already set dispose event.\n"});
+}
+
+TEST_F(ImageLoaderTest, TheStampsOfAnImageReadBackAsUniversalTimesAndAnUnreadableOneAsNone) {
+    WallClock::SetTimeZone("Etc/GMT-2");
+    const DateTime start = WallClock::UtcNow() - TimeSpan::FromSeconds(1);
+    const SavedImageInfo info = Cache("/a.png");
+    Database file(path);
+    const auto stored = [&](const std::string& table, const std::string& column) {
+        return file.ReadOne<std::string>(fmt::format("SELECT {} FROM {} WHERE Key = '{}'", column, table, info.Key))
+            .value();
+    };
+    const auto loading = LastLoadingInfo(info.Key, stored("saved_image_last_loading", "LastLoading")).LastLoading();
+    const auto update = LastUpdateInfo(info.Key, stored("saved_image_last_update", "LastUpdate")).LastUpdate();
+    for (const auto& stamp : {loading, update}) {
+        ASSERT_TRUE(stamp);
+        EXPECT_TRUE(*stamp >= start && *stamp <= WallClock::UtcNow()) << stamp->ToUnixSeconds();
+    }
+
+    const struct {
+        const char* stored;
+        std::optional<DateTime> read;
+    } cases[] = {{"2024-03-05T14:07:09Z", DateTime::Utc(2024, 3, 5, 14, 7, 9)},
+                 {"2024-03-05 14:07:09", std::nullopt},
+                 {"2024-02-30T14:07:09Z", std::nullopt},
+                 {"2024-03-05T14:07:09+02:00", std::nullopt},
+                 {"", std::nullopt}};
+    for (const auto& [text, read] : cases) {
+        EXPECT_EQ(LastLoadingInfo("k", text).LastLoading(), read) << text;
+        EXPECT_EQ(LastUpdateInfo("k", text).LastUpdate(), read) << text;
+    }
 }
 
 TEST_F(ImageLoaderTest, ImagesNotAskedForSinceTheThresholdAreClearedOut) {

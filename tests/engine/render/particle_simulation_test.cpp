@@ -39,9 +39,28 @@ TEST(ParticleSimulation, AParticleMovesFadesAndDies) {
     EXPECT_EQ(particle.position, Vector3(5, 1.5F, 0));
     EXPECT_FLOAT_EQ(simulation.ColorOf(particle).a, 0.75F);
     EXPECT_FLOAT_EQ(simulation.SizeOf(particle).x, 3);
-    EXPECT_EQ(simulation.FrameOf(particle), (Rect{0.5F, 0.5F, 0.5F, 0.5F}));
+    EXPECT_EQ(simulation.FrameOf(particle), (Rect{0.5F, 0, 0.5F, 0.5F}));
     simulation.Advance(1.5F);
     EXPECT_FALSE(simulation.IsAlive());
+}
+
+TEST(ParticleSimulation, ASheetPlaysItsFramesAsOftenAsItsCyclesSayWholeOrOneRow) {
+    // A 2 x 2 sheet: frames 0 and 1 are the bottom row, 2 and 3 the top one.
+    const struct {
+        int row;
+        float age;
+        Vector2 corner;
+    } cases[] = {{-1, 0.0F, {0, 0}},   {-1, 0.3F, {0.5F, 0}},    {-1, 0.6F, {0, 0.5F}},  {-1, 0.9F, {0.5F, 0.5F}},
+                 {-1, 1.1F, {0, 0}},   {-1, 1.9F, {0.5F, 0.5F}}, {1, 0.3F, {0, 0.5F}},   {1, 0.6F, {0.5F, 0.5F}},
+                 {1, 1.2F, {0, 0.5F}}, {0, 1.7F, {0.5F, 0}},     {3, 0.6F, {0.5F, 0.5F}}};
+    for (const auto& [row, age, corner] : cases) {
+        ParticleSimulation simulation;
+        simulation.settings = {.lifetime = {2}, .sheet = {2, 2}, .sheetCycles = 2, .sheetRow = row};
+        simulation.Emit(1);
+        simulation.Advance(age);
+        EXPECT_EQ(simulation.FrameOf(simulation.Particles().front()), (Rect{corner.x, corner.y, 0.5F, 0.5F}))
+            << "row " << row << " at " << age;
+    }
 }
 
 TEST(ParticleSimulation, AnOutlineFollowsItsTurnedBoxAndLeavesTheSharedGeneratorAlone) {

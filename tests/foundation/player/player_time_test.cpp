@@ -1,5 +1,9 @@
+#include "datastores/sql/database.h"
 #include "foundation/player/player_statistics.h"
 #include "foundation/player/time_manager.h"
+#include "save/gateway/database_user_save.h"
+#include "save/gateway/user_save_manager.h"
+#include "save/tables/player_statistics_table.h"
 #include "support/engine_test.h"
 
 namespace paxhaven {
@@ -42,7 +46,7 @@ TEST_F(PlayerTimeTest, TheThirdFailureIsTheLastRequest) {
 TEST_F(PlayerTimeTest, AStreakCountsLocalCalendarDays) {
     WallClock::SetTimeZone("Etc/GMT-2");
     const Ref<PlayerStatistics> statistics = SceneObject::Create("Player")->AddComponent<PlayerStatistics>();
-    const ConnectionRecord saved{9, 4, DateTime(2024, 1, 31, 23).ToUnixSeconds()};
+    PlayerStatisticsTable& table = UserSaveManager::OpenUserSave().Table<PlayerStatisticsTable>();
     const struct {
         DateTime now;
         int days, streak;
@@ -52,11 +56,32 @@ TEST_F(PlayerTimeTest, AStreakCountsLocalCalendarDays) {
                  {{2025, 2, 1}, 10, 1},
                  {{2024, 1, 20}, 9, 4}};
     for (const auto& [now, days, streak] : cases) {
+        table.ReplaceParameter("daily_connection", 9);
+        table.ReplaceParameter("daily_consecutive_connection", 4);
+        table.ReplaceParameter(PlayerStatisticsTable::kLastConnectionTime, DateTime(2024, 1, 31, 23).ToUnixSeconds());
         WallClock::Simulate(now.ToUniversalTime());
-        EXPECT_EQ(statistics->CountConnection(saved).LastConnectionTime, now.ToUnixSeconds());
+        statistics->CountConnection(table);
+        EXPECT_EQ(table.RestoreLastConnectionTime(), now.ToUnixSeconds());
+        EXPECT_EQ(table.RestoreConnectionDays(), days);
+        EXPECT_EQ(table.RestoreConsecutiveDays(), streak);
         EXPECT_EQ(statistics->ConnectionDays().Value(), days);
         EXPECT_EQ(statistics->ConsecutiveConnectionDays().Value(), streak);
     }
+
+    // Rows that are missing count from 0; a second start on the same day changes neither count.
+    UserSaveManager::OpenUserSave().GetDatabase().Write("DELETE FROM player_statistics");
+    table.AddConnectionDay();
+    table.AddConsecutiveDay();
+    EXPECT_EQ(table.RestoreConnectionDays(), 1);
+    EXPECT_EQ(table.RestoreConsecutiveDays(), 1);
+    table.AddConsecutiveDay();
+    table.AddConsecutiveDay();
+    statistics->CountConnection(table);
+    EXPECT_EQ(table.RestoreConnectionDays(), 2);
+    EXPECT_EQ(table.RestoreConsecutiveDays(), 1) << "the last start is 1970's";
+    statistics->CountConnection(table);
+    EXPECT_EQ(table.RestoreConnectionDays(), 2);
+    EXPECT_EQ(table.RestoreConsecutiveDays(), 1);
 }
 
 }  // namespace

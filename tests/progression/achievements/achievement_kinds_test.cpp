@@ -36,6 +36,7 @@
 #include "save/player.h"
 #include "save/rows/contract_rows.h"
 #include "save/tables/mission_tables.h"
+#include "save/tables/player_statistics_table.h"
 #include "simulation/running_game_test.h"
 #include "support/planned_airport.h"
 #include "ui/framework/navigation/screen_element.h"
@@ -239,12 +240,18 @@ TEST_F(AchievementKinds, TheLevelTheDaysOfPlayAndTheExtensionFollowTheirSources)
     EXPECT_EQ(Progress("player_level"), static_cast<float>(PlayerLevelManager::Instance()->CurrentLevel()));
     EXPECT_GT(Progress("player_level"), 1);
 
-    const std::int64_t yesterday = (WallClock::UtcNow() - TimeSpan::FromDays(1)).ToUnixSeconds();
-    (void)Player::Statistics()->CountConnection({.Days = 5, .ConsecutiveDays = 5, .LastConnectionTime = yesterday});
+    const auto connectAfter = [](int days, TimeSpan away) {
+        PlayerStatisticsTable& table = Saved<PlayerStatisticsTable>();
+        table.ReplaceParameter("daily_connection", days);
+        table.ReplaceParameter("daily_consecutive_connection", days);
+        table.ReplaceParameter(PlayerStatisticsTable::kLastConnectionTime,
+                               (WallClock::UtcNow() - away).ToUnixSeconds());
+        Player::Statistics()->CountConnection(table);
+    };
+    connectAfter(5, TimeSpan::FromDays(1));
     EXPECT_EQ(Progress("connection_days"), 6);
     EXPECT_EQ(Progress("connection_streak"), 6);
-    const std::int64_t longAgo = (WallClock::UtcNow() - TimeSpan::FromDays(3)).ToUnixSeconds();
-    (void)Player::Statistics()->CountConnection({.Days = 6, .ConsecutiveDays = 6, .LastConnectionTime = longAgo});
+    connectAfter(6, TimeSpan::FromDays(3));
     EXPECT_EQ(Progress("connection_days"), 7);
     EXPECT_EQ(Progress("connection_streak"), 6) << "a broken streak leaves the longest one";
 

@@ -7,6 +7,7 @@
 #include "airport/grid/grid.h"
 #include "app/config/airport_data.h"
 #include "app/startup/airport.h"
+#include "foundation/helpers/geometry/bezier_curve.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/equipment/engine_pavements.h"
 
@@ -68,6 +69,20 @@ void GeneralAviationRamp::OnBeingMoved() {
 
 void GeneralAviationRamp::EnableTaxiwayOverlap(bool enabled) {
     if (enabled) UpdateWearMaterial();
+}
+
+void GeneralAviationRamp::RestoreBuiltPaths() {
+    const EngineGeneralAviationRamp& twin = Twin();
+    Transform& entry = *twin.EntryPoint();
+    Transform& pushback = twin.PushbackCurve()->GetTransform();
+    Transform& aircraftPath = twin.AircraftPathCurve()->GetTransform();
+    if (!_builtPaths) {
+        _builtPaths = {entry.LocalPosition(), pushback.LocalScale(), aircraftPath.LocalScale()};
+        return;
+    }
+    entry.SetLocalPosition(_builtPaths->entry);
+    pushback.SetLocalScale(_builtPaths->pushbackScale);
+    aircraftPath.SetLocalScale(_builtPaths->aircraftPathScale);
 }
 
 void GeneralAviationRamp::InitializeFromSave(BuilderStatus status) {

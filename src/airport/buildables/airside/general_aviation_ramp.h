@@ -21,6 +21,9 @@ public:
     int GetFlightsCount() const override;
     /// The stand overlaps the taxiway's edge: with true, its wear is drawn again over what it covers.
     void EnableTaxiwayOverlap(bool enabled);
+    /// Puts its aircraft's entry point and curves back as the stand was built, so that an airport fitting them to a
+    /// new place starts from those and not from the fit of the place before.
+    void RestoreBuiltPaths();
     void InitializeFromSave(BuilderStatus status) override;
     void RestoreInfoFromSave(const BuildableRow& row) override;
     void Activate() override;
@@ -35,7 +38,13 @@ public:
 private:
     bool HasFlightsToCome() const;
 
+    struct BuiltPaths {
+        Vector3 entry, pushbackScale, aircraftPathScale;
+    };
+
     std::optional<Vector3> _nextToTaxiwaySnapPoint;
+    /// Taken before anything first changes them.
+    std::optional<BuiltPaths> _builtPaths;
 };
 
 }  // namespace paxhaven

@@ -18,6 +18,8 @@ REFLECT(HaulRampOnAddToGameEngineMadeira);
 void GeneralAviationRampOnPlaceBeauvais::OnPlace(GeneralAviationRamp& ramp) const {
     // Beyond this Z the paths are right as they are.
     constexpr float kLimit = 350;
+    // Each fit starts from the paths as built: a ramp moved twice must not turn them back.
+    ramp.RestoreBuiltPaths();
     const EngineGeneralAviationRamp& twin = ramp.Twin();
     Transform& entry = *twin.EntryPoint();
     if (!ramp.IsPerpendicular()) {

@@ -7,6 +7,7 @@
 namespace paxhaven {
 
 class BuildableConfiguration;
+class BuilderUICategoryButton;
 class NotificationBadgeTreeElement;
 
 /// Gives each buildable that can be built a badge, at "airport/view/category/id", until the player has seen it.
@@ -34,6 +35,22 @@ public:
     void SetPath(std::string path) { _path.SetValue(std::move(path)); }
 
 private:
+    ReactiveProperty<std::optional<std::string>> _path;
+};
+
+/// Stands for the category of the catalogue's tab that it is on, on the side that is in view.
+class BuilderCategoryNotificationPathHolder final : public Behaviour, public INotificationBadgePathHolder {
+    REFLECTED(BuilderCategoryNotificationPathHolder, Behaviour);
+
+public:
+    /// Without a tab above it, never known.
+    ReadOnlyReactiveProperty<std::optional<std::string>> BadgePath() const override { return _path; }
+
+private:
+    void OnStart() override;
+    void OnEnable() override;
+
+    ReactiveProperty<Ref<BuilderUICategoryButton>> _builderUICategoryButton;
     ReactiveProperty<std::optional<std::string>> _path;
 };
 

@@ -87,9 +87,10 @@ auto SortKey(const Kind& kind) {
 
 }  // namespace
 
-REFLECT(UIBuilder, _categoryButtonTemplate, _subCategoryButtonTemplate, _categoryButtonHolder, _subCategoryButtonHolder,
-        _emptyHint, _subCategoryText, _subCategoryDetailsText, _totalCurrentWorkersCount, _workersImage, _workersName,
-        _uiBuilderAnimations, _blueprintFilter, _adapter, _badges, _skinSelection);
+REFLECT(UIBuilder, _categoryButtonTemplate, _airlineCategoryButtonTemplate, _subCategoryButtonTemplate,
+        _categoryButtonHolder, _subCategoryButtonHolder, _emptyHint, _subCategoryText, _subCategoryDetailsText,
+        _totalCurrentWorkersCount, _workersImage, _workersName, _uiBuilderAnimations, _blueprintFilter, _adapter,
+        _badges, _skinSelection);
 
 void UIBuilder::OnStart() {
     _blueprintFilter->OnValueChanged().Subscribe([this] { UpdateViewList(); }).AddTo(this);
@@ -169,34 +170,34 @@ void UIBuilder::JumpToBuildable(const std::string& buildableId) {
 void UIBuilder::CreateCategoryButtons() {
     Empty(*_categoryButtonHolder);
     _categoryButtons.clear();
-    const auto add = [this](Category category, const Ref<Sprite>& icon, const std::string& text, Action onClick) {
-        const Ref<BuilderUIFilterButton> button = Instantiate(_categoryButtonTemplate, _categoryButtonHolder);
+    const auto add = [this](Category category, const Ref<BuilderUICategoryButton>& prefab) {
+        const Ref<BuilderUICategoryButton> button = Instantiate(prefab, _categoryButtonHolder);
         button->GetSceneObject().SetName(std::string(ToString(category)));
-        button->SetButton(icon, text, false, std::move(onClick));
         UserInterfaceUtils::InitializeFunnelInfoIfNeeded(*button, static_cast<int>(_categoryButtons.size()),
                                                          std::string(ToString(category)));
-        return _categoryButtons.emplace_back(category, button).second;
+        return _categoryButtons.emplace_back(button);
     };
     const std::vector<Kind> all = GameAssetCache::GetBuildableConfigurations();
     for (const Category category : EnumValues<Category>()) {
         if (!IsActiveCategory(category)) continue;
-        const auto button = add(category, BuildableHelpers::GetIcon(category), EnumHelper::ToLocalizedString(category),
-                                [this, category] { SelectCategory(category, true); });
-        button->GetButton()->SetInteractable(
-            std::ranges::any_of(all, [=](const Kind& kind) { return kind->Category() == category; }));
-        button->GetComponent<BuilderPathHolder>()->SetPath(UIBuilderNotificationManager::GetCategoryPath(category));
+        const bool unavailable =
+            std::ranges::none_of(all, [=](const Kind& kind) { return kind->Category() == category; });
+        add(category, _categoryButtonTemplate)
+            ->SetButton(category, [this, category] { SelectCategory(category, true); }, unavailable);
     }
     if (!ListedAirlines().empty())
-        add(Category::None, BuildableHelpers::GetIcon(SubCategory::AirlineBuilding),
-            Translations::Translate("BaseTranslation/Airlines"), [this] { SelectAirlineCategory(_currentAirline); });
+        add(Category::None, _airlineCategoryButtonTemplate)->SetCallback([this] {
+            SelectAirlineCategory(_currentAirline);
+        });
 }
 
 void UIBuilder::CreateSubCategoryButtons() {
     const Category category = _currentCategory.Value();
     const auto add = [this](SubCategory subCategory, const Ref<Sprite>& icon) {
-        const Ref<BuilderUIFilterButton> button = Instantiate(_subCategoryButtonTemplate, _subCategoryButtonHolder);
+        const Ref<BuilderUISubCategoryButton> button =
+            Instantiate(_subCategoryButtonTemplate, _subCategoryButtonHolder);
         button->GetSceneObject().SetName(std::string(ToString(subCategory)));
-        button->SetButton(icon, {}, false, [this, subCategory] { SelectSubCategory(subCategory); });
+        button->SetButton(subCategory, icon, [this, subCategory] { SelectSubCategory(subCategory); });
         UserInterfaceUtils::InitializeFunnelInfoIfNeeded(*button, static_cast<int>(subCategory),
                                                          std::string(ToString(subCategory)));
         return _subCategoryButtons.emplace_back(subCategory, button).second;
@@ -213,7 +214,7 @@ void UIBuilder::CreateSubCategoryButtons() {
 void UIBuilder::SetCategory(Category category) {
     if (category != _currentCategory.Value() && IsVisible().Value()) MarkCategorySeen();
     _currentCategory.SetValue(category);
-    Highlight(_categoryButtons, category);
+    for (const Ref<BuilderUICategoryButton>& button : _categoryButtons) button->CheckSelectedStyle(category);
     Empty(*_subCategoryButtonHolder);
     _subCategoryButtons.clear();
     _airlineSubCategoryButtons.clear();
@@ -260,8 +261,10 @@ void UIBuilder::SelectAirlineCategory(Ref<Airline> airline) {
     if (airlines.empty()) return SelectCategory(FirstCategory(), true);
     SetCategory(Category::None);
     for (const Ref<Airline>& each : airlines) {
-        const Ref<BuilderUIFilterButton> button = Instantiate(_subCategoryButtonTemplate, _subCategoryButtonHolder);
-        button->SetButton(each->GetLogoSmall(), {}, true, [this, each] { SelectAirline(each); });
+        const Ref<BuilderUISubCategoryButton> button =
+            Instantiate(_subCategoryButtonTemplate, _subCategoryButtonHolder);
+        button->SetButton(each,
+                          [this](const Ref<BuilderUISubCategoryButton>& chosen) { SelectAirline(chosen->Airline); });
         _airlineSubCategoryButtons.emplace_back(each, button);
     }
     SelectAirline(std::ranges::count(airlines, airline) > 0 ? airline : airlines.front());

@@ -7,7 +7,8 @@ namespace paxhaven {
 
 class Airline;
 class BuildableConfiguration;
-class BuilderUIFilterButton;
+class BuilderUICategoryButton;
+class BuilderUISubCategoryButton;
 class Image;
 class NotificationBadgeTreeElement;
 class Text;
@@ -41,7 +42,7 @@ public:
 
 private:
     template <class Key>
-    using Buttons = std::vector<std::pair<Key, Ref<BuilderUIFilterButton>>>;
+    using Filters = std::vector<std::pair<Key, Ref<BuilderUISubCategoryButton>>>;
 
     void OnStart() override;
     void OpenActions() override;
@@ -59,7 +60,8 @@ private:
     void UpdateViewList();
     void UpdateWorkersCount();
 
-    Ref<BuilderUIFilterButton> _categoryButtonTemplate, _subCategoryButtonTemplate;
+    Ref<BuilderUICategoryButton> _categoryButtonTemplate, _airlineCategoryButtonTemplate;
+    Ref<BuilderUISubCategoryButton> _subCategoryButtonTemplate;
     Ref<SceneObject> _categoryButtonHolder, _subCategoryButtonHolder, _emptyHint;
     Ref<Text> _subCategoryText, _subCategoryDetailsText, _totalCurrentWorkersCount;
     Ref<Image> _workersImage;
@@ -74,9 +76,9 @@ private:
     ReactiveProperty<BuildableCategory> _currentCategory;
     BuildableSubCategory _currentSubCategory{};
     Ref<Airline> _currentAirline;
-    Buttons<BuildableCategory> _categoryButtons;
-    Buttons<BuildableSubCategory> _subCategoryButtons;
-    Buttons<Ref<Airline>> _airlineSubCategoryButtons;
+    std::vector<Ref<BuilderUICategoryButton>> _categoryButtons;
+    Filters<BuildableSubCategory> _subCategoryButtons;
+    Filters<Ref<Airline>> _airlineSubCategoryButtons;
     /// The card to show at the next opening, if it is there.
     std::string _pendingJump;
     /// Where the list of that category stood when a card was taken to be placed: it opens there again, though the

@@ -111,10 +111,22 @@ DestinationTable Airline::DestinationTableByHaulType() const {
     return table;
 }
 
+bool Airline::SlotTimeProbabilitiesShouldBeEqualToOne() const {
+    return WeightsSumToOne(_slotTimeProbabilities);
+}
+
+bool Airline::ContractTypeProbabilitiesShouldBeEqualToOne() const {
+    return WeightsSumToOne(_contractTypeProbabilities);
+}
+
+bool Airline::AircraftProbabilitiesShouldBeEqualToOne() const {
+    return WeightsSumToOne(_aircraftModelProbabilities);
+}
+
 void Airline::CheckContent(ContentCheck& check) const {
-    check.Require(WeightsSumToOne(_slotTimeProbabilities), "the weights of the slot times must sum to 1");
-    check.Require(WeightsSumToOne(_contractTypeProbabilities), "the weights of the contract types must sum to 1");
-    check.Require(WeightsSumToOne(_aircraftModelProbabilities), "the weights of the aircraft must sum to 1");
+    check.Require(SlotTimeProbabilitiesShouldBeEqualToOne(), "the weights of the slot times must sum to 1");
+    check.Require(ContractTypeProbabilitiesShouldBeEqualToOne(), "the weights of the contract types must sum to 1");
+    check.Require(AircraftProbabilitiesShouldBeEqualToOne(), "the weights of the aircraft must sum to 1");
 }
 
 }  // namespace paxhaven

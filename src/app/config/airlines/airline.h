@@ -188,6 +188,10 @@ public:
     const std::vector<AirlineEventObjectiveData>& EventUnlockConditionsAirports() const {
         return _eventUnlockConditionsAirports;
     }
+    /// The contract draw does not rescale these weights: each list sums to 1 within a thousandth, or is empty.
+    bool SlotTimeProbabilitiesShouldBeEqualToOne() const;
+    bool ContractTypeProbabilitiesShouldBeEqualToOne() const;
+    bool AircraftProbabilitiesShouldBeEqualToOne() const;
 
 private:
     void CheckContent(ContentCheck& check) const override;

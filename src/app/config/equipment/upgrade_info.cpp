@@ -48,8 +48,9 @@ std::string CapacityUpgradeLevel::GetFormattedValue() const {
 
 std::string ContractRefreshUpgradeLevel::GetFormattedValue() const {
     const TimeSpan timer = TimeSpan::FromSeconds(_contractRefreshTimerInMinutes * 60);
-    return timer.Hours() < 1 ? Format("{0} min", timer.Minutes())
-                             : Format("{0}h {1} min", timer.Hours(), timer.Minutes());
+    // A day or more still reads in hours.
+    const int hours = FloorToInt(timer.TotalHours());
+    return hours < 1 ? Format("{0} min", timer.Minutes()) : Format("{0}h {1} min", hours, timer.Minutes());
 }
 
 std::string FlowUpgradeLevel::GetFormattedValue() const {

@@ -93,6 +93,8 @@ public:
 
     float CameraMinZoom() const { return _minMaxZoom.x; }
     float CameraMaxZoom() const { return _minMaxZoom.y; }
+    /// The haul's name, which the list of entries shows.
+    std::string name() const { return ToString(_haulType); }
 
 private:
     HaulType _haulType{};
@@ -115,13 +117,15 @@ public:
     bool AllowAutorotation() const { return _allowAutorotation; }
     float AutoRotationSpeed() const { return _autoRotationSpeed; }
     bool AllowZoom() const { return _allowZoom; }
-    /// One for each haul, in order.
+    /// One for each commercial haul, in order: the hangar reads the entry of a haul at the haul's number.
     const std::vector<PlaneHangarCameraZoomValues>& CameraZoomInfo() const { return _planeHangarCameraZoomInfo; }
 
     float MinXRotation() const { return _minMaxXRotation.x; }
     float MaxXRotation() const { return _minMaxXRotation.y; }
 
 private:
+    void CheckContent(ContentCheck& check) const override;
+
     Vector2 _minMaxXRotation = {-44, 40};
     float _cameraSmoothXSpeed = 5;
     float _cameraSmoothYSpeed = 5;

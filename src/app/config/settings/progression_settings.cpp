@@ -25,7 +25,7 @@ REFLECT(DurevAdUzudiConfig, _rewards);
 REFLECT(EquipmentExpansionInfo, nameKey, descriptionKey, price, cameraTransitionDuration, _requiredRunwayHaulType,
         _requiredExpansions);
 
-bool AchievementData::HasDistinctObjectives() const {
+bool AchievementData::CheckNoDuplicateObjective() const {
     for (std::size_t i = 0; i < _steps.size(); ++i)
         for (std::size_t j = i + 1; j < _steps.size(); ++j)
             if (_steps[i].Objective() == _steps[j].Objective()) return false;
@@ -34,7 +34,7 @@ bool AchievementData::HasDistinctObjectives() const {
 
 void AchievementData::CheckContent(ContentCheck& check) const {
     check.Require(!_steps.empty(), "an achievement has at least one step");
-    check.Require(HasDistinctObjectives(), "no two steps of an achievement have the same objective");
+    check.Require(CheckNoDuplicateObjective(), "no two steps of an achievement have the same objective");
 }
 
 namespace {

@@ -103,7 +103,8 @@ public:
     const std::string& AirportId() const { return _airportId; }
     /// At least one, and no two with the same objective.
     const std::vector<AchievementStepData>& Steps() const { return _steps; }
-    bool HasDistinctObjectives() const;
+    /// Whether no two steps share an objective.
+    bool CheckNoDuplicateObjective() const;
 
 protected:
     void CheckContent(ContentCheck& check) const override;

@@ -7,7 +7,7 @@ namespace paxhaven {
 REFLECT(ParticleBurst, time, count);
 REFLECT(ParticleSettings, duration, loop, rate, rateMultiplier, bursts, maxParticles, worldSpace, shape, shapePosition,
         shapeRotation, shapeScale, spread, lifetime, speed, size, sizeAxes, rotation, spin, colors, acceleration, drag,
-        colorOverLifetime, sizeOverLifetime, sheet);
+        colorOverLifetime, sizeOverLifetime, sheet, sheetCycles, sheetRow);
 
 void Codec<FloatRange>::Read(FloatRange& value, const Json& json, ReadContext& context) {
     Vector2 limits;

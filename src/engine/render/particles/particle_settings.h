@@ -78,8 +78,12 @@ struct ParticleSettings {
     float drag = 0;
     Gradient colorOverLifetime;
     AnimationCurve sizeOverLifetime = AnimationCurve::Constant(1);
-    /// Columns and rows of the texture, played once in a lifetime from the top left.
+    /// Columns and rows of the texture. Frames run left to right, rows from the bottom up.
     Vector2Int sheet{1};
+    /// Times the frames are played over a lifetime.
+    int sheetCycles = 1;
+    /// Plays only this row of the sheet, counted from the bottom; below 0 plays the whole sheet.
+    int sheetRow = -1;
 };
 
 }  // namespace paxhaven

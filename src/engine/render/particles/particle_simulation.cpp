@@ -110,10 +110,13 @@ Vector3 ParticleSimulation::SizeOf(const Particle& particle) const {
 Rect ParticleSimulation::FrameOf(const Particle& particle) const {
     const Vector2Int sheet = glm::max(settings.sheet, 1);
     const int frames = sheet.x * sheet.y;
-    const int frame =
-        std::min(ToInt(Clamp01(particle.age / particle.lifetime) * static_cast<float>(frames)), frames - 1);
+    const float cycles = Clamp01(particle.age / particle.lifetime) * static_cast<float>(settings.sheetCycles);
+    const float progress = Clamp01(cycles - std::floor(cycles));
+    const int frame = settings.sheetRow < 0
+                          ? FloorToInt(progress * static_cast<float>(frames))
+                          : FloorToInt(progress * static_cast<float>(sheet.x)) + settings.sheetRow * sheet.x;
     const Vector2 size = 1.0F / Vector2(sheet);
-    const Vector2 corner = Vector2(frame % sheet.x, sheet.y - 1 - frame / sheet.x) * size;
+    const Vector2 corner = Vector2(frame % frames % sheet.x, frame % frames / sheet.x) * size;
     return {corner.x, corner.y, size.x, size.y};
 }
 

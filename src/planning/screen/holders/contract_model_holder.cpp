@@ -135,8 +135,8 @@ void ContractModelHolder::RedirectToContractsShop() {
 void ContractModelHolder::CancelContract(const std::string& contractId) {
     PlayerContractManager& player = PlayerContractManager::Instance();
     const Ptr<PlayerContractRow> contract = player.GetContractSaveById(contractId);
-    // Its card shows for another frame.
-    if (contract->Cancelled) return;
+    // Its card shows for another frame after it has ended, and the player may tap it then.
+    if (!contract || contract->Cancelled || contract->Completed) return;
 
     FinancialOperation penalty(FinancialOperationId::ContractBreak, CurrencyType::Dollar,
                                CancellationPenalty(*contract), FinancialOperationCategory::Default, true);
@@ -167,7 +167,8 @@ std::optional<ContractModel> ContractModelHolder::GetModel(const std::string& co
 }
 
 Ptr<ContractInfo> ContractModelHolder::RetrieveContractInfoFromContractModel(const std::string& contractId) const {
-    return PlayerContractManager::Instance().GetContractSaveById(contractId)->Info;
+    const Ptr<PlayerContractRow> contract = PlayerContractManager::Instance().GetContractSaveById(contractId);
+    return contract ? contract->Info : nullptr;
 }
 
 }  // namespace paxhaven

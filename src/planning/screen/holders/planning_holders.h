@@ -63,6 +63,7 @@ public:
     virtual bool IsSlotAvailableForFlightRemoval(const std::string& contractId) const = 0;
     /// Of any running contract, in the side panel or not.
     virtual std::optional<ContractModel> GetModel(const std::string& contractId) const = 0;
+    /// Empty for a contract that was never signed.
     virtual Ptr<ContractInfo> RetrieveContractInfoFromContractModel(const std::string& contractId) const = 0;
     virtual ContractModel ToContractModel(const ContractInfo& contract) = 0;
 };

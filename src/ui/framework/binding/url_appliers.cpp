@@ -50,11 +50,15 @@ void UrlApplier::ApplyDataOnView(const std::optional<std::string>& url) {
     _url = *url;
     _load.Dispose();
     _loading = true;
-    _load = IntentFor(_url).Into(_container).CatchIgnore().DoOnTerminate([this] { _loading = false; }).Subscribe();
+    _load = IntentFor(_url).Into(Container()).CatchIgnore().DoOnTerminate([this] { _loading = false; }).Subscribe();
 }
 
 void ImageFromURLApplier::OnCreate() {
-    _container = ToTextureContainer(GetComponent<Image>());
+    PrewarmTextureContainer(GetComponent<Image>());
+}
+
+Ref<TextureContainer> ImageFromURLApplier::Container() const {
+    return TextureContainerExtensions::TextureContainer(GetComponent<Image>());
 }
 
 ImageLoadingIntent ImageFromURLApplier::IntentFor(const std::string& url) const {
@@ -63,7 +67,11 @@ ImageLoadingIntent ImageFromURLApplier::IntentFor(const std::string& url) const 
 }
 
 void RawImageFromURLApplier::OnCreate() {
-    _container = ToTextureContainer(GetComponent<RawImage>());
+    PrewarmTextureContainer(GetComponent<RawImage>());
+}
+
+Ref<TextureContainer> RawImageFromURLApplier::Container() const {
+    return TextureContainerExtensions::TextureContainer(GetComponent<RawImage>());
 }
 
 }  // namespace paxhaven

@@ -31,8 +31,8 @@ protected:
     void OnDisable() override;
     void OnDestroy() override { _load.Dispose(); }
     virtual ImageLoadingIntent IntentFor(const std::string& url) const;
-
-    Ref<TextureContainer> _container;
+    /// The container that the image was given when the applier was created.
+    virtual Ref<TextureContainer> Container() const = 0;
 
 private:
     /// No model has no address, whatever the selector would make of it.
@@ -50,6 +50,7 @@ class ImageFromURLApplier final : public UrlApplier {
 
     void OnCreate() override;
     ImageLoadingIntent IntentFor(const std::string& url) const override;
+    Ref<TextureContainer> Container() const override;
 
     Ref<ImagesViewFlowScriptable> _flowImages;
     /// The last picture stays until the next one is there.
@@ -60,6 +61,7 @@ class RawImageFromURLApplier final : public UrlApplier {
     REFLECTED(RawImageFromURLApplier, UrlApplier);
 
     void OnCreate() override;
+    Ref<TextureContainer> Container() const override;
 };
 
 }  // namespace paxhaven

@@ -240,6 +240,7 @@ int CalendarEventRewards::RewardsObtained() const {
 }
 
 void CalendarReward::OnCreate() {
+    if (_imageRewardBackground) PrewarmTextureContainer(_imageRewardBackground);
     _calendarNotificationBadgePathHolder = GetComponent<CalendarNotificationPathHolder>();
 }
 

@@ -38,6 +38,11 @@ REFLECT(MockText, _selector, _values, _prefix, _suffix, _minValue, _maxValue, _d
 REFLECT(MockTextPosition);
 REFLECT(MockScrollToAction, _recyclerView, _smooth, _position, METHOD(Scroll), METHOD(ScrollForToggle));
 
+void MockImage::OnCreate() {
+    // A container would hide an image without a sprite, which a mock of sprites is about to be given.
+    if (_selector != MockImageSelector::Sprites) PrewarmTextureContainer(GetComponent<Image>());
+}
+
 void MockImage::OnEnable() {
     SeedsOf(*this).Subscribe([this](int seed) { Show(seed); }).AddToOnDisable(this);
 }
@@ -45,7 +50,11 @@ void MockImage::OnEnable() {
 void MockImage::Show(int seed) {
     const Ref<Image> image = GetComponent<Image>();
     if (_selector == MockImageSelector::Sprites) return image->SetSprite(Pick(_sprites, seed));
-    ImageLoader::Load(Pick(_urls, seed)).Into(ToTextureContainer(image)).CatchIgnore().Subscribe().AddToOnDisable(this);
+    ImageLoader::Load(Pick(_urls, seed))
+        .Into(TextureContainerExtensions::TextureContainer(image))
+        .CatchIgnore()
+        .Subscribe()
+        .AddToOnDisable(this);
 }
 
 void MockText::OnEnable() {

@@ -16,6 +16,7 @@ ENUM(MockTextSelector, Values = 0, RandomNumber = 100);
 class MockImage final : public Behaviour {
     REFLECTED(MockImage, Behaviour);
 
+    void OnCreate() override;
     void OnEnable() override;
     void Show(int seed);
 
