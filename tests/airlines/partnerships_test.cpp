@@ -371,7 +371,7 @@ TEST_F(Partnerships, ARankCardCollectsOnceAndShowsItsRankWhateverItsReward) {
     EXPECT_THAT(text("needed"), testing::HasSubstr("1,234"));
 }
 
-TEST_F(Partnerships, TheLastFlightEndsItsContractAndComfortIsGradedOnTheWholePercent) {
+TEST_F(Partnerships, TheLastFlightEndsItsContractAndComfortIsGradedAllOrNothing) {
     const auto fly = [](float wear) {
         const Ptr<ContractInfo> contract = Offers()[0];
         PlayerContractManager::Instance().AddSignedContract(*contract);
@@ -389,14 +389,19 @@ TEST_F(Partnerships, TheLastFlightEndsItsContractAndComfortIsGradedOnTheWholePer
     EXPECT_EQ(smooth->GetState(), contracts::ContractState::Succeeded);
     EXPECT_EQ(Open()->Relationship().Value(), 20 + smooth->RelationshipChange);
 
+    // Under a half of wear rounds to a whole comfort share, as smooth as no wear at all.
     PlayerAirlineManager::AddRelationship(Open(), -smooth->RelationshipChange, "Back again");
-    const auto worn = fly(0.3F);
+    const auto light = fly(0.49F);
+    EXPECT_EQ(light->RelationshipChange, smooth->RelationshipChange);
+
+    PlayerAirlineManager::AddRelationship(Open(), -light->RelationshipChange, "Back again");
+    const auto worn = fly(0.5F);
     EXPECT_LT(worn->RelationshipChange, smooth->RelationshipChange);
     Open()->CollectReward(*worn);
 
     Reboot();
-    EXPECT_EQ(Open()->SuccessfulContractCount() + Open()->FailedContractCount(), 2);
-    EXPECT_EQ(Open()->AirlineTotalPax().Value(), 400);
+    EXPECT_EQ(Open()->SuccessfulContractCount() + Open()->FailedContractCount(), 3);
+    EXPECT_EQ(Open()->AirlineTotalPax().Value(), 600);
     EXPECT_EQ(PlayerAirlineManager::CurrentGlobalRelationship().Value(), 20 + worn->RelationshipChange);
     EXPECT_TRUE(PlayerContractManager::Instance().GetContractSaveById(smooth->ContractId)->CanCollectReward());
     EXPECT_FALSE(PlayerContractManager::Instance().GetContractSaveById(worn->ContractId)->CanCollectReward());

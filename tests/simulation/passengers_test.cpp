@@ -37,6 +37,7 @@
 #include "foundation/events/messenger.h"
 #include "foundation/events/messenger_events.h"
 #include "foundation/helpers/geometry/vectors.h"
+#include "simulation/aircraft/commercial_engine_aircraft.h"
 #include "simulation/catch_up/simulation_result.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/light_simulation.h"
@@ -389,6 +390,59 @@ TEST_F(Passengers, ALoneShopIsTakenWithoutADrawThatWouldMoveEveryLaterOne) {
 
     EXPECT_EQ(nextDraw([&] { EXPECT_EQ(passenger->ChooseBuildableToUse({shops[1]}), shops[1]); }), untouched);
     EXPECT_NE(nextDraw([&] { passenger->ChooseBuildableToUse(shops); }), untouched);
+}
+
+TEST_F(Passengers, ABoardedPassengerGoesInOnceWithinReachOfTheDoorInAllThreeAxes) {
+    const auto aircraft = Make<CommercialEngineAircraft>(_flight);
+    aircraft->DoorPosition = {10, 3, 20};
+    const struct {
+        Vector3 offset;
+        bool goesIn;
+    } cases[] = {
+        {{1.99F, 0, 0}, true}, {{2, 0, 0}, false},       {{0, 1.99F, 0}, true},
+        {{0, 2.5F, 0}, false}, {{1.5F, 0, 1.5F}, false},
+    };
+    for (const auto& [offset, goesIn] : cases) {
+        const Ptr<EnginePassenger> passenger = LetIn(1)[0];
+        for (QueueVisit* visit : {&passenger->CheckIn, &passenger->SecurityGate, &passenger->BoardingDesk})
+            visit->Status = EquipmentProcessStatus::Done;
+        passenger->CallForBoarding(aircraft, GameDate::Now());
+        passenger->InGameSimulation(aircraft->DoorPosition + offset);
+        EXPECT_EQ(passenger->NeedsDestroy, goesIn) << offset.x << "," << offset.y << "," << offset.z;
+        EXPECT_FALSE(passenger->FlightMissed);
+    }
+
+    // With its aircraft gone from the game it is taken off wherever it is, and the fault reported.
+    const Ptr<EnginePassenger> stranded = LetIn(1)[0];
+    for (QueueVisit* visit : {&stranded->CheckIn, &stranded->SecurityGate, &stranded->BoardingDesk})
+        visit->Status = EquipmentProcessStatus::Done;
+    stranded->InGameSimulation({-30, 0, 71});
+    EXPECT_TRUE(stranded->NeedsDestroy);
+    const auto errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_NE(errors[0].find("Needs Destroy = False"), std::string::npos);
+    EXPECT_FALSE(stranded->FlightMissed);
+}
+
+TEST_F(Passengers, AnArrivalEntersTheTerminalWithinHalfAUnitOfTheRampsWarpPointOnEachAxis) {
+    const auto aircraft = Make<CommercialEngineAircraft>(_flight);
+    const Vector3 warp = Data().EngineRamps[0]->OutsideWarpPoint()->Position();
+    const struct {
+        Vector3 offset;
+        bool entered;
+    } cases[] = {
+        {{0.49F, 0, 0.49F}, true},
+        {{0.3F, 0, -0.3F}, true},
+        {{0.6F, 0, 0}, false},
+        {{0, 0, -0.5F}, false},
+    };
+    for (int i = 0; const auto& [offset, entered] : cases) {
+        const auto passenger = PassengerGenerator::CreateEnginePassenger(
+            {.Flight = _flight, .SpawnTime = GameDate::Now(), .OnDeparture = false, .PassengerIndex = i++});
+        passenger->GoToRampFromAircraft(aircraft);
+        passenger->InGameSimulation(warp + offset);
+        EXPECT_EQ(passenger->RampExitTime != 0, entered) << offset.x << "," << offset.z;
+    }
 }
 
 TEST_F(Passengers, AShopOrSeatsThatArePickedUpKeepNobody) {
@@ -1023,6 +1077,8 @@ TEST_F(Passengers, TheBubblesOfTwoPassengersSideBySideKeepApartAndComeBackOverTh
 }
 
 TEST_F(Passengers, ATapOnAThoughtCountsAsItWasDrawnThoughItMovedOnOrEndedBeforeTheRelease) {
+    // The fingers touch the terminal, not the calendars of the day that come over it once the camera is still.
+    SeeTheDaysCalendars();
     UIManager::Instance()->SwitchGameView();
     RunFrames(60);
     LetIn(1);

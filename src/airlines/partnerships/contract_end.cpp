@@ -55,11 +55,15 @@ std::array<Term, 4> Judge(const PlayerContractRow& contract, int relationship, b
     const auto grade = [&](float share) {
         return AirlineRelationshipInfo::GetRankingByValue(static_cast<float>(RoundToInt(share * 100)), scale);
     };
+    // Comfort is all or nothing: the share is rounded before it becomes a percentage, so an average wear under a
+    // half counts as 100 and a half or more as 0.
+    const auto comfort = static_cast<float>(RoundToInt(1 - wear) * 100);
     const Ranking timeliness = info.GetRankingByTardiness(tardiness, isBreak || contract.CancelledFlightsCount > 0, k);
 
     const auto current = static_cast<float>(relationship);
     return {{
-        {info.GetComfortChange(current, grade(1 - wear)), Reason("Wear", "#WEAR", ToText(wear, "P"))},
+        {info.GetComfortChange(current, AirlineRelationshipInfo::GetRankingByValue(comfort, scale)),
+         Reason("Wear", "#WEAR", ToText(wear, "P"))},
         {info.GetMandatoryCompletionChange(current, grade(completion)),
          Reason("ContractCompletion", "#COMPLETION", ToText(completion, "P"))},
         {info.GetServicesChange(current, grade(services)), Reason("Services", "#SERVICES", ToText(services, "P"))},

@@ -53,6 +53,8 @@ class EnginePassenger final : public EngineObjectWithRotation,
 public:
     /// Nearer than this, it has arrived.
     static constexpr float DestinationDelta = 0.4F;
+    /// How near the aircraft's door, in all three axes, a boarded passenger goes in.
+    static constexpr float DoorReach = 2.0F;
     static constexpr int SecondsBeforeBoardingToGiveUpSearch = 300;
 
     struct Ticket {
@@ -232,6 +234,7 @@ private:
     void DirectlyGoToBoardingDesk(std::int64_t now, bool fromSecurityGate);
     void NotShoppingAnymore();
     void OnBoardingCompleted();
+    void CheckIfIsAtAircraft();
     void CountPassengerAsBoarded(bool announce = true);
     Ptr<CommercialEngineAircraft> FindAircraft() const;
 
@@ -264,6 +267,7 @@ private:
 
     // Arriving: engine_passenger_arrival.cpp.
     void ArrivalProcess();
+    void WarpInsideAirportIfNeeded();
     void GoToPoliceControl();
     void AfterPoliceControl();
     void GoToCarousel();

@@ -10,6 +10,7 @@
 #include "simulation/equipment/engine_baggage_carousel.h"
 #include "simulation/equipment/engine_buildings.h"
 #include "simulation/equipment/engine_pavements.h"
+#include "simulation/utils/pathfinding.h"
 
 namespace paxhaven {
 
@@ -18,6 +19,8 @@ namespace {
 using Unloading = CommercialFlight::LuggageUnloadStatus;
 
 constexpr float kExitReach = 1;
+/// On x and on z, from the ramp's warp point on the apron.
+constexpr float kWarpReach = 0.5F;
 
 }  // namespace
 
@@ -32,7 +35,7 @@ void EnginePassenger::GoToRampFromAircraft(const Ptr<CommercialEngineAircraft>& 
 
 void EnginePassenger::ArrivalProcess() {
     if (RampExitTime == 0) {
-        if (HasArrived()) GoToPoliceControl();
+        WarpInsideAirportIfNeeded();
     } else if (PoliceControl.IsInProgress()) {
         EquipmentProcess(PoliceControl, &EnginePassenger::AfterPoliceControl);
     } else if (LuggageProcessIsInProgress()) {
@@ -40,6 +43,10 @@ void EnginePassenger::ArrivalProcess() {
     } else if (RemainingDistance() < kExitReach) {
         DestroyPassenger(false);
     }
+}
+
+void EnginePassenger::WarpInsideAirportIfNeeded() {
+    if (Pathfinding::EqualsPosition(Position(), _ramp->OutsideWarpPoint()->Position(), kWarpReach)) GoToPoliceControl();
 }
 
 void EnginePassenger::GoToPoliceControl() {

@@ -72,9 +72,19 @@ void EnginePassenger::DepartureProcess() {
         EquipmentProcess(SecurityGate, &EnginePassenger::OnSecurityCompleted);
     } else if (BoardingDesk.IsInProgress()) {
         EquipmentProcess(BoardingDesk, &EnginePassenger::OnBoardingCompleted);
-    } else if (BoardingDesk.IsDone() && HasArrived()) {
-        DestroyPassenger(false);
+    } else if (BoardingDesk.IsDone()) {
+        CheckIfIsAtAircraft();
     }
+}
+
+void EnginePassenger::CheckIfIsAtAircraft() {
+    const Ptr<CommercialEngineAircraft> aircraft = FindAircraft();
+    if (!aircraft) {
+        DebugUtils::ReportIssue(MissingAircraftInPaxException::Create(*this));
+        return DestroyPassenger(false);
+    }
+    // Near the door, on the steps or the landing, it counts as on board: the last stride into the cabin is not walked.
+    if (glm::distance(Position(), aircraft->DoorPosition) < DoorReach) DestroyPassenger(false);
 }
 
 void EnginePassenger::OnCheckInCompleted() {

@@ -19,6 +19,7 @@
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "liveops/daily_rewards/daily_reward_manager.h"
 #include "simulation/catch_up/simulation_result.h"
 #include "simulation/core/light_simulation.h"
 #include "simulation/running_game_test.h"
@@ -544,6 +545,21 @@ TEST_F(Homepage, WhatWaitsForTheHomepageWaitsForTheCamerasArrival) {
     EXPECT_TRUE(runs.empty());
     RunFrames(120);
     EXPECT_EQ(runs, std::vector<bool>{false});
+}
+
+// The game is ready in the frame in which the camera begins its glide into the airport: the day's calendars, ready in
+// that frame too, come once it has arrived and not over the moving view.
+TEST_F(Homepage, TheDaysCalendarsComeOnceTheCameraHasArrived) {
+    const Ref<PlayerCamera>& camera = PlayerCamera::Instance();
+    const Ref<DailyRewardManager>& calendars = DailyRewardManager::Instance();
+    ASSERT_TRUE(camera->IsSwitchingView().Value());
+    for (int frame = 0; frame < 600 && camera->IsSwitchingView().Value(); ++frame) {
+        ASSERT_FALSE(calendars->Started().Value().first) << "at frame " << frame << " of the glide";
+        RunFrames();
+    }
+    ASSERT_FALSE(camera->IsSwitchingView().Value());
+    RunFrames(3 * RelaynScheduler::FrameInterval);
+    EXPECT_TRUE(calendars->Started().Value().first);
 }
 
 }  // namespace

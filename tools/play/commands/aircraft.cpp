@@ -1,7 +1,9 @@
 // Sending flights to the airport, and watching them.
 
-#include "airport/aircraft/aircraft.h"
+#include <algorithm>
+
 #include "airlines/hangar/scene/hangar_aircraft_display.h"
+#include "airport/aircraft/aircraft.h"
 
 #include "airlines/contracts/contract_info.h"
 #include "airlines/contracts/player_contract_manager.h"
@@ -25,6 +27,7 @@
 #include "play/command.h"
 #include "play/target.h"
 #include "save/rows/contract_rows.h"
+#include "save/tables/contract_tables.h"
 #include "simulation/aircraft/commercial_engine_aircraft.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
@@ -56,8 +59,17 @@ void GrantGate(Player&, Arguments& arguments) {
     buildables.SpawnBuildable(Ramp::BoardingDeskSimpleId, {x + 10, 0, 5}, {}).As<BoardingDesk>()->LinkToNewRamp(ramp);
 }
 
+/// The contracts of every airport share one table: an id free at this airport may be held at another.
+std::string UnusedGrantedContractId() {
+    const std::vector<ContractInfoRow> saved = Saved<ContractTables>().RequestContractInfoFromSave(std::nullopt, false);
+    for (std::size_t n = SimulationEngine::FlightList().Count();; ++n) {
+        std::string id = fmt::format("granted{}", n);
+        if (std::ranges::none_of(saved, [&](const ContractInfoRow& row) { return row.ContractId == id; })) return id;
+    }
+}
+
 void GrantFlights(Player&, Arguments& arguments) {
-    ContractInfoRow terms{.ContractId = fmt::format("granted{}", SimulationEngine::FlightList().Count()),
+    ContractInfoRow terms{.ContractId = UnusedGrantedContractId(),
                           .AirlineId = arguments.Text(),
                           .ContractType = ContractType::Charter,
                           .AircraftModelName = Assets::Load<AircraftModel>(arguments.Text())->SavedName(),

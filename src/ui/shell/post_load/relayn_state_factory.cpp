@@ -103,8 +103,9 @@ RelaynState RelaynStateFactory::AfterTheNews(RelaynState state) {
 
 /// Has the queue served at every change of the screen stack, once its target has been on top, and never while a replay
 /// of the time away runs or the player's camera glides from one view to another, as into the airport after its load:
-/// the start of a replay says so at once, so that a readiness seen just before it is not served during it, and the end
-/// of a glide serves it. Of two with one target, the later destroys the object of the earlier and takes its place.
+/// the start of either says so at once, so that a readiness seen in the frames just before it is not served during it,
+/// and the end of a glide serves it. Of two with one target, the later destroys the object of the earlier and takes
+/// its place.
 class RelaynTrigger final : public GameReadyBehaviour {
     REFLECTED(RelaynTrigger, GameReadyBehaviour);
 
@@ -126,12 +127,12 @@ class RelaynTrigger final : public GameReadyBehaviour {
 
     Observable<bool> TriggerReady() const {
         const Ref<PlayerCamera>& camera = PlayerCamera::Instance();
-        const auto cameraStill = camera ? Observable<bool>(camera->IsSwitchingView()).SkipFirst().WhereFalse().AsUnit()
-                                        : Observable<Unit>::Never();
+        const auto glides =
+            camera ? Observable<bool>(camera->IsSwitchingView()).SkipFirst().AsUnit() : Observable<Unit>::Never();
         return ObserveCollectionChanges(_screenStack->Elements())
             .AsUnit()
             .Merge(LightSimulation::SimulationIsRunning().SkipFirst().AsUnit())
-            .Merge(cameraStill)
+            .Merge(glides)
             .SkipWhile([stack = _screenStack, target = _target] { return !IsOnTop(stack, target); })
             .Select([] { return !LightSimulation::SimulationIsRunning().Value() && !IsCameraGliding(); });
     }
