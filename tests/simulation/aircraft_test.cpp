@@ -193,6 +193,38 @@ TEST_F(AircraftTest, OneWhoseFlightLeavesThePlanningAtItsRampLeavesTheAirportAnd
     EXPECT_TRUE(RunUntil([&] { return next->Is(Disembarking); })) << ToString(next->Status().Value());
 }
 
+TEST_F(AircraftTest, ATruckAtWorkOnAnAircraftWhoseFlightLeavesThePlanningGoesOnToTheNext) {
+    // The stairs at the door of a boarding airliner, and the tug that pushes one back.
+    EngineRunway::First()->HaulTypeCompatibility()->ForceUpgrade(2);
+    RunFrames(2, 1.0 / 3);
+    ASSERT_TRUE(RunUntil([] {
+        return !LightSimulation::SimulationIsRunning().Value() && !GameEngine::TimeManager().SkippingTime.Value();
+    }));
+    Spawn<BoardingDesk>("boarding_desk_simple", {-10, 0, 5})
+        ->LinkToNewRamp(Spawn<Ramp>("ramp_medium_haul", {-20, -5, -24}));
+    GameDate::Current().Set(GameDate::Now() + 5 * 3600);
+    Find<VehicleDepot>("vehicle_depot")->AddNewTruck(VehicleType::StairTruck);
+    const std::array<std::pair<int, AircraftStatus>, 2> cases{{{1, Boarding}, {0, Pushback}}};
+    for (const auto& [ramp, status] : cases) {
+        SCOPED_TRACE(ToString(status));
+        const auto flight = Plan(300, ramp);
+        const Weak<CommercialEngineAircraft> aircraft = AwaitAircraft(flight);
+        ASSERT_TRUE(RunUntil([&] { return aircraft.Lock()->Is(status); }));
+        const Ptr<EngineRampVehicle> truck =
+            status == Boarding ? Ptr<EngineRampVehicle>(SimulationEngine::GetAllUsableStairTrucks().front())
+                               : Ptr<EngineRampVehicle>(SimulationEngine::GetAllUsablePushbackTrucks().front());
+        ASSERT_TRUE(truck->Is(VehicleStatus::ActionAtRamp));
+
+        RampAt(ramp)->Planning.RemoveFlightFromPlanning(flight);
+        RunFrames(2, 1.0 / 3);
+        EXPECT_FALSE(truck->Is(VehicleStatus::ActionAtRamp));
+        const auto next = AwaitAircraft(Plan(300, ramp));
+        ASSERT_TRUE(next);
+        // Boarded at the stairs, and pushed back by the tug.
+        EXPECT_TRUE(RunUntil([&] { return next->Status().Value() >= Pushback; })) << ToString(next->Status().Value());
+    }
+}
+
 TEST_F(AircraftTest, OneTugPushesOneAircraftAtATime) {
     Spawn("ramp_short_haul", {-60, -5, -24});
     const auto firstFlight = Plan(600), secondFlight = Plan(600, 1);

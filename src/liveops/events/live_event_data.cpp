@@ -98,7 +98,11 @@ void RemoveChristmasEquipmentsAction::Execute(const LiveEvent&) {
             if (const Ref<Vehicle> vehicle = cart.As<Vehicle>()) vehicle->Sell();
         }
     }
-    for (const Ref<ChristmasFactory>& factory : buildables.All<ChristmasFactory>().ToList()) {
+    // One still under works, or built and waiting to be opened, is the event's too: opened after the end, it would
+    // stand idle at its daily cost, as no airline then asks for gifts.
+    for (const Ref<Buildable>& owned : buildables.GetOwnedBuildables()) {
+        const Ref<ChristmasFactory> factory = owned.As<ChristmasFactory>();
+        if (!factory) continue;
         if (!factory->TrySetClosed(true, GameEngine::GetTime())) Logs::LiveEvent.Error().Write("Couldn't close");
         if (!factory->TrySell()) Logs::LiveEvent.Error().Write("Couldn't sell, is it closed?");
     }

@@ -53,6 +53,12 @@ void EngineRampVehicle::Wait(float) {
     if (aircraft.Status().Value() > AircraftStatus::Pushback || aircraft.GetFlight()->IsCancelled) EndActionAtRamp();
 }
 
+void EngineRampVehicle::ActionAtRamp(float) {
+    // An aircraft whose flight leaves the planning is sent away at once, with nobody left to let it go: the stairs at
+    // its door or the tug pushing it would stay there for good, and the next aircraft would wait for them.
+    if (CurrentAircraftValue()->GetFlight()->IsCancelled) EndActionAtRamp();
+}
+
 void EngineRampVehicle::LightSimulateCall(std::int64_t now, std::int64_t requestTime,
                                           const Ptr<IEngineAircraft>& aircraft) {
     SimulationEnqueueAircraft(requestTime, aircraft, ReservationReason(*aircraft));

@@ -27,6 +27,7 @@ public:
 
 protected:
     void Wait(float deltaTime) override;
+    void ActionAtRamp(float deltaTime) override;
 
 private:
     virtual SimulationReservationReason ReservationReason(const IEngineAircraft& aircraft) const = 0;
