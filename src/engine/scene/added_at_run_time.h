@@ -4,12 +4,14 @@
 
 namespace paxhaven {
 
-/// The class of a component that code adds by its type at run time, through AddComponent(const TypeInfo&): naming it
-/// here tells the content check that something creates it, as AddComponent<T>() does.
+/// The class of a component that code adds by its type at run time, through SceneObject::AddComponent(const
+/// ComponentClass&).
 template <class T>
-const TypeInfo& AddedAtRunTime() {
+const ComponentClass& AddedAtRunTime() {
+    static_assert(std::is_same_v<T, typename ReflectAccess::Nearest<T>::Type>, "a component says REFLECTED");
     static_cast<void>(detail::kCreatedByCode<T>);
-    return TypeOf<T>();
+    static const ComponentClass kind(TypeOf<T>());
+    return kind;
 }
 
 }  // namespace paxhaven

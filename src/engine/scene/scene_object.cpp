@@ -171,7 +171,7 @@ void SceneObject::RefreshActivity(std::span<SceneObject* const> roots) {
         for (const SceneObject* root : roots) arrangementListener(*root);
 }
 
-Ref<Component> SceneObject::AddComponent(const TypeInfo& type) {
+Ref<Component> SceneObject::Add(const TypeInfo& type) {
     if (_destroying) throw InvalidOperationError(Path() + " is being destroyed");
     Component& component = Attach(type);
     if (_activeInHierarchy) component.Create();

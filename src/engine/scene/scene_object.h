@@ -33,6 +33,29 @@ private:
 /// Whether a search enters objects that are switched off. The object it starts from is always searched.
 enum class Inactive { Skip, Include };
 
+class ComponentClass;
+template <class T>
+const ComponentClass& AddedAtRunTime();
+
+/// A class of component that code adds by its type at run time, from a table of kinds say. Only AddedAtRunTime<T>()
+/// gives one, and naming T there tells the content check that code creates it, as AddComponent<T>() does: a class
+/// added by its type is never taken for one that nothing creates.
+class ComponentClass {
+public:
+    ComponentClass(const ComponentClass&) = delete;
+    ComponentClass& operator=(const ComponentClass&) = delete;
+
+    const TypeInfo& Type() const { return _type; }
+
+private:
+    template <class T>
+    friend const ComponentClass& AddedAtRunTime();
+
+    explicit ComponentClass(const TypeInfo& type) : _type(type) {}
+
+    const TypeInfo& _type;
+};
+
 namespace detail {
 
 /// Remembers, for the content check, that something makes objects of this class.
@@ -137,9 +160,9 @@ public:
     Ref<T> AddComponent() {
         static_assert(std::is_same_v<T, typename ReflectAccess::Nearest<T>::Type>, "a component says REFLECTED");
         static_cast<void>(detail::kCreatedByCode<T>);
-        return static_cast<T*>(AddComponent(TypeOf<T>()).Get());
+        return static_cast<T*>(Add(TypeOf<T>()).Get());
     }
-    Ref<Component> AddComponent(const TypeInfo& type);
+    Ref<Component> AddComponent(const ComponentClass& type) { return Add(type.Type()); }
     template <class T>
     Ref<T> GetOrAddComponent() {
         const Ref<T> existing = GetComponent<T>();
@@ -176,6 +199,7 @@ private:
     void DestroyNow() override;
     void KeepUntilDisabled(Subscription subscription) const override;
 
+    Ref<Component> Add(const TypeInfo& type);
     void ShutDownTree();
     void RetireTree();
 

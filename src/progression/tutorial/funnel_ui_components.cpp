@@ -57,7 +57,7 @@ void FunnelUIComponent::ToggleHint(bool enable) {
     if (!enable) return;
     if (!_reference->Behaviours.empty()) {
         for (const ActionBehaviourInfo& info : _reference->Behaviours) {
-            const TypeInfo* kind = FTUEBehaviourUtils::GetInfo(info.type).component;
+            const ComponentClass* kind = FTUEBehaviourUtils::GetInfo(info.type).component;
             if (!kind) continue;
             const Ref<FTUEShowHintBehaviour> hint = GetSceneObject().AddComponent(*kind).As<FTUEShowHintBehaviour>();
             hint->Bind(info);

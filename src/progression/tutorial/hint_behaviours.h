@@ -35,7 +35,7 @@ struct ActionBehaviourInfo {
 /// Which options of a hint the kind uses, and the component that shows it.
 struct BehaviourMetaData {
     ShowHintBehaviourType behaviour{};
-    const TypeInfo* component = nullptr;
+    const ComponentClass* component = nullptr;
     bool hasDirection = false, canAnimate = false, canFocus = false;
 };
 

@@ -46,7 +46,12 @@ class FlashingSign final : public Sign {
     REFLECTED(FlashingSign, Sign);
 };
 REFLECT(FlashingSign);
-const TypeInfo* const flashingSign = &AddedAtRunTime<FlashingSign>();
+const ComponentClass* const flashingSign = &AddedAtRunTime<FlashingSign>();
+
+/// Code adds a component by its type only through a class named to the check, so that none goes unseen.
+template <class Object>
+concept AddsByAnyType = requires(Object& object, const TypeInfo& type) { object.AddComponent(type); };
+static_assert(!AddsByAnyType<SceneObject>);
 
 class Kiosk final : public Behaviour {
     REFLECTED(Kiosk, Behaviour);
@@ -329,7 +334,11 @@ TEST_F(Content, TheCheckNamesFileLineAndField) {
     EXPECT_FALSE(std::ranges::any_of(faults, [](const std::string& fault) { return Contains(fault, "t/kiosk"); }));
     EXPECT_EQ(std::ranges::count(UnusedClasses(), "LitSign"), 1);
     EXPECT_EQ(std::ranges::count(UnusedClasses(), "Kiosk"), 0);
-    EXPECT_EQ(std::ranges::count(UnusedClasses(), flashingSign->FullName()), 0);
+    EXPECT_EQ(std::ranges::count(UnusedClasses(), flashingSign->Type().FullName()), 0);
+
+    const Ref<SceneObject> post = SceneObject::Create("Post");
+    EXPECT_TRUE(post->AddComponent(*flashingSign).As<FlashingSign>());
+    EXPECT_TRUE(post->GetComponent<FlashingSign>());
 }
 
 }  // namespace
