@@ -57,14 +57,15 @@ void ContractModelHolder::OnEnable() {
 }
 
 void ContractModelHolder::Observe() {
-    // The planning opens with its contracts, not with those it last closed with or none.
-    ForceRefresh();
+    // The contracts' counts as they stand, and each of their changes, once the flights have been counted: what is left
+    // of a contract to plan is its flights less those planned. A signal in front starts the watch with a refresh.
     const PlayerContractManager& player = PlayerContractManager::Instance();
-    Merge(ContractManager::Instance()->GeneratedContracts.ObserveCountChanged(true),
-          player.CompletedContracts().ObserveCountChanged(), player.SignedContracts().ObserveCountChanged(),
-          player.CancelledContracts().ObserveCountChanged())
+    CombineLatest(
+        ContractManager::Instance()->GeneratedContracts.ObserveCountChanged(true),
+        player.CompletedContracts().ObserveCountChanged(true), player.SignedContracts().ObserveCountChanged(true),
+        player.CancelledContracts().ObserveCountChanged(true), PlanningBinder::Models().Flights().FlightCountUpdated())
         .AsUnit()
-        .Merge(PlanningBinder::Models().Flights().FlightCountUpdated())
+        .StartWith({})
         .ThrottleToEndOfFrame()
         .Subscribe([this] { ForceRefresh(); })
         .AddToOnDisable(this);
