@@ -970,6 +970,34 @@ TEST_F(Planning, TheHoldersAndTheRowsReadTheAirportInTheFramesAfterThePlanningOp
     RunFrames(5);
     EXPECT_EQ(trace.events, (std::vector<std::string>{"flights 2", "contracts 2 end", "ramps 3", "rows 4"}));
 }
+// Closed while the flights of an auto-planning fly in, the planning has them all in place at once and is done with the
+// result, once: the wait does not end it a second time.
+TEST_F(Planning, ClosingThePlanningWhileAutoPlannedFlightsFlyInEndsTheirFlightAtOnceAndOnce) {
+    FlightModel flight = Flights().GetFromContract(Sign("c", ContractType::Charter)).LandingAt(Tomorrow(9));
+    flight.RampUid = RampAt(0)->RampUid;
+    UIPlanning& window = *UIManager::Instance()->Get<UIPlanning>();
+    const TimelineModelHolder& timeline = *window.GetSceneObject().GetComponentInChildren<TimelineModelHolder>();
+    const auto result = Make<AutoPlanningResult>(FlightsByRampUid{{flight.RampUid, {flight}}},
+                                                 timeline.CurrentTimelineModel().Value().value(), Contracts(),
+                                                 PlanningBinder::Models().Ramps());
+    PlanningBinder& planning = *PlanningBinder::Instance();
+    planning.SetAutoPlanningResult(result);
+    result->ApplyToPlanning();
+    planning.StartPlacementAnimation();
+    int ends = 0;
+    const Subscription watch =
+        planning.IsPlayingPlacementAnimation().SkipFirst().WhereFalse().Subscribe([&] { ++ends; });
+    RunFrames(2);
+    ASSERT_TRUE(planning.IsPlayingPlacementAnimation().Value());
+
+    window.Hide();
+    RunFrames(2);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(planning.GetAutoPlanningResult());
+    RunFor(TimeSpan::FromSeconds(5));
+    EXPECT_EQ(ends, 1);
+}
+
 // The cards of an auto-planning fly in with their entry; once the flight is over, each row takes its blocks without it
 // in the next frame.
 TEST_F(Planning, AutoPlannedBlocksLoseTheirEntryTheFrameAfterTheFlightEnds) {

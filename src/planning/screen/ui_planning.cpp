@@ -64,6 +64,7 @@ void UIPlanning::OpenActions() {
 void UIPlanning::CloseActions() {
     _sidePanel->Close();
     _content->SetActive(false);
+    PlanningBinder::Instance()->EndPlacementAnimation();
 }
 
 void UIPlanning::OpenContractSidePanel() {
