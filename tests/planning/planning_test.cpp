@@ -22,7 +22,9 @@
 #include "engine/locale/format.h"
 #include "engine/reflect/codec.h"
 #include "engine/ui/controls/scroll_rect.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/constants/colors.h"
+#include "foundation/reactive/models/model_holder.h"
 #include "planning/autoplanning/auto_planning_result.h"
 #include "planning/autoplanning/auto_planning_utils.h"
 #include "planning/screen/contracts/toggle_planning_side_panel.h"
@@ -37,6 +39,7 @@
 #include "planning/screen/timeline/ramp_slot_helper.h"
 #include "planning/screen/timeline/runway_saturation.h"
 #include "planning/screen/timeline/timeline_model.h"
+#include "planning/screen/timeline/week_header.h"
 #include "planning/screen/ui_planning.h"
 #include "progression/tutorial/completion_events.h"
 #include "save/rows/contract_rows.h"
@@ -996,6 +999,39 @@ TEST_F(Planning, ClosingThePlanningWhileAutoPlannedFlightsFlyInEndsTheirFlightAt
     EXPECT_FALSE(planning.GetAutoPlanningResult());
     RunFor(TimeSpan::FromSeconds(5));
     EXPECT_EQ(ends, 1);
+}
+
+// A card held over another day of the week shows that day once it has waited there, also when it passes over the day
+// shown meanwhile; a card that leaves the days forgets its wait.
+TEST_F(Planning, ACardHeldOverAnotherDayShowsItAlsoWhenItPassesOverTheDayShown) {
+    const FlightModel flight = Flights().GetFromContract(Sign("c", ContractType::Charter));
+    const SceneObject& screen = UIManager::Instance()->Get<UIPlanning>()->GetSceneObject();
+    const TimelineModelHolder& timeline = *screen.GetComponentInChildren<TimelineModelHolder>();
+    const auto shown = [&] { return timeline.CurrentTimelineModel().Value()->CurrentDay.Value.GetDayOfWeek(); };
+    ASSERT_EQ(shown(), DayOfWeek::Monday);
+    FlightPlacer& placer = PlanningBinder::Placer();
+    placer.OnPositionDragPerform({1, 1}, flight);
+    const float lift = placer.FlightScreenPosition().y - 1;
+    const auto holdOver = [&](DayOfWeek day, double seconds) {
+        const auto cells = screen.GetComponentInChildren<WeekDayHoverZones>()->GetComponentsInChildren<ModelHolder>();
+        const auto cell = std::ranges::find_if(
+            cells, [day](const Ref<ModelHolder>& each) { return each->Model().As<DayViewModel>()->Day == day; });
+        ASSERT_NE(cell, cells.end()) << ToString(day);
+        const Vector2 middle = RectTransform::Of(*cell)->WorldRect().Center();
+        placer.OnPositionDragPerform({middle.x, middle.y - lift}, flight);
+        RunFor(TimeSpan::FromSeconds(seconds));
+    };
+    const double wait = PlanningBinder::Config().HoverDurationDaySwitch();
+
+    holdOver(DayOfWeek::Tuesday, wait * 0.6);
+    holdOver(DayOfWeek::Monday, wait * 0.6);
+    EXPECT_EQ(shown(), DayOfWeek::Tuesday);
+
+    holdOver(DayOfWeek::Wednesday, wait * 0.6);
+    placer.OnPositionDragPerform({1, 1}, flight);
+    RunFor(TimeSpan::FromSeconds(wait));
+    EXPECT_EQ(shown(), DayOfWeek::Tuesday);
+    placer.Release();
 }
 
 // The cards of an auto-planning fly in with their entry; once the flight is over, each row takes its blocks without it
