@@ -28,6 +28,7 @@
 #include "planning/autoplanning/auto_planning_result.h"
 #include "planning/autoplanning/auto_planning_utils.h"
 #include "planning/screen/contracts/toggle_planning_side_panel.h"
+#include "planning/screen/drag/draggable_model_handler.h"
 #include "planning/screen/drag/flight_placer.h"
 #include "planning/screen/drag/hover_zones.h"
 #include "planning/screen/holders/planning_binder.h"
@@ -1034,6 +1035,35 @@ TEST_F(Planning, ACardHeldOverAnotherDayShowsItAlsoWhenItPassesOverTheDayShown) 
     placer.Release();
 }
 
+// The side panel follows the card over it and away from it, except the first time of each, the value as the planning
+// opens counted: a drag out of the open panel begins over it, and the panel stays until the card leaves it.
+TEST_F(Planning, TheSidePanelFollowsTheCardButForItsFirstComingAndItsFirstLeaving) {
+    const ContractModel contract = Sign("c", ContractType::Charter);
+    UIPlanning& window = *UIManager::Instance()->Get<UIPlanning>();
+    const TogglePlanningSidePanel& panel = *window.GetSceneObject().GetComponentInChildren<TogglePlanningSidePanel>();
+    FlightPlacer& placer = PlanningBinder::Placer();
+    window.CloseContractSidePanel();
+    RunFrames(2);
+    ASSERT_FALSE(placer.FlightOverContractPanel().Value());
+
+    const struct {
+        bool over, open;
+    } steps[] = {{true, false}, {false, false}, {true, true}, {false, false}};
+    for (const auto& [over, open] : steps) {
+        placer.Reset(over);
+        RunFrames(2);
+        EXPECT_EQ(panel.IsOpen().Value(), open) << "card over the panel: " << over;
+    }
+
+    window.OpenContractSidePanel();
+    RunFrames(2);
+    PlanningBinder::Models().DragHandler().SetFromContract(contract);
+    RunFrames(2);
+    EXPECT_TRUE(panel.IsOpen().Value()) << "the card starts over it";
+    placer.Reset(false);
+    RunFrames(2);
+    EXPECT_FALSE(panel.IsOpen().Value());
+}
 // The cards of an auto-planning fly in with their entry; once the flight is over, each row takes its blocks without it
 // in the next frame.
 TEST_F(Planning, AutoPlannedBlocksLoseTheirEntryTheFrameAfterTheFlightEnds) {

@@ -137,17 +137,12 @@ class PlanningEventHandler final : public Behaviour {
     void OnEnable() override {
         ShowMessages();
         const DraggableModelHandler& drag = PlanningBinder::Models().DragHandler();
-        PlanningBinder::Placer()
-            .FlightOverContractPanel()
-            .SkipFirst()
-            .Subscribe([this](bool over) { over ? _sidePanel->Open() : _sidePanel->Close(); })
-            .AddToOnDisable(this);
-        // The open panel and its handle hide the evening of the timeline: they slide out of the way while a contract
-        // is dragged out of them, and come back when the card goes to the right edge or is dropped.
-        drag.FlightDragBegin()
-            .Where([](FlightDraggingSource source) { return source == FlightDraggingSource::ContractPanel; })
-            .Subscribe([this] { _sidePanel->Close(); })
-            .AddToOnDisable(this);
+        // The open panel and its handle hide the evening of the timeline: they slide out of the way as a card leaves
+        // them, and come back when it goes to the right edge or is dropped. The value as the planning opens is a first
+        // leaving, and a first drag out of the panel starts over it, open: the first of each changes nothing.
+        const auto& over = PlanningBinder::Placer().FlightOverContractPanel();
+        over.WhereTrue().Skip(1).Subscribe([this] { _sidePanel->Open(); }).AddToOnDisable(this);
+        over.WhereFalse().Skip(1).Subscribe([this] { _sidePanel->Close(); }).AddToOnDisable(this);
         drag.FlightDragBegin()
             .Where([](FlightDraggingSource source) { return source == FlightDraggingSource::ContractPanel; })
             .SelectSwitch(
