@@ -315,10 +315,10 @@ TEST_F(PlanningContent, OneRampsFoldIsSetReadAndForgottenAndARampWithoutUidIsNev
 
 class Planning : public RunningGameTest {
 protected:
-    Planning() {
+    explicit Planning(bool opened = true) {
         Boot();
         GameEngine::BuildableManager().SpawnBuildable("ramp_medium_haul", {-20, -5, -24}, Vector3(0));
-        UIManager::Instance()->Get<UIPlanning>()->Display(true);
+        if (opened) UIManager::Instance()->Get<UIPlanning>()->Display(true);
         RunFrames(5);
     }
 
@@ -334,6 +334,13 @@ protected:
 
     /// Of three morning flights at 200, without a signing bonus; a regular one of a flight a day for that many days.
     ContractModel Sign(const std::string& id, ContractType type, int regularDays = 3) {
+        const std::string contract = SignOnly(id, type, regularDays);
+        RunFrames(3);
+        return Contracts().GetModel(contract).value();
+    }
+
+    /// The contract's id.
+    static std::string SignOnly(const std::string& id, ContractType type, int regularDays = 3) {
         const auto offers = ContractManager::Instance()->GetAvailableContracts();
         const auto& like = **std::ranges::find(offers, HaulType::ShortHaul, &ContractInfo::GetHaulType);
         ContractInfoRow terms{.ContractId = id,
@@ -347,8 +354,7 @@ protected:
         const auto contract =
             ContractGeneration::Instance()->GenerateContract(*ContractInfo::LoadFromSerializer(terms));
         PlayerContractManager::Instance().AddSignedContract(*contract);
-        RunFrames(3);
-        return Contracts().GetModel(contract->Id()).value();
+        return contract->Id();
     }
 
     void Place(const FlightModel& flight, DateTime landing, int ramp) {
@@ -1063,6 +1069,24 @@ TEST_F(Planning, TheSidePanelFollowsTheCardButForItsFirstComingAndItsFirstLeavin
     placer.Reset(false);
     RunFrames(2);
     EXPECT_FALSE(panel.IsOpen().Value());
+}
+class PlanningNeverOpened : public Planning {
+protected:
+    PlanningNeverOpened() : Planning(false) {}
+};
+
+// Late in the evening, the lesson that asks for a first flight shows tomorrow when no time is left today for the first
+// contract: also as the window first opens, before its holders have read the airport.
+TEST_F(PlanningNeverOpened, TheLessonShowsTomorrowWhenTodayHasNoRoomLeft) {
+    SignOnly("c", ContractType::Charter);
+    GameDate::Current().Set(Tomorrow(-1).ToUnixSeconds());
+    RunFrames(3);
+    UIPlanning& window = *UIManager::Instance()->Get<UIPlanning>();
+    window.Display(true);
+    RunFrames(1);
+    window.ShowADayWithRoomForTheFirstContract();
+    const TimelineModelHolder& timeline = *window.GetSceneObject().GetComponentInChildren<TimelineModelHolder>();
+    EXPECT_EQ(timeline.CurrentTimelineModel().Value()->CurrentDay.Value.Date(), Tomorrow(0));
 }
 // The cards of an auto-planning fly in with their entry; once the flight is over, each row takes its blocks without it
 // in the next frame.

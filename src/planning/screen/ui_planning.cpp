@@ -102,8 +102,11 @@ void UIPlanning::ForcePlanNextFlight(float targetHour) const {
 
 void UIPlanning::ShowADayWithRoomForTheFirstContract() const {
     const Ref<TimelineModelHolder> timeline = GetComponent<TimelineModelHolder>();
+    // Asked for as the window opens, before its holders have first read the airport.
     const PlanningModelHolder& models = PlanningBinder::Models();
+    models.Flights().ForceRefresh();
     models.Contracts().ForceRefresh();
+    models.Ramps().ForceRefresh();
     const std::vector<ContractModel>& contracts = models.Contracts().CurrentContractModels();
     const std::vector<Ptr<RampModel>>& ramps = models.Ramps().RampModels();
     if (!timeline || contracts.empty() || ramps.empty() || !timeline->CurrentTimeModel().Value()) return;
