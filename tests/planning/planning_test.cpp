@@ -13,9 +13,7 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/content_check.h"
 #include "engine/core/errors.h"
-#include "engine/core/scheduler.h"
 #include "engine/core/strings.h"
-#include "engine/core/time.h"
 #include "engine/io/content_folders.h"
 #include "engine/io/file.h"
 #include "engine/io/preferences.h"
@@ -942,44 +940,7 @@ TEST_F(Planning, ARowRefusesWhatIsNotAFlightAndKeepsItsBlocks) {
     row->Refresh({placed, ghost}, Tomorrow(0), false, {});
     EXPECT_EQ(row->Count(), 2) << "a ghost is still shown";
 }
-// Where each event came in the frames after a start: "ramps 3" in the update of the third frame, "ramps 3 end" after
-// it.
-class FrameTrace {
-public:
-    void Note(const std::string& what) {
-        events.push_back(fmt::format("{} {}{}", what, Time::FrameCount() - _start, _afterUpdate ? " end" : ""));
-    }
 
-    std::vector<std::string> events;
-
-private:
-    std::int64_t _start = Time::FrameCount();
-    bool _afterUpdate = false;
-    Subscription _frameBegins = Scheduler::EveryFrames(1, FramePhase::Input, [this] { _afterUpdate = false; });
-    Subscription _updateEnds = Scheduler::EveryFrames(1, FramePhase::LateUpdate, [this] { _afterUpdate = true; });
-};
-
-// The window opens at the end of a frame. Its holders read the airport in the next frame's update, the contracts once
-// the flights are counted at its end, the ramps in the update after, and the rows draw them in the update after that:
-// none before, with what they held when the window last closed.
-TEST_F(Planning, TheHoldersAndTheRowsReadTheAirportInTheFramesAfterThePlanningOpens) {
-    UIPlanning& window = *UIManager::Instance()->Get<UIPlanning>();
-    window.Hide();
-    RunFrames(3);
-    const SceneObject& screen = window.GetSceneObject();
-    FrameTrace trace;
-    const Subscription listening[] = {
-        Flights().FlightCountUpdated().Subscribe([&] { trace.Note("flights"); }),
-        Contracts().ContractsUpdated().SkipFirst().Subscribe([&] { trace.Note("contracts"); }),
-        PlanningBinder::Models().Ramps().RampUpdated().Subscribe([&] { trace.Note("ramps"); }),
-        screen.GetComponentInChildren<RampsAdapter>(Inactive::Include)->RampViewHoldersUpdated().Subscribe([&] {
-            trace.Note("rows");
-        }),
-    };
-    window.Display(true);
-    RunFrames(5);
-    EXPECT_EQ(trace.events, (std::vector<std::string>{"flights 2", "contracts 2 end", "ramps 3", "rows 4"}));
-}
 // Closed while the flights of an auto-planning fly in, the planning has them all in place at once and is done with the
 // result, once: the wait does not end it a second time.
 TEST_F(Planning, ClosingThePlanningWhileAutoPlannedFlightsFlyInEndsTheirFlightAtOnceAndOnce) {

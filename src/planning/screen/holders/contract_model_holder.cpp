@@ -57,15 +57,14 @@ void ContractModelHolder::OnEnable() {
 }
 
 void ContractModelHolder::Observe() {
-    // The contracts' counts as they stand, and each of their changes, once the flights have been counted: what is left
-    // of a contract to plan is its flights less those planned. A signal in front starts the watch with a refresh.
+    // The planning opens with its contracts, not with those it last closed with or none.
+    ForceRefresh();
     const PlayerContractManager& player = PlayerContractManager::Instance();
-    CombineLatest(
-        ContractManager::Instance()->GeneratedContracts.ObserveCountChanged(true),
-        player.CompletedContracts().ObserveCountChanged(true), player.SignedContracts().ObserveCountChanged(true),
-        player.CancelledContracts().ObserveCountChanged(true), PlanningBinder::Models().Flights().FlightCountUpdated())
+    Merge(ContractManager::Instance()->GeneratedContracts.ObserveCountChanged(true),
+          player.CompletedContracts().ObserveCountChanged(), player.SignedContracts().ObserveCountChanged(),
+          player.CancelledContracts().ObserveCountChanged())
         .AsUnit()
-        .StartWith({})
+        .Merge(PlanningBinder::Models().Flights().FlightCountUpdated())
         .ThrottleToEndOfFrame()
         .Subscribe([this] { ForceRefresh(); })
         .AddToOnDisable(this);

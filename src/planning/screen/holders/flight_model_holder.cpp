@@ -58,11 +58,11 @@ void FlightModelHolder::OnEnable() {
 }
 
 void FlightModelHolder::Observe() {
+    ForceRefresh();
     const auto plannings = ObserveElementsProperty(AllRamps(), [](const Ref<Ramp>& ramp) {
         return ObserveCollectionChanges(ramp->Twin().Planning.Flights()).AsUnit();
     });
-    // The count as it stands starts the watch: the first rebuild comes in the next frame's update, with the rest.
-    Merge(ContractManager::Instance()->GeneratedContracts.ObserveCountChanged(true).AsUnit(), plannings)
+    Merge(ContractManager::Instance()->GeneratedContracts.ObserveCountChanged().AsUnit(), plannings)
         .ThrottleFrame(0)
         .Subscribe([this] { ForceRefresh(); })
         .AddToOnDisable(this);

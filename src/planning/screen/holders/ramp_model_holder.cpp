@@ -33,10 +33,10 @@ void RampModelHolder::OnEnable() {
 }
 
 void RampModelHolder::Observe() {
-    // The ramps as they stand, with the flights taken as counted, start the watch: the first build comes in the
-    // next frame's update.
-    CombineLatest(ObserveCollectionChanges(GameEngine::BuildableManager().All<Ramp>()),
-                  PlanningBinder::Models().Flights().FlightCountUpdated().StartWith({}))
+    // The planning opens with a row for every ramp, one built while it was closed too.
+    RefreshModels();
+    Merge(ObserveCollectionChanges(GameEngine::BuildableManager().All<Ramp>()).AsUnit(),
+          PlanningBinder::Models().Flights().FlightCountUpdated())
         .ThrottleFrame(0)
         .Subscribe([this] { RefreshModels(); })
         .AddToOnDisable(this);

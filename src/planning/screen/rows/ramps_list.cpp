@@ -148,10 +148,15 @@ void RampsBinder::OnEnable() {
                               .DistinctUntilChanged();
     // And as the side panel comes and goes, so that a reason is not written under it.
     const auto panel = Merge(_sidePanel->IsOpen().SkipFirst().AsUnit(), _timeline->SizeChanged());
-    // The ramps come only as the holder tells of them: nothing is drawn anew before it first does after the rows are
-    // enabled.
-    const Observable<Unit> ramps = PlanningBinder::Models().Ramps().RampUpdated();
-    CombineLatest(ramps.Take(1).Concat(Merge(ramps, hourly.SkipFirst(), panel)), shownDay, dragged,
+    // The window is first drawn with a row for every ramp, one built while it was closed too, rather than with the rows
+    // it last closed with.
+    if (_timeModelVariable->Value() && _timelineModelVariable->Value()) {
+        _adapter->RefreshFromModels(PlanningBinder::Models().Ramps().RampModels(), Now(),
+                                    _timelineModelVariable->Value()->CurrentDay.Value.Date(),
+                                    drag.FlightDragged().Value(), UidOf(drag.RampModelHover().Value()), InSightUntil(),
+                                    ReasonRoom());
+    }
+    CombineLatest(Merge(PlanningBinder::Models().Ramps().RampUpdated(), hourly.SkipFirst(), panel), shownDay, dragged,
                   drag.RampModelHover().Select(&UidOf).DistinctUntilChanged())
         .ThrottleFrame(0)
         .Subscribe([this](Unit, DateTime day, const OptionalFlight& flight, const std::string& hovered) {
