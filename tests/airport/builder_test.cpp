@@ -1021,7 +1021,9 @@ TEST_F(Builder, EverythingInTheCatalogueCanBeStoredPutBackMovedAndSold) {
     for (const Ref<BuildableConfiguration>& kind : BuilderContentManager::Instance()->Visible().ToList()) {
         if (kind->Uneditable() || BuildableExtensions::HasReachedConstructionLimit(*kind)) continue;
         SCOPED_TRACE(kind->Id());
-        const Vector2 spot = kind->GetBuildable().Is<BoardingDesk>()
+        // The medium-haul ramp's first gate takes the single desk, its second the double one.
+        const Vector2 spot = kind->Id() == Ramp::BoardingDeskSimpleId ? Vector2(-10, 5)
+                             : kind->GetBuildable().Is<BoardingDesk>()
                                  ? Vector2(-30, 5)
                                  : freeSpots.at(kind->GetBuildable()->EquipmentAreaTag());
         PlayerInventory::Get().Buildables->Add(*kind);

@@ -20,6 +20,7 @@
 #include "airport/vehicles/vehicle.h"
 #include "airport/vehicles/vehicle_kinds.h"
 #include "economy/wallet/currency_manager.h"
+#include "engine/animation/spline_container.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -31,6 +32,7 @@
 #include "simulation/aircraft/aircraft_config_data.h"
 #include "simulation/aircraft/commercial_engine_aircraft.h"
 #include "simulation/aircraft/general_aviation_engine_aircraft.h"
+#include "simulation/apron/air_paths.h"
 #include "simulation/apron/aircraft_tracker.h"
 #include "simulation/apron/taxiway_override.h"
 #include "simulation/apron/taxiway_traffic_computer.h"
@@ -292,6 +294,17 @@ TEST_F(AircraftTest, TheFramesFinishAReplayFromWhereverItStopsAndItIsPaidOnce) {
     }
 }
 
+TEST_F(AircraftTest, AnApproachBeginsOneSmallStepAlongItsAirPathEndingOnTheTouchdownPoint) {
+    const auto flight = Plan(3600);
+    const auto aircraft = Replay(flight, 0, flight->TheoreticalFinalApproachStartTime);
+    ASSERT_TRUE(aircraft->Is(FinalApproaching));
+    const Ref<SplineContainer> path = flight->LandingAirPath()->AirPath;
+    const Vector3 touchdown = EngineRunway::First()->GetEnteringPositionFromLanding(aircraft->GetHaulType());
+    const Vector3 start = path->EvaluatePosition(0) + touchdown - path->EvaluatePosition(1);
+    // Its set-up is a move of 0.1 a second for a hundredth of a second.
+    EXPECT_NEAR(glm::distance(aircraft->Position(), start), 0.001F, 0.0002F);
+}
+
 TEST_F(AircraftTest, AnAirlinerStandsAtItsRampFromTheEndOfItsRollOntoItUntilItsPushbackAndAReplayLeavesItStanding) {
     // In play it rolls along the ramp's way in through its parking, and stands once it serves.
     const auto live = AwaitAircraft(Plan(60));
@@ -418,10 +431,29 @@ TEST_F(AircraftTest, AnAircraftWaitsForItsStairsAndAReplayWithoutAnyCancelsIt) {
     const auto first = Replay(Plan(-3 * 3600, 1), 0, GameDate::Now());
     ASSERT_TRUE(first->Is(Boarding));
     const auto second = AwaitAircraft(Plan(300, 2));
+    // The truck's arrival starts the disembarkation there and then, before the aircraft's own next step.
+    const Ptr<EngineStairTruck> truck = SimulationEngine::GetAllUsableStairTrucks().at(0);
+    ASSERT_TRUE(RunUntil([&] {
+        return truck->CurrentAircraftValue() == second && truck->Is(VehicleStatus::GoingToRamp) &&
+               GameEngine::GetTime() > first->PushbackStartTime;
+    }));
+    ASSERT_TRUE(second->Is(WaitingForDisembarkation));
+    for (int step = 0; step < 1000 && truck->Is(VehicleStatus::GoingToRamp); ++step) truck->InGameSimulation(1);
+    EXPECT_TRUE(second->Is(Disembarking));
+    EXPECT_EQ(second->DisembarkationStartTime, GameEngine::GetTime());
     ASSERT_TRUE(RunUntil([&] { return second->Status().Value() >= Disembarking; }));
     EXPECT_GT(second->DisembarkationStartTime, first->PushbackStartTime);
     EXPECT_GT(first->PushbackStartTime, second->ParkingStartTime + IEngineAircraft::ParkingDuration);
     EXPECT_TRUE(RunUntil([&] { return first->Is(Gone) && second->Is(Gone); }));
+
+    // In one replay the truck is still at the first, so the second waits for it at its ramp until it comes.
+    const auto holder = Replay(Plan(-3 * 3600, 1), 0, GameDate::Now());
+    const auto waiting = Make<CommercialEngineAircraft>(Plan(-2400, 2));
+    if (waiting->RunSimulation(0, GameDate::Now())) SimulationEngine::AddAircraft(waiting);
+    ASSERT_TRUE(holder->Is(Boarding));
+    ASSERT_TRUE(waiting->Is(WaitingForDisembarkation));
+    ASSERT_TRUE(RunUntil([&] { return waiting->Status().Value() >= Disembarking; }));
+    EXPECT_GT(waiting->DisembarkationStartTime, holder->PushbackStartTime);
 }
 
 TEST_F(AircraftTest, AnArrivalThatWaitsForItsRampLeavesTheTaxilaneToTheAircraftThere) {
@@ -721,10 +753,18 @@ TEST_F(AircraftTest, ALightAircraftPaysForItsStayOnceTappedOrNotAndAnotherFollow
     ASSERT_EQ(ramp->Flights().Count(), 3);
 
     const std::string coming = ramp->Flights()[2]->FlightId();
-    Reboot();
-    const auto& restored = SimulationEngine::Data().EngineGeneralAviationRamps[0]->Flights();
-    ASSERT_EQ(restored.Count(), 1);
-    EXPECT_EQ(restored[0]->FlightId(), coming);
+    const std::string model = ramp->Flights()[2]->GetAircraftModel()->Name();
+    const std::int64_t stay = ramp->Flights()[2]->ParkingDuration();
+    // It comes with the model it was planned with, and so stays as long, however often the game is started again.
+    for (int restart = 0; restart < 3; ++restart) {
+        SCOPED_TRACE(restart);
+        Reboot();
+        const auto& restored = SimulationEngine::Data().EngineGeneralAviationRamps[0]->Flights();
+        ASSERT_EQ(restored.Count(), 1);
+        EXPECT_EQ(restored[0]->FlightId(), coming);
+        EXPECT_EQ(restored[0]->GetAircraftModel()->Name(), model);
+        EXPECT_EQ(restored[0]->ParkingDuration(), stay);
+    }
 }
 
 /// A gift factory with one cart.
