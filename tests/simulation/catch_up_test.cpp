@@ -531,7 +531,7 @@ TEST_F(CatchUpTest, AStretchLogsTheAircraftItBeganWithAndThoseThatLanded) {
     }
     Log::SetFilter(LogType::Error);
     // The light aircraft in the air at leaving, not the one that the estimate sends at the end of the stretch.
-    EXPECT_THAT(lines, testing::Contains(testing::AllOf(testing::StartsWith("[Simulation]: Simulation ended\n"),
+    EXPECT_THAT(lines, testing::Contains(testing::AllOf(testing::StartsWith("<color=#CC2222>Simulation ended\n"),
                                                         testing::HasSubstr("\nPAX aircraft simulated: 0\n"
                                                                            "GA aircraft simulated: 1\n"))));
     EXPECT_THAT(lines, testing::Contains(testing::AllOf(

@@ -6,6 +6,7 @@
 #include "engine/reactive/timers.h"
 #include "foundation/device/device_info.h"
 #include "foundation/helpers/time/times.h"
+#include "foundation/logging/color_log.h"
 #include "foundation/logging/logs.h"
 #include "save/tables/flight_tables.h"
 #include "simulation/aircraft/commercial_engine_aircraft.h"
@@ -105,13 +106,13 @@ void SubSimulation::FillSimulationResultData() const {
 }
 
 void SubSimulation::LogSimulationDuration(std::int64_t realSeconds) const {
-    Logs::Simulation.Write(
-        "Simulation ended\nDuration: {}s => {}min\nIn-game passed time: {}\nIRL passed time: {}\n"
-        "PAX aircraft simulated: {}\nGA aircraft simulated: {}\n"
-        "On departure passengers simulated: {}\nOn arrival passengers simulated: {}",
-        realSeconds, static_cast<float>(realSeconds) / 60, InAllUnits(_end - _start),
-        InAllUnits((_end - _start) / std::max(GameEngine::DefaultSpeed(), 1)), _airlinersToSimulate,
-        _lightAircraftToSimulate, _onDeparture.size(), _onArrival.size());
+    ColorLog::LogRed(
+        fmt::format("Simulation ended\nDuration: {}s => {}min\nIn-game passed time: {}\nIRL passed time: {}\n"
+                    "PAX aircraft simulated: {}\nGA aircraft simulated: {}\n"
+                    "On departure passengers simulated: {}\nOn arrival passengers simulated: {}",
+                    realSeconds, static_cast<float>(realSeconds) / 60, InAllUnits(_end - _start),
+                    InAllUnits((_end - _start) / std::max(GameEngine::DefaultSpeed(), 1)), _airlinersToSimulate,
+                    _lightAircraftToSimulate, _onDeparture.size(), _onArrival.size()));
 }
 
 void SubSimulation::HandOver() const {
