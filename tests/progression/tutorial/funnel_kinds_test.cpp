@@ -39,6 +39,7 @@
 #include "ui/shell/screen_components.h"
 #include "ui/shell/ui_manager.h"
 #include "ui/simviews/paxoverview/pax_overview_window.h"
+#include "ui/worlditems/elements/builder_elements.h"
 
 namespace paxhaven {
 namespace {
@@ -462,6 +463,24 @@ TEST_F(FunnelKinds, AMovingHintGoesFromTheFirstControlOfItsRouteToTheNextUntilIt
     Funnels().CurrentFunnel()->CurrentBlock()->BlockIsCompleted.SetValue(true);
     RunFrames(2);
     EXPECT_FALSE(hint);
+}
+
+TEST_F(FunnelKinds, AFocusHintRingsTheFirstBuildingOfItsKindUntilItsBlockEndsAndNoneWithoutOne) {
+    Write("Triggers: [GuideClicked]",
+          "Focus: { type: FTUEShowBuildableFocusCameraHintAction, buildableConfig: ramp_short_haul }\n"
+          "Nowhere: { type: FTUEShowBuildableFocusCameraHintAction, buildableConfig: coffee_kiosk }\n",
+          "[Nowhere, Focus, Nowhere]");
+    Play();
+    ASSERT_TRUE(GuideStarts());
+    RunFrames(3);
+    const Ref<UIElementBuildableFocusHint> hint = FindObjectOfType<UIElementBuildableFocusHint>(Inactive::Include);
+    ASSERT_TRUE(hint);
+    EXPECT_TRUE(hint->IsVisible());
+    ASSERT_TRUE(hint->AssociatedBuildable());
+    EXPECT_EQ(hint->AssociatedBuildable()->BuildableId(), "ramp_short_haul") << "no kiosk stands to take it over";
+    Funnels().CurrentFunnel()->CurrentBlock()->BlockIsCompleted.SetValue(true);
+    RunFrames(2);
+    EXPECT_FALSE(hint->IsVisible());
 }
 
 class TutorialWorks : public BuildingTest {};
