@@ -308,6 +308,22 @@ TEST_F(Passengers, AMissedFlightLeavesNoSeatNoPlaceInAShopAndNoPlaceInAQueueTake
     ExpectNoPlaceTaken();
 }
 
+// The view of one who has left is stepped no more from the end of that frame, and goes back to the pool in the next.
+TEST_F(Passengers, TheViewOfOneWhoLeavesIsOffTheListAtTheEndOfTheFrameAndPooledInTheNext) {
+    const Ptr<EnginePassenger> passenger = LetIn(1)[0];
+    RunFrames(2);
+    const auto& views = PassengersEngine::Instance()->Passengers();
+    ASSERT_EQ(views.Count(), 1);
+    const Ref<Passenger> view = views[0];
+
+    passenger->DestroyPassenger(false);
+    RunFrames(1);
+    EXPECT_TRUE(views.IsEmpty());
+    EXPECT_TRUE(view->GetSceneObject().ActiveSelf());
+    RunFrames(1);
+    EXPECT_FALSE(view->GetSceneObject().ActiveSelf());
+}
+
 TEST_F(Passengers, OneCalledToTwoDesksAtOnceFreesOnlyTheFirstWhenItsFlightLeaves) {
     const Ptr<EnginePassenger> passenger = LetIn(1)[0];
     QueueVisit& gate = passenger->SecurityGate;
