@@ -1084,6 +1084,28 @@ TEST_F(Passengers, ABuildingBlocksTheWholeCellsOfItsFootprintOneColumnWiderThanI
         EXPECT_EQ(GamePaxSatisfaction::IsHygieneBlockedAtPos({x, 0, z}), blocked) << x << ", " << z;
 }
 
+// An area of X by Z cells around (px, pz) takes the whole x from floor(px - X/2) to floor(px + X/2), and the whole z
+// from floor(pz - Z/2) up to floor(pz + Z/2), each cell taken at that whole point.
+TEST_F(Passengers, AnAreaOfEffectSoilsTheCellsAtTheWholePointsOfItsFootprint) {
+    const auto dirt = [] {
+        std::map<std::pair<int, int>, int> byCell;
+        for (const EngineGridCell& cell : GridManager::GetEngineTerminalGrid()->Cells())
+            byCell[{RoundToInt(cell.WorldPosition.x), RoundToInt(cell.WorldPosition.z)}] = cell.Hygiene.Dirtiness;
+        return byCell;
+    };
+    const auto before = dirt();
+    // A vending machine soils 7 by 7 cells.
+    const Vector3 centre = Spawn("vending_machine", {-20, 0, 10})->GetTransform().Position();
+    std::set<std::pair<int, int>> soiled, expected;
+    for (const auto& [cell, value] : dirt()) {
+        if (value != before.at(cell)) soiled.insert(cell);
+    }
+    for (int x = FloorToInt(centre.x - 3.5F); x <= FloorToInt(centre.x + 3.5F); ++x) {
+        for (int z = FloorToInt(centre.z - 3.5F); z < FloorToInt(centre.z + 3.5F); ++z) expected.insert({x, z});
+    }
+    EXPECT_EQ(soiled, expected) << centre.x << ", " << centre.z;
+}
+
 TEST_F(Passengers, APreviewOfHygieneRecoloursTheBlocksCountedFromTheEvenCellBelowItsArea) {
     const Ref<Buildable> bins = Spawn("recycling_bins", {-40, 0, 10});
     HygieneHeatMap& heatMap = *HygieneHeatMap::Instance();
