@@ -407,6 +407,50 @@ TEST_F(Partnerships, TheLastFlightEndsItsContractAndComfortIsGradedAllOrNothing)
     EXPECT_FALSE(PlayerContractManager::Instance().GetContractSaveById(worn->ContractId)->CanCollectReward());
 }
 
+// The airline's history tells each term of a contract's end, comfort first and timeliness last, with what it showed and
+// the change it made, which together make the contract's change.
+TEST_F(Partnerships, AContractsEndWritesEachTermInTheHistoryInOrder) {
+    PlayerAirlineManager::AddRelationship(Open(), 20, "A gift");
+    const auto history = [](const auto& end) {
+        std::vector<std::string> lines;
+        Log::SetFilter(LogType::Log);
+        {
+            const LogListener listener([&](const LogEntry& entry) {
+                if (entry.message.find(" → ") != std::string::npos) lines.push_back(entry.message);
+            });
+            end();
+        }
+        Log::SetFilter(LogType::Error);
+        return lines;
+    };
+    const auto sign = [] {
+        const Ptr<ContractInfo> contract = Offers()[0];
+        PlayerContractManager::Instance().AddSignedContract(*contract);
+        return contract;
+    };
+
+    const Ptr<ContractInfo> broken = sign();
+    EXPECT_THAT(history([&] { Manager().UpdateRelationshipByContract(*broken, GameEngine::GetTime(), true, 1); }),
+                testing::ElementsAre("<color=#CC2222>Wear of the airfield: 100.00% → <b>-2</b></color>",
+                                     "<color=#CC2222>Objectives met: 0.00% → <b>-2</b></color>",
+                                     "<color=#CC2222>Services delivered: 0.00% → <b>-2</b></color>",
+                                     "<color=#CC2222>Average delay: 0 s → <b>-2</b></color>"));
+    EXPECT_EQ(PlayerContractManager::Instance().GetContractSaveById(broken->Id())->RelationshipChange, -8);
+
+    const Ptr<ContractInfo> flown = sign();
+    const auto flight = Make<CommercialFlight>("ramp", flown, GameEngine::GetTime() + 86'400);
+    RampPlanning planning;
+    planning.AddNewFlightsToPlanning({flight});
+    flight->RunwayWear = flight->TaxiwayWear = flight->RampWear = 0.49F;
+    FlightPenaltyComputer::Instance()->ProcessPenalty(*flight, {});
+    EXPECT_THAT(history([&] { Manager().UpdateRelationshipIfNeeded(*flight); }),
+                testing::ElementsAre("<color=#89DE21>Wear of the airfield: 49.00% → <b>+4</b></color>",
+                                     "<color=#CC2222>Objectives met: 0.00% → <b>-2</b></color>",
+                                     "<color=#89DE21>Services delivered: 100.00% → <b>+4</b></color>",
+                                     "<color=#89DE21>Average delay: 0 s → <b>+4</b></color>"));
+    EXPECT_EQ(PlayerContractManager::Instance().GetContractSaveById(flown->Id())->RelationshipChange, 10);
+}
+
 // The unlock window's total of the relationships counts every airline of the airport, one gained during play too.
 TEST_F(Partnerships, TheTotalOfTheRelationshipsCountsAnAirlineGainedDuringPlay) {
     UIManager::Instance()->OpenAirlineUnlockScreen(false);

@@ -88,10 +88,39 @@ TEST_F(Beauvais, ANewBoardingDeskIsOfferedAtARampWithoutOneBeforeAnotherRampsSec
     // The medium-haul ramp still has its second gate free, but the wide-body's far down the pier has no desk at all.
     const Ref<Ramp> wide = Spawn<Ramp>("ramp_long_haul", {-180, -5, -24});
     RunFrames(2);
-    const Ref<Buildable> second = Take("boarding_desk_simple");
+    const Ref<Buildable> second = Take("boarding_desk_double");
     ASSERT_TRUE(second);
     EXPECT_NEAR(second->GetTransform().Position().x, wide->GetCenterOfBuildableZone().x, 12);
     Placer().CancelPlacingBuildable();
+}
+
+// A medium-haul ramp takes the single desk at its first gate and the double one at its second; a long-haul ramp takes
+// the double desk at both. Each desk snaps to its gate, and only there.
+TEST_F(Beauvais, EachGateOfARampTakesTheKindOfDeskOfItsPlace) {
+    PlayerLevelManager& levels = *PlayerLevelManager::Instance();
+    levels.SetExperience(levels.Settings()->GetXpFromLevel(20), false);
+    Spawn<Ramp>("ramp_medium_haul", {60, -5, -24});
+    Spawn<Ramp>("ramp_long_haul", {-180, -5, -24});
+    RunFrames(2);
+    const struct {
+        float gateX;
+        const char* fits;
+    } gates[] = {{70, "boarding_desk_simple"},
+                 {50, "boarding_desk_double"},
+                 {-170, "boarding_desk_double"},
+                 {-190, "boarding_desk_double"}};
+    for (const auto& gate : gates) {
+        for (const char* desk : {"boarding_desk_simple", "boarding_desk_double"}) {
+            const Ref<Buildable> held = Take(desk);
+            ASSERT_TRUE(held) << desk;
+            // The pier is long: the desk follows the finger for a while.
+            for (int drag = 0; drag < 3; ++drag) DragTo(gate.gateX, 5);
+            const bool fits = std::string_view(desk) == gate.fits;
+            EXPECT_EQ(Placer().CanPlace().Value(), fits) << desk << " at " << gate.gateX;
+            if (fits) EXPECT_NEAR(held->GetTransform().Position().x, gate.gateX, 1) << desk;
+            Placer().CancelPlacingBuildable();
+        }
+    }
 }
 
 TEST_F(Beauvais, TheCatalogueListsTheRampOfEveryHaulThatItFliesLightAircraftToo) {
@@ -239,7 +268,10 @@ TEST_F(Beauvais, TheDesksOfTheHallSendTheirBagsStraightBackAndAnyOtherAlongToThe
     const Vector3 exit{245.5F, 0.35F, 41.7F};
     EXPECT_EQ(belts->FindCheckinBaggageDestination({246, 0, 46}, exit), Vector3(245.5F, 0.35F, 38));
     EXPECT_EQ(belts->FindCheckinBaggageDestination({245, 0, 46}, exit), Vector3(221, 0.35F, 41.7F));
-    EXPECT_FALSE(GameData::GetAirport("faro_airport")->CheckinBaggageBehaviour());
+    // Faro's bags end at their own desk's exit.
+    const Ref<CheckinBaggageBehaviourOverride>& faro = GameData::GetAirport("faro_airport")->CheckinBaggageBehaviour();
+    ASSERT_TRUE(faro);
+    EXPECT_EQ(faro->FindCheckinBaggageDestination({246, 0, 46}, exit), exit);
 }
 
 // Arrivals wait at the lane's entry while a departure is on it, and departures wait for the arrivals on it, until the

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "airlines/partnerships/player_airline_manager.h"
+#include "app/startup/airport.h"
 #include "app/startup/game_master.h"
 #include "app/startup/scene_transition.h"
+#include "app/startup/scene_utils.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
@@ -78,14 +80,41 @@ protected:
     }
 };
 
-// The frame after the click on the globe already draws the curtain on its way, as far as that frame's time takes it,
-// and the frame that begins to lift it off the globe is no bare gradient: its words stay while it hides them, and
-// the world is drawn under it from then on.
-TEST_F(HubOpening, TheCurtainMovesFromTheFrameAfterTheClickAndKeepsItsWordsWhileItHidesThem) {
+// A transition is drawn at its start from the frame that plays it; each frame after shows it as far as the frames
+// before that one have taken it, and it stops in the frame that reaches its end, which it draws.
+TEST_F(HubOpening, TheCurtainShowsTheTimeOfTheFramesBeforeEachAndStopsAtItsEnd) {
+    const struct {
+        float start, end;
+        std::vector<float> drawn;
+    } cases[] = {
+        {0, SceneTransition::kCovered, {0, 0, 0.125F, 0.25F, 0.375F, 0.5F}},
+        {SceneTransition::kCovered, 1, {0.5F, 0.5F, 0.625F, 0.75F, 0.875F, 1}},
+        {0.25F, 1, {0.25F, 0.25F, 0.375F, 0.5F, 0.625F, 0.75F, 0.875F, 1}},
+        {1, SceneTransition::kCovered, {1, 0.5F}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.start << " to " << each.end);
+        bool stopped = false;
+        SceneTransition::Instance()
+            ->Play(each.start, each.end)
+            .Subscribe([&] { stopped = true; })
+            .AddTo(SceneTransition::Instance());
+        std::vector<float> drawn{Progress()};
+        while (!stopped && drawn.size() < 20) {
+            RunFrames(1, 0.125);
+            drawn.push_back(Progress());
+        }
+        EXPECT_THAT(drawn, testing::Pointwise(testing::FloatNear(1e-4F), each.drawn));
+    }
+}
+
+// The words of the curtain that begins to lift off the globe stay while it hides them, and the world is drawn under
+// it from then on.
+TEST_F(HubOpening, TheCurtainMovesAfterTheClickAndKeepsItsWordsWhileItHidesThem) {
     GameMaster::Instance()->NavigateToPlanetHub(true, {});
     EXPECT_FLOAT_EQ(Progress(), 0);
-    RunFrames(1, 0.1);
-    EXPECT_NEAR(Progress(), 0.1F, 1e-4F) << "the first frame after the click showed the airport unchanged";
+    RunFrames(2, 0.1);
+    EXPECT_NEAR(Progress(), 0.1F, 1e-4F) << "the curtain is on its way by the second frame after the click";
 
     for (int frame = 0; frame < 600 && !GameMaster::Instance()->PlanetHubLoaded().Value(); ++frame) RunFrames(1, 0.1);
     ASSERT_TRUE(GameMaster::Instance()->PlanetHubLoaded().Value());
@@ -93,7 +122,7 @@ TEST_F(HubOpening, TheCurtainMovesFromTheFrameAfterTheClickAndKeepsItsWordsWhile
     EXPECT_TRUE(Shown("heading"));
     EXPECT_TRUE(Shown("Cover"));
 
-    RunFrames(1, 0.02);
+    RunFrames(2, 0.02);
     EXPECT_NEAR(Progress(), 0.52F, 1e-4F);
     EXPECT_TRUE(Shown("heading")) << "the curtain that began to lift showed no words";
     EXPECT_FALSE(Shown("Cover")) << "the globe must be drawn where the curtain has gone";
@@ -106,6 +135,35 @@ TEST_F(HubOpening, TheCurtainMovesFromTheFrameAfterTheClickAndKeepsItsWordsWhile
 }
 
 // The hub's trust track shows once it has its figure, never as an empty pill with a bare gauge before it.
+// From the frame the curtain has closed over the airport until the globe is there, and from the frame it has closed
+// over the globe until the loading screen is, each frame stays covered: by the curtain, by the screen between two
+// airports or by the loading screen, and never shows a bare airport or nothing at all.
+TEST_F(HubOpening, EveryFrameBetweenTheAirportAndTheGlobeIsCovered) {
+    const auto covered = [] {
+        const Ref<SceneTransition> curtain = SceneTransition::Instance();
+        const bool closed =
+            curtain && curtain->IsDrawn() && std::abs(curtain->Progress() - SceneTransition::kCovered) < 1e-4F;
+        return closed || VelkorSceneUtils::IsSceneLoaded("LoadingBuffer") ||
+               VelkorSceneUtils::IsSceneLoaded(SceneNames::Loading);
+    };
+    const auto journey = [&](const std::function<bool()>& arrived) {
+        int frame = 0;
+        for (; frame < 600 && !covered(); ++frame) RunFrames(1, 0.1);
+        for (; frame < 600 && !arrived(); ++frame) {
+            RunFrames(1, 0.1);
+            ASSERT_TRUE(covered()) << "frame " << frame << " of the journey showed what lies behind the curtain";
+        }
+        EXPECT_TRUE(arrived());
+    };
+    GameMaster::Instance()->NavigateToPlanetHub(true, {});
+    journey([] { return GameMaster::Instance()->PlanetHubLoaded().Value(); });
+    ASSERT_FALSE(VelkorSceneUtils::IsSceneLoaded(SceneNames::Gameplay));
+
+    RunFrames(20, 0.1);
+    PlanetHubSceneController::Instance()->NavigateToLastAirport();
+    journey([] { return !VelkorSceneUtils::IsSceneLoaded(SceneNames::PlanetHub) && Airport::Loaded(); });
+}
+
 TEST_F(HubOpening, TheTrustTrackShowsOnlyWithItsFigure) {
     GameMaster::Instance()->NavigateToPlanetHub(true, {});
     const std::string figure = std::to_string(PlayerAirlineManager::CurrentGlobalRelationship().Value());

@@ -1,8 +1,10 @@
 #include "save/gateway_test.h"
 
+#include "airlines/generation/contract_generation.h"
 #include "economy/inventory/player_inventory.h"
 #include "economy/wallet/currency_manager.h"
 #include "engine/scene/scene.h"
+#include "progression/missions/mission_manager.h"
 #include "save/gateway/database_utils.h"
 #include "save/player.h"
 #include "save/tables/currency_table.h"
@@ -95,6 +97,23 @@ TEST_F(Gateway, TheGameDateNeverGoesBackAndANewAirportStartsAtTheLatest) {
     EXPECT_EQ(dates.IrlSavedDate(), dates.IrlSavedDateForAirport(1) + 5);
     EXPECT_EQ(dates.GetAirportWithHighestIrlDate(), 2);
     EXPECT_THROW(dates.GameSavedDateForAirport(3), InvalidOperationError);
+}
+
+// A new airport's row starts with the time of the last daily refresh of the missions, and with the shop's next refresh
+// when the shop in play is that airport's: one unlocked from another airport's shop waits for no refresh of the other.
+TEST_F(Gateway, ANewAirportStartsWithTheRefreshTimesOfTheMissionsAndOfItsOwnShop) {
+    constexpr std::int64_t kLastDailyRefresh = 1'780'000'000, kNextShopRefresh = 1'780'003'600;
+    const auto refreshes = [] {
+        return Rows("SELECT airport_id, next_contract_refresh_date, last_daily_mission_refresh FROM date");
+    };
+    EXPECT_EQ(refreshes(), Texts{"1|0|315532800"}) << "no shop, and missions never refreshed: 1980 at the earliest";
+
+    MissionManager::SetLastDailyMissionRefreshDate(kLastDailyRefresh);
+    const Ref<SceneObject> object = SceneObject::Create("Shop");
+    object->AddComponent<ContractGeneration>()->Restore(kNextShopRefresh);
+    Enter(2);
+    OpenedSave().CreateNewAirport(3);
+    EXPECT_EQ(refreshes(), (Texts{"1|0|315532800", "2|1780003600|1780000000", "3|0|1780000000"}));
 }
 
 TEST_F(Gateway, ADatePastEitherEndOfTheCalendarIsReadAsThatEnd) {

@@ -20,17 +20,20 @@
 #include "airport/vehicles/vehicle.h"
 #include "airport/vehicles/vehicle_kinds.h"
 #include "economy/wallet/currency_manager.h"
+#include "engine/animation/spline_container.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/screen.h"
 #include "foundation/events/messenger_events.h"
+#include "foundation/helpers/geometry/bezier_curve.h"
 #include "save/rows/contract_rows.h"
 #include "save/rows/flight_rows.h"
 #include "simulation/aircraft/aircraft_config_data.h"
 #include "simulation/aircraft/commercial_engine_aircraft.h"
 #include "simulation/aircraft/general_aviation_engine_aircraft.h"
+#include "simulation/apron/air_paths.h"
 #include "simulation/apron/aircraft_tracker.h"
 #include "simulation/apron/taxiway_override.h"
 #include "simulation/apron/taxiway_traffic_computer.h"
@@ -42,6 +45,8 @@
 #include "simulation/core/simulation_engine.h"
 #include "simulation/equipment/engine_pavements.h"
 #include "simulation/equipment/engine_service_equipment.h"
+#include "simulation/navigation/apron_chunk.h"
+#include "simulation/navigation/trajectory.h"
 #include "simulation/runway/runway_reservation_manager.h"
 #include "simulation/vehicles/engine_ramp_vehicles.h"
 #include "simulation/vehicles/engine_service_trucks.h"
@@ -292,6 +297,35 @@ TEST_F(AircraftTest, TheFramesFinishAReplayFromWhereverItStopsAndItIsPaidOnce) {
     }
 }
 
+TEST_F(AircraftTest, AnApproachBeginsOneSmallStepAlongItsAirPathEndingOnTheTouchdownPoint) {
+    const auto flight = Plan(3600);
+    const auto aircraft = Replay(flight, 0, flight->TheoreticalFinalApproachStartTime);
+    ASSERT_TRUE(aircraft->Is(FinalApproaching));
+    const Ref<SplineContainer> path = flight->LandingAirPath()->AirPath;
+    const Vector3 touchdown = EngineRunway::First()->GetEnteringPositionFromLanding(aircraft->GetHaulType());
+    const Vector3 start = path->EvaluatePosition(0) + touchdown - path->EvaluatePosition(1);
+    // Its set-up is a move of 0.1 a second for a hundredth of a second.
+    EXPECT_NEAR(glm::distance(aircraft->Position(), start), 0.001F, 0.0002F);
+}
+
+// A pushback ends on the side of the stand away from where the way leaves the ramp's mouth, so that the aircraft sets
+// off nose first towards it. The first ramp's mouth lets out onto the taxilane, which goes on the same way: with the
+// pushback moved along the lane until the mouth and the next step's way out lie on either side of it, the two tell
+// the pushback to turn opposite ways.
+TEST_F(AircraftTest, APushbackEndsAwayFromWhereTheWayLeavesTheRampsMouth) {
+    const Ref<BezierCurve>& curve = RampAt(0)->PushbackCurve();
+    const Ptr<ApronConnector> mouth =
+        curve->GetComponentInParent<ApronChunkNavigationHolder>()->GetApronChunk()->ConnectorsOut().at(0);
+    Transform& pushback = curve->GetTransform();
+    pushback.SetPosition(pushback.Position() + Vector3(mouth->Position().x - curve->GetPoint(0).x - 10, 0, 0));
+    const float stand = curve->GetPoint(0).x;
+    ASSERT_GT(mouth->Position().x, stand);
+
+    const auto live = AwaitAircraft(Plan(60));
+    ASSERT_TRUE(RunUntil([&] { return live->IsPushback(); }));
+    EXPECT_LT(curve->GetPoint(1).x, stand);
+}
+
 TEST_F(AircraftTest, AnAirlinerStandsAtItsRampFromTheEndOfItsRollOntoItUntilItsPushbackAndAReplayLeavesItStanding) {
     // In play it rolls along the ramp's way in through its parking, and stands once it serves.
     const auto live = AwaitAircraft(Plan(60));
@@ -418,10 +452,29 @@ TEST_F(AircraftTest, AnAircraftWaitsForItsStairsAndAReplayWithoutAnyCancelsIt) {
     const auto first = Replay(Plan(-3 * 3600, 1), 0, GameDate::Now());
     ASSERT_TRUE(first->Is(Boarding));
     const auto second = AwaitAircraft(Plan(300, 2));
+    // The truck's arrival starts the disembarkation there and then, before the aircraft's own next step.
+    const Ptr<EngineStairTruck> truck = SimulationEngine::GetAllUsableStairTrucks().at(0);
+    ASSERT_TRUE(RunUntil([&] {
+        return truck->CurrentAircraftValue() == second && truck->Is(VehicleStatus::GoingToRamp) &&
+               GameEngine::GetTime() > first->PushbackStartTime;
+    }));
+    ASSERT_TRUE(second->Is(WaitingForDisembarkation));
+    for (int step = 0; step < 1000 && truck->Is(VehicleStatus::GoingToRamp); ++step) truck->InGameSimulation(1);
+    EXPECT_TRUE(second->Is(Disembarking));
+    EXPECT_EQ(second->DisembarkationStartTime, GameEngine::GetTime());
     ASSERT_TRUE(RunUntil([&] { return second->Status().Value() >= Disembarking; }));
     EXPECT_GT(second->DisembarkationStartTime, first->PushbackStartTime);
     EXPECT_GT(first->PushbackStartTime, second->ParkingStartTime + IEngineAircraft::ParkingDuration);
     EXPECT_TRUE(RunUntil([&] { return first->Is(Gone) && second->Is(Gone); }));
+
+    // In one replay the truck is still at the first, so the second waits for it at its ramp until it comes.
+    const auto holder = Replay(Plan(-3 * 3600, 1), 0, GameDate::Now());
+    const auto waiting = Make<CommercialEngineAircraft>(Plan(-2400, 2));
+    if (waiting->RunSimulation(0, GameDate::Now())) SimulationEngine::AddAircraft(waiting);
+    ASSERT_TRUE(holder->Is(Boarding));
+    ASSERT_TRUE(waiting->Is(WaitingForDisembarkation));
+    ASSERT_TRUE(RunUntil([&] { return waiting->Status().Value() >= Disembarking; }));
+    EXPECT_GT(waiting->DisembarkationStartTime, holder->PushbackStartTime);
 }
 
 TEST_F(AircraftTest, AnArrivalThatWaitsForItsRampLeavesTheTaxilaneToTheAircraftThere) {
@@ -721,10 +774,18 @@ TEST_F(AircraftTest, ALightAircraftPaysForItsStayOnceTappedOrNotAndAnotherFollow
     ASSERT_EQ(ramp->Flights().Count(), 3);
 
     const std::string coming = ramp->Flights()[2]->FlightId();
-    Reboot();
-    const auto& restored = SimulationEngine::Data().EngineGeneralAviationRamps[0]->Flights();
-    ASSERT_EQ(restored.Count(), 1);
-    EXPECT_EQ(restored[0]->FlightId(), coming);
+    const std::string model = ramp->Flights()[2]->GetAircraftModel()->Name();
+    const std::int64_t stay = ramp->Flights()[2]->ParkingDuration();
+    // It comes with the model it was planned with, and so stays as long, however often the game is started again.
+    for (int restart = 0; restart < 3; ++restart) {
+        SCOPED_TRACE(restart);
+        Reboot();
+        const auto& restored = SimulationEngine::Data().EngineGeneralAviationRamps[0]->Flights();
+        ASSERT_EQ(restored.Count(), 1);
+        EXPECT_EQ(restored[0]->FlightId(), coming);
+        EXPECT_EQ(restored[0]->GetAircraftModel()->Name(), model);
+        EXPECT_EQ(restored[0]->ParkingDuration(), stay);
+    }
 }
 
 /// A gift factory with one cart.

@@ -139,6 +139,21 @@ TEST_F(CatchUpTest, ATaxiwayJamGrowsWithTheSquareOfItsAircraftAndHalvesRoundToEv
     EXPECT_EQ(traffic.Delay(300), 12);
 }
 
+TEST_F(CatchUpTest, TheReplayTellsOfThoseItBoardedTogether) {
+    PlanFlights(1);
+    Skip(2 * kHour);
+    const auto& aircraft = SimulationEngine::EngineAircraftList();
+    PlayUntil([&] { return !aircraft.IsEmpty() && aircraft[0]->Status().Value() >= AircraftStatus::BeingInspected; });
+    std::vector<int> told;
+    const Subscription listener =
+        Messenger::AddListener(MessengerEvents::PaxChangedStage, [&](PaxStage stage, int count) {
+            if (stage == PaxStage::Boarded) told.push_back(count);
+        });
+    Skip(2 * kHour);
+    // Once for the stretch, with all of them.
+    EXPECT_THAT(told, testing::ElementsAre(testing::Gt(1)));
+}
+
 class CatchUpFromStatusTest : public CatchUpTest, public testing::WithParamInterface<int> {};
 
 TEST_P(CatchUpFromStatusTest, AFlightLeftAtAnyStatusPaysOnceAndStrandsNothing) {

@@ -23,8 +23,11 @@
 #include "app/config/aircraft/aircraft_model.h"
 #include "app/config/airlines/airline.h"
 #include "app/config/airlines/airline_pax_satisfaction.h"
+#include "app/config/airport_data.h"
+#include "app/startup/airport.h"
 #include "app/startup/game_initialization_status.h"
 #include "app/startup/game_master.h"
+#include "engine/core/errors.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/io/content_folders.h"
@@ -305,6 +308,22 @@ TEST_F(Passengers, AMissedFlightLeavesNoSeatNoPlaceInAShopAndNoPlaceInAQueueTake
     ExpectNoPlaceTaken();
 }
 
+// The view of one who has left is stepped no more from the end of that frame, and goes back to the pool in the next.
+TEST_F(Passengers, TheViewOfOneWhoLeavesIsOffTheListAtTheEndOfTheFrameAndPooledInTheNext) {
+    const Ptr<EnginePassenger> passenger = LetIn(1)[0];
+    RunFrames(2);
+    const auto& views = PassengersEngine::Instance()->Passengers();
+    ASSERT_EQ(views.Count(), 1);
+    const Ref<Passenger> view = views[0];
+
+    passenger->DestroyPassenger(false);
+    RunFrames(1);
+    EXPECT_TRUE(views.IsEmpty());
+    EXPECT_TRUE(view->GetSceneObject().ActiveSelf());
+    RunFrames(1);
+    EXPECT_FALSE(view->GetSceneObject().ActiveSelf());
+}
+
 TEST_F(Passengers, OneCalledToTwoDesksAtOnceFreesOnlyTheFirstWhenItsFlightLeaves) {
     const Ptr<EnginePassenger> passenger = LetIn(1)[0];
     QueueVisit& gate = passenger->SecurityGate;
@@ -392,6 +411,26 @@ TEST_F(Passengers, ALoneShopIsTakenWithoutADrawThatWouldMoveEveryLaterOne) {
     EXPECT_NE(nextDraw([&] { passenger->ChooseBuildableToUse(shops); }), untouched);
 }
 
+TEST_F(Passengers, AtAShopOneWithNoStepOfItsVisitIsAFaultAndOneWhoseVisitIsOverDoesNothing) {
+    Spawn("coffee_kiosk", {-20, 0, 10});
+    const Ptr<EnginePassenger> passenger = LetIn(1)[0];
+    ASSERT_TRUE(PlayUntil([&] { return passenger->CurrentService.Is(EquipmentProcessStatus::GoingToEntryPoint); }));
+    const Vector3 there = passenger->DestinationQuery.Destination();
+
+    passenger->CurrentService.Status = EquipmentProcessStatus::None;
+    try {
+        passenger->InGameSimulation(there);
+        ADD_FAILURE() << "no fault";
+    } catch (const InvalidOperationError& error) {
+        EXPECT_STREQ(error.what(), "Passenger should not be in EquipmentProcessStatus if its Equipment Status is None");
+    }
+
+    passenger->CurrentService.Status = EquipmentProcessStatus::Done;
+    passenger->InGameSimulation(there);
+    EXPECT_TRUE(passenger->SpendingsByServiceTag().empty());
+    EXPECT_TRUE(passenger->CurrentService.Is(EquipmentProcessStatus::Done));
+}
+
 TEST_F(Passengers, ABoardedPassengerGoesInOnceWithinReachOfTheDoorInAllThreeAxes) {
     const auto aircraft = Make<CommercialEngineAircraft>(_flight);
     aircraft->DoorPosition = {10, 3, 20};
@@ -422,6 +461,34 @@ TEST_F(Passengers, ABoardedPassengerGoesInOnceWithinReachOfTheDoorInAllThreeAxes
     ASSERT_EQ(errors.size(), 1U);
     EXPECT_NE(errors[0].find("Needs Destroy = False"), std::string::npos);
     EXPECT_FALSE(stranded->FlightMissed);
+}
+
+TEST_F(Passengers, WhenBoardingOneWithoutAnAircraftIsReportedAtItsDeskAndOneWhoseAircraftIsLateWaitsOnTheApron) {
+    const auto theAircraftIsMissing = [&] {
+        return std::ranges::count_if(TakeErrors(), [](const std::string& error) {
+            return error.find("Theoretical Boarding Time") != std::string::npos;
+        });
+    };
+    const std::vector<Ptr<EnginePassenger>> crowd = LetIn(2);
+    for (const auto& passenger : crowd) passenger->BoardingTheoreticalStartTime = GameDate::Now();
+    const auto aircraft = Make<CommercialEngineAircraft>(_flight);
+    ASSERT_LT(aircraft->Status().Value(), AircraftStatus::Disembarking);
+    crowd[1]->CallForBoarding(aircraft, GameDate::Now());
+    EXPECT_EQ(theAircraftIsMissing(), 0);
+
+    ASSERT_TRUE(PlayUntil([&] { return crowd[0]->BoardingDesk.IsInProgress(); }));
+    EXPECT_EQ(theAircraftIsMissing(), 1);
+
+    ASSERT_TRUE(PlayUntil([&] { return crowd[1]->BoardingDesk.IsDone(); }));
+    const Vector3 apron = Data().EngineRamps[0]->OutsideWarpPoint()->Position();
+    RunFrames(20, 0.25);
+    EXPECT_FALSE(crowd[1]->NeedsDestroy);
+    EXPECT_TRUE(crowd[1]->CountAsBoarded);
+    EXPECT_LT(glm::distance(crowd[1]->Position(), apron), 0.01F);
+
+    // The one without an aircraft is told again on leaving its desk, and goes.
+    ASSERT_TRUE(PlayUntil([&] { return crowd[0]->NeedsDestroy; }));
+    EXPECT_EQ(theAircraftIsMissing(), 1);
 }
 
 TEST_F(Passengers, AnArrivalEntersTheTerminalWithinHalfAUnitOfTheRampsWarpPointOnEachAxis) {
@@ -480,6 +547,75 @@ TEST_F(Passengers, AtADeskWithoutAnEntryTheWaitCountsFromWhenTheyHeadForIt) {
     ASSERT_TRUE(PlayUntil([&] { return passenger->PassedCheckInDesk(); }));
     EXPECT_EQ(passenger->Satisfaction()->AreaSpeedSatisfaction()[Area::CheckIn].Measure,
               passenger->CheckIn.ExitTime - start);
+}
+
+TEST_F(Passengers, InTheReplayADeskWithoutAnEntryIsWalkedToFromTheDoorToThePlaceInItsLine) {
+    Destroy(&Data().EngineCheckInDesks[0]->EntryPoint()->GetSceneObject());
+    RunFrames();
+    const std::int64_t now = GameDate::Now();
+    const auto passenger = PassengerGenerator::CreateEnginePassenger(
+        {.Flight = _flight, .SpawnTime = now, .OnDeparture = true, .PassengerIndex = 0});
+    ASSERT_TRUE(passenger->Entry());
+    const Vector3 door = passenger->Entry()->Position();
+    ASSERT_FALSE(passenger->SimulateGoToCheckInDesk(now + 2));
+    EXPECT_EQ(passenger->Position(), door);
+    EXPECT_EQ(passenger->CheckIn.EntryTime, now);
+
+    ASSERT_TRUE(passenger->SimulateDeskProcessWithQueue(passenger->CheckIn, now + 2));
+    EXPECT_TRUE(passenger->CheckIn.Is(EquipmentProcessStatus::GoingToWaitingPoint));
+    EXPECT_LT(glm::distance(passenger->Position(), door),
+              glm::distance(passenger->CurrentWaitingPoint->Position(), door));
+}
+
+TEST_F(Passengers, InTheReplayOneLeavesFromTheBeltsSideForAnExitThatItHeadsForAsAPlace) {
+    const std::int64_t now = GameDate::Now();
+    const EngineBaggageCarousel& carousel = *Data().EngineBaggageCarousels[0];
+    ASSERT_FALSE(carousel.ExitPoints().empty());
+    const auto passenger = PassengerGenerator::CreateEnginePassenger(
+        {.Flight = _flight, .SpawnTime = now - 3600, .OnDeparture = false, .PassengerIndex = 0});
+    passenger->HasLuggage = true;
+    passenger->PoliceControl.Equipment = Data().EnginePoliceControls[0];
+    passenger->PoliceControl.ExitTime = now - 600;
+    passenger->Carousel.Equipment = Data().EngineBaggageCarousels[0];
+    passenger->Carousel.ExitTime = now;
+    ASSERT_TRUE(passenger->SimulatePassengerGoingToTerminalExit(now));
+    EXPECT_LT(glm::distance(passenger->Position(), carousel.FirstWaitingPointPosition()->Position()), 0.01F);
+    EXPECT_EQ(passenger->LastExactDestination(), passenger->DestinationQuery.Destination());
+    EXPECT_TRUE(passenger->IsWalking());
+}
+
+/// Airline profiles that name the food service twice, the first time with another share.
+class PassengersWithAServiceExpectedTwice : public Passengers {
+protected:
+    void SetUp() override {
+        WriteContentEdited("airlines/fleet/passengers.assets.yaml", [](const std::string& line) {
+            const std::size_t food = line.find("{ paxService: food_pax_service");
+            if (food == std::string::npos) return std::optional(line);
+            return std::optional(line.substr(0, food) +
+                                 "{ paxService: food_pax_service, ratio: 3, maximumRolls: 4 }\n" + line);
+        });
+        Passengers::SetUp();
+    }
+};
+
+TEST_F(PassengersWithAServiceExpectedTwice, EachEntryOfTheProfileDrawsItsShareAndTheLaterOneStands) {
+    const AirlinePaxSatisfaction& profile = *_flight->GetAirline()->PaxSatisfaction();
+    ASSERT_GT(profile.ExpectationsVariance(), 0);
+    Random::Seed(23);
+    std::map<std::string, float> expected;
+    for (const auto& entry : profile.Expectations())
+        expected[entry.PaxService()->Id()] = entry.Ratio() * (1 + Random::Value() * profile.ExpectationsVariance());
+    ASSERT_LT(expected.size(), profile.Expectations().size());
+    float sum = 0;
+    for (const auto& [id, ratio] : expected) sum += ratio;
+
+    Random::Seed(23);
+    const PAXSatisfaction satisfaction(profile, GameDate::Now(), GameDate::Now(), true);
+    ASSERT_EQ(satisfaction.Expectations().size(), expected.size());
+    for (const auto& [id, expectation] : satisfaction.Expectations()) {
+        EXPECT_NEAR(expectation.Ratio, expected.at(id) / sum, 1e-6F) << id;
+        if (id == "food_pax_service") EXPECT_NE(expectation.MaximumRolls, 4);
+    }
 }
 
 /// Check-in desks whose passengers leave from the desk itself.
@@ -605,6 +741,32 @@ TEST_F(Passengers, TheBagThatLeavesAHandAtCheckInIsTheOneThatRidesTheBeltAway) {
     }
 }
 
+/// Faro as it would be with no belts behind its desks.
+class PassengersWithoutCheckInBelts : public Passengers {
+protected:
+    void SetUp() override {
+        WriteContentWithout("remote/airports/faro_airport.asset.yaml", [](const std::string& line) {
+            return line.find("checkinBaggageBehaviour:") != std::string::npos;
+        });
+        Passengers::SetUp();
+    }
+};
+
+TEST_F(PassengersWithoutCheckInBelts, TheBagsLeftAtCheckInRideNoBelt) {
+    ASSERT_FALSE(Airport::Current()->CheckinBaggageBehaviour());
+    const Ptr<EnginePassenger> passenger = LetIn(1, true)[0];
+    bool sawABag = false;
+    ASSERT_TRUE(PlayUntil([&] {
+        sawABag = sawABag || !LuggageManager::Instance()->Bags().empty();
+        return passenger->PassedCheckInDesk();
+    }));
+    for (int frame = 0; frame < 20; ++frame) {
+        RunFrames(1, 0.25);
+        sawABag = sawABag || !LuggageManager::Instance()->Bags().empty();
+    }
+    EXPECT_FALSE(sawABag);
+}
+
 TEST_F(Passengers, ADaysDensityCountsThoseWhoComeAndThoseWhoAreThere) {
     PlayerContractManager::Instance().AddSignedContract(*_flight->GetContractInfo());
     Data().EngineRamps[0]->Planning.AddNewFlightsToPlanning({_flight});
@@ -672,6 +834,57 @@ TEST_F(Passengers, WithEveryReclaimCellTakenAnArrivalWaitsOnTheFirstWithoutADraw
     EXPECT_LT(glm::distance(passenger->Position(), cells.front()->WorldPosition), 0.01F);
 }
 
+TEST_F(Passengers, AnArrivalWaitsOnTheCentreOfTheOneFreeReclaimCellThoughSomethingStandsThere) {
+    EngineTerminalGrid& grid = *GridManager::GetEngineTerminalGrid();
+    const EngineTerminalGrid::CellList cells = grid.LuggageReclaimCells();
+    ASSERT_GT(cells.size(), 2U);
+    const EngineGridCell& free = *cells[1];
+    for (const EngineGridCell* cell : cells) {
+        if (cell != &free) grid.SetOccupied(grid.GetXZ(cell->WorldPosition), true);
+    }
+    const Ref<NavMeshObstacle> crate = SceneObject::Create("Crate")->AddComponent<NavMeshObstacle>();
+    crate->GetTransform().SetPosition(free.WorldPosition + Vector3(0, 1, 0));
+    crate->SetSize({3, 2, 3});
+    RunFrames(2, 0.25);
+    const auto passenger = PassengerGenerator::CreateEnginePassenger({.Flight = _flight, .PassengerIndex = 0});
+    passenger->SimulateWaitingForCarousel();
+    EXPECT_LT(glm::distance(passenger->Position(), free.WorldPosition), 0.01F);
+}
+
+TEST_F(Passengers, OnlyOneWhoStartsAwayFromTheOriginSetsOutFromAPrecisePoint) {
+    const struct {
+        Vector3 start;
+        bool precise;
+    } cases[] = {{{0, 0, 0}, false}, {{5e-6F, 0, 0}, false}, {{0, 0, -2e-5F}, true}, {{-30, 0, 71}, true}};
+    for (int i = 0; const auto& [start, precise] : cases) {
+        const auto passenger = PassengerGenerator::CreateEnginePassenger({.Flight = _flight,
+                                                                          .SpawnTime = GameDate::Now(),
+                                                                          .OnDeparture = true,
+                                                                          .PassengerIndex = i++,
+                                                                          .Position = start});
+        EXPECT_EQ(passenger->LastExactDestination().has_value(), precise) << start.x << "," << start.z;
+    }
+}
+
+TEST_F(Passengers, OneWaitingForItsBagStrollsOnOnlyOnceItStandsOnTheSpotThatItChose) {
+    const Vector3 spot{26, 0, 37};
+    const struct {
+        Vector3 offset;
+        bool strollsOn;
+    } cases[] = {{{0.2F, 0, 0}, false}, {{0, 0, -0.3F}, false}, {{0.005F, 0, -0.005F}, true}};
+    for (int i = 0; const auto& [offset, strollsOn] : cases) {
+        const auto passenger = PassengerGenerator::CreateEnginePassenger(
+            {.Flight = _flight, .SpawnTime = GameDate::Now(), .OnDeparture = false, .PassengerIndex = i++});
+        passenger->HasLuggage = true;
+        passenger->RampExitTime = GameDate::Now();
+        passenger->PoliceControl.Status = EquipmentProcessStatus::Done;
+        passenger->SetPosition(spot + Vector3(3, 0, 0));
+        passenger->ChangeDestination(spot, false);
+        passenger->InGameSimulation(spot + offset);
+        EXPECT_EQ(passenger->DestinationQuery.Destination() != spot, strollsOn) << offset.x << "," << offset.z;
+    }
+}
+
 TEST_F(Passengers, ArrivalsWaitForTheirBagsAndThoseWhoseBagNeverComesLeaveWithout) {
     std::vector<Ptr<EnginePassenger>> crowd;
     for (int index = 0; index < 5; ++index) {
@@ -721,14 +934,15 @@ TEST_F(Passengers, InTheReplayALineFormsBehindTheDeskAndABagTakenIsNotTakenAgain
             passenger->PoliceControl.EntryTime = now - 600;
             ASSERT_TRUE(passenger->SimulateDeskProcessWithQueue(passenger->PoliceControl, now));
         }
-        // Each stands behind the head of its line; the first in it at the head.
+        // Each stands behind the head of its line, idle; the first in a line at its head, still walking onto it.
         EXPECT_EQ(line[0]->Position(), line[0]->CurrentWaitingPoint->Position()) << yaw;
         EXPECT_EQ(line[2]->CurrentWaitingPoint, line[0]->CurrentWaitingPoint) << yaw;
         for (const auto& passenger : line) {
             const Vector3 behind = passenger->Position() - passenger->CurrentWaitingPoint->Position();
             EXPECT_NEAR(glm::distance(behind, glm::length(behind) * step), 0, 1e-3F) << yaw;
-            EXPECT_EQ(passenger->State, PassengerState::Idle);
+            EXPECT_EQ(passenger->State, behind == Vector3(0) ? PassengerState::Walking : PassengerState::Idle) << yaw;
         }
+        EXPECT_EQ(line[2]->State, PassengerState::Idle) << yaw;
         EXPECT_GE(glm::length(line[2]->Position() - line[0]->Position()), 1) << yaw;
         for (auto& passenger : line) desk.RemovePassengerFromWaitingPoint(*passenger);
     }
@@ -771,6 +985,29 @@ TEST_F(Passengers, SatisfactionAddsUpItsSharesAndIsKeptUntilItIsRecalculated) {
     EXPECT_FLOAT_EQ(satisfaction.GetTotalSatisfaction(true),
                     walking + 0.75F * satisfaction.DensityRatio() * terminal +
                         wish.Ratio * static_cast<float>(satisfaction.PointsServices()));
+}
+
+TEST_F(Passengers, TheServicesOfASatisfactionAddUpInTheOrderOfTheGamesServicesWhateverTheOrderOfItsWishes) {
+    // Its wishes end with facilities then entertainment; the game lists entertainment first.
+    const auto profile = Assets::Load<AirlinePaxSatisfaction>("leisure_passengers");
+    PAXSatisfaction satisfaction(*profile, 0, 0, false);
+    std::vector<std::string> wishes;
+    for (const auto& [id, expectation] : satisfaction.Expectations()) wishes.push_back(id);
+    ASSERT_GE(wishes.size(), 2U);
+    ASSERT_EQ(wishes.rbegin()[1], "facilities_pax_service");
+    ASSERT_EQ(wishes.back(), "entertainment_pax_service");
+    const auto score = [&](const char* id, float value) {
+        const auto& wish = satisfaction.Expectations().at(id);
+        satisfaction.AddEvent(
+            {.Event = SatisfactionEvent::RollSatisfied, .Value = value, .PaxService = wish.PaxService});
+        return satisfaction.GetSatisfactionForEvent(*wish.PaxService);
+    };
+    // A share so large that a small one added to it is lost, and one that nearly takes it back.
+    const float shopping = score("shopping_pax_service", 1e7F), facilities = score("facilities_pax_service", -2e7F / 3);
+    const float entertainment = score("entertainment_pax_service", 0.25F);
+    const float terminal = satisfaction.PathfindingRatio() * static_cast<float>(satisfaction.PointsTerminal());
+    ASSERT_NE((shopping + entertainment) + facilities, (shopping + facilities) + entertainment);
+    EXPECT_EQ(satisfaction.GetTotalSatisfaction(true), ((shopping + entertainment) + facilities) + terminal);
 }
 
 TEST_F(Passengers, AJudgementOrRollTellsOnlyTheFollowerWhoAskedAndAnAreaJudgedAgainKeepsItsPlace) {
@@ -845,6 +1082,28 @@ TEST_F(Passengers, ABuildingBlocksTheWholeCellsOfItsFootprintOneColumnWiderThanI
                  {-20, 6, true},  {-20, 5, false},  {-20, 12, true}, {-20, 13, false}};
     for (const auto& [x, z, blocked] : cases)
         EXPECT_EQ(GamePaxSatisfaction::IsHygieneBlockedAtPos({x, 0, z}), blocked) << x << ", " << z;
+}
+
+// An area of X by Z cells around (px, pz) takes the whole x from floor(px - X/2) to floor(px + X/2), and the whole z
+// from floor(pz - Z/2) up to floor(pz + Z/2), each cell taken at that whole point.
+TEST_F(Passengers, AnAreaOfEffectSoilsTheCellsAtTheWholePointsOfItsFootprint) {
+    const auto dirt = [] {
+        std::map<std::pair<int, int>, int> byCell;
+        for (const EngineGridCell& cell : GridManager::GetEngineTerminalGrid()->Cells())
+            byCell[{RoundToInt(cell.WorldPosition.x), RoundToInt(cell.WorldPosition.z)}] = cell.Hygiene.Dirtiness;
+        return byCell;
+    };
+    const auto before = dirt();
+    // A vending machine soils 7 by 7 cells.
+    const Vector3 centre = Spawn("vending_machine", {-20, 0, 10})->GetTransform().Position();
+    std::set<std::pair<int, int>> soiled, expected;
+    for (const auto& [cell, value] : dirt()) {
+        if (value != before.at(cell)) soiled.insert(cell);
+    }
+    for (int x = FloorToInt(centre.x - 3.5F); x <= FloorToInt(centre.x + 3.5F); ++x) {
+        for (int z = FloorToInt(centre.z - 3.5F); z < FloorToInt(centre.z + 3.5F); ++z) expected.insert({x, z});
+    }
+    EXPECT_EQ(soiled, expected) << centre.x << ", " << centre.z;
 }
 
 TEST_F(Passengers, APreviewOfHygieneRecoloursTheBlocksCountedFromTheEvenCellBelowItsArea) {
@@ -1298,6 +1557,32 @@ TEST_F(Passengers, LookingInsideWeighsTheLatestThoughtAgain) {
         RunFrames(10, 0.05);
     }
     EXPECT_TRUE(shown);
+}
+
+TEST_F(Passengers, LookingInsideWeighsAgainNoThoughtOfAWaveThatHasEnded) {
+    const Ptr<EnginePassenger> waiting = PassengerGenerator::CreateEnginePassenger({.Flight = _flight,
+                                                                                    .SpawnTime = GameDate::Now(),
+                                                                                    .OnDeparture = true,
+                                                                                    .PassengerIndex = _index++,
+                                                                                    .Position = {-30, 0, 71}});
+    SimulationEngine::AddPassenger(waiting);
+    RunFrames(2);
+    const Vector2 cooldown = GamePaxSatisfaction::Config().ThoughtMinMaxWaveCooldown();
+    const Vector2 duration = GamePaxSatisfaction::Config().ThoughtMinMaxWaveDuration();
+    const auto longerThanAWave = static_cast<int>((cooldown.y + duration.y) / 0.05F) + 2;
+    for (int attempt = 0; attempt < 12; ++attempt) {
+        ASSERT_TRUE(UIManager::Instance()->IsExteriorView().Value());
+        waiting->Satisfaction()->AddEvent(
+            {.Event = SatisfactionEvent::DensityResult, .Value = 0.5F + static_cast<float>(attempt) / 100});
+        RunFrames(longerThanAWave, 0.05);
+        UIManager::Instance()->SwitchGameView();
+        for (int frame = 0; frame < longerThanAWave; ++frame) {
+            RunFrames(1, 0.05);
+            ASSERT_EQ(ThoughtsShown(), 0) << attempt;
+        }
+        UIManager::Instance()->SwitchGameView();
+        RunFrames(2, 0.05);
+    }
 }
 
 }  // namespace

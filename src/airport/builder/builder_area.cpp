@@ -3,6 +3,7 @@
 #include "airport/buildables/buildable.h"
 #include "airport/grid/grid.h"
 #include "airport/grid/grid_manager.h"
+#include "app/config/buildables/buildable_configuration.h"
 #include "app/content/airport_extension_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
@@ -20,7 +21,11 @@ constexpr float kSnapRayLength = 4;
 Static<std::vector<Ref<BuilderArea>>> enabledAreas;
 
 bool Allows(const BuildableZone& zone, const Component& buildable) {
-    return zone.AllowedBuildables.empty() || std::ranges::count(zone.AllowedBuildables, buildable.GetType().Name()) > 0;
+    if (!zone.AllowedBuildables.empty() && std::ranges::count(zone.AllowedBuildables, buildable.GetType().Name()) == 0)
+        return false;
+    if (zone.AllowedConfigurationId.empty()) return true;
+    const auto* held = dynamic_cast<const Buildable*>(&buildable);
+    return held && held->BuildableId() == zone.AllowedConfigurationId;
 }
 
 bool IsTaken(const BuildableZone& zone) {
@@ -96,14 +101,15 @@ bool BuilderArea::HoldsOnOneFloor(const Rect& ground) const {
     });
 }
 
-void BuilderArea::AddBoardingDeskZone(const Ref<SceneObject>& zoneObject, int deskWidth) {
+void BuilderArea::AddBoardingDeskZone(const Ref<SceneObject>& zoneObject, const BuildableConfiguration& desk) {
     if (std::ranges::count(_buildableZones, zoneObject, &BuildableZone::BuildableZoneObject) > 0) return;
     BuildableZone& zone = _buildableZones.emplace_back();
     zone.BuildableZoneObject = zoneObject;
     zone.AllowedBuildables = {"BoardingDesk"};
+    zone.AllowedConfigurationId = desk.Id();
     zone.BoardingDeskSlot = true;
     zone.SetSnapPoint();
-    zone.SetSlotPoints(static_cast<float>(deskWidth), 1);
+    zone.SetSlotPoints(static_cast<float>(desk.Width()), 1);
 }
 
 void BuilderArea::RemoveBuildableZones(const std::vector<Ref<SceneObject>>& zoneObjects) {

@@ -6,6 +6,7 @@
 namespace paxhaven {
 
 class Buildable;
+class BuildableConfiguration;
 
 /// Only the zones of an area's own equipment snap.
 ENUM(BuildableZoneType, EquipmentOfTheArea, Ornament);
@@ -21,6 +22,8 @@ struct BuildableZone {
     Ref<SceneObject> BuildableZoneObject;
     /// The names of their classes. With none, it allows all.
     std::vector<std::string> AllowedBuildables;
+    /// The configuration of the one kind that it takes, where the class alone does not say; empty for any kind.
+    std::string AllowedConfigurationId;
     bool BoardingDeskSlot = false;
     BuildableZoneWallOrientation WallOrientation{};
     /// The snap line runs through the middle of the zone, along X unless this is set.
@@ -70,8 +73,8 @@ public:
     bool HoldsOnOneFloor(const Rect& ground) const;
     const std::vector<BuildableZone>& BuildableZones() const { return _buildableZones; }
 
-    /// A zone with one slot, for a boarding desk of that width. An object that it has already is skipped.
-    void AddBoardingDeskZone(const Ref<SceneObject>& zoneObject, int deskWidth);
+    /// A zone with one slot, for that kind of boarding desk alone. An object that it has already is skipped.
+    void AddBoardingDeskZone(const Ref<SceneObject>& zoneObject, const BuildableConfiguration& desk);
     void RemoveBuildableZones(const std::vector<Ref<SceneObject>>& zoneObjects);
     /// Those that allow the buildable's class. The others are hidden. Undrawn, a zone that has an outline shows it.
     void ShowBuildableZones(BuildableZoneType zoneType, const Component& buildable, bool drawn = true);

@@ -69,7 +69,9 @@ Ref<LuggageObject> LuggageManager::CreateBeltLuggage(Vector3 position, std::vect
 void LuggageManager::CreateCheckInLuggage(Vector3 desk, Vector3 entry, Vector3 exit) {
     const Ref<AirportData> airport = Airport::Current();
     const Ref<CheckinBaggageBehaviourOverride>& belts = airport ? airport->CheckinBaggageBehaviour() : nullptr;
-    PutOnBelt(true, entry, {exit, belts ? belts->FindCheckinBaggageDestination(desk, exit) : exit}, {});
+    // An airport without belts behind its desks keeps the bags out of sight.
+    if (!belts) return;
+    PutOnBelt(true, entry, {exit, belts->FindCheckinBaggageDestination(desk, exit)}, {});
 }
 
 void LuggageManager::DestroyLuggage(const Ref<LuggageObject>& bag) {

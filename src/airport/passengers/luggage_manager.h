@@ -10,7 +10,7 @@ class LuggageObject;
 class SplineContainer;
 
 /// Where an airport's check-in belts end: at one Z or, for the desks that stand at none of `_straightDesksX`, at one X.
-/// Each airport names its own; without one, a bag ends at its desk's exit.
+/// Each airport names its own; without one, its desks put no bag on a belt.
 class CheckinBaggageBehaviourOverride final : public Asset {
     REFLECTED(CheckinBaggageBehaviourOverride, Asset);
 

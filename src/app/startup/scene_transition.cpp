@@ -56,7 +56,6 @@ void SceneTransition::OnCreate() {
 
 Observable<Unit> SceneTransition::Play(float start, float end) {
     _elapsedTime = 0;
-    _startFrame = Time::FrameCount();
     _startPercent = start;
     _endPercent = end;
     _image->SetEnabled(true);
@@ -70,11 +69,10 @@ Observable<Unit> SceneTransition::Play(float start, float end) {
 }
 
 void SceneTransition::Advance() {
-    // The frame that it began in has drawn its start. Each one after it shows the curtain where that frame's time
-    // has brought it: counted from the one after, a frame drew the start again and the curtain lagged a frame behind
-    // the whole way, the first frame after a click on the globe unchanged, the first of the globe still closed.
-    if (Time::FrameCount() > _startFrame) _elapsedTime += Time::DeltaTime();
+    // Each frame shows the curtain where the frames before it have taken it, the first one at its start; it stops
+    // once the end is reached, or the frames so far have covered the whole duration.
     const float progress = _startPercent + std::clamp(_elapsedTime / _duration, 0.0F, 1.0F);
+    _elapsedTime += Time::DeltaTime();
     if (_elapsedTime < _duration && progress < _endPercent) return Show(progress);
 
     Show(_endPercent);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -21,8 +20,9 @@ public:
     /// The progress at which the whole screen is hidden. At 0 and at 1 none of it is.
     static constexpr float kCovered = 0.5F;
 
-    /// Begins at once, in place of a transition under way, and blocks touches. Fires when it has stopped. Each frame
-    /// after this one draws it as far on as the time that frame covers takes it.
+    /// Begins at once, in place of a transition under way, and blocks touches. Fires when it has stopped. It is drawn
+    /// at its start from this frame on; each frame after this one draws it as far on as the frames before that one
+    /// take it, the first of them still at its start.
     Observable<Unit> Play(float start, float end);
 
     /// Whether the curtain at that progress hides the whole of a rectangle given as shares of the screen, from its
@@ -61,7 +61,6 @@ private:
     Subscription _disposable;
     ReactiveProperty<bool> _isPlaying;
     float _elapsedTime = 0, _startPercent = 0, _endPercent = 0, _progress = 0;
-    std::int64_t _startFrame = 0;
 };
 
 }  // namespace paxhaven

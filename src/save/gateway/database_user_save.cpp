@@ -1,6 +1,8 @@
 #include "save/gateway/database_user_save.h"
 
+#include "airlines/generation/contract_generation.h"
 #include "airlines/partnerships/player_airline_manager.h"
+#include "app/config/airport_data.h"
 #include "app/config/settings/planning_settings.h"
 #include "app/startup/airport.h"
 #include "datastores/sql/write_batch.h"
@@ -14,7 +16,9 @@
 #include "engine/locale/translations.h"
 #include "foundation/failures/debug_utils.h"
 #include "foundation/failures/game_exceptions.h"
+#include "foundation/helpers/time/timestamps.h"
 #include "foundation/logging/logs.h"
+#include "progression/missions/mission_manager.h"
 #include "save/gateway/database_utils.h"
 #include "save/gateway/save_problem.h"
 #include "save/gateway/user_save_manager.h"
@@ -38,6 +42,15 @@ namespace paxhaven {
 namespace {
 
 GAME_EXCEPTION(SaveCommitFailedException);
+
+std::int64_t NextContractRefreshOf(int airportId) {
+    // The shop's refresh belongs to the airport in play: one unlocked from the shop of another starts with none, and
+    // so with its first offers when it is entered, instead of waiting for the other's refresh.
+    const Ref<ContractGeneration>& shop = ContractGeneration::Instance();
+    const Ref<AirportData> inPlay = Airport::Loaded();
+    if (!shop || !inPlay || inPlay->DatabaseId() != airportId) return 0;
+    return shop->NextContractsGenDate().ToUnixSeconds();
+}
 
 Static<std::vector<DatabaseUserSave*>> openSaves;
 
@@ -186,9 +199,9 @@ void DatabaseUserSave::WhilePatching(const Action& writes) {
 void DatabaseUserSave::CreateNewAirport(int airportId) {
     RunGuarded([&] {
         WhilePatching([&] {
-            // The daily missions start with the airport, so their first window does too.
-            Table<DateTable>().InitDateTable(airportId, GameDate::Current().GameStartOriginalDate().ToUnixSeconds(), 0,
-                                             WallClock::UtcNow().ToUnixSeconds());
+            Table<DateTable>().InitDateTable(airportId, GameDate::Current().GameStartOriginalDate().ToUnixSeconds(),
+                                             NextContractRefreshOf(airportId),
+                                             Utils::DateTimeToTimestamp(MissionManager::LastDailyMissionRefreshTime()));
             Table<CurrencyTable>().InitPlayerCurrencies(StartingCurrencies(airportId));
             Table<ConsumableTable>().InitPlayerConsumables(StartingConsumables(airportId));
             Table<TotalsTable>().UpdateSavedPax(airportId);

@@ -90,6 +90,7 @@ float CommercialEngineAircraft::PushbackPercentage() const {
 void CommercialEngineAircraft::Reset() {
     IEngineAircraft::Reset();
     CateringPercentage.SetValue(0);
+    _waitingForStairTruckDisposable.Dispose();
     _stairTruck = {};
     _pushbackTruck = {};
     BeltLoader = {};

@@ -113,7 +113,9 @@ private:
     std::int64_t StairTruckForDisembarkationRequestTime() const;
     /// With no truck to be had, the passengers use the aircraft's own steps.
     void RequestStairTruck(std::int64_t currentDate);
-    bool DoorIsServed() const;
+    /// Goes on to the step at once, or in that status until the stair truck waits at the door.
+    void WaitForStairsThen(AircraftStatus status, std::int64_t currentDate);
+    void SubscribeToStairTruckArrivalAtRamp(bool forBoarding);
     void ReleaseStairTruck();
     void PlanDisembarkation(std::int64_t startTime);
     Ptr<EnginePassenger> TakeNextPassenger();
@@ -173,6 +175,7 @@ private:
     /// Each from its request until it is let go.
     Weak<EngineStairTruck> _stairTruck;
     Weak<EnginePushbackTruck> _pushbackTruck;
+    Subscription _waitingForStairTruckDisposable;
     EnginePassengerFlow _disembarkingPassengerFlow;
     /// Those who have not been called yet.
     std::deque<Ptr<EnginePassenger>> _passengersToBoard;

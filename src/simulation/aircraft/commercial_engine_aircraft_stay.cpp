@@ -7,6 +7,7 @@
 #include "simulation/aircraft/commercial_engine_aircraft.h"
 #include "simulation/apron/taxiway_override.h"
 #include "simulation/catch_up/request_computers.h"
+#include "simulation/core/game_engine.h"
 #include "simulation/core/simulation_engine.h"
 #include "simulation/equipment/engine_pavements.h"
 #include "simulation/passengers/engine_passenger.h"
@@ -55,7 +56,8 @@ Ptr<Truck> FirstAvailable(const std::vector<Ptr<Truck>>& trucks, std::int64_t re
 void CommercialEngineAircraft::ProcessStay(std::int64_t currentDate) {
     switch (Status().Value()) {
         case WaitingForDisembarkation:
-            if (DoorIsServed()) StartDisembarkation(currentDate);
+            // A truck that is gone while on its way leaves the passengers to the aircraft's own steps.
+            if (!_stairTruck.Lock()) StartDisembarkation(currentDate);
             break;
         case Disembarking: DisembarkPassengersIfNeeded(currentDate); break;
         case BeingInspected:
@@ -65,11 +67,10 @@ void CommercialEngineAircraft::ProcessStay(std::int64_t currentDate) {
             break;
         case Waiting:
             if (currentDate >= StairTruckForBoardingRequestTime()) RequestStairTruck(currentDate);
-            if (currentDate >= BoardingStartTime)
-                DoorIsServed() ? StartBoarding(currentDate) : SetStatus(WaitingForBoarding);
+            if (currentDate >= BoardingStartTime) WaitForStairsThen(WaitingForBoarding, currentDate);
             break;
         case WaitingForBoarding:
-            if (DoorIsServed()) StartBoarding(currentDate);
+            if (!_stairTruck.Lock()) StartBoarding(currentDate);
             break;
         default: ManageInGameBoarding(currentDate);
     }
@@ -90,8 +91,25 @@ void CommercialEngineAircraft::RequestStairTruck(std::int64_t currentDate) {
         _stairTruck = Request(SimulationEngine::GetAllUsableStairTrucks(), currentDate, Self());
 }
 
-bool CommercialEngineAircraft::DoorIsServed() const {
-    return !_stairTruck || _stairTruck->IsWaitingAt(*this);
+void CommercialEngineAircraft::WaitForStairsThen(AircraftStatus status, std::int64_t currentDate) {
+    const bool boarding = status == WaitingForBoarding;
+    if (!_stairTruck.Lock()) return boarding ? StartBoarding(currentDate) : StartDisembarkation(currentDate);
+    SetStatus(status);
+    SubscribeToStairTruckArrivalAtRamp(boarding);
+}
+
+void CommercialEngineAircraft::SubscribeToStairTruckArrivalAtRamp(bool forBoarding) {
+    _waitingForStairTruckDisposable.Dispose();
+    const Ptr<EngineStairTruck> truck = _stairTruck.Lock();
+    if (!truck) return;
+    // The truck's status as it stands counts: one that already waits here starts the step at once.
+    _waitingForStairTruckDisposable =
+        truck->Status()
+            .Where([this, truck = truck.get()](VehicleStatus) { return truck->IsWaitingAt(*this); })
+            .Take(1)
+            .Subscribe([this, forBoarding](VehicleStatus) {
+                forBoarding ? StartBoarding(GameEngine::GetTime()) : StartDisembarkation(GameEngine::GetTime());
+            });
 }
 
 bool CommercialEngineAircraft::UsesOwnSteps() const {
@@ -134,7 +152,7 @@ void CommercialEngineAircraft::StartParking(std::int64_t currentDate) {
 // Disembarking.
 
 void CommercialEngineAircraft::StartStepAfterParking(std::int64_t currentDate) {
-    DoorIsServed() ? StartDisembarkation(currentDate) : SetStatus(WaitingForDisembarkation);
+    WaitForStairsThen(WaitingForDisembarkation, currentDate);
 }
 
 void CommercialEngineAircraft::PlanDisembarkation(std::int64_t startTime) {
@@ -284,9 +302,13 @@ std::optional<std::int64_t> CommercialEngineAircraft::SimulateWaitForStairs(std:
                                                                             AircraftStatus status) {
     LightSimulationCallStairTruckIfNeeded(now, readyTime, status == WaitingForDisembarkation);
     if (!_stairTruck) return readyTime;
-    if (!_stairTruck->IsQueued && now >= _stairTruck->ArrivalAtRampTime)
+    if (!_stairTruck->IsQueued && now >= _stairTruck->ArrivalAtRampTime) {
+        _waitingForStairTruckDisposable.Dispose();
         return std::max(_stairTruck->ArrivalAtRampTime, readyTime);
+    }
     WarpToRampParkingAndUpdateStatus(status);
+    // The game goes on from here when the truck comes.
+    SubscribeToStairTruckArrivalAtRamp(status == WaitingForBoarding);
     return std::nullopt;
 }
 

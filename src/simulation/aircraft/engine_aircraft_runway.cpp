@@ -77,7 +77,9 @@ void IEngineAircraft::SetUpAirTrajectory(const Ref<SplineContainer>& spline, Vec
               .Rotation = LookRotation(spline->EvaluateTangent(0)),
               .Target = target,
               .FreezeOrientationX = target.has_value()};
-    ActualizeMovementInAir(0, 0);
+    // A first small step along the path turns and banks it as the frames will.
+    constexpr float kSetUpSpeed = 0.1F, kSetUpStep = 0.01F;
+    ActualizeMovementInAir(kSetUpSpeed, kSetUpStep);
 }
 
 bool IEngineAircraft::ActualizeMovementInAir(float speed, float deltaTime) {

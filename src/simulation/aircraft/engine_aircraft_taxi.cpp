@@ -102,9 +102,9 @@ void IEngineAircraft::SetPathOnDeparture(std::int64_t time) {
     RefreshRunwayPointsOnDeparture(entry);
 
     if (hasWay && _agent.PathTrajectories().size() >= 2) {
-        // The way starts where the pushback ends, with the nose towards it.
+        // The way starts where the pushback ends, with the nose towards where it leaves the ramp's mouth.
         const PathChunk first = _agent.PathTrajectories()[0], second = _agent.PathTrajectories()[1];
-        _engineRamp->AdjustPushbackCurve(second.ExitConnectorFromNextChunk->Position());
+        _engineRamp->AdjustPushbackCurve(first.ExitConnectorFromNextChunk->Position());
         _agent.Warp(_engineRamp->PushbackCurve()->GetPoint(1));
         _agent.SetOnGraph(first.EdgeDestination.ToChunk.Lock(), second.EntryConnectorFromCurrentChunk);
         SetAgentDestination(entry, TaxiwayLinkType::Out);

@@ -132,10 +132,15 @@ Task<> SubSimulation::SimulateOnDeparturePassengers() {
 
     UpdatePaxSimulationStatus("Boarding");
     co_await NextFrame();
-    left = Advance(By(&Pax::SecurityGate, &QueueVisit::ExitTime, left),
-                   [=](Pax& pax) { return pax.SimulateOnDepartureAfterSecurityGate(now); });
+    const Passengers pastSecurity = By(&Pax::SecurityGate, &QueueVisit::ExitTime, left);
+    left = Advance(pastSecurity, [=](Pax& pax) { return pax.SimulateOnDepartureAfterSecurityGate(now); });
     Advance(By(&Pax::BoardingDesk, &QueueVisit::EntryTime, left),
             [=, this](Pax& pax) { return pax.SimulateBoardingProcess(now, _start); });
+    // Each sub-simulation takes them from their arrival again: only who boarded since its start is new.
+    const auto boarded = std::ranges::count_if(pastSecurity, [this](const Ptr<Pax>& pax) {
+        return pax->CountAsBoarded && pax->BoardingDesk.ExitTime > _start;
+    });
+    Messenger::Broadcast(MessengerEvents::PaxChangedStage, PaxStage::Boarded, static_cast<int>(boarded));
 }
 
 Task<> SubSimulation::SimulateOnArrivalPassengers() {

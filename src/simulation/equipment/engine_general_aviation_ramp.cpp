@@ -1,4 +1,6 @@
 #include "airlines/flights/flight.h"
+#include "app/config/aircraft/aircraft_flow_info.h"
+#include "app/config/aircraft/aircraft_model.h"
 #include "engine/core/random.h"
 #include "foundation/logging/logs.h"
 #include "save/tables/flight_tables.h"
@@ -59,10 +61,19 @@ void EngineGeneralAviationRamp::AddFlight(const Ptr<GeneralAviationFlight>& flig
 void EngineGeneralAviationRamp::RestoreFromSave() {
     for (const FlightRow& row : Saved<FlightTable>().FetchFlightsFromSave(FlightsOf(*this))) {
         if (row.RealEndTime != 0) continue;
-        AddFlight(Make<GeneralAviationFlight>(row, _flights.Count(),
-                                              AircraftConfigData::GetRandomGeneralAviationAircraftModel(),
+        AddFlight(Make<GeneralAviationFlight>(row, _flights.Count(), SavedModel(row),
                                               AircraftConfigData::GetGeneralAviationInfo()));
     }
+}
+
+Ref<GeneralAviationAircraftModel> EngineGeneralAviationRamp::SavedModel(const FlightRow& row) {
+    // Its row keeps its model's name where an airliner's keeps its contract; its stay's length follows from the model.
+    for (const auto& entry : AircraftConfigData::GetGeneralAviationInfo()->GeneralAviationAircraftModels()) {
+        const Ref<GeneralAviationAircraftModel>& model = entry.GetAircraftModel();
+        if (model && (model->Name() == row.ContractId || model->SavedName() == row.ContractId)) return model;
+    }
+    // One that the game no longer flies is replaced.
+    return AircraftConfigData::GetRandomGeneralAviationAircraftModel();
 }
 
 bool EngineGeneralAviationRamp::HasActiveOrScheduledFlightsPastTime(std::int64_t time) const {

@@ -14,6 +14,8 @@ class BezierCurve;
 class EngineBoardingDesk;
 class EngineRunwayConnectors;
 class EngineTaxiwayOverride;
+struct FlightRow;
+class GeneralAviationAircraftModel;
 class GeneralAviationFlight;
 class IEngineAircraft;
 
@@ -188,6 +190,8 @@ public:
     bool HasActiveOrScheduledFlightsPastTime(std::int64_t time) const;
 
 private:
+    /// The model that a saved flight flies with.
+    static Ref<GeneralAviationAircraftModel> SavedModel(const FlightRow& row);
     void AddFlight(const Ptr<GeneralAviationFlight>& flight);
 
     ReactiveCollection<Ptr<GeneralAviationFlight>> _flights;

@@ -26,7 +26,9 @@ EnginePassenger::EnginePassenger(const PassengerInfo& info, const Ticket& ticket
       _randomSeedBaseString(fmt::format("{}_{}", Flight->FlightId(), PassengerIndex)) {
     HasLuggage = hasLuggage;
     SetPosition(ticket.Position);
-    if (ticket.Position != Vector3(0)) _lastExactDestination = ticket.Position;
+    // Only a real place is a start that the shared paths can be laid from; the origin stands for none.
+    constexpr float kOriginSquared = 1e-10F;
+    if (glm::dot(ticket.Position, ticket.Position) >= kOriginSquared) _lastExactDestination = ticket.Position;
     InitializeEventPassengerStatus(ticket.IsEventPassenger);
     UpdateRandomSeed("Speed");
     Speed = Random::Range(info.MinimumSpeed(), info.MaximumSpeed());

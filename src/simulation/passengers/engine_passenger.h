@@ -108,6 +108,8 @@ public:
 
     // How far it has come.
     QueueVisit CheckIn, SecurityGate, BoardingDesk, PoliceControl, Carousel;
+    /// The shop or passenger service of the gate area that it is using.
+    QueueVisit CurrentService;
     bool PassedCheckInDesk() const { return CheckIn.IsDone(); }
     bool PassedSecurityGate() const { return SecurityGate.IsDone(); }
     bool PassedPoliceControl() const { return PoliceControl.IsDone(); }
@@ -145,6 +147,7 @@ public:
     float RemainingDistance() const;
     /// The way from one precise point to the next is shared by all who walk it.
     void ChangeDestination(Vector3 destination, bool isPrecisePoint);
+    std::optional<Vector3> LastExactDestination() const { return _lastExactDestination; }
     void SetLastExactDestination(std::optional<Vector3> point) { _lastExactDestination = point; }
     /// Its view calls it when the way to its destination stops short of it.
     void OnDestinationUnreachable();
@@ -234,6 +237,8 @@ private:
     void DirectlyGoToBoardingDesk(std::int64_t now, bool fromSecurityGate);
     void NotShoppingAnymore();
     void OnBoardingCompleted();
+    static bool IsAtStand(const CommercialEngineAircraft& aircraft);
+    void WalkToDoor(const CommercialEngineAircraft& aircraft);
     void CheckIfIsAtAircraft();
     void CountPassengerAsBoarded(bool announce = true);
     Ptr<CommercialEngineAircraft> FindAircraft() const;
@@ -311,7 +316,6 @@ private:
     bool _shopping = false;
     PAXSatisfactionRoll* _currentRoll = nullptr;
     std::int64_t _giveUpSearchTime = 0, _nextSearchCheckTime = 0, _nextServiceRollTime = 0;
-    QueueVisit _service;
     Subscription _serviceMoved;
     std::vector<std::string> _triedEquipments;
     Ptr<EnginePassengerWaitingPoint> _seat;

@@ -68,7 +68,8 @@ void EnginePassenger::LuggageProcess() {
         EquipmentProcess(Carousel, &EnginePassenger::GoToExit);
     } else if (unloading == Unloading::Started) {
         GoToCarousel();
-    } else if (HasArrived()) {
+    } else if (Pathfinding::FlatEquals(Position(), DestinationQuery.Destination())) {
+        // It strolls on only once it stands on the spot that it chose, not as it comes near it.
         WalkAroundInLuggageReclaimArea();
     }
 }

@@ -3,6 +3,8 @@
 #include "airport/grid/grid_manager.h"
 #include "app/config/airlines/airline_pax_satisfaction.h"
 #include "engine/core/random.h"
+#include "foundation/events/messenger.h"
+#include "foundation/events/messenger_events.h"
 #include "simulation/core/simulation_engine.h"
 #include "simulation/equipment/engine_baggage_carousel.h"
 #include "simulation/equipment/engine_buildings.h"
@@ -94,6 +96,8 @@ bool EnginePassenger::SimulateGoToEquipment(QueueVisit& visit, std::int64_t now,
     NeedsDestroy |= !visit.Equipment;
     if (NeedsDestroy) return false;
     const Vector3 entry = EntryOf(*visit.Equipment);
+    // Without an entry it is at the desk's line at once, and walks to its place in it from where it set off.
+    if (!visit.Equipment->EntryPoint()) SetPosition(from);
     const std::int64_t duration = visit.Equipment->EntryPoint() ? TimeToGoTo(from, entry, timeFactor) : 0;
     if (DestroyPassengerIfAircraftLeft(start + duration)) return false;
     if (now >= start + duration) {
@@ -131,7 +135,9 @@ bool EnginePassenger::SimulateOnDepartureAfterSecurityGate(std::int64_t now) {
 bool EnginePassenger::SimulateBoardingProcess(std::int64_t now, std::int64_t since) {
     if (SimulateDeskProcessWithQueue(BoardingDesk, now)) return true;
     if (NeedsDestroy) return false;
-    CountPassengerAsBoarded(BoardingDesk.ExitTime > since);
+    // The replay tells how many it boarded once, when it is through with them.
+    CountPassengerAsBoarded(false);
+    if (BoardingDesk.ExitTime > since) Messenger::Broadcast(MessengerEvents::PaxBoarded, *this);
     RampExitTime = BoardingDesk.ExitTime;
     // Up the stairs too.
     const Vector3 from = _ramp->OutsideWarpPoint()->Position(), door = _ramp->StairTruckHookPoint();
@@ -175,11 +181,14 @@ bool EnginePassenger::SimulatePassengerGoingToTerminalExit(std::int64_t now) {
     const QueueVisit& last = Carousel.Equipment ? Carousel : PoliceControl;
     const std::optional<Vector3> exit = ChooseExit();
     if (!exit) return false;
-    const Vector3 from = ExitOf(*last.Equipment);
+    // From the belt's side, or from the police control's way out.
+    const Vector3 from =
+        Carousel.Equipment ? Carousel.Equipment->FirstWaitingPointPosition()->Position() : ExitOf(*last.Equipment);
     const std::int64_t duration = TimeToGoTo(from, *exit, 1);
     if (now >= last.ExitTime + duration) return false;
     if (HasLuggage) Carousel.Status = Status::Done;
-    SetPassengerAtPositionAndGoingTo(from, *exit, Share(now, last.ExitTime, duration));
+    SetPosition(glm::mix(from, *exit, Share(now, last.ExitTime, duration)));
+    ChangeDestination(*exit, true);
     return true;
 }
 
@@ -202,7 +211,7 @@ bool EnginePassenger::SimulateGoingToEquipmentStep(QueueVisit& visit, Status sta
 
 bool EnginePassenger::SimulateEquipmentWithQueue(QueueVisit& visit, std::int64_t now) {
     EngineEquipmentWithQueue& equipment = *visit.Equipment;
-    const Vector3 entry = EntryOf(equipment);
+    const Vector3 entry = equipment.EntryPoint() ? equipment.EntryPoint()->Position() : Position();
     if (equipment.EntryPoint() && equipment.QueueIsAlreadyFull()) {
         const float x = Random::Range(-1.0F, 1.0F), z = Random::Range(-1.0F, 1.0F);
         StandAt(entry + Vector3(x, 0, z), entry, visit, Status::GoingToEntryPoint);
@@ -222,7 +231,8 @@ bool EnginePassenger::SimulateEquipmentWithQueue(QueueVisit& visit, std::int64_t
     if (place > 0 || point.IsOccupied || point.OccupiedUntil >= now ||
         (!hasItsBag && !equipment.CanProceedToActionPoint())) {
         StandAt(PlaceInLine(equipment, head, entry, place), head, visit, Status::GoingToWaitingPoint);
-        State = PassengerState::Idle;
+        // The head of the line is left walking onto its place: the desk's own step stops it there.
+        if (place > 0) State = PassengerState::Idle;
         return true;
     }
 

@@ -10,6 +10,7 @@
 #include "foundation/failures/game_exceptions.h"
 #include "simulation/aircraft/commercial_engine_aircraft.h"
 #include "simulation/core/game_date.h"
+#include "simulation/core/light_simulation.h"
 #include "simulation/core/simulation_engine.h"
 #include "simulation/equipment/engine_buildings.h"
 #include "simulation/equipment/engine_desks.h"
@@ -84,7 +85,8 @@ void EnginePassenger::CheckIfIsAtAircraft() {
         return DestroyPassenger(false);
     }
     // Near the door, on the steps or the landing, it counts as on board: the last stride into the cabin is not walked.
-    if (glm::distance(Position(), aircraft->DoorPosition) < DoorReach) DestroyPassenger(false);
+    if (glm::distance(Position(), aircraft->DoorPosition) < DoorReach) return DestroyPassenger(false);
+    if (State == PassengerState::Idle && IsAtStand(*aircraft)) WalkToDoor(*aircraft);
 }
 
 void EnginePassenger::OnCheckInCompleted() {
@@ -109,6 +111,12 @@ void EnginePassenger::CallForBoarding(const Ptr<CommercialEngineAircraft>& aircr
 }
 
 void EnginePassenger::InitBoardingDeskProcess(std::int64_t boardingStartTime) {
+    if (!_aircraft) {
+        _aircraft = FindAircraft();
+        // The replay brings its aircraft into the airport only once it is over.
+        if (!_aircraft && !LightSimulation::SimulationIsRunning().Value())
+            DebugUtils::ReportIssue(MissingAircraftInPaxException::Create(*this));
+    }
     BoardingRealStartTime = boardingStartTime;
     AffectEquipmentWithQueue(BoardingDesk, boardingStartTime, "BoardingDesk");
     SetHygieneSatisfaction();
@@ -147,13 +155,25 @@ void EnginePassenger::OnBoardingCompleted() {
     const Ptr<CommercialEngineAircraft> aircraft = FindAircraft();
     if (aircraft) ++aircraft->CurrentPaxInAircraft;
     CountPassengerAsBoarded();
-    if (!aircraft) DebugUtils::ReportIssue(MissingAircraftInPaxException::Create(*this));
-    // One whose aircraft is late waits out of sight, and does not cross the airfield to meet it.
-    if (!aircraft || aircraft->Status().Value() < AircraftStatus::Disembarking) return DestroyPassenger(false);
-    std::vector<Vector3> walkway = aircraft->WalkwayFromDoor(PassengerIndex);
+    if (!aircraft) {
+        DebugUtils::ReportIssue(MissingAircraftInPaxException::Create(*this));
+        return DestroyPassenger(false);
+    }
+    RampWarp(_ramp->OutsideWarpPoint()->Position());
+    // One whose aircraft is late waits on the apron's side of the ramp, and does not cross the airfield to meet it.
+    State = PassengerState::Idle;
+    if (IsAtStand(*aircraft)) WalkToDoor(*aircraft);
+}
+
+bool EnginePassenger::IsAtStand(const CommercialEngineAircraft& aircraft) {
+    return aircraft.Status().Value() >= AircraftStatus::Disembarking;
+}
+
+void EnginePassenger::WalkToDoor(const CommercialEngineAircraft& aircraft) {
+    std::vector<Vector3> walkway = aircraft.WalkwayFromDoor(PassengerIndex);
     std::ranges::reverse(walkway);
-    RampWarp(walkway.front());
     DestinationQuery.GoAlong(std::move(walkway));
+    State = PassengerState::Walking;
 }
 
 void EnginePassenger::CountPassengerAsBoarded(bool announce) {

@@ -5,6 +5,7 @@
 #include "airport/builder/buildable_placer.h"
 #include "app/config/aircraft/aircraft_model.h"
 #include "app/config/airlines/airline_pax_satisfaction.h"
+#include "engine/core/errors.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "simulation/core/game_date.h"
@@ -204,54 +205,67 @@ void EnginePassenger::RemoveWaitingPoint() {
 void EnginePassenger::BeginServiceProcess(const Ptr<PAXServiceEngineEquipment>& equipment) {
     _satisfaction->ChangeStatus(TerminalStatus::UsingService);
     AddServiceEvent(SatisfactionEvent::GoingToServiceBuildable, equipment->Id());
-    _service.Equipment = equipment;
+    CurrentService.Equipment = equipment;
     // With many passengers, its next step may come only after the building was put down again.
     _serviceMoved = BuildablePlacer::Instance()->CurrentBuildableBeingMoved().SkipFirst().Subscribe([this] {
-        if (IsBeingMoved(*_service.Equipment)) LeaveServiceWithoutPurchase();
+        if (IsBeingMoved(*CurrentService.Equipment)) LeaveServiceWithoutPurchase();
     });
     if (!equipment->EntryPoint()) ++equipment->PassengerCount;
-    GoToEquipment(_service, _currentRoll == _satisfaction->ServiceRolls().data());
+    GoToEquipment(CurrentService, _currentRoll == _satisfaction->ServiceRolls().data());
 }
 
 void EnginePassenger::ServiceProcess(std::int64_t now) {
-    auto& equipment = static_cast<PAXServiceEngineEquipment&>(*_service.Equipment);
+    auto& equipment = static_cast<PAXServiceEngineEquipment&>(*CurrentService.Equipment);
     if (equipment.Closed.Value()) return LeaveServiceWithoutPurchase();
 
-    if (_service.Is(Status::GoingToEntryPoint)) {
-        if (equipment.WaitingPassengerShouldStop(*this, RemainingDistance())) return ServiceEquipmentIsFull(now);
-        if (!HasArrived()) return;
-        const int wait = equipment.AverageProcessWithoutEntryPointTime() * (equipment.PassengerCount + 1);
-        const bool isInTime = equipment.PassengerCount == 0 ||
-                              now + wait <= BoardingTheoreticalStartTime + SecondsBeforeBoardingToGiveUpSearch;
-        if (!equipment.IsNotFull() || !isInTime) return ServiceEquipmentIsFull(now);
-        ++equipment.PassengerCount;
-        JoinBestLine(_service);
-    } else if (_service.Is(Status::GoingToWaitingPoint)) {
-        if (TryTakeActionPoint(_service)) return;
-        const auto place = static_cast<float>(equipment.GetPassengerIndexInWaitingPassengers(*this));
-        State = RemainingDistance() - place < DestinationDelta ? PassengerState::Idle : PassengerState::Walking;
-    } else if (_service.Is(Status::GoingToActionPoint)) {
-        if (!HasArrived()) return;
-        if (equipment.WarpToActionPoint()) WarpTo(DestinationQuery.Destination());
-        StartAction(_service);
-    } else if (_service.Is(Status::InProgress) ? ActionIsOver(_service) && !LeaveActionPoint(_service) : HasArrived()) {
-        MakePurchaseAndLeaveService(now);
+    switch (CurrentService.Status) {
+        case Status::None:
+            throw InvalidOperationError(
+                "Passenger should not be in EquipmentProcessStatus if its Equipment Status is None");
+        case Status::GoingToEntryPoint: {
+            if (equipment.WaitingPassengerShouldStop(*this, RemainingDistance())) return ServiceEquipmentIsFull(now);
+            if (!HasArrived()) return;
+            const int wait = equipment.AverageProcessWithoutEntryPointTime() * (equipment.PassengerCount + 1);
+            const bool isInTime = equipment.PassengerCount == 0 ||
+                                  now + wait <= BoardingTheoreticalStartTime + SecondsBeforeBoardingToGiveUpSearch;
+            if (!equipment.IsNotFull() || !isInTime) return ServiceEquipmentIsFull(now);
+            ++equipment.PassengerCount;
+            return JoinBestLine(CurrentService);
+        }
+        case Status::GoingToWaitingPoint: {
+            if (TryTakeActionPoint(CurrentService)) return;
+            const auto place = static_cast<float>(equipment.GetPassengerIndexInWaitingPassengers(*this));
+            State = RemainingDistance() - place < DestinationDelta ? PassengerState::Idle : PassengerState::Walking;
+            return;
+        }
+        case Status::GoingToActionPoint:
+            if (!HasArrived()) return;
+            if (equipment.WarpToActionPoint()) WarpTo(DestinationQuery.Destination());
+            return StartAction(CurrentService);
+        case Status::InProgress:
+            if (ActionIsOver(CurrentService) && !LeaveActionPoint(CurrentService)) MakePurchaseAndLeaveService(now);
+            return;
+        case Status::GoingToExitPoint:
+            if (HasArrived()) MakePurchaseAndLeaveService(now);
+            return;
+        case Status::Done: return;
+        default: throw std::out_of_range("Unknown equipment process status");
     }
 }
 
 void EnginePassenger::ServiceEquipmentIsFull(std::int64_t now) {
-    AddServiceEvent(SatisfactionEvent::ServiceBuildableIsFull, _service.Equipment->Id());
-    _triedEquipments.push_back(_service.Equipment->UID());
+    AddServiceEvent(SatisfactionEvent::ServiceBuildableIsFull, CurrentService.Equipment->Id());
+    _triedEquipments.push_back(CurrentService.Equipment->UID());
     ReinitServiceValues();
     SearchAgainIn(kSecondsToRetryWhenFull, now);
 }
 
 void EnginePassenger::MakePurchaseAndLeaveService(std::int64_t now) {
-    if (const Ptr<EngineShop> shop = _service.Equipment.As<EngineShop>()) {
+    if (const Ptr<EngineShop> shop = CurrentService.Equipment.As<EngineShop>()) {
         shop->MakeInGamePurchase();
         OnShopSpending(*shop);
     }
-    SucceedCurrentServiceRoll(_service.Equipment->Id());
+    SucceedCurrentServiceRoll(CurrentService.Equipment->Id());
     ReinitServiceValues();
     AfterServiceRoll(true, now);
 }
@@ -269,12 +283,12 @@ void EnginePassenger::LeaveServiceWithoutPurchase() {
 
 void EnginePassenger::ReinitServiceValues() {
     _serviceMoved.Dispose();
-    if (!_service.Equipment) return;
-    int& count = static_cast<PAXServiceEngineEquipment&>(*_service.Equipment).PassengerCount;
-    if (!_service.Is(Status::GoingToEntryPoint) && count > 0) --count;
-    LeaveEquipment(_service);
-    _service.Equipment = nullptr;
-    _service.Status = Status::Done;
+    if (!CurrentService.Equipment) return;
+    int& count = static_cast<PAXServiceEngineEquipment&>(*CurrentService.Equipment).PassengerCount;
+    if (!CurrentService.Is(Status::GoingToEntryPoint) && count > 0) --count;
+    LeaveEquipment(CurrentService);
+    CurrentService.Equipment = nullptr;
+    CurrentService.Status = Status::Done;
 }
 
 void EnginePassenger::AddServiceEvent(SatisfactionEvent event, std::string buildableId, float value) {

@@ -32,12 +32,14 @@ Vector3 RandomGateAreaPosition() {
     return RandomPositionIn(GridManager::GetEngineTerminalGrid()->FreeGateCells());
 }
 
+/// The centre of a free reclaim cell, drawn once: the walk to it is what checks that it can be reached.
 Vector3 RandomLuggageReclaimAreaPosition() {
     EngineTerminalGrid::CellList free = GridManager::GetEngineTerminalGrid()->LuggageReclaimCells();
+    if (free.empty()) return GridManager::GetEngineTerminalGrid()->GateAreaCenter();
     // With every cell taken the first one serves, and the shared generator is not drawn from.
-    if (!free.empty() && std::ranges::all_of(free, &EngineGridCell::Occupied)) return free.front()->WorldPosition;
+    if (std::ranges::all_of(free, &EngineGridCell::Occupied)) return free.front()->WorldPosition;
     std::erase_if(free, std::mem_fn(&EngineGridCell::Occupied));
-    return RandomPositionIn(free);
+    return free[Random::Range(0, static_cast<int>(free.size()))]->WorldPosition;
 }
 
 /// Makes up to one attempt more than the draws allowed for a random position, stopping at the first that
@@ -140,7 +142,7 @@ void EnginePassenger::SetPassengerAtPositionAndGoingTo(Vector3 start, Vector3 en
 }
 
 void EnginePassenger::OnDestinationUnreachable() {
-    if (_service.IsInProgress() && _service.IsWaiting()) return LeaveServiceWithoutPurchase();
+    if (CurrentService.IsInProgress() && CurrentService.IsWaiting()) return LeaveServiceWithoutPurchase();
     if (_seat) {
         RemoveWaitingPoint();
         FailCurrentServiceRoll();

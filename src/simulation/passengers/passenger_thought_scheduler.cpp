@@ -68,6 +68,8 @@ void PassengerThoughtScheduler::Update() {
         _waveDuration = SecondsIn(config.ThoughtMinMaxWaveDuration());
         _isPicking = false;
         _picked.clear();
+        // A change of view weighs again only what came in the wave that it falls in.
+        _latestCandidate.reset();
     }
     if (_waveTime >= 0 && !_isPicking) PrepareWave();
     std::erase_if(_picked, [this](const Picked& thought) {
@@ -100,9 +102,10 @@ int PassengerThoughtScheduler::Affluence() {
 void PassengerThoughtScheduler::OnThought(Passenger& passenger, const PAXSatisfactionEvent& event) {
     if (LightSimulation::SimulationIsRunning().Value()) return;
     if (SceneObjectFocuser::ObjectSelected().Value() == passenger.Selectable()) return Display(passenger, event);
-    _latestCandidate = {&passenger, passenger.GetEngineObject()->UniqueId, event,
-                        UIManager::Instance()->IsExteriorView().Value()};
-    Consider(*_latestCandidate);
+    const Candidate candidate{&passenger, passenger.GetEngineObject()->UniqueId, event,
+                              UIManager::Instance()->IsExteriorView().Value()};
+    if (_isPicking) _latestCandidate = candidate;
+    Consider(candidate);
 }
 
 void PassengerThoughtScheduler::OnViewChanged(bool isExteriorView) {

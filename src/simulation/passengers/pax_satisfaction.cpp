@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 #include "app/config/airlines/airline_pax_satisfaction.h"
+#include "app/content/game_data.h"
 #include "engine/core/random.h"
 #include "foundation/constants/service_ids.h"
 #include "foundation/helpers/collections/lists.h"
@@ -107,29 +108,37 @@ PAXSatisfaction::PAXSatisfaction(const AirlinePaxSatisfaction& profile, std::int
         _expectations[expected.PaxService()->Id()] = {expected.PaxService(), expected.Ratio(), expected.MaximumRolls()};
     if (!onDeparture) return;
     if (spawnTime > now - TimeForSimplePaxSatisfaction) {
-        VaryExpectations(profile.ExpectationsVariance());
+        VaryExpectations(profile);
         DrawRolls(profile.MaximumSameRollsInARow());
     } else {
         ShuffleAllRolls();
     }
 }
 
-void PAXSatisfaction::VaryExpectations(float variance) {
-    const auto varyAndNormalise = [variance](std::span<float* const> ratios) {
+void PAXSatisfaction::VaryExpectations(const AirlinePaxSatisfaction& profile) {
+    const float variance = profile.ExpectationsVariance();
+    const auto vary = [variance](float& ratio) {
+        if (variance > 0) ratio *= 1 + Random::Value() * variance;
+    };
+    const auto normalise = [](std::span<float* const> ratios) {
         float sum = 0;
-        for (float* ratio : ratios) {
-            if (variance > 0) *ratio *= 1 + Random::Value() * variance;
-            sum += *ratio;
-        }
+        for (const float* ratio : ratios) sum += *ratio;
         if (sum <= 0) return;
         for (float* ratio : ratios) *ratio /= sum;
     };
+    // Each entry of the profile draws its own share, though a later one for the same service replaces it.
+    for (const auto& expected : profile.Expectations()) {
+        float ratio = expected.Ratio();
+        vary(ratio);
+        _expectations[expected.PaxService()->Id()].Ratio = ratio;
+    }
     std::vector<float*> services;
     services.reserve(_expectations.size());
     for (auto& [id, expectation] : _expectations) services.push_back(&expectation.Ratio);
-    varyAndNormalise(services);
+    normalise(services);
     const std::array terminal{&_pathfindingRatio, &_speedRatio, &_densityRatio};
-    varyAndNormalise(terminal);
+    for (float* ratio : terminal) vary(*ratio);
+    normalise(terminal);
 }
 
 void PAXSatisfaction::DrawRolls(int maximumSameRollsInARow) {
@@ -238,9 +247,10 @@ float PAXSatisfaction::GetSatisfactionForEvent(const PaxServiceConfig& service) 
 
 float PAXSatisfaction::GetTotalSatisfaction(bool recalculate) const {
     if (_totalSatisfaction && !recalculate) return *_totalSatisfaction;
+    // In the content's order, so that every passenger adds its shares up alike.
     float services = 0;
-    for (const auto& [id, expectation] : _expectations) {
-        if (id != ServiceIds::HygienePaxServiceId) services += GetSatisfactionForEvent(*expectation.PaxService);
+    for (const Ref<PaxServiceConfig>& service : GameData::Get().AllPaxServices) {
+        if (service->Id() != ServiceIds::HygienePaxServiceId) services += GetSatisfactionForEvent(*service);
     }
     const float terminal = GetDensitySatisfaction() + GetSpeedSatisfaction() + GetPathfindingSatisfaction();
     return _totalSatisfaction.emplace(services + (terminal + static_cast<float>(_hygieneScore.value_or(0))));

@@ -154,7 +154,7 @@ public:
     void SimulationFlightProcessed();
 
 private:
-    void VaryExpectations(float variance);
+    void VaryExpectations(const AirlinePaxSatisfaction& profile);
     void DrawRolls(int maximumSameRollsInARow);
     void ShuffleAllRolls();
     void Judge(Judgements& judgements, SatisfactionEvent event, Area area, Judgement judgement);

@@ -74,6 +74,7 @@ public:
         ShowProgress(_remaining);
         SetClosing(false);
         GetComponent<CanvasGroup>()->SetAlpha(1);
+        GetComponent<CanvasGroup>()->SetBlocksRaycasts(true);
         _fadeBackgroundImage->SetColor(_info.FadeBackgroundColorHide);
         _panelRectTransform->SetAnchoredPosition({0, aboveTheScreen});
         TweenColor(_fadeBackgroundImage, _info.FadeBackgroundColorShow, _info.OpenFadeDuration);
@@ -82,12 +83,18 @@ public:
 
     void CloseAnimation() {
         SetClosing(true);
+        // The summary fades through the pause after the punch, and its backdrop clears once that pause is over. It
+        // lets every touch through from the moment it begins to fade: faded, it would stand unseen over the screen
+        // until it closes.
+        const float fadeStart = _info.GaugeFillDuration + _info.PunchScaleDuration;
         Sequence::Create(this)
             .Append(Tween::Value(this, _remaining, 1, _info.GaugeFillDuration,
                                  [this](float share) { ShowProgress(share); }))
             .Append(PunchScale(_progressText, Vector3(0.15F), _info.PunchScaleDuration, 0, 0))
             .AppendInterval(_info.DelayAfterPunchScale)
-            .Append(TweenAlpha(GetComponent<CanvasGroup>(), 0, _info.CloseFadeDuration))
+            .Append(TweenColor(_fadeBackgroundImage, _info.FadeBackgroundColorHide, _info.CloseFadeDuration))
+            .InsertCallback(fadeStart, [this] { GetComponent<CanvasGroup>()->SetBlocksRaycasts(false); })
+            .Insert(fadeStart, TweenAlpha(GetComponent<CanvasGroup>(), 0, _info.CloseFadeDuration))
             .AppendCallback([this] { GetComponent<UIPopup>()->Close(); });
     }
 

@@ -4,6 +4,10 @@
 #include "engine/assets/assets.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/events/event_system.h"
+#include "engine/ui/events/pointer_event.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/layout/layout_group.h"
@@ -83,6 +87,41 @@ TEST_F(TimeAwaySummary, ANilReturnGreysItsCapsuleWhichStaysAsWideAsAPercentage) 
         RunFrames(30);
     }
     EXPECT_EQ(widths.front(), widths[1]) << "the dash's capsule is as wide as 100 %'s";
+}
+
+// Closing winds the gauge up and punches its figure; the summary fades during the pause after that, and the backdrop
+// clears once the pause is over, before the summary leaves the screen. From the start of its fade, a tap goes through
+// it and its backdrop to what lies below: faded, it would otherwise take taps unseen until it closed.
+TEST_F(TimeAwaySummary, ClosingFadesTheSummaryDuringThePauseAndLetsTapsThroughAsItFades) {
+    OpenAfterAReplay(500, 250);
+    const Ref<Button> close = Named<Button>("Continue");
+    const Ref<CanvasGroup> summary = Named<CanvasGroup>("Summary");
+    const Ref<Image> backdrop = Named<Image>("backdrop");
+    ASSERT_TRUE(close && summary && backdrop);
+    const Vector2 middle = backdrop->GetRectTransform().WorldRect().Center();
+    const auto tapsTheSummary = [&] {
+        const std::vector<Ref<SceneObject>> hits = EventSystem::RaycastAll(middle);
+        return std::ranges::any_of(
+            hits, [&](const Ref<SceneObject>& hit) { return hit && hit->IsChildOf(summary->GetSceneObject()); });
+    };
+    const Color shown = backdrop->GetColor();
+    PointerEvent tap;
+    close->OnPointerClick(tap);
+    // The gauge fills in 0.6 s and the punch takes 0.2 s; the pause lasts 0.1 s, the fades 0.2 s each.
+    RunFrames(15, 0.05);
+    EXPECT_TRUE(tapsTheSummary()) << "the summary in full sight holds the screen";
+    RunFrames(2, 0.05);
+    EXPECT_LT(summary->Alpha(), 1.0F) << "fading in the pause";
+    EXPECT_FALSE(tapsTheSummary()) << "a summary on its way out took a tap";
+    EXPECT_EQ(backdrop->GetColor(), shown) << "the backdrop waits for the pause to end";
+    RunFrames(3, 0.05);
+    EXPECT_LT(backdrop->GetColor().a, shown.a);
+    EXPECT_FALSE(tapsTheSummary());
+    RunFrames(30);
+    EXPECT_FALSE(Summary()->IsVisible().Value());
+
+    OpenAfterAReplay(500, 250);
+    EXPECT_TRUE(tapsTheSummary()) << "opened again, it holds the screen again";
 }
 
 // The summary slides in from above the screen, whatever its shape: on a screen taller than the layout's, the canvas

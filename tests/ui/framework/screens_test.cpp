@@ -1,8 +1,10 @@
+#include "app/startup/game_initialization_status.h"
 #include "engine/art/sprite.h"
 #include "engine/assets/assets.h"
 #include "engine/core/date_time.h"
 #include "engine/core/strings.h"
 #include "engine/input/input.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
@@ -527,6 +529,26 @@ TEST_F(ScreensTest, QueuedInformationIsReadyOnTopOfItsStackAndExpiresOnTheUtcClo
     EXPECT_EQ(state.GetState(), Ready) << "30 s are not past 30 s";
     WallClock::Advance(TimeSpan::FromSeconds(1));
     EXPECT_EQ(state.GetState(), Expired);
+}
+
+// Of the triggers that serve the queue for one screen, each new one puts away the one before and takes its place, so
+// that a third does the same to the second and one alone is left; one that goes leaves the place to the next.
+TEST_F(ScreensTest, AQueuesTriggerForAScreenPutsAwayTheOneBeforeAndTakesItsPlace) {
+    GameInitializationStatus::GameReady().SetValue(true);
+    WriteContent("t/trigger.prefab.yaml", "components: { RelaynTrigger: { _screenStack: t/stack, _target: t/A } }");
+    const auto trigger = [] { return Instantiate(Assets::Load<SceneObject>("t/trigger")); };
+    const Ref<SceneObject> first = trigger();
+    const Ref<SceneObject> second = trigger();
+    EXPECT_FALSE(first);
+    const Ref<SceneObject> third = trigger();
+    EXPECT_FALSE(second);
+    ASSERT_TRUE(third);
+    const Ref<SceneObject> fourth = trigger();
+    EXPECT_FALSE(third) << "the second, put away, took the third out of its place";
+    ASSERT_TRUE(fourth);
+
+    DestroyImmediate(fourth);
+    EXPECT_TRUE(trigger());
 }
 
 }  // namespace

@@ -156,7 +156,7 @@ void Ramp::InitBuildableZone() {
         const bool isSimple = zone == 0 && RampHaul() != HaulType::LongHaul;
         const auto desk =
             GameAssetCache::GetBuildableConfiguration(isSimple ? BoardingDeskSimpleId : BoardingDeskDoubleId);
-        GateArea()->AddBoardingDeskZone(_boardingDeskBuildableZones[zone], desk->Width());
+        GateArea()->AddBoardingDeskZone(_boardingDeskBuildableZones[zone], *desk);
     }
 }
 
