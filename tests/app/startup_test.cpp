@@ -451,6 +451,33 @@ undress_desks: { type: RemoveBuildableEventSkinAction, mode: SelectedBuildables,
     EXPECT_EQ(desk->GetSkin(), skin("paid_spring_desk"));
 }
 
+TEST_F(StartUp, ADownloadedSkinJoinsTheBuildableWhoseViewItNamesAndIsFoundAmongAllSkins) {
+    WriteContent("test/desk_view.asset.yaml", "{ type: BuildableViewInfo, id: checkin_desk_view, nameKey: Desk }");
+    WriteContent("test/stray_view.asset.yaml", "{ type: BuildableViewInfo, id: no_such_view, nameKey: Stray }");
+    WriteContent("test/downloaded_skins.assets.yaml", R"(
+type: BuildableSkin
+labels: [BuildableSkin]
+night_desk:
+  { id: night_desk, unlockType: GameCurrency, buildableView: test/desk_view,
+    viewTemplate: airport/buildables/views/checkin_desk_premium_view, miniature: SP_Buildable_CheckinDesk }
+stray_desk: { use: night_desk, id: stray_desk, buildableView: test/stray_view }
+)");
+    Boot();
+    const Ref<BuildableSkin> night = Assets::Load<BuildableSkin>("night_desk");
+    const std::vector<Ref<BuildableSkin>> desk =
+        FindById(GameData::AllBuildableConfigurations(), "checkin_desk")->ViewInfo()->GetSkins();
+    EXPECT_TRUE(std::ranges::count(desk, night));
+    // Once as it was downloaded, once among the desk's looks; the desk's own look is found too.
+    const auto& all = GameData::Get().AllBuildableSkins;
+    EXPECT_EQ(std::ranges::count(all, night), 2);
+    EXPECT_EQ(GameData::GetBuildableSkin("night_desk"), night);
+    EXPECT_EQ(GameData::GetBuildableSkin("checkin_desk_standard"), desk.front());
+    // A skin whose view is no buildable's joins nothing.
+    EXPECT_FALSE(GameData::GetBuildableSkin("stray_desk"));
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{
+                                "[CDNClient]: No buildable with id found in game data for skin \"stray_desk\"\n"});
+}
+
 TEST_F(StartUp, AnEventSkinOfNoAirlineIsOfferedOnlyWhileItsEventRuns) {
     WriteContent("liveops/live_events.asset.yaml", "{ type: LiveEventDataList, _items: [test/spring] }");
     WriteContent("test/spring.asset.yaml", "{ type: LiveEventData, id: spring }");

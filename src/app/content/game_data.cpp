@@ -7,7 +7,6 @@
 #include "app/config/airlines/airline.h"
 #include "app/config/airport_data.h"
 #include "app/config/buildables/buildable_configuration.h"
-#include "app/config/buildables/buildable_view_info.h"
 #include "app/config/equipment/vehicle_info.h"
 #include "app/content/game_data_initializer.h"
 #include "app/startup/airport.h"
@@ -150,10 +149,7 @@ GameData::Airlines GameData::GetUnlockableAirlines() {
 }
 
 Ref<BuildableSkin> GameData::GetBuildableSkin(std::string_view id) {
-    for (const Ref<BuildableConfiguration>& buildable : GameAssetCache::GetBuildableConfigurations()) {
-        if (const Ref<BuildableSkin> skin = FindById(buildable->ViewInfo()->GetSkins(), id)) return skin;
-    }
-    return nullptr;
+    return FindById(Get().AllBuildableSkins, id);
 }
 
 }  // namespace paxhaven

@@ -61,7 +61,9 @@ struct GameData {
     std::vector<Ref<FTUEFunnelInfo>> AllFunnels;
     /// The first of that id; empty when there is none.
     static Ref<FTUEFunnelInfo> GetFunnel(std::string_view id);
-    /// Among those of every buildable.
+    /// Each downloaded skin as it joins its buildable, then, once the content is loaded, the skins of every buildable
+    /// in turn: a downloaded one is listed twice, and a skin that two buildables share too.
+    std::vector<Ref<BuildableSkin>> AllBuildableSkins;
     static Ref<BuildableSkin> GetBuildableSkin(std::string_view id);
     std::vector<Ref<MissionData>> AllMissions;
     static Ref<MissionData> GetMission(std::string_view id);

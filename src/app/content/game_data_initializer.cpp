@@ -4,6 +4,7 @@
 #include "app/config/airlines/airline.h"
 #include "app/config/airport_data.h"
 #include "app/config/buildables/buildable_configuration.h"
+#include "app/config/buildables/buildable_view_info.h"
 #include "app/config/content_lists.h"
 #include "app/config/equipment/vehicle_info.h"
 #include "app/config/settings/game_engine_info.h"
@@ -47,6 +48,15 @@ void FillBuildableLevelingTable() {
     GameData::Get().BuildableLevelingTable = std::move(table);
 }
 
+/// After the downloaded ones, which join their buildables as the content is loaded.
+void AddBuildableSkins() {
+    auto& skins = GameData::Get().AllBuildableSkins;
+    for (const Ref<BuildableConfiguration>& configuration : GameData::AllBuildableConfigurations()) {
+        if (!configuration->ViewInfo()) continue;
+        std::ranges::copy(configuration->ViewInfo()->GetSkins(), std::back_inserter(skins));
+    }
+}
+
 }  // namespace
 
 Task<> GameDataInitializer::Initialize() {
@@ -68,6 +78,7 @@ Task<> GameDataInitializer::Initialize() {
     FilterAvailableAirlines();
     FillBuildableLevelingTable();
     Status::ContentLoaded().SetValue(true);
+    AddBuildableSkins();
     VelkorAnalytics::LogEvent(CrashReportEvent("content_loading_end"));
 }
 

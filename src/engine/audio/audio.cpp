@@ -123,6 +123,7 @@ void Mix() {
         playback.reset();
     }
     std::erase(mixer->playbacks, nullptr);
+    if (mixer->device) mixer->device->StartNew();
 }
 
 const FrameHook mixHook(FramePhase::EndOfFrame, &Mix);

@@ -75,7 +75,7 @@ void SoundDevice::Mix(std::vector<Channel>& channels, std::int16_t* samples, std
         const std::size_t count = std::min(kBlock, pairs - start);
         std::fill_n(sum.begin(), count * kSides, 0.0F);
         for (Channel& channel : channels) {
-            if (!channel.sound || channel.paused) continue;
+            if (!channel.sound || channel.paused || channel.waiting) continue;
             const Samples& sound = *channel.sound;
             const std::size_t length = sound.size() / kSides;
             for (std::size_t pair = 0; pair < count && channel.sound; ++pair) {
@@ -162,7 +162,13 @@ std::optional<int> SoundDevice::Play(const std::filesystem::path& file, bool loo
     playing.at = 0;
     playing.loop = loop;
     playing.paused = false;
+    playing.waiting = true;
     return channel;
+}
+
+void SoundDevice::StartNew() {
+    const Locked locked(_device);
+    for (Channel& channel : _channels) channel.waiting = false;
 }
 
 void SoundDevice::Adjust(int channel, float volume, float pan) {

@@ -27,7 +27,11 @@ public:
     void Unload(const std::filesystem::path& file);
 
     /// The channel is the caller's until it calls Stop. None when all are taken. `pan` runs from -1 (left) to 1.
+    /// It stays silent until StartNew.
     std::optional<int> Play(const std::filesystem::path& file, bool loop, float volume, float pan);
+    /// Starts every channel played since the last call on one sample, so that the sounds of a frame start together
+    /// even when the card asked for samples while one of them was being decoded.
+    void StartNew();
     void Adjust(int channel, float volume, float pan);
     void Stop(int channel);
     void SetPaused(bool paused);
@@ -40,6 +44,8 @@ public:
         std::size_t at = 0;
         bool loop = false;
         bool paused = false;
+        /// Played, and silent until the device starts it with the others of its frame.
+        bool waiting = false;
         float left = 0;
         float right = 0;
     };

@@ -7,14 +7,22 @@
 #include "airport/vehicles/vehicle.h"
 #include "app/config/buildables/buildable_configuration.h"
 #include "app/config/buildables/buildable_view_info.h"
+#include "app/content/game_data.h"
+#include "economy/inventory/player_inventory.h"
 #include "economy/wallet/currency_info.h"
 #include "economy/wallet/currency_manager.h"
+#include "economy/wallet/finance_utils.h"
+#include "economy/wallet/financial_operation.h"
 #include "engine/art/sprite.h"
 #include "engine/reflect/reflect.h"
 #include "foundation/logging/logs.h"
 #include "liveops/events/live_event.h"
 #include "liveops/events/live_event_manager.h"
 #include "progression/missions/mission.h"
+#include "save/gateway/save_table.h"
+#include "save/rows/buildable_rows.h"
+#include "save/tables/buildable_tables.h"
+#include "services/analytics/velkor_analytics.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
 
@@ -39,6 +47,19 @@ namespace {
 
 const Ref<BuildableViewInfo>& ViewInfoOf(const Buildable& buildable) {
     return buildable.Configuration()->ViewInfo();
+}
+
+/// Sells one that waits in storage as one standing is sold: its share of the price comes back, and its row leaves the
+/// save and the storage. A gift factory has no upgrades to refund.
+void SellStored(const Buildable& model, const BuildableRow& row) {
+    const BuildableConfiguration& kind = *model.Configuration();
+    const int dollars =
+        FloorToInt(kind.SellPercentage() * static_cast<float>(CurrencyManager::ConvertToDollar(kind.Price())));
+    CurrencyManager::AddAmount({FinancialOperationId::Dismantling, CurrencyType::Dollar, dollars,
+                                FinancialOperationUtils::BuildableFinancialCategory(model), true});
+    VelkorAnalytics::LogEvent("builder_element_sold", false, true, {{"element_id", kind.Id()}});
+    Saved<BuildableTables>().RemoveBuildable(model.GetTableName(), row.UID);
+    PlayerInventory::Get().Buildables->Remove(kind);
 }
 
 }  // namespace
@@ -105,6 +126,14 @@ void RemoveChristmasEquipmentsAction::Execute(const LiveEvent&) {
         if (!factory) continue;
         if (!factory->TrySetClosed(true, GameEngine::GetTime())) Logs::LiveEvent.Error().Write("Couldn't close");
         if (!factory->TrySell()) Logs::LiveEvent.Error().Write("Couldn't sell, is it closed?");
+    }
+    // One put in storage is the event's as well: put down again after the end, it would serve no airline either.
+    for (const Ref<BuildableConfiguration>& kind : GameData::AllBuildableConfigurations()) {
+        if (kind->SubCategory() != BuildableSubCategory::ChristmasFactory) continue;
+        const Ref<Buildable> model = kind->GetBuildable();
+        if (!model.Is<ChristmasFactory>()) continue;
+        for (const Ptr<BuildableRow>& row : model->GetStashedBuildablesOfSameType())
+            if (row->TemplateId == kind->Id()) SellStored(*model, *row);
     }
 }
 

@@ -6,10 +6,12 @@
 #include "airlines/partnerships/airline_pass.h"
 #include "app/config/airlines/airline.h"
 #include "app/config/airport_data.h"
+#include "app/config/buildables/buildable_configuration.h"
 #include "app/config/buildables/buildable_view_info.h"
 #include "app/config/settings/progression_settings.h"
 #include "app/content/game_data.h"
 #include "app/startup/first_loading_text.h"
+#include "app/startup/game_initialization_status.h"
 #include "devtools/profiler/embedded_profiler.h"
 #include "economy/recurring/recurring_reward_manager.h"
 #include "economy/wallet/currency_manager.h"
@@ -141,6 +143,28 @@ Task<> LoadNewAirport(Keys keys) {
     }
 }
 
+/// Each joins the looks of the buildable that its view belongs to, once every buildable is known.
+void AddNewBuildableSkins(std::vector<Ref<BuildableSkin>> skins) {
+    GameInitializationStatus::ObserveContentLoaded()
+        .Subscribe([skins = std::move(skins)] {
+            const GameData::Buildables buildables = GameData::AllBuildableConfigurations();
+            for (const Ref<BuildableSkin>& skin : skins) {
+                const Ref<BuildableViewInfo>& view = skin->GetBuildableView();
+                const auto owner = std::ranges::find_if(buildables, [&](const Ref<BuildableConfiguration>& each) {
+                    return view && each->ViewInfo() && each->ViewInfo()->Id() == view->Id();
+                });
+                if (owner == buildables.end()) {
+                    Logs::CDNClient.Error().Write("No buildable with id found in game data for skin \"{}\"",
+                                                  skin->Id());
+                    continue;
+                }
+                (*owner)->ViewInfo()->AddRemoteSkin(skin);
+                GameData::Get().AllBuildableSkins.push_back(skin);
+            }
+        })
+        .Detach();
+}
+
 Task<> LoadContents(Keys airlineKeys, Keys airportKeys) {
     MeasuredNow("LoadRecurringReward", [] {
         if (const auto recurring = Assets::LoadAll<GameRecurringRewards>({"RecurringReward"}); !recurring.empty()) {
@@ -158,13 +182,8 @@ Task<> LoadContents(Keys airlineKeys, Keys airportKeys) {
             if (!FindById(game.AllAirlinePasses, pass->Id())) game.AllAirlinePasses.push_back(pass);
     });
     MeasuredNow("LoadLiveries", [&] { game.AllAircraftLiveries = Assets::LoadAll<Livery>({"LiveryData"}); });
-    MeasuredNow("AddNewBuildableSkins", [] {
-        for (const auto& skin : Assets::LoadAll<BuildableSkin>({"BuildableSkin"})) {
-            skin->GetBuildableView()
-                ? skin->GetBuildableView()->AddRemoteSkin(skin)
-                : Logs::CDNClient.Error().Write("No buildable with id found in game data for skin \"{}\"", skin->Id());
-        }
-    });
+    MeasuredNow("AddNewBuildableSkins",
+                [] { AddNewBuildableSkins(Assets::LoadAll<BuildableSkin>({"BuildableSkin"})); });
     // An event's missions carry both labels.
     MeasuredNow("AddNewEventMissions", [&] {
         for (const auto& mission : LoadAssets<MissionData>({"Mission", "Event"}))

@@ -125,9 +125,15 @@ Observable<Unit> AirlineUnlockedRewardPopupOpener::WhenNoPopupIsOpen(const Scree
 }
 
 void AirlineUnlockedRewardPopupOpener::OnStart() {
-    // One airline at a time: the next waits until the popup of the one before it has opened and gone.
+    // One airline at a time: the next waits until the popup of the one before it has opened and gone. A journey
+    // loads the next airport's airlines afresh and forgets those still waiting, whose turn then opens nothing: it
+    // opened a popup with no airline to welcome, which its button could not close.
     ObserveAddStartingWithCurrentItems(PlayerAirlineManager::Instance()->AirlinesUnlockedToShow)
         .SelectMany([this](const Ref<Airline>&) { return WhenNoPopupIsOpen(*_screenElement->Stack()); }, 1)
+        .Where([] {
+            const Ref<PlayerAirlineManager>& airlines = PlayerAirlineManager::Instance();
+            return airlines && !airlines->AirlinesUnlockedToShow.IsEmpty();
+        })
         .Subscribe([this] { _screenElement->Open(ScreenLayer::Popup); })
         .AddTo(this);
 }

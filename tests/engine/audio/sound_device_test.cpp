@@ -18,6 +18,8 @@ TEST(SoundCard, ChannelsAddUpByVolumeAndSideClipAtSixteenBitsAndASoundNotLoopedS
     // Two pairs, looped, in full on both sides.
     channels[1] = {.sound = Sound({20000, -20000, 30000, -30000}), .loop = true, .left = 1, .right = 1};
     channels[2] = {.sound = Sound({32000, 32000}), .paused = true, .left = 1, .right = 1};
+    // Played this frame, it waits for the others of the frame.
+    channels[3] = {.sound = Sound({9000, 9000}), .waiting = true, .left = 1, .right = 1};
     std::vector<std::int16_t> samples(10, 0);
     samples[9] = -5000;
 
@@ -27,6 +29,7 @@ TEST(SoundCard, ChannelsAddUpByVolumeAndSideClipAtSixteenBitsAndASoundNotLoopedS
     EXPECT_FALSE(channels[0].sound);
     EXPECT_EQ(channels[1].at, 1U);
     EXPECT_EQ(channels[2].at, 0U);
+    EXPECT_EQ(channels[3].at, 0U);
 
     // What goes past sixteen bits is clipped, not wrapped around.
     channels[2].paused = false;

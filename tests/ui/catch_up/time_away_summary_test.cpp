@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "economy/wallet/financial_operation.h"
 #include "engine/assets/assets.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
@@ -9,11 +10,13 @@
 #include "engine/ui/events/pointer_event.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/layout/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/theme.h"
 #include "simulation/catch_up/simulation_result.h"
 #include "simulation/core/light_simulation.h"
 #include "simulation/running_game_test.h"
+#include "ui/feedback/messages/micro_message_ui.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/shell/ui_manager.h"
 
@@ -144,6 +147,44 @@ TEST_F(TimeAwaySummary, TheSummaryComesFromAboveATallScreen) {
     EXPECT_FALSE(screen.Overlaps(panel->WorldRect())) << "out of sight as it starts";
     RunFrames(60);
     EXPECT_TRUE(screen.Overlaps(panel->WorldRect()));
+}
+
+// The summary's figures fill its body: a perfect contract's notice that comes with it stands in none of their rows,
+// where it parted a label from its count, at every size.
+TEST_F(TimeAwaySummary, ANoticeThatComesWithItPartsNoLabelFromItsFigure) {
+    const struct Restored {
+        Vector2Int size;
+        ~Restored() { Screen::SetSize(size); }
+    } usual{Screen::Size()};
+    auto result = Make<SimulationResult>(0);
+    result->SimulationStoppedEarly = true;
+    result->CommercialFlightsLandingCount = 7;
+    result->ContractsSucceeded = 5;
+    result->Income = 18706;
+    LightSimulation::SetResult(result);
+    LightSimulation::SimulationIsRunning().SetValue(true);
+    RunFrames(2);
+    LightSimulation::SimulationIsRunning().SetValue(false);
+    for (int frame = 0; frame < 600 && !Summary()->IsVisible().Value(); ++frame) RunFrames();
+    ASSERT_TRUE(Summary()->IsVisible().Value());
+    const FinancialOperation tokens(FinancialOperationId::PerfectContractReward, CurrencyType::AirlineToken, 2,
+                                    FinancialOperationCategory::Default, false);
+    MicroMessageUI::Instance()->DisplayMessage("A perfect contract!", "SP_Icon_RewardContract", {tokens});
+    const Ref<RectTransform> panel = Named<RectTransform>("frame");
+    ASSERT_TRUE(panel);
+    for (const Vector2Int& size : {Vector2Int{1920, 1080}, Vector2Int{1024, 768}, Vector2Int{2520, 1080}}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Screen::SetSize(size);
+        RunFrames(30);
+        const Rect toast = RectTransform::Of(&MicroMessageUI::Instance()->GetSceneObject())->WorldRect();
+        for (const Ref<LayoutRow>& row : panel->GetComponentsInChildren<LayoutRow>()) {
+            int words = 0;
+            for (const Ref<Text>& text : row->GetComponentsInChildren<Text>()) words += !text->GetText().empty();
+            if (words < 2) continue;
+            EXPECT_FALSE(RectTransform::Of(&row->GetSceneObject())->WorldRect().Overlaps(toast))
+                << row->GetSceneObject().Name();
+        }
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <optional>
 #include <thread>
 
+#include "airport/audio/audio_settings.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/sound_recipe.h"
 #include "engine/core/statics.h"
@@ -48,7 +49,8 @@ void ExpectShaderValue(Player&, Arguments& arguments) {
 struct Recording {
     std::filesystem::path File;
     std::streamoff Checked = 0;
-    /// The seconds of sound that the frames have let pass since the device opened.
+    /// Where the frames stand in the recording, in seconds of sound: where the mixer was when last found ahead of
+    /// them, and the frames' time since.
     double Paced = 0;
     Subscription Pacing;
 };
@@ -61,21 +63,37 @@ double WrittenSeconds() {
     return error ? 0 : static_cast<double>(bytes) / (kSampleRate * 2 * sizeof(std::int16_t));
 }
 
+/// However long a loaded machine keeps the mixer's thread waiting; only a mixer that writes nothing for this long has
+/// stopped.
+void WaitForTheMixer(double seconds) {
+    constexpr auto kStopped = std::chrono::seconds(10);
+    double written = WrittenSeconds();
+    for (auto lastWrite = std::chrono::steady_clock::now(); written < seconds;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        const double now = WrittenSeconds();
+        if (now > written) {
+            lastWrite = std::chrono::steady_clock::now();
+        } else if (std::chrono::steady_clock::now() - lastWrite > kStopped) {
+            throw Failure(fmt::format("the mixer stopped writing at {:.2f} s of sound", written));
+        }
+        written = now;
+    }
+}
+
 /// Keeps the frames from running ahead of the mixer's thread, which writes the file by the clock and never makes up
 /// for the time that a loaded machine keeps it waiting: the mixer ages a sound by the frames, and would stop a short
-/// one before that thread had written it.
+/// one before that thread had written it. The frames follow the mixer from where it is, so that a stall of its thread
+/// is waited out as well after a stretch in which slow frames let it run ahead.
 void KeepInStepWithTheMixer() {
     const float unscaled = Time::UnscaledDeltaTime();
     if (unscaled >= Time::kMaximumDeltaTime) {
         recording->Paced = WrittenSeconds();
         return;
     }
-    recording->Paced += unscaled;
-    // A buffer or two of the card may be still unwritten; a mixer that stays far behind is waited for a second at most.
+    recording->Paced = std::max(recording->Paced, WrittenSeconds()) + unscaled;
+    // A buffer or two of the card may be still unwritten.
     constexpr double kBuffers = 0.05;
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-    while (WrittenSeconds() + kBuffers < recording->Paced && std::chrono::steady_clock::now() < giveUp)
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    WaitForTheMixer(recording->Paced - kBuffers);
 }
 
 void RecordSound(Player& player, Arguments&) {
@@ -93,6 +111,15 @@ void RecordSound(Player& player, Arguments&) {
     });
 }
 
+void Mute(Player&, Arguments& arguments) {
+    while (!arguments.Empty()) {
+        const std::string control = arguments.Text();
+        if (control != AudioSettings::Music && control != AudioSettings::Ambience && control != AudioSettings::Gui)
+            throw Failure(fmt::format("there is no volume control '{}'", control));
+        Audio::SetVolume(control, 0);
+    }
+}
+
 // The loudest sample written since the last check, in percent of full scale; nullopt while nothing new is written.
 std::optional<int> PeakSinceChecked() {
     std::ifstream file(recording->File, std::ios::binary);
@@ -108,9 +135,11 @@ std::optional<int> PeakSinceChecked() {
 
 void ExpectSound(Player& player, Arguments& arguments) {
     const int least = arguments.Integer(), most = arguments.Integer();
+    // What the frames have played so far, once the mixer's thread has written up to where they stand.
+    WaitForTheMixer(recording->Paced);
     std::optional<int> peak = PeakSinceChecked();
-    // The mixer writes on a thread of its own, which a loaded machine may keep a little behind the frames: a sound
-    // that is still short of its least is given a few more seconds to be written, and then taken as it is.
+    // A sound that the last frames started may be still short of its least: it is given a few more seconds to be
+    // written, and then taken as it is.
     (void)player.RunUntil(
         [&] {
             if (const std::optional<int> more = PeakSinceChecked()) peak = std::max(peak.value_or(0), *more);
@@ -129,6 +158,7 @@ const Command advanceUntil("advance-until", "TIME", "Lets game time pass until t
 const Command expectShaderValue("expect-shader-value", "NAME N", "A global value of the shaders", ExpectShaderValue);
 const Command recordSound("record-sound", "", "Writes the mixer's output to sound.raw, and plays on in real time",
                           RecordSound);
+const Command mute("mute", "CONTROL...", "Silences the sounds of those volume controls: Music, Ambience, GUI", Mute);
 const Command expectSound("expect-sound", "LEAST MOST", "The recording's peak since the last check, in percent",
                           ExpectSound);
 

@@ -20,6 +20,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/layout/layout_element.h"
+#include "engine/ui/layout/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "progression/tutorial/dialog_panel.h"
 #include "progression/tutorial/ftue_controller.h"
@@ -693,6 +694,15 @@ class ToastPlace final : public UiBehaviour {
         for (const SceneObject* toast : OwnShownToasts())
             for (const Ref<Text>& line : toast->GetComponentsInChildren<Text>())
                 if (!line->GetText().empty()) said.push_back(line->GetText());
+        // The words of one row, as a summary's label and the figure at its end, read as one line: the room between
+        // them is theirs. A notice of a perfect contract stood in a figures card of the summary of a time away,
+        // between "Airliners landed" and its count.
+        struct Line {
+            const SceneObject* row;
+            Rect box;
+            int words;
+        };
+        std::vector<Line> lines;
         for (const Ref<Graphic>& graphic : body->GetComponentsInChildren<Graphic>()) {
             const SceneObject& object = graphic->GetSceneObject();
             const Ref<Text> text = object.GetComponent<Text>();
@@ -702,7 +712,19 @@ class ToastPlace final : public UiBehaviour {
             const Ref<Image> image = text ? nullptr : object.GetComponent<Image>();
             if (small(box) || (image && image->FillsRadially() && box.width < area.width / 2 && box.height > 0))
                 content.push_back(box);
+            const SceneObject* row = object.Parent();
+            if (!text || !small(box) || !row || !row->GetComponent<LayoutRow>()) continue;
+            const auto line = std::ranges::find(lines, row, &Line::row);
+            if (line == lines.end()) {
+                lines.push_back({row, box, 1});
+            } else {
+                line->box =
+                    Rect::FromMinMax(glm::min(line->box.Min(), box.Min()), glm::max(line->box.Max(), box.Max()));
+                ++line->words;
+            }
         }
+        for (const Line& line : lines)
+            if (line.words > 1 && line.box.height <= 2 * _tallestRow * scale) content.push_back(line.box);
         for (const Ref<Selectable>& control : body->GetComponentsInChildren<Selectable>()) {
             const SceneObject& object = control->GetSceneObject();
             if (!shown(object)) continue;
