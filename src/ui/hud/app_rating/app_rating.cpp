@@ -1,7 +1,5 @@
 #include "ui/hud/app_rating/app_rating.h"
 
-#include <stdexcept>
-
 #include "airlines/partnerships/player_airline.h"
 #include "airlines/partnerships/player_airline_manager.h"
 #include "airport/buildables/buildable.h"
@@ -21,7 +19,9 @@
 #include "engine/ui/graphics/text.h"
 #include "foundation/helpers/ui/user_interface_utils.h"
 #include "foundation/reactive/collection_streams.h"
+#include "liveops/daily_rewards/daily_reward_manager.h"
 #include "platform/review/in_app_review.h"
+#include "progression/missions/mission_manager.h"
 #include "progression/tutorial/funnel_manager.h"
 #include "services/analytics/velkor_analytics.h"
 #include "services/remote/application_utils.h"
@@ -102,11 +102,12 @@ Observable<Unit> AppRatingPlayerLevelTriggerConfig::TriggerObservable() const {
 }
 
 Observable<Unit> AppRatingBigDailyRewardCollectedTriggerConfig::TriggerObservable() const {
-    throw std::logic_error("The moment " + UniqueId() + " has no stream");
+    return MissionManager::OnBigDailyRewardCollected();
 }
 
 Observable<Unit> AppRatingLastCalendarRewardCollectedTriggerConfig::TriggerObservable() const {
-    throw std::logic_error("The moment " + UniqueId() + " has no stream");
+    const Ref<DailyRewardManager>& calendars = DailyRewardManager::Instance();
+    return calendars ? calendars->OnLastCalendarRewardCollected() : Observable<Unit>::Never();
 }
 
 Observable<std::string> AppRatingConfig::ObserveTriggersReady() const {
