@@ -12,6 +12,7 @@
 #include "progression/missions/mission_manager.h"
 #include "save/gateway/save_table.h"
 #include "save/tables/daily_reward_table.h"
+#include "services/ads/ads_manager.h"
 #include "shop/shop_manager.h"
 #include "simulation/running_game_test.h"
 #include "ui/feedback/popups/generic_popup_models.h"
@@ -209,6 +210,37 @@ TEST_F(AppRatingTest, TheWelcomeWeeksLastDayAsksOnceTheCalendarsAreSeen) {
     RunFor(TimeSpan::FromSeconds(3));
     ASSERT_TRUE(Popup()->IsInStack().Value()) << "the welcome week's end asked nothing";
     EXPECT_TRUE(AppRatingPlayerPref::IsSeen("last_calendar_reward_collected"));
+}
+
+// A scene over the airport's, as the trust track, and an ad are drawn over the prompt: it must not come under them,
+// unseen, holding back the popups that follow.
+TEST_F(AppRatingTest, TheQuestionWaitsForAnAdAndASceneOverTheAirportToGo) {
+    Boot();
+    SeeTheDaysCalendars();
+    WriteContent("t.assets.yaml", "Scene: { type: ScreenElement, _stack: ScreenStack }\n");
+    const auto scene = Assets::Load<ScreenElement>("t/Scene");
+    scene->Open(ScreenLayer::Scene);
+    Purchase();
+    AnotherPopupComesAndGoes();
+    RunFor(TimeSpan::FromSeconds(3));
+    EXPECT_FALSE(Popup()->IsInStack().Value()) << "asked under a scene";
+
+    bool shown = false;
+    AdsManager::ShowAd(Assets::Load<AdUnit>("RewardedAd"), 15, 3)
+        .Subscribe([&](const AdResponse& response) { shown |= response.Status == AdResponseStatus::AdDisplayed; })
+        .Detach();
+    RunFrames(10);
+    ASSERT_TRUE(shown && AdsManager::AdOnScreen());
+    scene->Close();
+    RunFor(TimeSpan::FromSeconds(3));
+    EXPECT_FALSE(Popup()->IsInStack().Value()) << "asked under an ad";
+
+    // The stand-in ad closes as the back key does.
+    Input::Push(KeyChanged{Key::Escape, true});
+    Input::Push(KeyChanged{Key::Escape, false});
+    RunFor(TimeSpan::FromSeconds(3));
+    EXPECT_FALSE(AdsManager::AdOnScreen());
+    EXPECT_TRUE(Popup()->IsInStack().Value()) << "the purchase was never asked at";
 }
 
 TEST_F(AppRatingTest, APlayerWhoRatedIsNeverAskedAgain) {

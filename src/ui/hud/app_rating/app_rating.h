@@ -174,8 +174,9 @@ private:
 
     void OnGameReady() override;
     Observable<bool> ObserveCanDisplayAppRating() const;
-    /// Once the screen has stood free of popups and tutorials, and untouched, for the whole delay: a prompt that came
-    /// while the player was still at what they were doing would take the tap they aimed at it.
+    /// Once the screen has stood free of popups, of scenes over the airport, of ads and of tutorials, and untouched,
+    /// for the whole delay: a prompt that came while the player was still at what they were doing would take the tap
+    /// they aimed at it.
     Observable<Unit> ObserveSettled(double seconds) const;
     void OnTriggerReady(const std::string& id);
 
