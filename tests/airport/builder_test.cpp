@@ -44,6 +44,8 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/helpers/ui/user_interface_utils.h"
+#include "progression/pins/pin_scheduler.h"
+#include "progression/pins/pin_tree.h"
 #include "progression/tutorial/funnel_ui_components.h"
 #include "simulation/core/game_date.h"
 #include "simulation/core/game_engine.h"
@@ -355,6 +357,49 @@ TEST_F(Builder, ACardOutOfTheListLosesItsPlaceForTheLesson) {
     item->GetSceneObject().SetActive(false);
     EXPECT_EQ(tag->PositionInList, -1);
     EXPECT_FALSE(tag->ElementIdInList);
+}
+
+// A card stands for the side in view, its category and its buildable, so that a concern's pin finds the card of the
+// buildable that solves it, and only that card, also once the list has given the card another buildable.
+TEST_F(Builder, ACardsPinFollowsItsBuildableAndTheSideInView) {
+    const Ref<UIBuilderItem> card =
+        Instantiate(Assets::Load<SceneObject>("airport/builder/card"))->GetComponent<UIBuilderItem>();
+    const Ref<PinBuilderItemPathHolder> holder = card->GetComponent<PinBuilderItemPathHolder>();
+    const Ref<SceneObject> pin = card->GetSceneObject().Find("ControlPin/pin");
+    ASSERT_TRUE(holder && pin);
+    EXPECT_EQ(holder->PinPath().Value(), std::nullopt) << "no path before a buildable";
+    const std::string side = UIManager::Instance()->IsExteriorView().Value() ? "exterior" : "interior";
+    const std::string other = side == "exterior" ? "interior" : "exterior";
+
+    card->Bind(Kind("checkin_desk")->GetBuildable());
+    EXPECT_EQ(holder->PinPath().Value(), side + "/builder/terminalservice/checkin_desk");
+    UIManager::Instance()->SwitchGameView();
+    RunFrames(90);
+    EXPECT_EQ(holder->PinPath().Value(), other + "/builder/terminalservice/checkin_desk");
+    UIManager::Instance()->SwitchGameView();
+    RunFrames(90);
+
+    // Outside, a fuel station that no tank supplies pins the tank's card.
+    ASSERT_EQ(side, "exterior");
+    Spawn("fuel_station", {158, -5, -20});
+    card->Bind(Kind("fuel_depot")->GetBuildable());
+    RunFrames(10);
+    EXPECT_EQ(holder->PinPath().Value(), "exterior/builder/service/fuel_depot");
+    EXPECT_TRUE(pin->ActiveSelf());
+    card->Bind(Kind("catering_building")->GetBuildable());
+    RunFrames(10);
+    EXPECT_FALSE(pin->ActiveSelf()) << "the kitchen's card keeps no pin of the tank's";
+
+    card->Bind(Kind("fuel_depot")->GetBuildable());
+    RunFrames(10);
+    ASSERT_TRUE(pin->ActiveSelf());
+    card->GetSceneObject().SetActive(false);
+    EXPECT_EQ(holder->PinPath().Value(), std::nullopt) << "a card back in the list's pool stands for nothing";
+    RunFrames(10);
+    const Ref<PinModelBinder> anchor = card->GetComponentInChildren<PinModelBinder>(Inactive::Include);
+    EXPECT_TRUE(std::ranges::none_of(PinScheduler::Instance()->ActivatedPins().Items(),
+                                     [&](const Ptr<PinBinding>& binding) { return binding->Binder == anchor; }))
+        << "its pin has left its place to another";
 }
 
 // A fuel station draws only on a tank whose range it stands in: it is first offered there, however far from the tank

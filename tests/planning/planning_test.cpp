@@ -20,10 +20,13 @@
 #include "engine/locale/format.h"
 #include "engine/reflect/codec.h"
 #include "engine/ui/controls/scroll_rect.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/constants/colors.h"
+#include "foundation/reactive/models/model_holder.h"
 #include "planning/autoplanning/auto_planning_result.h"
 #include "planning/autoplanning/auto_planning_utils.h"
 #include "planning/screen/contracts/toggle_planning_side_panel.h"
+#include "planning/screen/drag/draggable_model_handler.h"
 #include "planning/screen/drag/flight_placer.h"
 #include "planning/screen/drag/hover_zones.h"
 #include "planning/screen/holders/planning_binder.h"
@@ -35,6 +38,7 @@
 #include "planning/screen/timeline/ramp_slot_helper.h"
 #include "planning/screen/timeline/runway_saturation.h"
 #include "planning/screen/timeline/timeline_model.h"
+#include "planning/screen/timeline/week_header.h"
 #include "planning/screen/ui_planning.h"
 #include "progression/tutorial/completion_events.h"
 #include "save/rows/contract_rows.h"
@@ -309,10 +313,10 @@ TEST_F(PlanningContent, OneRampsFoldIsSetReadAndForgottenAndARampWithoutUidIsNev
 
 class Planning : public RunningGameTest {
 protected:
-    Planning() {
+    explicit Planning(bool opened = true) {
         Boot();
         GameEngine::BuildableManager().SpawnBuildable("ramp_medium_haul", {-20, -5, -24}, Vector3(0));
-        UIManager::Instance()->Get<UIPlanning>()->Display(true);
+        if (opened) UIManager::Instance()->Get<UIPlanning>()->Display(true);
         RunFrames(5);
     }
 
@@ -328,6 +332,13 @@ protected:
 
     /// Of three morning flights at 200, without a signing bonus; a regular one of a flight a day for that many days.
     ContractModel Sign(const std::string& id, ContractType type, int regularDays = 3) {
+        const std::string contract = SignOnly(id, type, regularDays);
+        RunFrames(3);
+        return Contracts().GetModel(contract).value();
+    }
+
+    /// The contract's id.
+    static std::string SignOnly(const std::string& id, ContractType type, int regularDays = 3) {
         const auto offers = ContractManager::Instance()->GetAvailableContracts();
         const auto& like = **std::ranges::find(offers, HaulType::ShortHaul, &ContractInfo::GetHaulType);
         ContractInfoRow terms{.ContractId = id,
@@ -341,8 +352,7 @@ protected:
         const auto contract =
             ContractGeneration::Instance()->GenerateContract(*ContractInfo::LoadFromSerializer(terms));
         PlayerContractManager::Instance().AddSignedContract(*contract);
-        RunFrames(3);
-        return Contracts().GetModel(contract->Id()).value();
+        return contract->Id();
     }
 
     void Place(const FlightModel& flight, DateTime landing, int ramp) {
@@ -929,6 +939,115 @@ TEST_F(Planning, ARowRefusesWhatIsNotAFlightAndKeepsItsBlocks) {
     ghost.ModelType = FlightModelType::Ghost;
     row->Refresh({placed, ghost}, Tomorrow(0), false, {});
     EXPECT_EQ(row->Count(), 2) << "a ghost is still shown";
+}
+
+// Closed while the flights of an auto-planning fly in, the planning has them all in place at once and is done with the
+// result, once: the wait does not end it a second time.
+TEST_F(Planning, ClosingThePlanningWhileAutoPlannedFlightsFlyInEndsTheirFlightAtOnceAndOnce) {
+    FlightModel flight = Flights().GetFromContract(Sign("c", ContractType::Charter)).LandingAt(Tomorrow(9));
+    flight.RampUid = RampAt(0)->RampUid;
+    UIPlanning& window = *UIManager::Instance()->Get<UIPlanning>();
+    const TimelineModelHolder& timeline = *window.GetSceneObject().GetComponentInChildren<TimelineModelHolder>();
+    const auto result = Make<AutoPlanningResult>(FlightsByRampUid{{flight.RampUid, {flight}}},
+                                                 timeline.CurrentTimelineModel().Value().value(), Contracts(),
+                                                 PlanningBinder::Models().Ramps());
+    PlanningBinder& planning = *PlanningBinder::Instance();
+    planning.SetAutoPlanningResult(result);
+    result->ApplyToPlanning();
+    planning.StartPlacementAnimation();
+    int ends = 0;
+    const Subscription watch =
+        planning.IsPlayingPlacementAnimation().SkipFirst().WhereFalse().Subscribe([&] { ++ends; });
+    RunFrames(2);
+    ASSERT_TRUE(planning.IsPlayingPlacementAnimation().Value());
+
+    window.Hide();
+    RunFrames(2);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(planning.GetAutoPlanningResult());
+    RunFor(TimeSpan::FromSeconds(5));
+    EXPECT_EQ(ends, 1);
+}
+
+// A card held over another day of the week shows that day once it has waited there, also when it passes over the day
+// shown meanwhile; a card that leaves the days forgets its wait.
+TEST_F(Planning, ACardHeldOverAnotherDayShowsItAlsoWhenItPassesOverTheDayShown) {
+    const FlightModel flight = Flights().GetFromContract(Sign("c", ContractType::Charter));
+    const SceneObject& screen = UIManager::Instance()->Get<UIPlanning>()->GetSceneObject();
+    const TimelineModelHolder& timeline = *screen.GetComponentInChildren<TimelineModelHolder>();
+    const auto shown = [&] { return timeline.CurrentTimelineModel().Value()->CurrentDay.Value.GetDayOfWeek(); };
+    ASSERT_EQ(shown(), DayOfWeek::Monday);
+    FlightPlacer& placer = PlanningBinder::Placer();
+    placer.OnPositionDragPerform({1, 1}, flight);
+    const float lift = placer.FlightScreenPosition().y - 1;
+    const auto holdOver = [&](DayOfWeek day, double seconds) {
+        const auto cells = screen.GetComponentInChildren<WeekDayHoverZones>()->GetComponentsInChildren<ModelHolder>();
+        const auto cell = std::ranges::find_if(
+            cells, [day](const Ref<ModelHolder>& each) { return each->Model().As<DayViewModel>()->Day == day; });
+        ASSERT_NE(cell, cells.end()) << ToString(day);
+        const Vector2 middle = RectTransform::Of(*cell)->WorldRect().Center();
+        placer.OnPositionDragPerform({middle.x, middle.y - lift}, flight);
+        RunFor(TimeSpan::FromSeconds(seconds));
+    };
+    const double wait = PlanningBinder::Config().HoverDurationDaySwitch();
+
+    holdOver(DayOfWeek::Tuesday, wait * 0.6);
+    holdOver(DayOfWeek::Monday, wait * 0.6);
+    EXPECT_EQ(shown(), DayOfWeek::Tuesday);
+
+    holdOver(DayOfWeek::Wednesday, wait * 0.6);
+    placer.OnPositionDragPerform({1, 1}, flight);
+    RunFor(TimeSpan::FromSeconds(wait));
+    EXPECT_EQ(shown(), DayOfWeek::Tuesday);
+    placer.Release();
+}
+
+// The side panel follows the card over it and away from it, except the first time of each, the value as the planning
+// opens counted: a drag out of the open panel begins over it, and the panel stays until the card leaves it.
+TEST_F(Planning, TheSidePanelFollowsTheCardButForItsFirstComingAndItsFirstLeaving) {
+    const ContractModel contract = Sign("c", ContractType::Charter);
+    UIPlanning& window = *UIManager::Instance()->Get<UIPlanning>();
+    const TogglePlanningSidePanel& panel = *window.GetSceneObject().GetComponentInChildren<TogglePlanningSidePanel>();
+    FlightPlacer& placer = PlanningBinder::Placer();
+    window.CloseContractSidePanel();
+    RunFrames(2);
+    ASSERT_FALSE(placer.FlightOverContractPanel().Value());
+
+    const struct {
+        bool over, open;
+    } steps[] = {{true, false}, {false, false}, {true, true}, {false, false}};
+    for (const auto& [over, open] : steps) {
+        placer.Reset(over);
+        RunFrames(2);
+        EXPECT_EQ(panel.IsOpen().Value(), open) << "card over the panel: " << over;
+    }
+
+    window.OpenContractSidePanel();
+    RunFrames(2);
+    PlanningBinder::Models().DragHandler().SetFromContract(contract);
+    RunFrames(2);
+    EXPECT_TRUE(panel.IsOpen().Value()) << "the card starts over it";
+    placer.Reset(false);
+    RunFrames(2);
+    EXPECT_FALSE(panel.IsOpen().Value());
+}
+class PlanningNeverOpened : public Planning {
+protected:
+    PlanningNeverOpened() : Planning(false) {}
+};
+
+// Late in the evening, the lesson that asks for a first flight shows tomorrow when no time is left today for the first
+// contract: also as the window first opens, before its holders have read the airport.
+TEST_F(PlanningNeverOpened, TheLessonShowsTomorrowWhenTodayHasNoRoomLeft) {
+    SignOnly("c", ContractType::Charter);
+    GameDate::Current().Set(Tomorrow(-1).ToUnixSeconds());
+    RunFrames(3);
+    UIPlanning& window = *UIManager::Instance()->Get<UIPlanning>();
+    window.Display(true);
+    RunFrames(1);
+    window.ShowADayWithRoomForTheFirstContract();
+    const TimelineModelHolder& timeline = *window.GetSceneObject().GetComponentInChildren<TimelineModelHolder>();
+    EXPECT_EQ(timeline.CurrentTimelineModel().Value()->CurrentDay.Value.Date(), Tomorrow(0));
 }
 // The cards of an auto-planning fly in with their entry; once the flight is over, each row takes its blocks without it
 // in the next frame.

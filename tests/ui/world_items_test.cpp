@@ -13,12 +13,15 @@
 #include "economy/wallet/currency_info.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/toggle.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/constants/colors.h"
 #include "foundation/helpers/numbers/numbers.h"
 #include "progression/pins/pin_model.h"
 #include "progression/tutorial/game_interactions.h"
+#include "support/engine_test.h"
 #include "ui/equipmentpopups/assign_counter.h"
 #include "ui/equipmentpopups/switches.h"
 #include "ui/shell/assets/text_icon_sheet.h"
@@ -26,6 +29,7 @@
 #include "ui/simviews/paxoverview/pax_overview_panels.h"
 #include "ui/simviews/paxoverview/pax_overview_window_config.h"
 #include "ui/simviews/random_pax.h"
+#include "ui/simviews/ui_popup_pax_thought_panel.h"
 #include "ui/widgets/switch_toggle.h"
 #include "ui/worlditems/boarding_gate_texts.h"
 #include "ui/worlditems/controllers/actor_controllers.h"
@@ -330,6 +334,32 @@ TEST(RandomPax, OneSeedGivesOneIdentity) {
     EXPECT_EQ(RandomPax(7, true).IdText, RandomPax(7, true).IdText);
     EXPECT_NE(RandomPax(7, true).IdText, RandomPax(8, true).IdText);
     EXPECT_EQ(RandomPax(7, false).IdText.size(), 121U);
+}
+
+class PassengerPopupDrawer : public EngineTest {};
+
+TEST_F(PassengerPopupDrawer, ItsTabPullsItOutLitAndItFoldsBackWhereItWasAuthored) {
+    const Ref<SceneObject> drawer = Instantiate(Assets::Load<SceneObject>("ui/simviews/thought_panel"));
+    const Ref<UIPopupPaxThoughtPanel> panel = drawer->GetComponent<UIPopupPaxThoughtPanel>();
+    RectTransform& place = *drawer->GetComponent<RectTransform>();
+    Toggle& tab = *drawer->Find("Tab")->GetComponent<Toggle>();
+    const Ref<SceneObject> holder = drawer->Find("Thoughts");
+    const Image& sign = *drawer->Find("Tab/Sign")->GetComponent<Image>();
+    const Vector2 folded = place.AnchoredPosition();
+    ASSERT_NE(folded, Vector2(0, 0)) << "folded, it lies under the popup";
+
+    tab.SetIsOn(true);
+    EXPECT_TRUE(panel->IsOpened());
+    EXPECT_TRUE(holder->ActiveSelf());
+    EXPECT_EQ(place.AnchoredPosition(), Vector2(0, 0));
+    EXPECT_EQ(sign.GetColor(), Colors::YellowColor);
+
+    panel->CloseThoughtPanel();
+    EXPECT_FALSE(tab.IsOn());
+    EXPECT_FALSE(panel->IsOpened());
+    EXPECT_FALSE(holder->ActiveSelf());
+    EXPECT_EQ(place.AnchoredPosition(), folded);
+    EXPECT_EQ(sign.GetColor(), Color::White());
 }
 
 TEST(AircraftPopupTimer, AStepInTheNeutralWhiteFillsOrangeAndAnyOtherInItsOwnColour) {

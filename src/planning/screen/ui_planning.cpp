@@ -64,6 +64,7 @@ void UIPlanning::OpenActions() {
 void UIPlanning::CloseActions() {
     _sidePanel->Close();
     _content->SetActive(false);
+    PlanningBinder::Instance()->EndPlacementAnimation();
 }
 
 void UIPlanning::OpenContractSidePanel() {
@@ -101,8 +102,11 @@ void UIPlanning::ForcePlanNextFlight(float targetHour) const {
 
 void UIPlanning::ShowADayWithRoomForTheFirstContract() const {
     const Ref<TimelineModelHolder> timeline = GetComponent<TimelineModelHolder>();
+    // Asked for as the window opens, before its holders have first read the airport.
     const PlanningModelHolder& models = PlanningBinder::Models();
+    models.Flights().ForceRefresh();
     models.Contracts().ForceRefresh();
+    models.Ramps().ForceRefresh();
     const std::vector<ContractModel>& contracts = models.Contracts().CurrentContractModels();
     const std::vector<Ptr<RampModel>>& ramps = models.Ramps().RampModels();
     if (!timeline || contracts.empty() || ramps.empty() || !timeline->CurrentTimeModel().Value()) return;
@@ -136,17 +140,12 @@ class PlanningEventHandler final : public Behaviour {
     void OnEnable() override {
         ShowMessages();
         const DraggableModelHandler& drag = PlanningBinder::Models().DragHandler();
-        PlanningBinder::Placer()
-            .FlightOverContractPanel()
-            .SkipFirst()
-            .Subscribe([this](bool over) { over ? _sidePanel->Open() : _sidePanel->Close(); })
-            .AddToOnDisable(this);
-        // The open panel and its handle hide the evening of the timeline: they slide out of the way while a contract
-        // is dragged out of them, and come back when the card goes to the right edge or is dropped.
-        drag.FlightDragBegin()
-            .Where([](FlightDraggingSource source) { return source == FlightDraggingSource::ContractPanel; })
-            .Subscribe([this] { _sidePanel->Close(); })
-            .AddToOnDisable(this);
+        // The open panel and its handle hide the evening of the timeline: they slide out of the way as a card leaves
+        // them, and come back when it goes to the right edge or is dropped. The value as the planning opens is a first
+        // leaving, and a first drag out of the panel starts over it, open: the first of each changes nothing.
+        const auto& over = PlanningBinder::Placer().FlightOverContractPanel();
+        over.WhereTrue().Skip(1).Subscribe([this] { _sidePanel->Open(); }).AddToOnDisable(this);
+        over.WhereFalse().Skip(1).Subscribe([this] { _sidePanel->Close(); }).AddToOnDisable(this);
         drag.FlightDragBegin()
             .Where([](FlightDraggingSource source) { return source == FlightDraggingSource::ContractPanel; })
             .SelectSwitch(

@@ -99,6 +99,35 @@ class NotificationBadgeViewableRVItem final : public Behaviour {
 };
 REFLECT(NotificationBadgeViewableRVItem, tree, OPTIONAL(viewHolder), OPTIONAL(fadeAnimationView));
 
+/// Fades the badge each time it comes into sight with a path, and records that path as seen once the fade ends, early
+/// or not. For a badge whose object exists only while it is in sight, as that of an offer's popup.
+class NotificationBadgeViewable final : public Behaviour {
+    REFLECTED(NotificationBadgeViewable, Behaviour);
+
+    void OnCreate() override {
+        if (!_fadeAnimationView) _fadeAnimationView = GetComponent<NotificationBadgeFadeAnimationView>();
+        _pathHolder = GetComponentInParent<INotificationBadgePathHolder>();
+    }
+
+    void OnEnable() override {
+        if (!_pathHolder) return;
+        _pathHolder->BadgePath()
+            .NotNull()
+            .Subscribe([this](const BadgePath& path) { SetViewed(*path); })
+            .AddToOnDisable(this);
+    }
+
+    void SetViewed(const std::string& path) {
+        if (!_fadeAnimationView) return SetSeen(_tree, path);
+        _fadeAnimationView->StartAnimation([seenIn = _tree, path] { SetSeen(seenIn, path); });
+    }
+
+    Ref<NotificationBadgeTreeElement> _tree;
+    Ref<NotificationBadgeFadeAnimationView> _fadeAnimationView;
+    Ref<INotificationBadgePathHolder> _pathHolder;
+};
+REFLECT(NotificationBadgeViewable, _tree, OPTIONAL(_fadeAnimationView));
+
 class NotificationBadgeSetViewOnClick final : public BaseButton {
     REFLECTED(NotificationBadgeSetViewOnClick, BaseButton);
 

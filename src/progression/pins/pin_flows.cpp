@@ -90,8 +90,11 @@ const std::vector<std::string>& PinFlowConfig::PinPathActivators() const {
     std::ranges::stable_sort(paths, std::greater<>());
     _pinPathActivators.emplace();
     for (const std::string& path : paths) {
-        const bool covered = std::ranges::any_of(
-            *_pinPathActivators, [&](const std::string& taken) { return taken.find(path) != std::string::npos; });
+        // A path is covered by a leaf below it, not by a neighbour whose name merely begins like its own: the depot
+        // and the large depot both need a leaf.
+        const std::string below = path + "/";
+        const bool covered = std::ranges::any_of(*_pinPathActivators,
+                                                 [&](const std::string& taken) { return taken.starts_with(below); });
         if (!covered) _pinPathActivators->push_back(ReactiveTree::GetPath(path, std::to_string(_priority)));
     }
     return *_pinPathActivators;

@@ -1,9 +1,12 @@
 #include "progression/pins/pin_tree.h"
 
 #include "airport/buildables/buildable.h"
+#include "airport/builder/catalog/builder_badges.h"
 #include "app/config/buildables/buildable_configuration.h"
 #include "datastores/badges/notification_badge_tree_element.h"
+#include "datastores/badges/reactive_tree.h"
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/reactive/combine.h"
 #include "engine/reflect/reflect.h"
 #include "engine/render/material.h"
@@ -12,6 +15,9 @@
 #include "progression/pins/pin_flows.h"
 #include "progression/pins/pin_model.h"
 #include "progression/pins/pin_scheduler.h"
+#include "ui/shell/ui_manager.h"
+#include "ui/shell/ui_screen.h"
+#include "ui/widgets/reactive_view_holders.h"
 #include "ui/worlditems/controllers/actor_controllers.h"
 #include "ui/worlditems/ui_element_displayer.h"
 
@@ -34,6 +40,7 @@ struct Choice {
 REFLECT(PinTreeHolder, tree, lib);
 REFLECT(PinLauncher, treeHolder);
 REFLECT(PinExteriorBuildablePathHolder);
+REFLECT(PinBuilderItemPathHolder, viewHolder);
 REFLECT(BuildablePinElementIdHolder);
 REFLECT(PinModelBinder);
 REFLECT(PinModelHolderSetter, pinModelBinder, modelHolder);
@@ -80,6 +87,37 @@ void PinExteriorBuildablePathHolder::OnStart() {
     if (buildable) path.SetValue(std::string(BasePath) + buildable->Configuration()->Id());
 }
 
+std::string PinBuilderItemPathHolder::GetBuildableSubPath(const Buildable& buildable) {
+    return ReactiveTree::GetPath("builder", ToLowerAscii(ToString(buildable.Configuration()->Category())),
+                                 buildable.BuildableId());
+}
+
+void PinBuilderItemPathHolder::UpdatePath(const std::vector<std::string>& keys) {
+    path.SetValue(ReactiveTree::GetPath(keys));
+}
+
+void PinBuilderItemPathHolder::OnEnable() {
+    const auto side = UIManager::Instance()->IsExteriorView().Select(
+        [](bool exterior) { return UIBuilderNotificationManager::GetInteriorExteriorName(exterior); });
+    const auto card = viewHolder->ObserveBindData<Buildable>().Select(
+        [](const Ref<Buildable>& buildable) { return GetBuildableSubPath(*buildable); });
+    // The catalogue stays alive while it is closed: its cards must not keep the few places of the pins meanwhile.
+    const Ref<UIScreen> catalogue = GetComponentInParent<UIScreen>();
+    const Observable<bool> shown =
+        catalogue ? Observable<bool>(catalogue->IsVisible()) : Observable<bool>::Return(true);
+    CombineLatest(side, card, shown)
+        .Subscribe([this](const std::string& view, const std::string& item, bool inSight) {
+            if (!inSight) return path.SetValue(std::nullopt);
+            UpdatePath({view, item});
+        })
+        .AddToOnDisable(this);
+}
+
+void PinBuilderItemPathHolder::OnDisable() {
+    // A card back in the list's pool stands for nothing, so that its pin leaves its place to another.
+    path.SetValue(std::nullopt);
+}
+
 std::string BuildablePinElementIdHolder::ElementId() const {
     const Ref<Buildable> owner = buildable ? buildable : GetComponentInParent<Buildable>();
     return owner ? owner->UID() : std::string();
@@ -108,8 +146,12 @@ void PinModelBinder::OnGameReady() {
     pathHolder->PinPath()
         .SelectSwitch([](const std::optional<std::string>& path) -> Observable<Place> {
             const Ref<PinTreeHolder> holder = PinTreeHolder::Instance();
-            if (!path || !holder) return Observable<Place>::Never();
-            return holder->ObserveNotificationValueChange(*path).Select(
+            if (!holder) return Observable<Place>::Never();
+            // A path that is no longer known, as that of a card gone from its list, points at no flow.
+            if (!path) return Observable<Place>::Return(Place{-1, std::string()});
+            // Starts from no flow: a path without leaves delivers nothing, and a card given another buildable would
+            // keep the pin of its last one.
+            return holder->ObserveNotificationValueChange(*path).StartWith(-1).Select(
                 [path = *path](int priority) { return Place{priority, path}; });
         })
         .StartWith(Place{-1, std::string()})

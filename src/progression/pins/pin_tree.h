@@ -9,6 +9,7 @@ namespace paxhaven {
 
 class Buildable;
 class ModelHolder;
+class PXHReactiveViewHolder;
 class NotificationPinTreeElement;
 class PinFlowConfig;
 class PinFlowLibrary;
@@ -76,6 +77,26 @@ private:
     void OnStart() override;
 
     Ref<Buildable> buildable;
+    ReactiveProperty<std::optional<std::string>> path;
+};
+
+/// On a card of the builder's catalogue: the side in view, "builder", the card's category and its buildable's kind,
+/// once the card has a buildable. It follows both while it is enabled, and stands for nothing while its card is out of
+/// the list or the catalogue out of sight.
+class PinBuilderItemPathHolder final : public Behaviour, public IPinPathHolder {
+    REFLECTED(PinBuilderItemPathHolder, Behaviour);
+
+public:
+    const ReadOnlyReactiveProperty<std::optional<std::string>>& PinPath() const override { return path; }
+    /// "builder", the category's name in lower case and the buildable's kind: builder/service/fuel_depot.
+    static std::string GetBuildableSubPath(const Buildable& buildable);
+    void UpdatePath(const std::vector<std::string>& keys);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Ref<PXHReactiveViewHolder> viewHolder;
     ReactiveProperty<std::optional<std::string>> path;
 };
 

@@ -313,6 +313,7 @@ Ptr<ShopOfferViewModel> GetLayoutOfferViewModel(const Ptr<ShopOffer>& shopOffer,
     popup->HasTimeUntilAvailable = X::HasTimeUntilAvailable(o);
     popup->TimeUntilAvailable = Seconds(static_cast<double>(X::GetTimeUntilAvailable(o)));
     popup->PurchaseAction = ShopPurchaseUtils::GetPurchaseProcessAction(shopOffer);
+    popup->Path = BadgePath(o);
     return popup;
 }
 

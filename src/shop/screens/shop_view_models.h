@@ -243,7 +243,8 @@ struct ShopOfferViewModel final : ViewModel,
                                   IAvailableDuration,
                                   IHasExpirationDate,
                                   ITimeUntilAvailable,
-                                  IPurchaseAction {
+                                  IPurchaseAction,
+                                  INotificationBadgePath {
     VIEW_MODEL(ShopOfferViewModel);
     std::string StableId() const override { return Id; }
     std::string Id;

@@ -3,6 +3,7 @@
 #include "datastores/badges/notification_badge_view.h"
 #include "datastores/badges/path_holders.h"
 #include "engine/assets/assets.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
 #include "support/engine_test.h"
@@ -45,6 +46,14 @@ components:
   NotificationBadgeFormatter: {}
 children:
   - { id: dot, components: { Text: {} } }
+)");
+        WriteContent("test/Viewable.prefab.yaml", R"(
+components:
+  NotificationBadgeView: { _element: test/news, _text: $dot, _childView: $dot, _listeningField: ItemPath }
+  NotificationBadgeFadeAnimationView: { notificationToAnimate: $dot, fadeDuration: 0.5 }
+  NotificationBadgeViewable: { _tree: test/news }
+children:
+  - { id: dot, components: { Text: {}, CanvasGroup: {} } }
 )");
         DatabaseManager::Instance().Init(TempFolder() / "badges.db", item.Get(), LoggingLevel::ERROR);
         news = Assets::Load<NotificationBadgeTreeElement>("test/news");
@@ -89,6 +98,30 @@ TEST_F(BadgeViewTest, AFormatterBesideItCapsTheCountAtTwoFigures) {
     news->AddOrUpdate("a/x", 99);
     EXPECT_EQ(Shown(badge), "99+");
     EXPECT_EQ(Shown(NewBadge("CumulativeCount", item)), "100");
+}
+
+// A badge seen by looking: each path that it shows is recorded as seen once its fade ends, or once it goes from sight
+// before that; a path that is no leaf is left alone.
+TEST_F(BadgeViewTest, AViewableBadgeIsSeenOnceItHasFadedOrLeftTheScreen) {
+    const auto badge = NewBadge("Viewable", item);
+    item->path.SetValue("a/x");
+    EXPECT_EQ(Shown(badge), "2");
+    RunFrames(20);
+    EXPECT_EQ(Shown(badge), "2") << "it fades first";
+    RunFrames(20);
+    EXPECT_TRUE(news->Storage()->Contains("a/x"));
+    EXPECT_EQ(Shown(badge), "hidden");
+
+    item->path.SetValue("b");
+    RunFrames(40);
+    EXPECT_FALSE(news->Storage()->Contains("b"));
+    EXPECT_EQ(Shown(badge), "1");
+
+    item->path.SetValue("b/y");
+    RunFrames(5);
+    badge->SetActive(false);
+    EXPECT_TRUE(news->Storage()->Contains("b/y"));
+    EXPECT_EQ(badge->GetComponentInChildren<CanvasGroup>(Inactive::Include)->Alpha(), 1);
 }
 
 TEST_F(BadgeViewTest, WithoutAPathHolderItComplainsAndHides) {

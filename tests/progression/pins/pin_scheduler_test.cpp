@@ -152,5 +152,20 @@ TEST_F(PinSchedulerTest, AnAnchorWhoseFlowChangesHoldsOnlyItsNewPin) {
     EXPECT_TRUE(Active().empty()) << "no stale pin of the earlier flow keeps a place";
 }
 
+class PinFlows : public EngineTest {};
+
+// A flow lights only its deepest paths: one under another is reached through the tree, a neighbour whose name only
+// begins like another's is not.
+TEST_F(PinFlows, AFlowLightsEachDeepestPathOnce) {
+    WriteContent("f.assets.yaml", R"(
+Buildables: { type: PinPathAsset, _path: exterior/buildable }
+Depot: { type: PinPathAsset, _path: exterior/buildable/fuel_depot }
+LargeDepot: { type: PinPathAsset, _path: exterior/buildable/fuel_depot_large }
+Flow: { type: PinFlowConfig, id: flow, _priority: 7, _level: Warning, _pins: [{ _path: f/Buildables }, { _path: f/Depot }, { _path: f/LargeDepot }] }
+)");
+    EXPECT_EQ(Assets::Load<PinFlowConfig>("f/Flow")->PinPathActivators(),
+              (std::vector<std::string>{"exterior/buildable/fuel_depot_large/7", "exterior/buildable/fuel_depot/7"}));
+}
+
 }  // namespace
 }  // namespace paxhaven

@@ -110,6 +110,7 @@ Observable<Unit> UIBuilderItem::ObserveSkinCloseButtonClicked() const {
 
 void UIBuilderItem::BindData(const AnyModel& item) {
     SetBuildable(item.Get<Buildable>());
+    PXHReactiveViewHolder::BindData(item);
 }
 
 void UIBuilderItem::SetBuildable(const Ref<Buildable>& model) {

@@ -3,6 +3,7 @@
 #include "engine/assets/asset.h"
 #include "foundation/reactive/variables/reactive_variable.h"
 #include "ui/framework/lists/adapters/view_type_adapters.h"
+#include "ui/widgets/reactive_view_holders.h"
 
 namespace paxhaven {
 
@@ -35,8 +36,8 @@ struct UIBuilderItemState final : Asset {
 };
 
 /// The card of one buildable in the catalogue. A tap on it starts a placement, or activates a blueprint.
-class UIBuilderItem final : public ViewHolder {
-    REFLECTED(UIBuilderItem, ViewHolder);
+class UIBuilderItem final : public PXHReactiveViewHolder {
+    REFLECTED(UIBuilderItem, PXHReactiveViewHolder);
 
 public:
     /// With the component of a prefab.

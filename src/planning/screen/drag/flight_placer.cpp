@@ -80,9 +80,10 @@ void FlightPlacer::ForgetHoveredDay() {
 
 bool FlightPlacer::TrySwitchingDay() {
     const Ptr<DayViewModel> day = _weekDayZones->DayAt(_position);
-    if (!day || !day->PrimaryAction) {
+    // Over the day shown, which has no action, nothing changes: a wait begun over another day runs on.
+    if (!day) {
         ForgetHoveredDay();
-    } else if (std::exchange(_hoveredDay, day->Day) != day->Day) {
+    } else if (day->PrimaryAction && std::exchange(_hoveredDay, day->Day) != day->Day) {
         _daySwitch =
             DelaySeconds(PlanningBinder::Config().HoverDurationDaySwitch()).Subscribe([select = day->PrimaryAction] {
                 select();

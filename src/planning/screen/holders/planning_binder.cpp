@@ -73,6 +73,10 @@ void PlanningBinder::StartPlacementAnimation() {
             .Subscribe([this] { ClearAutoPlanningResults(); });
 }
 
+void PlanningBinder::EndPlacementAnimation() {
+    if (_placementAnimation.Value()) ClearAutoPlanningResults();
+}
+
 void PlanningBinder::ClearAutoPlanningResults() {
     _placementAnimationEnd = {};
     if (_autoPlanningResult) _autoPlanningResult->Dispose();

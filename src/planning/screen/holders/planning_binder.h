@@ -73,6 +73,8 @@ public:
 
     /// When the planning shows again after a paid auto-planning.
     void StartPlacementAnimation();
+    /// When the planning stops showing: flights still flying in are all in place, and the result is done with.
+    void EndPlacementAnimation();
 
 private:
     void OnCreate() override;
