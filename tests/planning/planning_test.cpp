@@ -13,6 +13,7 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/content_check.h"
 #include "engine/core/errors.h"
+#include "engine/core/scheduler.h"
 #include "engine/core/strings.h"
 #include "engine/io/content_folders.h"
 #include "engine/io/file.h"
@@ -48,6 +49,7 @@
 #include "simulation/running_game_test.h"
 #include "simulation/utils/pathfinding.h"
 #include "support/planned_airport.h"
+#include "ui/framework/lists/adapters/typed_adapter.h"
 #include "ui/framework/lists/holders/view_holder.h"
 #include "ui/hud/open_builder_and_move_to_ramp_button.h"
 #include "ui/shell/ui_manager.h"
@@ -378,6 +380,30 @@ TEST_F(Planning, RefusesTheWrongDayPartHaulOrTooShortANotice) {
     EXPECT_FALSE(fits(21.25, latest));
     flight.HaulTypeInfo = Assets::Load<HaulTypeInfo>("long_haul");
     EXPECT_FALSE(fits(6, latest));
+}
+
+// A tap on a day cell changes the chosen day; the cells are rebuilt in the next frame, not under the tap that is still
+// being handled.
+TEST_F(Planning, TheDayCellsFollowAChosenDayAFrameLater) {
+    const auto& days = UIManager::Instance()
+                           ->Get<UIPlanning>()
+                           ->GetSceneObject()
+                           .GetComponentInChildren<TypedAdapter<DayViewModel>>()
+                           ->Items();
+    const auto identities = [&] {
+        std::vector<std::string> shown;
+        for (const DayViewModel& day : days.Items()) shown.push_back(day.Identity);
+        return shown;
+    };
+    const auto before = identities();
+    const auto tapped = std::ranges::find_if(
+        days.Items(), [](const DayViewModel& day) { return static_cast<bool>(day.PrimaryAction); });
+    ASSERT_NE(tapped, days.Items().end());
+    const Subscription tap = Scheduler::AfterFrames(0, FramePhase::Update, tapped->PrimaryAction);
+    RunFrames(1);
+    EXPECT_EQ(identities(), before);
+    RunFrames(1);
+    EXPECT_NE(identities(), before);
 }
 
 TEST_F(Planning, ARowThatRefusesTheDraggedFlightSaysWhy) {

@@ -26,6 +26,7 @@
 #include "platform/links/app_links.h"
 #include "platform/local_service.h"
 #include "platform/remote/content_bucket.h"
+#include "progression/missions/mission.h"
 #include "save/gateway/user_save_manager.h"
 #include "services/ads/velkor_ad_manager.h"
 #include "services/analytics/events/account_events.h"
@@ -393,6 +394,28 @@ TEST_F(EngineTest, EachKindOfPublishedContentIsMeasuredOnItsOwn) {
               std::ssize(steps))
         << Join(lines, "\n");
     DestroyImmediate(board.Get());
+}
+
+// The published missions are those that carry both labels; a skin without its building is refused by name.
+TEST_F(EngineTest, PublishedContentTakesTheEventsMissionsAndRefusesAnOrphanSkin) {
+    WriteContent("t/missions.assets.yaml", R"(
+event_mission: { type: TapEventPassengerMissionData, id: event_mission, variable: 2, labels: [Mission, Event] }
+plain_mission: { type: TapEventPassengerMissionData, id: plain_mission, variable: 2, labels: [Mission] }
+orphan_skin: { type: BuildableSkin, id: orphan_skin, labels: [BuildableSkin] }
+)");
+    Instantiate(Assets::Load<SceneObject>("app/game_data"));
+    bool done = false;
+    ContentDeliveryNetwork::UpdateAllContent({}, {})
+        .Subscribe([] {}, [](const Error&) {}, [&] { done = true; })
+        .Detach();
+    RunFrames(10);
+    ASSERT_TRUE(done);
+    std::set<std::string> missions;
+    for (const auto& mission : GameData::Get().AllMissions) missions.insert(mission->Id());
+    EXPECT_TRUE(missions.contains("event_mission"));
+    EXPECT_FALSE(missions.contains("plain_mission"));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("[CDNClient]: No buildable with id found in game data for skin \"orphan_skin\"\n"));
 }
 
 TEST_F(Services, TheBucketServesOnlyItsOwnFiles) {

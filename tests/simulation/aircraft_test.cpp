@@ -27,6 +27,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/screen.h"
 #include "foundation/events/messenger_events.h"
+#include "foundation/helpers/geometry/bezier_curve.h"
 #include "save/rows/contract_rows.h"
 #include "save/rows/flight_rows.h"
 #include "simulation/aircraft/aircraft_config_data.h"
@@ -44,6 +45,8 @@
 #include "simulation/core/simulation_engine.h"
 #include "simulation/equipment/engine_pavements.h"
 #include "simulation/equipment/engine_service_equipment.h"
+#include "simulation/navigation/apron_chunk.h"
+#include "simulation/navigation/trajectory.h"
 #include "simulation/runway/runway_reservation_manager.h"
 #include "simulation/vehicles/engine_ramp_vehicles.h"
 #include "simulation/vehicles/engine_service_trucks.h"
@@ -303,6 +306,24 @@ TEST_F(AircraftTest, AnApproachBeginsOneSmallStepAlongItsAirPathEndingOnTheTouch
     const Vector3 start = path->EvaluatePosition(0) + touchdown - path->EvaluatePosition(1);
     // Its set-up is a move of 0.1 a second for a hundredth of a second.
     EXPECT_NEAR(glm::distance(aircraft->Position(), start), 0.001F, 0.0002F);
+}
+
+// A pushback ends on the side of the stand away from where the way leaves the ramp's mouth, so that the aircraft sets
+// off nose first towards it. The first ramp's mouth lets out onto the taxilane, which goes on the same way: with the
+// pushback moved along the lane until the mouth and the next step's way out lie on either side of it, the two tell
+// the pushback to turn opposite ways.
+TEST_F(AircraftTest, APushbackEndsAwayFromWhereTheWayLeavesTheRampsMouth) {
+    const Ref<BezierCurve>& curve = RampAt(0)->PushbackCurve();
+    const Ptr<ApronConnector> mouth =
+        curve->GetComponentInParent<ApronChunkNavigationHolder>()->GetApronChunk()->ConnectorsOut().at(0);
+    Transform& pushback = curve->GetTransform();
+    pushback.SetPosition(pushback.Position() + Vector3(mouth->Position().x - curve->GetPoint(0).x - 10, 0, 0));
+    const float stand = curve->GetPoint(0).x;
+    ASSERT_GT(mouth->Position().x, stand);
+
+    const auto live = AwaitAircraft(Plan(60));
+    ASSERT_TRUE(RunUntil([&] { return live->IsPushback(); }));
+    EXPECT_LT(curve->GetPoint(1).x, stand);
 }
 
 TEST_F(AircraftTest, AnAirlinerStandsAtItsRampFromTheEndOfItsRollOntoItUntilItsPushbackAndAReplayLeavesItStanding) {

@@ -518,6 +518,27 @@ TEST_F(CatchUpTest, LightAircraftEarnForTheWholeAbsenceEvenWhenOneIsInTheAirAtLe
     EXPECT_NEAR(static_cast<double>(earned), estimated, perDay / 10);
 }
 
+TEST_F(CatchUpTest, AStretchLogsTheAircraftItBeganWithAndThoseThatLanded) {
+    GameEngine::BuildableManager().SpawnBuildable("ramp_general_aviation", {180, -5, -108}, {})->Activate();
+    RunFrames(2);
+    const auto& ramp = *SimulationEngine::Data().EngineGeneralAviationRamps[0];
+    PlayUntil([&] { return ramp.Flights().Count() > 0 && ramp.Flights()[0]->RealFinalApproachStartTime != 0; });
+    std::vector<std::string> lines;
+    Log::SetFilter(LogType::Log);
+    {
+        const LogListener listener([&](const LogEntry& entry) { lines.push_back(entry.message); });
+        Skip(2 * kDay);
+    }
+    Log::SetFilter(LogType::Error);
+    // The light aircraft in the air at leaving, not the one that the estimate sends at the end of the stretch.
+    EXPECT_THAT(lines, testing::Contains(testing::AllOf(testing::StartsWith("<color=#CC2222>Simulation ended\n"),
+                                                        testing::HasSubstr("\nPAX aircraft simulated: 0\n"
+                                                                           "GA aircraft simulated: 1\n"))));
+    EXPECT_THAT(lines, testing::Contains(testing::AllOf(
+                           testing::StartsWith("[Simulation]: /!\\ SIMULATION RESULTS /!\\\n"),
+                           testing::HasSubstr("\nCommercialFlightsLandingCount: 0\nGAFlightFlightsLandingCount: "))));
+}
+
 TEST_F(CatchUpTest, LightTrafficWithNoModelToDrawStopsItsStepAndSaysWhy) {
     GameEngine::BuildableManager().SpawnBuildable("ramp_general_aviation", {180, -5, -108}, {})->Activate();
     RunFrames(2);

@@ -1,8 +1,11 @@
+#include <regex>
+
 #include "airlines/contracts/contract_manager.h"
 #include "airlines/flights/commercial_flight.h"
 #include "economy/wallet/currency_manager.h"
 #include "economy/wallet/player_level_manager.h"
 #include "engine/assets/assets.h"
+#include "engine/core/log.h"
 #include "engine/reflect/reflect.h"
 #include "engine/scene/scene.h"
 #include "running_game_test.h"
@@ -91,6 +94,34 @@ TEST_F(Clock, AFlightsArrivalIsRemovedOnceAndASecondRemovalIsReported) {
                                 "Couldn't find the associated Action to 'Remove Passenger Arrival' for flight : " +
                                 flight->FlightId()});
     flight->ClearValues();
+}
+
+// When the passengers of a flight start to come, the log says so with the time of day of each group; a flight
+// cancelled by then brings nobody and says nothing.
+TEST_F(Clock, TheStartOfAFlightsArrivalIsLoggedWithItsTimes) {
+    Boot();
+    std::vector<std::string> lines;
+    const LogListener listener([&](const LogEntry& entry) {
+        if (entry.message.starts_with("Start Passengers Arrival")) lines.push_back(entry.message);
+    });
+    Log::SetFilter(LogType::Log);
+    const ScopeExit quiet([] { Log::SetFilter(LogType::Error); });
+    for (const bool cancelled : {true, false}) {
+        const auto flight =
+            Make<CommercialFlight>(SimulationEngine::Data().EngineRamps[0]->UID(),
+                                   ContractManager::Instance()->GetAvailableContracts()[0], GameDate::Now() + 4 * 3600);
+        flight->IsCancelled = cancelled;
+        GameEngine::ActionsManager().AddStartPassengersArrivalAction(flight);
+        ASSERT_TRUE(GameEngine::ActionsManager().HasStartPassengersArrivalAction(*flight));
+        GameDate::Current().Set(flight->TheoreticalFinalApproachStartTime);
+        RunFrames(4, 0.25);
+        EXPECT_FALSE(GameEngine::ActionsManager().HasStartPassengersArrivalAction(*flight));
+        flight->ClearValues();
+    }
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_TRUE(std::regex_match(lines[0],
+                                 std::regex("Start Passengers Arrival\n\\d\\dh\\d\\dm\\d\\d(, \\d\\dh\\d\\dm\\d\\d)*")))
+        << lines[0];
 }
 
 }  // namespace

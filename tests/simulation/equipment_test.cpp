@@ -12,6 +12,7 @@
 #include "simulation/equipment/engine_pavements.h"
 #include "simulation/equipment/engine_pax_services.h"
 #include "simulation/equipment/engine_service_equipment.h"
+#include "simulation/upgrades/service_flow.h"
 #include "simulation/vehicles/engine_luggage_cart.h"
 
 namespace paxhaven {
@@ -259,6 +260,31 @@ TEST_F(Equipment, TheRunningClockPaysEachDayOnceEvenWhenAFrameStepsOverTheLastMi
     desk->ClosedToggleDate = GameDate::Now() + 2 * 86'400;
     EXPECT_EQ(paidAfterTheEveningOf(3), 240) << "the days jumped over are not paid, and the day of closing is";
     EXPECT_EQ(paidAfterTheEveningOf(4), 240);
+}
+
+// A building's flow is a rate, or the fixed time that any volume takes; a flow of neither kind is refused.
+TEST_F(Equipment, AServiceFlowIsARateOrAFixedTimeAndNothingElse) {
+    const struct {
+        std::string_view type;
+        float rate;
+        std::int64_t seconds;
+    } cases[] = {{"UnitPerSeconds", 8, 12}, {"FixedTimeInSeconds", 12.5F, 8}, {"2", 0, 0}};
+    for (const auto& [type, rate, seconds] : cases) {
+        SCOPED_TRACE(type);
+        const std::string name = fmt::format("test/flow_{}", type);
+        WriteContent(
+            name + ".asset.yaml",
+            fmt::format("{{ type: FlowUpgradeInfo, id: flow, _type: {}, upgradeLevels: [{{ flow: 8 }}] }}", type));
+        ServiceFlow flow(Make<EngineServiceFlow>(Assets::Load<FlowUpgradeInfo>(name), ""));
+        flow.SetVolume(100);
+        if (rate == 0) {
+            EXPECT_THROW(flow.GetFlowRate(), std::out_of_range);
+            EXPECT_THROW(flow.GetTimeFromVolume(100), std::out_of_range);
+            continue;
+        }
+        EXPECT_EQ(flow.GetFlowRate(), rate);
+        EXPECT_EQ(flow.GetTimeFromVolume(100), seconds);
+    }
 }
 
 }  // namespace

@@ -308,6 +308,22 @@ TEST_F(Passengers, AMissedFlightLeavesNoSeatNoPlaceInAShopAndNoPlaceInAQueueTake
     ExpectNoPlaceTaken();
 }
 
+// The view of one who has left is stepped no more from the end of that frame, and goes back to the pool in the next.
+TEST_F(Passengers, TheViewOfOneWhoLeavesIsOffTheListAtTheEndOfTheFrameAndPooledInTheNext) {
+    const Ptr<EnginePassenger> passenger = LetIn(1)[0];
+    RunFrames(2);
+    const auto& views = PassengersEngine::Instance()->Passengers();
+    ASSERT_EQ(views.Count(), 1);
+    const Ref<Passenger> view = views[0];
+
+    passenger->DestroyPassenger(false);
+    RunFrames(1);
+    EXPECT_TRUE(views.IsEmpty());
+    EXPECT_TRUE(view->GetSceneObject().ActiveSelf());
+    RunFrames(1);
+    EXPECT_FALSE(view->GetSceneObject().ActiveSelf());
+}
+
 TEST_F(Passengers, OneCalledToTwoDesksAtOnceFreesOnlyTheFirstWhenItsFlightLeaves) {
     const Ptr<EnginePassenger> passenger = LetIn(1)[0];
     QueueVisit& gate = passenger->SecurityGate;
@@ -1066,6 +1082,28 @@ TEST_F(Passengers, ABuildingBlocksTheWholeCellsOfItsFootprintOneColumnWiderThanI
                  {-20, 6, true},  {-20, 5, false},  {-20, 12, true}, {-20, 13, false}};
     for (const auto& [x, z, blocked] : cases)
         EXPECT_EQ(GamePaxSatisfaction::IsHygieneBlockedAtPos({x, 0, z}), blocked) << x << ", " << z;
+}
+
+// An area of X by Z cells around (px, pz) takes the whole x from floor(px - X/2) to floor(px + X/2), and the whole z
+// from floor(pz - Z/2) up to floor(pz + Z/2), each cell taken at that whole point.
+TEST_F(Passengers, AnAreaOfEffectSoilsTheCellsAtTheWholePointsOfItsFootprint) {
+    const auto dirt = [] {
+        std::map<std::pair<int, int>, int> byCell;
+        for (const EngineGridCell& cell : GridManager::GetEngineTerminalGrid()->Cells())
+            byCell[{RoundToInt(cell.WorldPosition.x), RoundToInt(cell.WorldPosition.z)}] = cell.Hygiene.Dirtiness;
+        return byCell;
+    };
+    const auto before = dirt();
+    // A vending machine soils 7 by 7 cells.
+    const Vector3 centre = Spawn("vending_machine", {-20, 0, 10})->GetTransform().Position();
+    std::set<std::pair<int, int>> soiled, expected;
+    for (const auto& [cell, value] : dirt()) {
+        if (value != before.at(cell)) soiled.insert(cell);
+    }
+    for (int x = FloorToInt(centre.x - 3.5F); x <= FloorToInt(centre.x + 3.5F); ++x) {
+        for (int z = FloorToInt(centre.z - 3.5F); z < FloorToInt(centre.z + 3.5F); ++z) expected.insert({x, z});
+    }
+    EXPECT_EQ(soiled, expected) << centre.x << ", " << centre.z;
 }
 
 TEST_F(Passengers, APreviewOfHygieneRecoloursTheBlocksCountedFromTheEvenCellBelowItsArea) {

@@ -2,6 +2,8 @@
 
 #include "airlines/generation/contract_generation.h"
 #include "airlines/generation/contract_generation_config.h"
+#include "airport/apron/expansion_preview.h"
+#include "airport/buildables/airside/pavements.h"
 #include "airport/buildables/airside/ramp.h"
 #include "airport/buildables/services/fuel.h"
 #include "airport/buildables/services/service_buildings.h"
@@ -12,6 +14,7 @@
 #include "airport/vehicles/vehicle_interface.h"
 #include "app/config/buildables/buildable_configuration.h"
 #include "app/config/equipment/vehicle_info.h"
+#include "app/config/settings/progression_settings.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/io/preferences.h"
@@ -36,8 +39,11 @@
 #include "ui/equipmentpopups/framework/popup_displays.h"
 #include "ui/equipmentpopups/kinds/order_countdown.h"
 #include "ui/equipmentpopups/kinds/vehicle_depot_tabs.h"
+#include "ui/framework/lists/adapters/view_type_adapters.h"
+#include "ui/framework/lists/list_item.h"
 #include "ui/shell/assets/text_icon_sheet.h"
 #include "ui/shell/ui_manager.h"
+#include "ui/widgets/view_model_interfaces.h"
 
 namespace paxhaven {
 namespace {
@@ -434,6 +440,33 @@ TEST_F(EquipmentPopups, TheTrucksLevelRowHasNoDescriptionLine) {
         ++rows;
     }
     EXPECT_EQ(rows, 4);
+}
+
+// Unfolding one expansion binds its title again and adds its details; the title of the other is left as it was.
+TEST_F(EquipmentPopups, UnfoldingATaxiwayExpansionLeavesTheOtherRowsAlone) {
+    TaxiwayExpansionPurchase::Unlock(*Assets::Load<EquipmentExpansionInfo>("faro_parallel_taxiway"));
+    Open(Manager().All<Taxiway>()[0]);
+    const auto& rows = Part<MultipleViewTypeAdapter>({"Expansions"}).Items();
+    ASSERT_EQ(rows.Count(), 2);
+    const auto model = [&](int index) { return rows[index].Item.Get<ViewModel>(); };
+    const ViewModel* first = model(0);
+    const ViewModel* second = model(1);
+    const auto toggle = [&] {
+        rows[1].Item.Get<IButtonAction>()->ButtonAction();
+        RunFrames(1);
+    };
+
+    toggle();
+    ASSERT_EQ(rows.Count(), 3);
+    EXPECT_EQ(model(0), first);
+    EXPECT_NE(model(1), second);
+    EXPECT_FALSE(rows[1].Item.Get<IFoldElement>()->IsFolded);
+    EXPECT_EQ(rows[2].Item.Get<IStableId>()->StableId(), rows[1].Item.Get<IStableId>()->StableId());
+
+    toggle();
+    ASSERT_EQ(rows.Count(), 2);
+    EXPECT_EQ(model(0), first);
+    EXPECT_TRUE(rows[1].Item.Get<IFoldElement>()->IsFolded);
 }
 
 TEST(OrderCountdown, ShowsTheTwoLeadingUnits) {

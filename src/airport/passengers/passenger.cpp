@@ -144,7 +144,6 @@ void Passenger::DestroyPassenger() {
                                                   FromEuler({}), PassengersEngine::Instance());
         DelaySeconds(2).Subscribe([puff] { Destroy(puff); }).AddTo(puff);
     }
-    if (SceneObjectFocuser::ObjectSelected().Value() == _selectableSceneObject) SceneObjectFocuser::ClearSelection();
     _passengerVisual->ShowOrHideLuggage(false, false);
     Pooling::ReturnToPool(&GetSceneObject());
 }

@@ -1,5 +1,6 @@
 #include "airport/passengers/passengers_engine.h"
 
+#include "airport/camera/scene_object_focuser.h"
 #include "airport/passengers/passenger.h"
 #include "engine/core/log.h"
 #include "engine/reflect/reflect.h"
@@ -28,6 +29,9 @@ void PassengersEngine::OnGameSpeedChanged(int speed) {
 }
 
 void PassengersEngine::Update() {
+    for (const Ref<Passenger>& passenger : std::exchange(_leaving, {})) {
+        if (passenger) passenger->DestroyPassenger();
+    }
     if (GameEngine::Speed() == 0 || LightSimulation::SimulationIsRunning().Value()) return;
     const int count = _passengers.Count();
     if (count <= MaxPassengersToProcessPerFrame) _currentIndex = 0;
@@ -45,7 +49,9 @@ void PassengersEngine::LateUpdate() {
         if (!_passengers[index]->GetEngineObject()->NeedsDestroy) continue;
         const Ref<Passenger> passenger = _passengers[index];
         _passengers.RemoveAt(index);
-        passenger->DestroyPassenger();
+        if (SceneObjectFocuser::ObjectSelected().Value() == passenger->Selectable())
+            SceneObjectFocuser::ClearSelection();
+        _leaving.push_back(passenger);
     }
 }
 

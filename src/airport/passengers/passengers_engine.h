@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/reactive/reactive_collection.h"
 #include "foundation/core/behaviour_singleton.h"
 
@@ -14,7 +16,7 @@ class PassengersEngine final : public BehaviourSingleton<PassengersEngine> {
 public:
     static constexpr int MaxPassengersToProcessPerFrame = 150;
 
-    /// One whose twin has left the simulation stays until the end of that frame.
+    /// One whose twin has left the simulation stays until the end of that frame, and its view one frame more.
     const ReactiveCollection<Ref<Passenger>>& Passengers() const { return _passengers; }
     void Add(const Ref<Passenger>& passenger) { _passengers.Add(passenger); }
 
@@ -25,6 +27,8 @@ private:
     void OnGameSpeedChanged(int speed);
 
     ReactiveCollection<Ref<Passenger>> _passengers;
+    /// Off the list, back to the pool in the next frame.
+    std::vector<Ref<Passenger>> _leaving;
     int _currentIndex = 0;
     bool _someoneLeft = false;
 };

@@ -211,15 +211,16 @@ Task<> GameMaster::LeaveAirport(bool fadeTransition) {
 }
 
 void GameMaster::DropAll() {
+    // A replay still running would write into the managers dropped below.
     LightSimulation::Dispose();
     GameCatchUp::Stop();
     PlayerContractManager::Drop();
     PlayerLiveryManager::Drop();
     EventPassengerManager::Drop();
     ShopManager::Drop();
-    SimulationEngine::Drop();
     GlobalUpgradeManager::Drop();
     MissionManager::Drop();
+    SimulationEngine::Drop();
     VelkorAdManager::Drop();
     BuilderEngine::Drop();
     if (const auto& save = UserSaveManager::UserSave()) save->ClearCache();

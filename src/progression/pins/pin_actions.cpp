@@ -3,9 +3,12 @@
 #include "airport/buildables/services/fuel.h"
 #include "airport/buildables/services/service_buildings.h"
 #include "airport/buildables/services/vehicle_depot.h"
+#include "airport/builder/catalog/builder_redirections.h"
 #include "airport/builder/catalog/ui_builder.h"
 #include "airport/builder/selection/action_button_info.h"
 #include "app/config/aircraft/service.h"
+#include "app/config/buildables/buildable_configuration.h"
+#include "app/content/game_data.h"
 #include "economy/wallet/currency_manager.h"
 #include "engine/core/math.h"
 #include "engine/reflect/reflect.h"
@@ -40,12 +43,20 @@ void OpenInformation(const Ref<Buildable>& buildable, BuildableInfoPopupTab tab)
     if (buildable && UIManager::Instance()) UIManager::Instance()->OpenBuildableInformationPopup(buildable, tab);
 }
 
-/// Closes what is open and shows the builder's services, where the missing building is.
-void OpenBuilderOnServices() {
+/// Closes what is open and shows the builder on the card of the first buildable of that kind that it offers, wherever
+/// the catalogue keeps it.
+template <class Kind>
+void OpenBuilderOn() {
     const Ref<UIManager>& ui = UIManager::Instance();
     if (!ui) return;
+    const GameData::Buildables all = GameData::AllBuildableConfigurations();
+    const auto offered = std::ranges::find_if(all, [](const Ref<BuildableConfiguration>& each) {
+        return each && !each->Hidden() && each->DisplayMode() != BuildableConfiguration::BuilderDisplayMode::Hidden &&
+               each->GetBuildable().Is<Kind>();
+    });
     ui->CloseAllUiPopups(false, false);
-    ui->OpenBuilderScreen(BuildableCategory::Service, BuildableSubCategory::None);
+    if (offered == all.end()) return ui->OpenBuilderScreen();
+    OpenBuilderOnItem(**offered);
 }
 
 /// One more truck, from the trucks' counter of the popup that holds the pin. A kitchen's popup has a second counter,
@@ -91,7 +102,7 @@ void CateringBuildingTruckUnassignedButOwnedPopupPinAction::ActionOnTap(const st
 
 void CateringBuildingTruckUnassignedNoVehicleDepotBuildablePinAction::ActionOnTap(const std::optional<std::string>&,
                                                                                   const Ref<SceneObject>&) {
-    OpenBuilderOnServices();
+    OpenBuilderOn<VehicleDepot>();
 }
 
 void CateringBuildingTruckUnassignedParkingSlotAvailableBuildablePinAction::ActionOnTap(
@@ -129,11 +140,11 @@ void FuelDepotEmptyPopupPinAction::ActionOnTap(const std::optional<std::string>&
 }
 
 void FuelDepotMissingBuildablePinAction::ActionOnTap(const std::optional<std::string>&, const Ref<SceneObject>&) {
-    OpenBuilderOnServices();
+    OpenBuilderOn<FuelDepot>();
 }
 
 void FuelDepotMissingPopupPinAction::ActionOnTap(const std::optional<std::string>&, const Ref<SceneObject>&) {
-    OpenBuilderOnServices();
+    OpenBuilderOn<FuelDepot>();
 }
 
 void FuelStationTruckUnassignedButOwnedBuildablePinAction::ActionOnTap(const std::optional<std::string>& payload,

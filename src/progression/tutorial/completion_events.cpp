@@ -3,8 +3,10 @@
 #include "airlines/partnerships/player_airline.h"
 #include "airlines/partnerships/player_airline_manager.h"
 #include "airport/buildables/buildable.h"
+#include "airport/buildables/services/vehicle_depot.h"
 #include "airport/builder/buildable_placer.h"
 #include "airport/builder/catalog/ui_builder.h"
+#include "airport/vehicles/vehicle_interface.h"
 #include "app/config/airlines/airline.h"
 #include "app/config/buildables/buildable_configuration.h"
 #include "app/config/equipment/upgrade_info.h"
@@ -15,6 +17,8 @@
 #include "engine/reflect/reflect.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls/scroll_rect.h"
+#include "foundation/player/player_data.h"
+#include "foundation/reactive/collection_streams.h"
 #include "planning/screen/holders/flight_model_holder.h"
 #include "progression/missions/mission.h"
 #include "progression/missions/mission_manager.h"
@@ -24,13 +28,17 @@
 #include "progression/tutorial/funnel_ui_references.h"
 #include "progression/tutorial/guidance_triggers.h"
 #include "save/gateway/save_table.h"
+#include "save/player.h"
 #include "save/tables/mission_tables.h"
+#include "save/tables/upgrade_tables.h"
 #include "simulation/catch_up/game_catch_up.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
 #include "simulation/core/game_engine_time_manager.h"
 #include "simulation/core/light_simulation.h"
 #include "simulation/upgrades/global_upgrade_manager.h"
+#include "simulation/upgrades/upgrade.h"
+#include "simulation/vehicles/engine_vehicle_interface.h"
 #include "ui/equipmentpopups/management_list_toggle.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/shell/navigation/game_screen.h"
@@ -78,6 +86,8 @@ REFLECT(FunnelCompletedAutocompletionEvent, funnelInfo);
 REFLECT(PlayerLevelTooHighAutocompletionEvent, maximumLevel);
 REFLECT(AirlineUnlockedAutocompletionEvent, airlineId);
 REFLECT(BuildableIsBuiltAutocompletionEvent, buildables);
+REFLECT(VehicleBoughtAutocompletionEvent, vehicleTypes);
+REFLECT(BuildableUpgradeLevelAutocompletionEvent, upgrade, level);
 REFLECT(MissionCollectedAutoCompletionEvent, mission);
 
 Observable<Unit> FTUEOnTimerOverEvent::CreateCompletionEvent() {
@@ -285,6 +295,38 @@ Observable<Unit> BuildableIsBuiltAutocompletionEvent::CreateAutoCompletionEvent(
             .Concat(
                 manager.Buildables().ObserveAdd().AsUnit().Merge(manager.InactiveBuildables().ObserveAdd().AsUnit()))
             .Where([this](Unit) { return IsBuilt(); });
+    });
+}
+
+Observable<Unit> VehicleBoughtAutocompletionEvent::CreateAutoCompletionEvent() {
+    return Observable<Unit>::Defer([types = vehicleTypes] {
+        return ObserveAddStartingWithCurrentItems(GameEngine::BuildableManager().Buildables())
+            .SelectMany([types](const Ref<Buildable>& buildable) {
+                const Ref<VehicleDepot> depot = buildable.As<VehicleDepot>();
+                if (!depot) return Observable<Unit>::Never();
+                return ObserveAddStartingWithCurrentItems(depot->AllTrucks())
+                    .Where([types](const auto& truck) {
+                        const Ptr<IEngineVehicle> twin = truck ? truck->GetEngineVehicle() : nullptr;
+                        return twin && std::ranges::find(types, twin->GetVehicleType()) != types.end();
+                    })
+                    .AsUnit()
+                    .TakeUntilDestroy(depot);
+            });
+    });
+}
+
+Observable<Unit> BuildableUpgradeLevelAutocompletionEvent::CreateAutoCompletionEvent() {
+    return Observable<Unit>::Defer([id = upgrade->Id(), wanted = level] {
+        const bool saved = !Saved<UpgradeTables>().RequestEquipmentUpgrades(wanted, {id}).empty();
+        return Player::Data()
+            .OnUpgradePurchased()
+            .Where([id](const UpgradePurchaseInfo& purchase) {
+                return purchase.upgradeInfo && purchase.upgradeInfo->Id() == id;
+            })
+            .Select([wanted](const UpgradePurchaseInfo& purchase) { return purchase.level >= wanted; })
+            .StartWith(saved)
+            .WhereTrue()
+            .AsUnit();
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/config/buildables/buildable_category.h"
+#include "app/config/equipment/vehicle_type.h"
 #include "progression/tutorial/funnel_config.h"
 #include "progression/tutorial/tutorial_events.h"
 
@@ -245,6 +246,29 @@ public:
 
 private:
     std::vector<BuildableAndCount> buildables;
+};
+
+/// Any truck of those types at any depot: those already there, and each bought later.
+class VehicleBoughtAutocompletionEvent final : public FTUEAutocompletionEvent {
+    REFLECTED(VehicleBoughtAutocompletionEvent, FTUEAutocompletionEvent);
+
+public:
+    Observable<Unit> CreateAutoCompletionEvent() override;
+
+private:
+    std::vector<VehicleType> vehicleTypes;
+};
+
+/// The save holds the upgrade at that level, or one of that upgrade at that level or above is bought later.
+class BuildableUpgradeLevelAutocompletionEvent final : public FTUEAutocompletionEvent {
+    REFLECTED(BuildableUpgradeLevelAutocompletionEvent, FTUEAutocompletionEvent);
+
+public:
+    Observable<Unit> CreateAutoCompletionEvent() override;
+
+private:
+    Ref<UpgradeInfo> upgrade;
+    int level = 1;
 };
 
 class MissionCollectedAutoCompletionEvent final : public FTUEAutocompletionEvent {

@@ -12,6 +12,7 @@
 #include "airport/buildables/buildable.h"
 #include "airport/builder/buildable_placer.h"
 #include "airport/builder/builder_area.h"
+#include "airport/builder/builder_engine.h"
 #include "airport/camera/camera_rig.h"
 #include "airport/camera/player_camera.h"
 #include "airport/camera/scene_object_focuser.h"
@@ -20,12 +21,16 @@
 #include "app/config/buildables/buildable_configuration.h"
 #include "app/config/buildables/buildable_view_info.h"
 #include "app/startup/in_game_loading.h"
+#include "engine/animation/transform_tweens.h"
 #include "engine/core/errors.h"
 #include "engine/reflect/reflect.h"
+#include "engine/scene/scene.h"
 #include "foundation/logging/logs.h"
 #include "planning/shop/contract_shop_model.h"
+#include "progression/missions/mission.h"
 #include "progression/tutorial/ftue_player_pref.h"
 #include "progression/tutorial/funnel_manager.h"
+#include "progression/tutorial/funnel_ui_components.h"
 #include "save/gateway/save_table.h"
 #include "save/tables/date_table.h"
 #include "simulation/aircraft/commercial_engine_aircraft.h"
@@ -65,6 +70,16 @@ REFLECT(FTUEForceSpeedUpAction, buildableType);
 REFLECT(FTUESelectBuildableAction, comparisonMode, buildableId, OPTIONAL(isLastConstructed), OPTIONAL(needsToBeActive),
         OPTIONAL(needsToBeInConstruction));
 REFLECT(FTUEShowBuildableHintAction, comparisonMode, buildableId);
+REFLECT(FTUEShowBuildableConstructionZoneAction, zone, position, OPTIONAL(rotation), OPTIONAL(scale));
+REFLECT(FTUEShowBuildableFocusCameraHintAction, buildableConfig);
+REFLECT(FTUEMoveHintBetweenComponents, elementsRoute, hintTemplate, OPTIONAL(timeBetweenEachMove),
+        OPTIONAL(delayAfterEachMove), OPTIONAL(delayAfterEachLoop), OPTIONAL(loopCount));
+REFLECT(FTUEMoveToLastBuildableAction);
+REFLECT(FTUEMoveToLastActiveBuildableAction);
+REFLECT(FTUEMoveToLastInactiveBuildableAction);
+REFLECT(FTUEFreeInsideWorker);
+REFLECT(FTUEFreeOutsideWorker);
+REFLECT(FTUEForceCollectMission, missionType);
 REFLECT(FTUEPutAirlineOrderInAirlineUnlockAction, airline, order);
 REFLECT(FTUEForceContractToFirstPositionInListAction, contractId, list);
 REFLECT(FTUEForceContractWithServiceToFirstPositionInListAction, service, list);
@@ -342,6 +357,158 @@ void FTUEShowBuildableHintAction::Execute(Funnel& funnel) {
         if (const auto& displayer = UIElementDisplayer::Instance()) displayer->HideBuildableFocusHint(worksite);
     });
 }
+
+void FTUEShowBuildableConstructionZoneAction::Execute(Funnel& funnel) {
+    const Ref<FTUEShowBuildableConstructionZoneAction> self(this);
+    // The one that it replaces would stay on the ground for good: only the latest is taken away.
+    if (zoneInstance) Destroy(zoneInstance);
+    const Ref<SceneObject> shown = Instantiate(zone, position, FromEuler(rotation));
+    shown->GetTransform().SetLocalScale(scale);
+    PunchScale(shown, Vector3(1.2f, 1, 1.2f), 0.75f, 10, 1).SetLoops(Tween::kEndless, LoopType::Yoyo);
+    zoneInstance = shown;
+    UndoWhenFunnelCompletes(funnel, [self] {
+        if (!self) return;
+        if (self->zoneInstance) Destroy(self->zoneInstance);
+        self->zoneInstance = nullptr;
+    });
+}
+
+void FTUEShowBuildableFocusCameraHintAction::Execute(Funnel& funnel) {
+    const std::string& wanted = buildableConfig->Id();
+    const auto& working = GameEngine::BuildableManager().Buildables();
+    const auto found = std::ranges::find_if(
+        working, [&wanted](const Ref<Buildable>& each) { return each && each->BuildableId() == wanted; });
+    if (found == working.end() || !funnel.CurrentBlock()) return;
+    const Ref<Buildable> buildable = *found;
+    if (const Ref<PlayerCamera>& camera = PlayerCamera::Instance())
+        camera->MoveToBuildable(buildable->GetTransform().Position(), buildable->IsInterior());
+    if (const auto& displayer = UIElementDisplayer::Instance()) displayer->ShowBuildableFocusHint(buildable);
+    funnel.CurrentBlock()
+        ->BlockIsCompleted.AsObservable()
+        .WhereTrue()
+        .Take(1)
+        .Subscribe([buildable] {
+            if (const auto& displayer = UIElementDisplayer::Instance()) displayer->HideBuildableFocusHint(buildable);
+        })
+        .AddTo(FunnelManager::Instance());
+}
+
+void FTUEMoveHintBetweenComponents::Execute(Funnel& funnel) {
+    // The controls in the order of the route, each reference's in the order the scene lists them.
+    std::vector<Ref<FunnelUIComponent>> route;
+    const std::vector<Ref<FunnelUIComponent>> wrappers = FindObjectsOfType<FunnelUIComponent>();
+    for (const Ref<FunnelUIComponentReference>& reference : elementsRoute)
+        for (const Ref<FunnelUIComponent>& wrapper : wrappers)
+            if (reference && wrapper->GetComponentReference() &&
+                wrapper->GetComponentReference()->Id() == reference->Id())
+                route.push_back(wrapper);
+    if (route.empty()) {
+        Logs::Funnel.Error().Write("[Funnel] Could not find any corresponding elements!");
+        return;
+    }
+    Restore();
+    SceneObject* root = &route.front()->GetSceneObject();
+    while (root->Parent()) root = root->Parent();
+    currentHint = Instantiate(hintTemplate, root);
+    // It sets off from the first control of the route, wherever its template stands.
+    currentHint->GetTransform().SetPosition(route.front()->GetTransform().Position());
+    Sequence moves = Sequence::Create(currentHint);
+    for (std::size_t next = 1; next < route.size(); ++next)
+        moves = moves.Append(TweenMove(currentHint, route[next]->GetTransform().Position(), timeBetweenEachMove));
+    sequence = moves.SetLoops(loopCount, LoopType::Restart).SetDelay(delayAfterEachMove);
+    const Ptr<FunnelBlock> block = funnel.CurrentBlock();
+    if (!block) return;
+    block->BlockIsCompleted.AsObservable()
+        .WhereTrue()
+        .Take(1)
+        .Subscribe([self = Ref<FTUEMoveHintBetweenComponents>(this)] {
+            if (self) self->Restore();
+        })
+        .AddTo(FunnelManager::Instance());
+}
+
+void FTUEMoveHintBetweenComponents::Restore() {
+    sequence.Kill();
+    sequence = {};
+    if (currentHint) Destroy(currentHint);
+    currentHint = nullptr;
+}
+
+std::vector<Ref<Buildable>> FTUEMoveToLastBuildableAction::GetBuildables() const {
+    const GameEngineBuildableManager& manager = GameEngine::BuildableManager();
+    std::vector<Ref<Buildable>> all = manager.Buildables().ToList();
+    std::ranges::copy(manager.InactiveBuildables().ToList(), std::back_inserter(all));
+    return all;
+}
+
+DateTime FTUEMoveToLastBuildableAction::TimeToCompare(const Buildable& buildable) const {
+    return buildable.ConstructionIrlEndTime() == DateTime::MinValue() ? buildable.ConstructionIrlStartTime()
+                                                                      : buildable.ConstructionIrlEndTime();
+}
+
+std::vector<Ref<Buildable>> FTUEMoveToLastActiveBuildableAction::GetBuildables() const {
+    return GameEngine::BuildableManager().Buildables().ToList();
+}
+
+DateTime FTUEMoveToLastActiveBuildableAction::TimeToCompare(const Buildable& buildable) const {
+    return buildable.ConstructionIrlEndTime();
+}
+
+std::vector<Ref<Buildable>> FTUEMoveToLastInactiveBuildableAction::GetBuildables() const {
+    return GameEngine::BuildableManager().InactiveBuildables().ToList();
+}
+
+DateTime FTUEMoveToLastInactiveBuildableAction::TimeToCompare(const Buildable& buildable) const {
+    return buildable.ConstructionIrlStartTime();
+}
+
+Ref<Buildable> FTUEMoveToLastBuildableAction::Latest() const {
+    std::vector<Ref<Buildable>> candidates = GetBuildables();
+    std::erase(candidates, nullptr);
+    std::ranges::stable_sort(candidates, {}, [this](const Ref<Buildable>& each) { return TimeToCompare(*each); });
+    return candidates.empty() ? nullptr : candidates.back();
+}
+
+void FTUEMoveToLastBuildableAction::Execute(Funnel&) {
+    const auto go = [self = Ref<FTUEMoveToLastBuildableAction>(this)] {
+        const Ref<Buildable> latest = self ? self->Latest() : nullptr;
+        if (const Ref<PlayerCamera>& camera = PlayerCamera::Instance(); camera && latest)
+            camera->MoveToBuildable(latest->GetTransform().Position(), latest->IsInterior());
+    };
+    const Ref<PlayerCamera>& camera = PlayerCamera::Instance();
+    if (!camera || !camera->IsSwitchingView().Value()) return go();
+    camera->IsSwitchingView().AsObservable().WhereFalse().Take(1).Subscribe([go](bool) { go(); }).AddTo(camera);
+}
+
+namespace {
+
+/// Finishes the works furthest along, the first of equals.
+void FinishFurthestAlong(const BuilderEngine::Constructions& works) {
+    Ref<Buildable> furthest;
+    for (const Ref<Buildable>& each : works)
+        if (each && (!furthest || each->ConstructionTimeLeftAsFill() > furthest->ConstructionTimeLeftAsFill()))
+            furthest = each;
+    if (!furthest) return;
+    Logs::Funnel.Write("The tutorial finishes {} to free its workers", furthest->BuildableId());
+    furthest->SpeedUp();
+}
+
+}  // namespace
+
+void FTUEFreeInsideWorker::Execute(Funnel&) {
+    if (BuilderEngine::TotalInteriorWorkersBusy() < BuilderEngine::TotalInsideWorkers()) return;
+    FinishFurthestAlong(BuilderEngine::InteriorBuildablesInConstruction());
+}
+
+void FTUEFreeOutsideWorker::Execute(Funnel&) {
+    int needed = 0;
+    for (const Ref<Buildable>& each : BuilderEngine::ExteriorBuildablesInConstruction())
+        if (each) needed += each->WorkersNeeded();
+    if (needed < BuilderEngine::TotalOutsideWorkers()) return;
+    FinishFurthestAlong(BuilderEngine::ExteriorBuildablesInConstruction());
+}
+
+void FTUEForceCollectMission::Execute(Funnel&) {}
 
 void FTUEPutAirlineOrderInAirlineUnlockAction::Execute(Funnel&) {
     if (const auto list = UIManager::Instance()->Get<UIAirlineUnlockList>())

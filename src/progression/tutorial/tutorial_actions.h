@@ -1,12 +1,18 @@
 #pragma once
 
+#include "engine/animation/tween.h"
+#include "engine/core/date_time.h"
 #include "engine/core/math.h"
 #include "progression/tutorial/funnel_config.h"
 #include "progression/tutorial/funnel_ui_references.h"
 
 namespace paxhaven {
 
+class Buildable;
+class BuildableConfiguration;
 class BuildableViewInfo;
+class MissionData;
+class SceneObject;
 class ScreenElement;
 class Airline;
 class ContractInfo;
@@ -273,6 +279,117 @@ public:
 private:
     BuildableComparisonMode comparisonMode = BuildableComparisonMode::ExactId;
     std::string buildableId;
+};
+
+/// Marks on the ground where a building is to go, until the funnel ends.
+class FTUEShowBuildableConstructionZoneAction final : public FTUEAction {
+    REFLECTED(FTUEShowBuildableConstructionZoneAction, FTUEAction);
+
+public:
+    void Execute(Funnel& funnel) override;
+    const Ref<SceneObject>& Zone() const { return zoneInstance; }
+
+private:
+    Ref<SceneObject> zone;
+    Vector3 position{0};
+    /// Degrees about each axis.
+    Vector3 rotation{0};
+    Vector3 scale{1};
+    /// The latest shown: a second run replaces it, and only that one is taken away.
+    Ref<SceneObject> zoneInstance;
+};
+
+/// Takes the camera to the first working building of a kind and rings it until the block ends; nothing without one.
+class FTUEShowBuildableFocusCameraHintAction final : public FTUEAction {
+    REFLECTED(FTUEShowBuildableFocusCameraHintAction, FTUEAction);
+
+public:
+    void Execute(Funnel& funnel) override;
+
+private:
+    Ref<BuildableConfiguration> buildableConfig;
+};
+
+/// A hint that glides from one control to the next along the route, loop after loop, until the block ends.
+class FTUEMoveHintBetweenComponents final : public FTUEAction {
+    REFLECTED(FTUEMoveHintBetweenComponents, FTUEAction);
+
+public:
+    void Execute(Funnel& funnel) override;
+    const Ref<SceneObject>& Hint() const { return currentHint; }
+
+private:
+    void Restore();
+
+    std::vector<Ref<FunnelUIComponentReference>> elementsRoute;
+    Ref<SceneObject> hintTemplate;
+    float timeBetweenEachMove = 1;
+    float delayAfterEachMove = 0;
+    /// Kept for the funnels that set it: the loops follow one another at once.
+    float delayAfterEachLoop = 0;
+    int loopCount = -1;
+    Ref<SceneObject> currentHint;
+    Tween sequence;
+};
+
+/// Takes the camera to the latest building, once a view switch under way has ended: the working ones and then the
+/// worksites, each by when its works end, or began where no end is set.
+class FTUEMoveToLastBuildableAction : public FTUEAction {
+    REFLECTED(FTUEMoveToLastBuildableAction, FTUEAction);
+
+public:
+    void Execute(Funnel& funnel) override;
+    /// The last of the candidates by their time, a stable order keeping the last of equals; none without any.
+    Ref<Buildable> Latest() const;
+
+protected:
+    virtual std::vector<Ref<Buildable>> GetBuildables() const;
+    virtual DateTime TimeToCompare(const Buildable& buildable) const;
+};
+
+/// The working building whose works ended last.
+class FTUEMoveToLastActiveBuildableAction final : public FTUEMoveToLastBuildableAction {
+    REFLECTED(FTUEMoveToLastActiveBuildableAction, FTUEMoveToLastBuildableAction);
+
+protected:
+    std::vector<Ref<Buildable>> GetBuildables() const override;
+    DateTime TimeToCompare(const Buildable& buildable) const override;
+};
+
+/// The worksite whose works began last.
+class FTUEMoveToLastInactiveBuildableAction final : public FTUEMoveToLastBuildableAction {
+    REFLECTED(FTUEMoveToLastInactiveBuildableAction, FTUEMoveToLastBuildableAction);
+
+protected:
+    std::vector<Ref<Buildable>> GetBuildables() const override;
+    DateTime TimeToCompare(const Buildable& buildable) const override;
+};
+
+/// When every deliverer of the terminal is busy, finishes the terminal's works that are furthest along.
+class FTUEFreeInsideWorker final : public FTUEAction {
+    REFLECTED(FTUEFreeInsideWorker, FTUEAction);
+
+public:
+    void Execute(Funnel& funnel) override;
+};
+
+/// When the apron's works need all of its workers, finishes those that are furthest along.
+class FTUEFreeOutsideWorker final : public FTUEAction {
+    REFLECTED(FTUEFreeOutsideWorker, FTUEAction);
+
+public:
+    void Execute(Funnel& funnel) override;
+};
+
+/// Kept for the funnels that list it: the mission is collected from its own button.
+class FTUEForceCollectMission final : public FTUEAction {
+    REFLECTED(FTUEForceCollectMission, FTUEAction);
+
+public:
+    void Execute(Funnel& funnel) override;
+
+private:
+    Ref<MissionData> missionType;
 };
 
 class FTUEPutAirlineOrderInAirlineUnlockAction final : public FTUEAction {

@@ -6,9 +6,11 @@
 #include "engine/reactive/timers.h"
 #include "foundation/device/device_info.h"
 #include "foundation/helpers/time/times.h"
+#include "foundation/logging/color_log.h"
 #include "foundation/logging/logs.h"
 #include "save/tables/flight_tables.h"
 #include "simulation/aircraft/commercial_engine_aircraft.h"
+#include "simulation/aircraft/general_aviation_engine_aircraft.h"
 #include "simulation/apron/taxiway_traffic_computer.h"
 #include "simulation/catch_up/request_computers.h"
 #include "simulation/catch_up/simulation_result.h"
@@ -79,6 +81,11 @@ void SubSimulation::InitSimulation() {
     }
     std::ranges::stable_sort(_aircraft, {},
                              [](const auto& aircraft) { return aircraft->GetFlight()->TheoreticalLandingStartTime; });
+    // The light aircraft that the estimate adds later are not counted among them.
+    _airlinersToSimulate =
+        std::ranges::count_if(_aircraft, [](const auto& each) { return each.template Is<CommercialEngineAircraft>(); });
+    _lightAircraftToSimulate = std::ranges::count_if(
+        _aircraft, [](const auto& each) { return each.template Is<GeneralAviationEngineAircraft>(); });
     for (const Ptr<EngineBuildable>& buildable : SimulationEngine::Data().EngineBuildables)
         buildable->SetupForSimulation();
 }
@@ -95,16 +102,17 @@ void SubSimulation::FillSimulationResultData() const {
         ++(aircraft.Is<CommercialEngineAircraft>() ? result.CommercialFlightsLandingCount
                                                    : result.GAFlightFlightsLandingCount);
     }
+    Logs::Simulation.Write("{}", result.ToString());
 }
 
 void SubSimulation::LogSimulationDuration(std::int64_t realSeconds) const {
-    Logs::Simulation.Write(
-        "Simulation ended\nDuration: {}s => {}min\nIn-game passed time: {}\nIRL passed time: {}\n"
-        "PAX aircraft simulated: {}\nGA aircraft simulated: {}\n"
-        "On departure passengers simulated: {}\nOn arrival passengers simulated: {}",
-        realSeconds, static_cast<float>(realSeconds) / 60, InAllUnits(_end - _start),
-        InAllUnits((_end - _start) / std::max(GameEngine::DefaultSpeed(), 1)), _airliners.size(),
-        _aircraft.size() - _airliners.size(), _onDeparture.size(), _onArrival.size());
+    ColorLog::LogRed(
+        fmt::format("Simulation ended\nDuration: {}s => {}min\nIn-game passed time: {}\nIRL passed time: {}\n"
+                    "PAX aircraft simulated: {}\nGA aircraft simulated: {}\n"
+                    "On departure passengers simulated: {}\nOn arrival passengers simulated: {}",
+                    realSeconds, static_cast<float>(realSeconds) / 60, InAllUnits(_end - _start),
+                    InAllUnits((_end - _start) / std::max(GameEngine::DefaultSpeed(), 1)), _airlinersToSimulate,
+                    _lightAircraftToSimulate, _onDeparture.size(), _onArrival.size()));
 }
 
 void SubSimulation::HandOver() const {

@@ -72,6 +72,8 @@ private:
     /// In the order of their planned landings.
     Aircraft _aircraft;
     std::vector<Ptr<CommercialEngineAircraft>> _airliners;
+    /// Of those in play when the stretch began, whatever became of them since.
+    std::ptrdiff_t _airlinersToSimulate = 0, _lightAircraftToSimulate = 0;
     Aircraft _stillInPlay;
     Passengers _onDeparture, _onArrival;
     std::unordered_map<const IFlight*, Passengers> _afterPoliceControlPassengersWithLuggage;

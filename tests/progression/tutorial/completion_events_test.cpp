@@ -1,14 +1,20 @@
 #include "progression/tutorial/completion_events.h"
 
 #include "airport/buildables/buildable.h"
+#include "airport/buildables/services/vehicle_depot.h"
 #include "airport/building_test.h"
 #include "economy/wallet/player_level_manager.h"
 #include "engine/assets/assets.h"
+#include "foundation/player/player_data.h"
+#include "save/gateway/save_table.h"
+#include "save/player.h"
+#include "save/tables/upgrade_tables.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
 #include "simulation/core/game_engine_time_manager.h"
 #include "simulation/core/light_simulation.h"
 #include "simulation/running_game_test.h"
+#include "simulation/upgrades/upgrade.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/progression/level_up/level_up_popup.h"
 
@@ -129,6 +135,55 @@ TEST_F(BuildableExistsEvent, AWorksiteCountsOnceItOpensAndNotBefore) {
     Find("fuel_station")->Select();
     Wait(0);
     EXPECT_EQ(fired, 1);
+}
+
+class OwnedAlready : public BuildingTest {
+protected:
+    void SetUp() override {
+        WriteContent("t.assets.yaml", R"(
+Trucks: { type: VehicleBoughtAutocompletionEvent, vehicleTypes: [FuelTruck, CateringTruck] }
+Hauls: { type: BuildableUpgradeLevelAutocompletionEvent, upgrade: runway_hauls, level: 2 }
+)");
+        BuildingTest::SetUp();
+    }
+
+    static Observable<Unit> Event(std::string_view name) {
+        return Assets::Load<FTUEAutocompletionEvent>(fmt::format("t/{}", name))->CreateAutoCompletionEvent();
+    }
+};
+
+TEST_F(OwnedAlready, ATruckOfAListedTypeCountsWhetherItStoodAlreadyOrIsBoughtLater) {
+    const Ref<VehicleDepot> depot = Find<VehicleDepot>("vehicle_depot");
+    ASSERT_TRUE(depot);
+    int fired = 0;
+    Subscription listening = Event("Trucks").Subscribe([&fired] { ++fired; });
+    depot->AddNewTruck(VehicleType::StairTruck);
+    EXPECT_EQ(fired, 0) << "not a listed type";
+    depot->AddNewTruck(VehicleType::CateringTruck);
+    EXPECT_EQ(fired, 1);
+    listening.Dispose();
+
+    int atOnce = 0;
+    const Subscription later = Event("Trucks").Subscribe([&atOnce] { ++atOnce; });
+    EXPECT_EQ(atOnce, 1) << "the truck bought before counts as the funnel is set up";
+}
+
+TEST_F(OwnedAlready, AnUpgradeCountsFromItsLevelInTheSaveOrAtItsPurchase) {
+    const Ref<UpgradeInfo> hauls = Assets::Load<UpgradeInfo>("runway_hauls");
+    int fired = 0;
+    Subscription listening = Event("Hauls").Subscribe([&fired] { ++fired; });
+    EXPECT_EQ(fired, 0) << "a new runway has the first level only";
+    Player::Data().OnUpgrade({"runway", Assets::Load<UpgradeInfo>("runway_asphalt"), 3});
+    Player::Data().OnUpgrade({"runway", hauls, 1});
+    EXPECT_EQ(fired, 0) << "another upgrade, or a level below";
+    Player::Data().OnUpgrade({"runway", hauls, 3});
+    EXPECT_EQ(fired, 1) << "at the level or above";
+    listening.Dispose();
+
+    Saved<UpgradeTables>().AddEquipmentUpgrades({{{"runway_hauls", 2, 0}, "runway"}});
+    int atOnce = 0;
+    const Subscription later = Event("Hauls").Subscribe([&atOnce] { ++atOnce; });
+    EXPECT_EQ(atOnce, 1) << "the level held in the save counts as the funnel is set up";
 }
 
 }  // namespace

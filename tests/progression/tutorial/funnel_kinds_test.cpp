@@ -8,6 +8,8 @@
 #include "airlines/contracts/player_contract_manager.h"
 #include "airlines/generation/contract_generation.h"
 #include "airport/buildables/airside/pavements.h"
+#include "airport/builder/builder_engine.h"
+#include "airport/building_test.h"
 #include "airport/camera/camera_rig.h"
 #include "airport/camera/player_camera.h"
 #include "app/config/aircraft/aircraft_model.h"
@@ -16,6 +18,7 @@
 #include "economy/inventory/player_inventory.h"
 #include "engine/assets/assets.h"
 #include "engine/input/input.h"
+#include "engine/scene/scene.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/messenger_events.h"
 #include "foundation/reactive/variables/listener_variable.h"
@@ -26,6 +29,7 @@
 #include "progression/missions/mission_manager.h"
 #include "progression/tutorial/ftue_player_pref.h"
 #include "progression/tutorial/funnel_manager.h"
+#include "progression/tutorial/funnel_ui_components.h"
 #include "progression/tutorial/funnel_ui_references.h"
 #include "progression/tutorial/tutorial_actions.h"
 #include "progression/tutorial/tutorial_triggers.h"
@@ -35,6 +39,7 @@
 #include "ui/shell/screen_components.h"
 #include "ui/shell/ui_manager.h"
 #include "ui/simviews/paxoverview/pax_overview_window.h"
+#include "ui/worlditems/elements/builder_elements.h"
 
 namespace paxhaven {
 namespace {
@@ -398,6 +403,135 @@ TEST_F(FunnelKinds, AStepCanCloseThePassengerOverviewsSidePanel) {
     ClickGuide();
     RunFrames(60);
     EXPECT_FALSE(UISidePanel::PanelOpened().Value());
+}
+
+TEST_F(FunnelKinds, AConstructionZoneMarksItsPlaceUntilTheFunnelEndsAndARunAgainLeavesOnlyOne) {
+    WriteContent("t/zone.prefab.yaml", "name: TutorialZone\n");
+    Write(
+        "Triggers: [GuideClicked]",
+        "Zone: { type: FTUEShowBuildableConstructionZoneAction, zone: t/zone, position: [-20, -5, -24], rotation: [0, "
+        "90, 0], scale: [12, 1, 30] }\n",
+        "[Zone]");
+    Play();
+    ASSERT_TRUE(GuideStarts());
+    RunFrames(3);
+    auto& action = *Assets::Load<FTUEShowBuildableConstructionZoneAction>("Zone");
+    const Ref<SceneObject> first = action.Zone();
+    ASSERT_TRUE(first);
+    EXPECT_NEAR(glm::distance(first->GetTransform().Position(), Vector3(-20, -5, -24)), 0, 0.01f);
+    EXPECT_NEAR(ToEuler(first->GetTransform().Rotation()).y, 90, 0.1f);
+    RunFrames(20);
+    const Vector3 punched = first->GetTransform().LocalScale();
+    EXPECT_NE(punched, Vector3(12, 1, 30)) << "it pulses about its scale";
+
+    action.Execute(*Funnels().CurrentFunnel());
+    RunFrames(1);
+    EXPECT_FALSE(first) << "a second run replaces the first zone";
+    const Ref<SceneObject> second = action.Zone();
+    ASSERT_TRUE(second);
+    Funnels().KillCurrentFunnel();
+    RunFrames(3);
+    EXPECT_FALSE(second);
+    EXPECT_FALSE(action.Zone());
+}
+
+TEST_F(FunnelKinds, AMovingHintGoesFromTheFirstControlOfItsRouteToTheNextUntilItsBlockEnds) {
+    WriteContent("t/glow.prefab.yaml", "name: TutorialGlow\nsize: [40, 40]\ncomponents: { RectTransform: {} }\n");
+    Write("Triggers: [GuideClicked]",
+          "Glide: { type: FTUEMoveHintBetweenComponents, elementsRoute: [HudPlanningButton, HudContractsButton], "
+          "hintTemplate: t/glow, timeBetweenEachMove: 1, loopCount: -1 }\n"
+          "Nowhere: { type: FTUEMoveHintBetweenComponents, elementsRoute: [GuideButton], hintTemplate: t/glow }\n",
+          "[Glide, Nowhere]");
+    Play();
+    const auto at = [](const Ref<FunnelUISelectableReference>& reference) {
+        for (const Ref<FunnelUIComponent>& each : FindObjectsOfType<FunnelUIComponent>())
+            if (each->GetComponentReference() == reference) return each->GetTransform().Position();
+        ADD_FAILURE() << "no control";
+        return Vector3(0);
+    };
+    const Vector3 planning = at(Assets::Load<FunnelUISelectableReference>("HudPlanningButton"));
+    const Vector3 contracts = at(Assets::Load<FunnelUISelectableReference>("HudContractsButton"));
+    ASSERT_TRUE(GuideStarts());
+    RunFrames(3);
+    EXPECT_FALSE(Assets::Load<FTUEMoveHintBetweenComponents>("Nowhere")->Hint()) << "a route with no control";
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Could not find any corresponding elements!")));
+    const Ref<SceneObject> hint = Assets::Load<FTUEMoveHintBetweenComponents>("Glide")->Hint();
+    ASSERT_TRUE(hint);
+    EXPECT_LT(glm::distance(hint->GetTransform().Position(), planning), 1) << "it sets off from the first";
+    RunFrames(60, 1.0f / 60 * 0.95f);
+    EXPECT_LT(glm::distance(hint->GetTransform().Position(), contracts), glm::distance(planning, contracts) / 4);
+    Funnels().CurrentFunnel()->CurrentBlock()->BlockIsCompleted.SetValue(true);
+    RunFrames(2);
+    EXPECT_FALSE(hint);
+}
+
+TEST_F(FunnelKinds, AFocusHintRingsTheFirstBuildingOfItsKindUntilItsBlockEndsAndNoneWithoutOne) {
+    Write("Triggers: [GuideClicked]",
+          "Focus: { type: FTUEShowBuildableFocusCameraHintAction, buildableConfig: ramp_short_haul }\n"
+          "Nowhere: { type: FTUEShowBuildableFocusCameraHintAction, buildableConfig: coffee_kiosk }\n",
+          "[Nowhere, Focus, Nowhere]");
+    Play();
+    ASSERT_TRUE(GuideStarts());
+    RunFrames(3);
+    const Ref<UIElementBuildableFocusHint> hint = FindObjectOfType<UIElementBuildableFocusHint>(Inactive::Include);
+    ASSERT_TRUE(hint);
+    EXPECT_TRUE(hint->IsVisible());
+    ASSERT_TRUE(hint->AssociatedBuildable());
+    EXPECT_EQ(hint->AssociatedBuildable()->BuildableId(), "ramp_short_haul") << "no kiosk stands to take it over";
+    Funnels().CurrentFunnel()->CurrentBlock()->BlockIsCompleted.SetValue(true);
+    RunFrames(2);
+    EXPECT_FALSE(hint->IsVisible());
+}
+
+class TutorialWorks : public BuildingTest {};
+
+TEST_F(TutorialWorks, TheCameraGoesToTheNewestWorksiteOrTheLastOpenedBuilding) {
+    WriteContent("t.assets.yaml", R"(
+Any: { type: FTUEMoveToLastBuildableAction }
+Working: { type: FTUEMoveToLastActiveBuildableAction }
+Worksite: { type: FTUEMoveToLastInactiveBuildableAction }
+)");
+    const auto latest = [](std::string_view name) {
+        const Ref<Buildable> found = Assets::Load<FTUEMoveToLastBuildableAction>(fmt::format("t/{}", name))->Latest();
+        return found ? found->BuildableId() : std::string("none");
+    };
+    EXPECT_EQ(latest("Worksite"), "none");
+    const std::string before = latest("Working");
+    ASSERT_TRUE(Buy("fuel_station", 162, 10));
+    EXPECT_EQ(latest("Worksite"), "fuel_station");
+    EXPECT_EQ(latest("Any"), "fuel_station") << "its works end after every opening so far";
+    EXPECT_EQ(latest("Working"), before);
+    Wait(120);
+    Find("fuel_station")->Select();
+    Wait(0);
+    EXPECT_EQ(latest("Working"), "fuel_station");
+    EXPECT_EQ(latest("Worksite"), "none");
+}
+
+TEST_F(TutorialWorks, AWorkerIsFreedOnlyWhereTheWorksNeedEveryHand) {
+    WriteContent("t.assets.yaml", R"(
+Inside: { type: FTUEFreeInsideWorker }
+Outside: { type: FTUEFreeOutsideWorker }
+Tutorial: { type: FTUEFunnelInfo, id: tutorial }
+)");
+    CurrencyManager::SetAmount(CurrencyType::HardCurrency, 1000);
+    const auto run = [](std::string_view name) {
+        const Ptr<Funnel> funnel = Make<Funnel>(*FunnelManager::Instance(), Assets::Load<FTUEFunnelInfo>("t/Tutorial"));
+        Assets::Load<FTUEAction>(fmt::format("t/{}", name))->Execute(*funnel);
+        RunFrames(2);
+    };
+    const Ref<Buildable> station = Buy("fuel_station", 162, 10);
+    ASSERT_TRUE(station);
+    const int needed = station->WorkersNeeded();
+    BuilderEngine::AddOutsideWorkers(needed + 1 - BuilderEngine::TotalOutsideWorkers());
+    run("Outside");
+    run("Inside");
+    EXPECT_EQ(station->CurrentBuilderStatus().Value(), BuilderStatus::BeingConstructed) << "a hand was still free";
+    BuilderEngine::AddOutsideWorkers(-1);
+    run("Inside");
+    EXPECT_EQ(station->CurrentBuilderStatus().Value(), BuilderStatus::BeingConstructed) << "the terminal's are free";
+    run("Outside");
+    EXPECT_NE(station->CurrentBuilderStatus().Value(), BuilderStatus::BeingConstructed) << "its works are finished";
 }
 
 }  // namespace

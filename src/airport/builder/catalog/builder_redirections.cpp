@@ -1,4 +1,6 @@
 // The ways into the catalogue. Content is all that names these classes.
+#include "airport/builder/catalog/builder_redirections.h"
+
 #include "airport/buildables/airside/ramp.h"
 #include "app/config/buildables/buildable_configuration.h"
 #include "engine/reactive/timers.h"
@@ -43,10 +45,7 @@ class OpenBuilderRedirectionAction final : public RedirectionAction {
 class NavigateToBuilderItemRedirectionAction final : public RedirectionAction {
     REFLECTED(NavigateToBuilderItemRedirectionAction, RedirectionAction);
 
-    void Execute() override {
-        OpenBuilderIn(_buildable->IsInterior() ? CameraView::Interior : CameraView::Exterior, _buildable->Category(),
-                      _buildable->SubCategory(), _buildable->Id());
-    }
+    void Execute() override { OpenBuilderOnItem(*_buildable); }
 
     Ref<BuildableConfiguration> _buildable;
 };
@@ -73,4 +72,10 @@ REFLECT(NavigateToBuilderItemRedirectionAction, _buildable);
 REFLECT(BuildRampMissionRedirectionAction);
 
 }  // namespace
+
+void OpenBuilderOnItem(const BuildableConfiguration& buildable) {
+    OpenBuilderIn(buildable.IsInterior() ? CameraView::Interior : CameraView::Exterior, buildable.Category(),
+                  buildable.SubCategory(), buildable.Id());
+}
+
 }  // namespace paxhaven

@@ -154,14 +154,17 @@ enum class TaxiwayExpansionViewTypes : std::uint32_t { Title, Details };
 
 struct ExpansionRow : ViewModel, IViewType, IStableId, IButtonAction {
     std::string StableId() const override { return id; }
+    bool operator==(const ExpansionRow&) const = default;
     std::string id;
 };
 
 struct TitleViewModel final : ExpansionRow, ITitle, IImageColor, IFoldElement, IAudioFoldable {
+    VIEW_MODEL(TitleViewModel);
     std::uint32_t GetViewType() const override { return static_cast<std::uint32_t>(TaxiwayExpansionViewTypes::Title); }
 };
 
 struct DetailsViewModel final : ExpansionRow, IDescription, IButtonInteractable, IText, ITextColor {
+    VIEW_MODEL(DetailsViewModel);
     std::uint32_t GetViewType() const override {
         return static_cast<std::uint32_t>(TaxiwayExpansionViewTypes::Details);
     }
@@ -175,17 +178,38 @@ public:
     void Initialize() {
         _expansionModels.clear();
         for (const ApronExpansionData& expansion : Config().Expansions) {
-            if (IsListed(expansion)) _expansionModels.push_back({&expansion});
+            if (IsListed(expansion)) _expansionModels.push_back(ModelOf(expansion, _expansionModels.size()));
         }
         _emptyHint->SetActive(_expansionModels.empty());
         OnDataChanged();
     }
 
 private:
+    /// What its rows show that does not change while the list is up is made once, so that a row rebuilt as it was
+    /// equals the one on show, which is then left alone.
     struct TaxiwayExpansionModel {
         const ApronExpansionData* ExpansionData;
         bool IsOpen = false;
+        LocalizedString Name, Description;
+        Action ToggleOpen, BuyExpansion;
     };
+
+    TaxiwayExpansionModel ModelOf(const ApronExpansionData& expansion, std::size_t index) {
+        const EquipmentExpansionInfo& info = *expansion.EquipmentExpansion;
+        return {.ExpansionData = &expansion,
+                .Name = LocalizedString::FromKey(info.NameKey()),
+                .Description = LocalizedString::FromKey(info.DescriptionKey()),
+                .ToggleOpen =
+                    [this, index] {
+                        _expansionModels[index].IsOpen = !_expansionModels[index].IsOpen;
+                        OnDataChanged();
+                    },
+                .BuyExpansion =
+                    [info = expansion.EquipmentExpansion] {
+                        UIManager::Instance()->CloseBuildableInformationPopup();
+                        TaxiwayExpansionPreview::Instance()->ShowExpansionPreview(Config(), *info);
+                    }};
+    }
 
     static const ApronConfig& Config() { return *Airport::Current()->GetApronConfig(); }
 
@@ -206,9 +230,9 @@ private:
 
     void OnDataChanged() {
         std::vector<ViewTypeItem> rows;
-        for (TaxiwayExpansionModel& model : _expansionModels) {
+        for (const TaxiwayExpansionModel& model : _expansionModels) {
             rows.emplace_back(TitleOf(model));
-            if (model.IsOpen) rows.emplace_back(DetailsOf(*model.ExpansionData));
+            if (model.IsOpen) rows.emplace_back(DetailsOf(model));
         }
         ReplaceImmediate(rows);
     }
@@ -218,33 +242,28 @@ private:
         return expansion.Expansion->GetSceneObject().Name();
     }
 
-    Ptr<TitleViewModel> TitleOf(TaxiwayExpansionModel& model) {
+    Ptr<TitleViewModel> TitleOf(const TaxiwayExpansionModel& model) const {
         const auto row = Make<TitleViewModel>();
         row->id = RowIdOf(*model.ExpansionData);
-        row->Title = LocalizedString::FromKey(model.ExpansionData->EquipmentExpansion->NameKey());
+        row->Title = model.Name;
         row->Color = model.IsOpen ? _openIconColor : _closedIconColor;
         row->IsFolded = !model.IsOpen;
         row->Expanded = model.IsOpen;
-        row->ButtonAction = [this, &model] {
-            model.IsOpen = !model.IsOpen;
-            OnDataChanged();
-        };
+        row->ButtonAction = model.ToggleOpen;
         return row;
     }
 
-    Ptr<DetailsViewModel> DetailsOf(const ApronExpansionData& expansion) const {
+    Ptr<DetailsViewModel> DetailsOf(const TaxiwayExpansionModel& model) const {
+        const ApronExpansionData& expansion = *model.ExpansionData;
         const bool isBuilt = UnlockedExpansionRetriever::ExpansionIsUnlocked(Config(), expansion.Identifier);
         const auto row = Make<DetailsViewModel>();
         row->id = RowIdOf(expansion);
-        row->Description = LocalizedString::FromKey(expansion.EquipmentExpansion->DescriptionKey());
+        row->Description = model.Description;
         row->ButtonInteractable = !isBuilt;
         row->Text = Localize(isBuilt ? "Menus/PopupInfos/Taxiway/Expansion/Built"
                                      : "Menus/PopupInfos/Taxiway/Expansion/BuildIt");
         row->TextColor = isBuilt ? _alreadyBuiltTextColor : Color{1, 1, 1, 1};
-        row->ButtonAction = [info = expansion.EquipmentExpansion] {
-            UIManager::Instance()->CloseBuildableInformationPopup();
-            TaxiwayExpansionPreview::Instance()->ShowExpansionPreview(Config(), *info);
-        };
+        row->ButtonAction = model.BuyExpansion;
         return row;
     }
 
