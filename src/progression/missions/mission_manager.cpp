@@ -54,6 +54,7 @@ struct State {
     Subscription levelChanges, gameReady;
     Subject<Ref<MissionData>> onMissionCompleted;
     Subject<> onDailyMissionsRenewed;
+    Subject<> onBigDailyRewardCollected;
     Subject<Ptr<Mission>> onMissionCollected;
     Subject<MissionType> onMissionStarted;
     /// Tables that hold nothing, for screens that look before the tables are built.
@@ -400,7 +401,10 @@ void MissionManager::RollDailyRewards() {
 }
 
 void MissionManager::CollectDailyRewards() {
-    CollectMissionReward(DailyRewards(), [] { VelkorAnalytics::LogEvent(BigDailyMissionRewardCollected()); });
+    CollectMissionReward(DailyRewards(), [] {
+        VelkorAnalytics::LogEvent(BigDailyMissionRewardCollected());
+        state->onBigDailyRewardCollected.OnNext({});
+    });
 }
 
 void MissionManager::CollectAdDailyRewards() {
@@ -458,6 +462,10 @@ Observable<Ptr<Mission>> MissionManager::OnMissionCollected() {
 
 Observable<Unit> MissionManager::OnDailyMissionsRenewed() {
     return state->onDailyMissionsRenewed;
+}
+
+Observable<Unit> MissionManager::OnBigDailyRewardCollected() {
+    return state->onBigDailyRewardCollected;
 }
 
 Observable<MissionType> MissionManager::OnMissionStarted() {
