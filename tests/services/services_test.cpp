@@ -410,6 +410,10 @@ orphan_skin: { type: BuildableSkin, id: orphan_skin, labels: [BuildableSkin] }
         .Detach();
     RunFrames(10);
     ASSERT_TRUE(done);
+    // The skins join their buildables once every buildable is known.
+    GameInitializationStatus::ContentLoaded().SetValue(true);
+    RunFrames(1);
+    GameInitializationStatus::ContentLoaded().SetValue(false);
     std::set<std::string> missions;
     for (const auto& mission : GameData::Get().AllMissions) missions.insert(mission->Id());
     EXPECT_TRUE(missions.contains("event_mission"));
