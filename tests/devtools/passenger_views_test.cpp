@@ -4,6 +4,15 @@
 #include <algorithm>
 #include <vector>
 
+#include "airlines/contracts/contract_manager.h"
+#include "airlines/flights/commercial_flight.h"
+#include "airport/building_test.h"
+#include "airport/passengers/passenger_generator.h"
+#include "airport/passengers/passengers_engine.h"
+#include "engine/scene/scene_object.h"
+#include "simulation/core/simulation_engine.h"
+#include "simulation/equipment/engine_pavements.h"
+#include "simulation/passengers/engine_passenger.h"
 #include "support/engine_test.h"
 
 namespace paxhaven {
@@ -49,6 +58,69 @@ TEST_F(PassengerViewsTest, AThoughtOfNoPassengerStaysOutOfTheLog) {
 TEST_F(PassengerViewsTest, TheTerminalsGridShowsWaitingInMinutesRoundedUp) {
     for (const auto& [seconds, minutes] : {std::pair{0, 0}, {1, 1}, {60, 1}, {61, 2}, {3600, 60}})
         EXPECT_EQ(PaxSatisfactionEquipmentScoringDebugInfo::WaitingMinutes(seconds), minutes) << seconds;
+}
+
+/// A new game in Faro with the departing list, and a flight for its passengers.
+class DepartingList : public BuildingTest {
+protected:
+    void SetUp() override {
+        BuildingTest::SetUp();
+        _flight =
+            Make<CommercialFlight>(SimulationEngine::Data().EngineRamps[0]->UID(),
+                                   ContractManager::Instance()->GetAvailableContracts()[0], GameDate::Now() + 4 * 3600);
+        SceneObject::Create("DepartingList")->AddComponent<PaxListListenerDebug>();
+        RunFrames(10, 0.25);
+    }
+    void TearDown() override {
+        if (_flight) _flight->ClearValues();
+        _flight = nullptr;
+        BuildingTest::TearDown();
+    }
+
+    Ptr<EnginePassenger> Departing() {
+        const auto passenger = PassengerGenerator::CreateEnginePassenger(
+            {.Flight = _flight, .SpawnTime = GameDate::Now(), .OnDeparture = true, .Position = {-30, 0, 71}});
+        passenger->GoToCheckInDesk();
+        SimulationEngine::AddPassenger(passenger);
+        return passenger;
+    }
+    /// Off its aircraft and past the police, waiting for its bag.
+    Ptr<EnginePassenger> Arriving() {
+        const auto passenger = PassengerGenerator::CreateEnginePassenger(
+            {.Flight = _flight, .SpawnTime = GameDate::Now(), .PassengerIndex = 1, .Position = {26, 0, 37}});
+        passenger->HasLuggage = true;
+        passenger->RampExitTime = GameDate::Now();
+        passenger->PoliceControl.Status = EquipmentProcessStatus::Done;
+        passenger->ChangeDestination(passenger->Position(), false);
+        SimulationEngine::AddPassenger(passenger);
+        return passenger;
+    }
+
+    Ptr<CommercialFlight> _flight;
+};
+
+// A list made anew makes its rows anew, and a tap that is coming down on one of them is lost.
+TEST_F(DepartingList, IsMadeAnewWhenOneOfItsOwnLeavesAndNotWhenAnArrivalDoes) {
+    const Ptr<EnginePassenger> departing = Departing(), arriving = Arriving();
+    RunFrames(3);
+    const ReactiveCollection<Ref<Passenger>>& shown = PaxListListenerDebug::Passengers();
+    ASSERT_EQ(shown.Count(), 1);
+    ASSERT_EQ(PassengersEngine::Instance()->Passengers().Count(), 2);
+    const Ref<Passenger> listed = shown[0];
+    int madeAnew = 0;
+    const Subscription counting = shown.ObserveReset().Subscribe([&madeAnew] { ++madeAnew; });
+
+    arriving->DestroyPassenger(false);
+    RunFrames(3);
+    ASSERT_EQ(PassengersEngine::Instance()->Passengers().Count(), 1);
+    EXPECT_EQ(madeAnew, 0);
+    ASSERT_EQ(shown.Count(), 1);
+    EXPECT_EQ(shown[0], listed);
+
+    departing->DestroyPassenger(false);
+    RunFrames(3);
+    EXPECT_EQ(madeAnew, 1);
+    EXPECT_TRUE(shown.IsEmpty());
 }
 
 }  // namespace

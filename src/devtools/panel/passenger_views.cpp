@@ -111,13 +111,14 @@ bool PaxListListenerDebug::WhereOnBoardingPax(const PassengerListChange& change)
     return twin && (*twin)->OnDeparture;
 }
 
-void PaxListListenerDebug::RefreshSortedList(const PassengerListChange& change) {
+bool PaxListListenerDebug::RefreshSortedList(const PassengerListChange& change) {
     switch (change.Kind) {
-        case PassengerListChange::Operation::Clear: _sortedPassengerList.clear(); break;
-        case PassengerListChange::Operation::Remove: std::erase(_sortedPassengerList, change.Passenger); break;
-        case PassengerListChange::Operation::Add: _sortedPassengerList.push_back(change.Passenger); break;
-        case PassengerListChange::Operation::Update: break;
+        case PassengerListChange::Operation::Clear: _sortedPassengerList.clear(); return true;
+        case PassengerListChange::Operation::Remove: return std::erase(_sortedPassengerList, change.Passenger) > 0;
+        case PassengerListChange::Operation::Add: _sortedPassengerList.push_back(change.Passenger); return true;
+        case PassengerListChange::Operation::Update: return true;
     }
+    return true;
 }
 
 void PaxListListenerDebug::PrepareList() {
@@ -166,8 +167,9 @@ void PaxListListenerDebug::OnGameReady() {
 void PaxListListenerDebug::Apply(const PassengerListChange& change) {
     // A passenger who leaves has lost its twin already, so a removal always reaches the sorted list.
     if (!WhereOnBoardingPax(change) && change.Kind != PassengerListChange::Operation::Remove) return;
-    RefreshSortedList(change);
-    _dirty = true;
+    // The list shown is made anew, and its rows with it, which loses a tap coming down on one of them: one who was not
+    // on it, as an arrival, leaves it as it is.
+    if (RefreshSortedList(change)) _dirty = true;
 }
 
 void PaxListListenerDebug::Update() {

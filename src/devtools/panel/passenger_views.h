@@ -65,7 +65,8 @@ public:
 
     /// Keeps Clear, and a change of a passenger who is there, has a twin, and leaves by air.
     static bool WhereOnBoardingPax(const PassengerListChange& change);
-    void RefreshSortedList(const PassengerListChange& change);
+    /// Whether the list changed: the removal of one who is not on it changes nothing.
+    bool RefreshSortedList(const PassengerListChange& change);
     /// Drops the passengers that are gone or have no twin any more, and sorts the rest.
     void PrepareList();
     /// The list shown becomes the sorted one.
