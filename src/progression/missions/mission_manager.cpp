@@ -54,7 +54,6 @@ struct State {
     Subscription levelChanges, gameReady;
     Subject<Ref<MissionData>> onMissionCompleted;
     Subject<> onDailyMissionsRenewed;
-    Subject<> onBigDailyRewardCollected;
     Subject<Ptr<Mission>> onMissionCollected;
     Subject<MissionType> onMissionStarted;
     /// Tables that hold nothing, for screens that look before the tables are built.
@@ -401,10 +400,7 @@ void MissionManager::RollDailyRewards() {
 }
 
 void MissionManager::CollectDailyRewards() {
-    CollectMissionReward(DailyRewards(), [] {
-        VelkorAnalytics::LogEvent(BigDailyMissionRewardCollected());
-        state->onBigDailyRewardCollected.OnNext({});
-    });
+    CollectMissionReward(DailyRewards(), [] { VelkorAnalytics::LogEvent(BigDailyMissionRewardCollected()); });
 }
 
 void MissionManager::CollectAdDailyRewards() {
@@ -462,10 +458,6 @@ Observable<Ptr<Mission>> MissionManager::OnMissionCollected() {
 
 Observable<Unit> MissionManager::OnDailyMissionsRenewed() {
     return state->onDailyMissionsRenewed;
-}
-
-Observable<Unit> MissionManager::OnBigDailyRewardCollected() {
-    return state->onBigDailyRewardCollected;
 }
 
 Observable<MissionType> MissionManager::OnMissionStarted() {
