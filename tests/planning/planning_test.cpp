@@ -967,6 +967,18 @@ TEST_F(Planning, ARowRefusesWhatIsNotAFlightAndKeepsItsBlocks) {
     EXPECT_EQ(row->Count(), 2) << "a ghost is still shown";
 }
 
+// An auto-planning that books this one flight on the day shown, its cards starting to fly in.
+PlanningBinder& FlyInAsAutoPlanned(const FlightModel& flight, const TimelineModelHolder& timeline) {
+    const auto result = Make<AutoPlanningResult>(
+        FlightsByRampUid{{flight.RampUid, {flight}}}, timeline.CurrentTimelineModel().Value().value(),
+        PlanningBinder::Models().Contracts(), PlanningBinder::Models().Ramps());
+    PlanningBinder& planning = *PlanningBinder::Instance();
+    planning.SetAutoPlanningResult(result);
+    result->ApplyToPlanning();
+    planning.StartPlacementAnimation();
+    return planning;
+}
+
 // Closed while the flights of an auto-planning fly in, the planning has them all in place at once and is done with the
 // result, once: the wait does not end it a second time.
 TEST_F(Planning, ClosingThePlanningWhileAutoPlannedFlightsFlyInEndsTheirFlightAtOnceAndOnce) {
@@ -974,13 +986,7 @@ TEST_F(Planning, ClosingThePlanningWhileAutoPlannedFlightsFlyInEndsTheirFlightAt
     flight.RampUid = RampAt(0)->RampUid;
     UIPlanning& window = *UIManager::Instance()->Get<UIPlanning>();
     const TimelineModelHolder& timeline = *window.GetSceneObject().GetComponentInChildren<TimelineModelHolder>();
-    const auto result = Make<AutoPlanningResult>(FlightsByRampUid{{flight.RampUid, {flight}}},
-                                                 timeline.CurrentTimelineModel().Value().value(), Contracts(),
-                                                 PlanningBinder::Models().Ramps());
-    PlanningBinder& planning = *PlanningBinder::Instance();
-    planning.SetAutoPlanningResult(result);
-    result->ApplyToPlanning();
-    planning.StartPlacementAnimation();
+    PlanningBinder& planning = FlyInAsAutoPlanned(flight, timeline);
     int ends = 0;
     const Subscription watch =
         planning.IsPlayingPlacementAnimation().SkipFirst().WhereFalse().Subscribe([&] { ++ends; });
@@ -1084,13 +1090,7 @@ TEST_F(Planning, AutoPlannedBlocksLoseTheirEntryTheFrameAfterTheFlightEnds) {
     TimelineModelHolder& timeline = *screen.GetComponentInChildren<TimelineModelHolder>();
     timeline.SelectDay(Tomorrow(0));
     RunFrames(3);
-    const auto result = Make<AutoPlanningResult>(FlightsByRampUid{{flight.RampUid, {flight}}},
-                                                 timeline.CurrentTimelineModel().Value().value(), Contracts(),
-                                                 PlanningBinder::Models().Ramps());
-    PlanningBinder& planning = *PlanningBinder::Instance();
-    planning.SetAutoPlanningResult(result);
-    result->ApplyToPlanning();
-    planning.StartPlacementAnimation();
+    PlanningBinder& planning = FlyInAsAutoPlanned(flight, timeline);
     RunFrames(2);
     Ref<FlightsAdapter> row;
     for (const Ref<FlightsAdapter>& each : screen.GetComponentsInChildren<FlightsAdapter>())

@@ -38,13 +38,18 @@ protected:
         result->SimulationStoppedEarly = true;
         result->Income = income;
         result->Loss = loss;
-        LightSimulation::SetResult(result);
+        OpenWith(result);
+        RunFrames(30);
+    }
+
+    // A replay that ends with this result, and the summary that it opens.
+    static void OpenWith(Ptr<SimulationResult> result) {
+        LightSimulation::SetResult(std::move(result));
         LightSimulation::SimulationIsRunning().SetValue(true);
         RunFrames(2);
         LightSimulation::SimulationIsRunning().SetValue(false);
         for (int frame = 0; frame < 600 && !Summary()->IsVisible().Value(); ++frame) RunFrames();
         ASSERT_TRUE(Summary()->IsVisible().Value());
-        RunFrames(30);
     }
 
     template <class Component>
@@ -161,12 +166,7 @@ TEST_F(TimeAwaySummary, ANoticeThatComesWithItPartsNoLabelFromItsFigure) {
     result->CommercialFlightsLandingCount = 7;
     result->ContractsSucceeded = 5;
     result->Income = 18706;
-    LightSimulation::SetResult(result);
-    LightSimulation::SimulationIsRunning().SetValue(true);
-    RunFrames(2);
-    LightSimulation::SimulationIsRunning().SetValue(false);
-    for (int frame = 0; frame < 600 && !Summary()->IsVisible().Value(); ++frame) RunFrames();
-    ASSERT_TRUE(Summary()->IsVisible().Value());
+    OpenWith(result);
     const FinancialOperation tokens(FinancialOperationId::PerfectContractReward, CurrencyType::AirlineToken, 2,
                                     FinancialOperationCategory::Default, false);
     MicroMessageUI::Instance()->DisplayMessage("A perfect contract!", "SP_Icon_RewardContract", {tokens});
