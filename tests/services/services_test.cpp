@@ -369,18 +369,26 @@ TEST_F(Services, AMalformedRemoteKeyKeepsItsBuiltInValueAndTheContentStillLoads)
     EXPECT_TRUE(GameData::GetAirport("faro_airport"));
 }
 
+// The game's data, with every kind of published content taken into it.
+class PublishedContent : public EngineTest {
+protected:
+    void PublishAll() {
+        Instantiate(Assets::Load<SceneObject>("app/game_data"));
+        bool done = false;
+        ContentDeliveryNetwork::UpdateAllContent({}, {})
+            .Subscribe([] {}, [](const Error&) {}, [&] { done = true; })
+            .Detach();
+        RunFrames(10);
+        ASSERT_TRUE(done);
+    }
+};
+
 // With the developer's profiler open, each kind of published content is measured under its own name.
-TEST_F(EngineTest, EachKindOfPublishedContentIsMeasuredOnItsOwn) {
+TEST_F(PublishedContent, EachKindOfPublishedContentIsMeasuredOnItsOwn) {
     DeveloperMode::SetLaunchOption(true);
     const ScopeExit off([] { DeveloperMode::SetLaunchOption(false); });
     const auto board = Instantiate(Assets::Load<SceneObject>("devtools/profiler/board"));
-    Instantiate(Assets::Load<SceneObject>("app/game_data"));
-    bool done = false;
-    ContentDeliveryNetwork::UpdateAllContent({}, {})
-        .Subscribe([] {}, [](const Error&) {}, [&] { done = true; })
-        .Detach();
-    RunFrames(10);
-    ASSERT_TRUE(done);
+    PublishAll();
 
     std::vector<std::string> lines;
     const LogListener listener([&](const LogEntry& entry) { lines.push_back(entry.message); });
@@ -397,19 +405,13 @@ TEST_F(EngineTest, EachKindOfPublishedContentIsMeasuredOnItsOwn) {
 }
 
 // The published missions are those that carry both labels; a skin without its building is refused by name.
-TEST_F(EngineTest, PublishedContentTakesTheEventsMissionsAndRefusesAnOrphanSkin) {
+TEST_F(PublishedContent, TakesTheEventsMissionsAndRefusesAnOrphanSkin) {
     WriteContent("t/missions.assets.yaml", R"(
 event_mission: { type: TapEventPassengerMissionData, id: event_mission, variable: 2, labels: [Mission, Event] }
 plain_mission: { type: TapEventPassengerMissionData, id: plain_mission, variable: 2, labels: [Mission] }
 orphan_skin: { type: BuildableSkin, id: orphan_skin, labels: [BuildableSkin] }
 )");
-    Instantiate(Assets::Load<SceneObject>("app/game_data"));
-    bool done = false;
-    ContentDeliveryNetwork::UpdateAllContent({}, {})
-        .Subscribe([] {}, [](const Error&) {}, [&] { done = true; })
-        .Detach();
-    RunFrames(10);
-    ASSERT_TRUE(done);
+    PublishAll();
     // The skins join their buildables once every buildable is known.
     GameInitializationStatus::ContentLoaded().SetValue(true);
     RunFrames(1);
