@@ -159,6 +159,30 @@ TEST_F(HubSaveTest, ThePlayersLevelIsCappedAtTheGoal) {
     EXPECT_FLOAT_EQ(level->GetProgress(), 4);
 }
 
+// Tromsø, once it opens, asks for Madeira's far west finger: the rock's worksite stands there from the first arrival
+// until it is cut back. Bought but never flown to, Madeira has no worksite in the save yet, and nothing is built.
+TEST_F(HubSaveTest, AnExtensionIsBuiltOnlyOnceItsAirportHasBeenEnteredAndItsWorksiteIsGone) {
+    Enter(1);
+    const auto finger = Assets::Load<AirportUnlockConditionBuildExtensionInAirportData>("tromso_far_west_finger");
+    ASSERT_TRUE(finger);
+    EXPECT_FLOAT_EQ(finger->GetProgress(), 0);
+    OpenedSave().CreateNewAirport(2);
+    EXPECT_FLOAT_EQ(finger->GetProgress(), 0) << "Madeira is bought, but its buildings are not laid yet";
+
+    Saved<AirportTables>().SetAirportInitialized(2, true);
+    for (const char* id : {"madeira_far_west_land", "madeira_west_land"}) {
+        WorksiteRow worksite;
+        worksite.UID = id;
+        worksite.TemplateId = id;
+        worksite.AirportId = 2;
+        Saved<BuildableTables>().AddBuildable(worksite);
+    }
+    EXPECT_FLOAT_EQ(finger->GetProgress(), 0);
+    Saved<BuildableTables>().RemoveBuildable(WorksiteRow::kTable, "madeira_far_west_land");
+    EXPECT_FLOAT_EQ(finger->GetProgress(), 1);
+    EXPECT_TRUE(finger->IsMet());
+}
+
 // What each of the announced airport's conditions counts: an airline's own liveries but not the standard or universal
 // ones, the trust of every airport's airlines, and Laurisa's contracts; all but the airline stop at their goal.
 TEST_F(HubSaveTest, TheAnnouncedAirportsConditionsCountWhatTheirTitlesSay) {
