@@ -6,10 +6,13 @@
 #include "app/config/airport_data.h"
 #include "app/content/game_data.h"
 #include "app/startup/game_initialization_status.h"
+#include "datastores/badges/notification_badge_tree_element.h"
 #include "engine/reflect/codec.h"
 #include "engine/scene/scene_object.h"
 #include "liveops/airports/airport_unlock_conditions.h"
+#include "liveops/airports/airports_holder.h"
 #include "liveops/hub/globe/planet_geometry.h"
+#include "progression/badges/airport_badges.h"
 #include "save/gateway_test.h"
 #include "save/tables/airline_tables.h"
 #include "save/tables/airport_tables.h"
@@ -232,6 +235,38 @@ TEST_F(HubSaveTest, TheAnnouncedAirportsConditionsCountWhatTheirTitlesSay) {
     EXPECT_FLOAT_EQ(contracts->GetProgress(), 20);
     EXPECT_FLOAT_EQ(trust->GetProgress(), 470);
     EXPECT_FLOAT_EQ(vintara->GetProgress(), 0);
+}
+
+// The hub marks a locked airport ready to unlock once all its conditions are met. The announced Tromsø names what it
+// will ask, which a growing game is far from: it is never marked, where with no condition at all it always was.
+TEST_F(HubSaveTest, OnlyAnAirportWhoseConditionsAreMetIsMarkedReadyToUnlock) {
+    Enter(1);
+    SceneObject::Create("Airlines")->AddComponent<PlayerAirlineManager>();
+    GameData::Get().AvailableAirports.clear();
+    for (const char* id : {"faro_airport", "beauvais_airport", "madeira_airport", "tromso_airport"})
+        GameData::Get().AvailableAirports.push_back(Assets::Load<AirportData>(id));
+    SceneObject::Create("Airports")->AddComponent<AirportsHolder>()->Initialize();
+    const Ref<SceneObject> hub = SceneObject::Create("Badges");
+    hub->SetActive(false);
+    const Ref<AirportIsUnlockableNotificationManager> badges =
+        hub->AddComponent<AirportIsUnlockableNotificationManager>();
+    FromJson(R"({"treeElement": "AirportUnlockableBadges"})", *badges);
+    const auto tree = Assets::Load<NotificationBadgeTreeElement>("AirportUnlockableBadges");
+    const auto ready = [&] {
+        badges->Refresh();
+        Texts airports;
+        for (const char* id : {"beauvais_airport", "madeira_airport", "tromso_airport"})
+            if (tree->ContainsLeaf(id)) airports.emplace_back(id);
+        return airports;
+    };
+    EXPECT_EQ(ready(), Texts{});
+
+    // Faro grown: level 16 and twenty flights from it, which opens Beauvais and half of Madeira.
+    PlayerProgressRow progress;
+    progress.Level = 16;
+    Saved<PlayerProgressTable>().UpdatePlayerProgress(progress);
+    Saved<AirlineTables>().AddNewAirlinesInDatabase({Airline("coralwing", 1, 20, true)});
+    EXPECT_EQ(ready(), Texts{"beauvais_airport"});
 }
 
 }  // namespace
