@@ -1,13 +1,23 @@
 #include "liveops/hub/hub_controller.h"
 
+#include "airlines/liveries/livery.h"
+#include "airlines/partnerships/player_airline_manager.h"
+#include "app/config/airlines/airline.h"
 #include "app/config/airport_data.h"
+#include "app/content/game_data.h"
 #include "app/startup/game_initialization_status.h"
+#include "datastores/badges/notification_badge_tree_element.h"
 #include "engine/reflect/codec.h"
 #include "engine/scene/scene_object.h"
 #include "liveops/airports/airport_unlock_conditions.h"
+#include "liveops/airports/airports_holder.h"
 #include "liveops/hub/globe/planet_geometry.h"
+#include "progression/badges/airport_badges.h"
 #include "save/gateway_test.h"
 #include "save/tables/airline_tables.h"
+#include "save/tables/airport_tables.h"
+#include "save/tables/buildable_tables.h"
+#include "save/tables/inventory_table.h"
 #include "save/tables/progress_table.h"
 
 namespace paxhaven {
@@ -150,6 +160,113 @@ TEST_F(HubSaveTest, ThePlayersLevelIsCappedAtTheGoal) {
     progress.Level = 9;
     Saved<PlayerProgressTable>().UpdatePlayerProgress(progress);
     EXPECT_FLOAT_EQ(level->GetProgress(), 4);
+}
+
+// Tromsø, once it opens, asks for Madeira's far west finger: the rock's worksite stands there from the first arrival
+// until it is cut back. Bought but never flown to, Madeira has no worksite in the save yet, and nothing is built.
+TEST_F(HubSaveTest, AnExtensionIsBuiltOnlyOnceItsAirportHasBeenEnteredAndItsWorksiteIsGone) {
+    Enter(1);
+    const auto finger = Assets::Load<AirportUnlockConditionBuildExtensionInAirportData>("tromso_far_west_finger");
+    ASSERT_TRUE(finger);
+    EXPECT_FLOAT_EQ(finger->GetProgress(), 0);
+    OpenedSave().CreateNewAirport(2);
+    EXPECT_FLOAT_EQ(finger->GetProgress(), 0) << "Madeira is bought, but its buildings are not laid yet";
+
+    Saved<AirportTables>().SetAirportInitialized(2, true);
+    for (const char* id : {"madeira_far_west_land", "madeira_west_land"}) {
+        WorksiteRow worksite;
+        worksite.UID = id;
+        worksite.TemplateId = id;
+        worksite.AirportId = 2;
+        Saved<BuildableTables>().AddBuildable(worksite);
+    }
+    EXPECT_FLOAT_EQ(finger->GetProgress(), 0);
+    Saved<BuildableTables>().RemoveBuildable(WorksiteRow::kTable, "madeira_far_west_land");
+    EXPECT_FLOAT_EQ(finger->GetProgress(), 1);
+    EXPECT_TRUE(finger->IsMet());
+}
+
+// What each of the announced airport's conditions counts: an airline's own liveries but not the standard or universal
+// ones, the trust of every airport's airlines, and Laurisa's contracts; all but the airline stop at their goal.
+TEST_F(HubSaveTest, TheAnnouncedAirportsConditionsCountWhatTheirTitlesSay) {
+    Enter(1);
+    SceneObject::Create("Airlines")->AddComponent<PlayerAirlineManager>();
+    const auto liveries = Assets::Load<AirportUnlockConditionOwnSpecificLiveriesData>("tromso_liveries");
+    const auto trust = Assets::Load<AirportUnlockConditionReachDurevAdUzudiData>("tromso_trust");
+    const auto contracts = Assets::Load<AirportUnlockConditionSignContractsWithAirlineData>("tromso_laurisa_contracts");
+    const auto vintara = Assets::Load<AirportUnlockConditionUnlockAirlineData>("tromso_vintara");
+    const struct {
+        const AirportUnlockConditionData* condition;
+        const char* title;
+    } titles[] = {{liveries.Get(), "Own 3 airline liveries"},
+                  {trust.Get(), "Reach 470 on the trust track"},
+                  {contracts.Get(), "Sign 20 contracts with Laurisa"},
+                  {vintara.Get(), "Unlock Vintara"}};
+    for (const auto& [condition, title] : titles) EXPECT_EQ(condition->Title(), title);
+
+    for (const char* id : {"coralwing_heritage", "fernway_wave", "golden_brenna_60", "coralwing_tessaro_30",
+                           "sunwick_bold", "glacia_bold", "zipwing_wave"}) {
+        GameData::Get().AllAircraftLiveries.push_back(Assets::Load<Livery>(id));
+    }
+    for (const char* id : {"coralwing_heritage", "golden_brenna_60", "coralwing_tessaro_30"})
+        Saved<InventoryTable>().UpdateInventoryItem(AircraftLiveryItemSave{{id}, 1});
+    Saved<InventoryTable>().UpdateInventoryItem(AircraftLiveryItemSave{{"sunwick_bold"}, 0});
+    EXPECT_FLOAT_EQ(liveries->GetProgress(), 1);
+    for (const char* id : {"fernway_wave", "glacia_bold", "zipwing_wave"})
+        Saved<InventoryTable>().UpdateInventoryItem(AircraftLiveryItemSave{{id}, 1});
+    EXPECT_FLOAT_EQ(liveries->GetProgress(), 3);
+
+    auto laurisa = Airline("laurisa", 2, 0, true);
+    laurisa.ContractCount = 12;
+    laurisa.Relationship = 150;
+    auto coralwing = Airline("coralwing", 1, 0, true);
+    coralwing.Relationship = 300;
+    for (const char* id : {"laurisa", "coralwing"})
+        GameData::Get().AllAirlines.Add(Assets::Load<paxhaven::Airline>(id));
+    Saved<AirlineTables>().AddNewAirlinesInDatabase({laurisa, coralwing});
+    EXPECT_FLOAT_EQ(contracts->GetProgress(), 12);
+    EXPECT_FLOAT_EQ(trust->GetProgress(), 450);
+    EXPECT_EQ(PlayerAirlineManager::CurrentGlobalRelationship().Value(), 450);
+    EXPECT_FALSE(trust->IsMet());
+    Db().Write(Database::Update("player_airline")
+                   .Set("contract_count", 25)
+                   .Set("relationship", 180)
+                   .Where("airline_id = ?", std::string("laurisa")));
+    EXPECT_FLOAT_EQ(contracts->GetProgress(), 20);
+    EXPECT_FLOAT_EQ(trust->GetProgress(), 470);
+    EXPECT_FLOAT_EQ(vintara->GetProgress(), 0);
+}
+
+// The hub marks a locked airport ready to unlock once all its conditions are met. The announced Tromsø names what it
+// will ask, which a growing game is far from: it is never marked, where with no condition at all it always was.
+TEST_F(HubSaveTest, OnlyAnAirportWhoseConditionsAreMetIsMarkedReadyToUnlock) {
+    Enter(1);
+    SceneObject::Create("Airlines")->AddComponent<PlayerAirlineManager>();
+    GameData::Get().AvailableAirports.clear();
+    for (const char* id : {"faro_airport", "beauvais_airport", "madeira_airport", "tromso_airport"})
+        GameData::Get().AvailableAirports.push_back(Assets::Load<AirportData>(id));
+    SceneObject::Create("Airports")->AddComponent<AirportsHolder>()->Initialize();
+    const Ref<SceneObject> hub = SceneObject::Create("Badges");
+    hub->SetActive(false);
+    const Ref<AirportIsUnlockableNotificationManager> badges =
+        hub->AddComponent<AirportIsUnlockableNotificationManager>();
+    FromJson(R"({"treeElement": "AirportUnlockableBadges"})", *badges);
+    const auto tree = Assets::Load<NotificationBadgeTreeElement>("AirportUnlockableBadges");
+    const auto ready = [&] {
+        badges->Refresh();
+        Texts airports;
+        for (const char* id : {"beauvais_airport", "madeira_airport", "tromso_airport"})
+            if (tree->ContainsLeaf(id)) airports.emplace_back(id);
+        return airports;
+    };
+    EXPECT_EQ(ready(), Texts{});
+
+    // Faro grown: level 16 and twenty flights from it, which opens Beauvais and half of Madeira.
+    PlayerProgressRow progress;
+    progress.Level = 16;
+    Saved<PlayerProgressTable>().UpdatePlayerProgress(progress);
+    Saved<AirlineTables>().AddNewAirlinesInDatabase({Airline("coralwing", 1, 20, true)});
+    EXPECT_EQ(ready(), Texts{"beauvais_airport"});
 }
 
 }  // namespace

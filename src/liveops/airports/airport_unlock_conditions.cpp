@@ -49,7 +49,9 @@ std::string AirportUnlockConditionBuildExtensionInAirportData::Title() const {
 }
 
 float AirportUnlockConditionBuildExtensionInAirportData::GetProgress() const {
-    if (!IsUnlocked(*_airport)) return 0;
+    // An airport bought but not yet flown to has none of its buildings in the save, the worksite among them: nothing
+    // is built there until its first arrival lays them.
+    if (!IsUnlocked(*_airport) || !Saved<AirportTables>().IsAirportInitialized(_airport->DatabaseId())) return 0;
     for (const WorksiteRow& worksite :
          Saved<BuildableTables>().FetchBuildables<WorksiteRow>(false, _airport->DatabaseId())) {
         if (worksite.TemplateId == _extensionWorksiteId) return 0;

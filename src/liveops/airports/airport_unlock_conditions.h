@@ -32,7 +32,7 @@ private:
     SpriteResource _conditionImageSprite, _tooltipSprite;
 };
 
-/// The taxiway or terminal extension of another airport is built: its worksite is gone.
+/// The terminal extension of another airport is built: that airport has been entered and its worksite is gone.
 class AirportUnlockConditionBuildExtensionInAirportData final : public AirportUnlockConditionData {
     REFLECTED(AirportUnlockConditionBuildExtensionInAirportData, AirportUnlockConditionData);
 

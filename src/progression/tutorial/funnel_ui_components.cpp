@@ -36,17 +36,18 @@ void FunnelUIComponent::RegisterHintListeners() {
 
 Observable<bool> FunnelUIComponent::ObserveHint() {
     const Ref<ViewHolder> row = GetComponentInParent<ViewHolder>();
-    if (!row || !_reference->IsAListElement)
-        return _reference->Hint.SkipFirst().Select([this](bool hint) { return hint && IsValidElement(); });
+    if (!row) return _reference->Hint.SkipFirst().Select([this](bool hint) { return hint && IsValidElement(); });
 
-    // The hint follows its item as the rows are recycled.
+    // The hint follows its item as the rows are recycled. The reference is shared, and a lesson says which row it means
+    // only when it points: rows made before then follow their rebinding all the same, or a hint would stay on the row
+    // that showed the item when it came, whatever item that row shows next.
     Observable<Unit> bound = Observable<Unit>::Return();
     if (const auto legacy = row.As<PXHReactiveViewHolder>())
         bound = legacy->ObserveBindData();
     else if (const auto holder = row->GetComponent<ModelHolder>())
         bound = holder->ModelObservable().AsUnit();
     return CombineLatest(_reference->Hint, bound).Select([this, row](bool hint, Unit) {
-        return hint && _reference->Selects(row->AdapterPosition(), ElementIdInList);
+        return hint && (!_reference->IsAListElement || _reference->Selects(row->AdapterPosition(), ElementIdInList));
     });
 }
 

@@ -14,6 +14,7 @@
 #include "ui/widgets/incremental_button.h"
 #include "ui/widgets/placement_views.h"
 #include "ui/widgets/reactive_collection_helper.h"
+#include "ui/widgets/reactive_view_holders.h"
 #include "ui/widgets/view_model_interfaces.h"
 
 namespace paxhaven {
@@ -266,6 +267,49 @@ TEST_F(WidgetsTest, ATutorialLocksAndHearsOnlyTheRowsThatItMeans) {
     row->ListSelectionType = ListSelectionType::IdContains;
     Get<Button>("ABC")->OnClick().Invoke();
     EXPECT_EQ(clicks, 1);
+}
+
+struct ListedAirline final : ViewModel {
+    VIEW_MODEL(ListedAirline);
+    explicit ListedAirline(std::string id) : Id(std::move(id)) {}
+    std::string Id;
+};
+
+// As the game's rows do, it tells the tutorial's wrappers under it which item it shows each time it is bound.
+class ListedAirlineRow final : public PXHReactiveViewHolder {
+    REFLECTED(ListedAirlineRow, PXHReactiveViewHolder);
+
+    void BindData(const AnyModel& item) override {
+        UserInterfaceUtils::InitializeFunnelInfoIfNeeded(*this, AdapterPosition(), item.Get<ListedAirline>()->Id);
+        PXHReactiveViewHolder::BindData(item);
+    }
+};
+REFLECT(ListedAirlineRow);
+
+// The rows are made before a lesson says which item it means, and a list sorted anew binds them to other items: the
+// hint goes with its item to the row that shows it now.
+TEST_F(WidgetsTest, AHintOnAListItemGoesWithItToTheRowThatShowsItNext) {
+    WriteContent("Card.asset.yaml", "type: FunnelUISelectableReference");
+    Show(R"(
+- { name: First, components: { ListedAirlineRow: {} }, children: [{ name: Unlock, components: { Image: { _color: good }, Button: {}, FunnelUIButton: { _reference: Card } } }] }
+- { name: Second, components: { ListedAirlineRow: {} }, children: [{ name: Unlock, components: { Image: { _color: good }, Button: {}, FunnelUIButton: { _reference: Card } } }] })");
+    const Ref<ListedAirlineRow> first = Get<ListedAirlineRow>("First"), second = Get<ListedAirlineRow>("Second");
+    const Ref<Image> firstButton = Get<Image>("First/Unlock"), secondButton = Get<Image>("Second/Unlock");
+    first->Bind(ListedAirline("vintara"));
+    second->Bind(ListedAirline("zipwing"));
+    const auto card = Assets::Load<FunnelUISelectableReference>("Card");
+    card->IsAListElement = true;
+    card->ListSelectionType = ListSelectionType::ExactId;
+    card->ElementIdInList = "vintara";
+    card->Hint.SetValue(true);
+    const Color blinking{1, 0, 0, 1};
+    EXPECT_EQ(firstButton->GetColor(), blinking);
+    EXPECT_NE(secondButton->GetColor(), blinking);
+
+    first->Bind(ListedAirline("zipwing"));
+    second->Bind(ListedAirline("vintara"));
+    EXPECT_NE(firstButton->GetColor(), blinking) << "the row that showed it first lets it go";
+    EXPECT_EQ(secondButton->GetColor(), blinking);
 }
 
 // The sweep plays while its object shows and sets out from its start at each showing; stopped, it leaves the light
