@@ -271,7 +271,7 @@ void FTUEForcePlanFlightAction::Execute(Funnel&) {
 }
 
 void FTUEShowPlanningGhostAction::Execute(Funnel& funnel) {
-    if (BlockIsRunning(funnel)) Planning()->DisplayFTUEHintGhost(*contractInfo, startingHour);
+    if (BlockIsRunning(funnel)) Planning()->DisplayFTUEHintGhost(contractInfo, startingHour);
 }
 
 void FTUEHidePlanningGhostAction::Execute(Funnel& funnel) {

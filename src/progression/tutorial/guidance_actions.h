@@ -143,7 +143,8 @@ public:
     void Execute(Funnel& funnel) override;
 
 private:
-    Ref<ContractInfo> contractInfo;
+    // Written in place, as the contract that the lesson generates: a contract's terms are no asset of their own.
+    Ptr<ContractInfo> contractInfo;
     float startingHour = 0;
 };
 
