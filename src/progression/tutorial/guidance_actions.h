@@ -110,6 +110,7 @@ PAXHAVEN_PLAIN_ACTION(FTUEHidePlanningGhostAction);
 PAXHAVEN_PLAIN_ACTION(FTUEHideDialogAction);
 PAXHAVEN_PLAIN_ACTION(FTUEGoToExteriorAction);
 PAXHAVEN_PLAIN_ACTION(FTUEGoToInteriorAction);
+/// Nothing stays selected, nor the selected building's bar open.
 PAXHAVEN_PLAIN_ACTION(FTUEDeselectAllBuildable);
 PAXHAVEN_PLAIN_ACTION(FTUEResetBuilderCategoriesAction);
 /// Kept for the funnels that list it: the builder needs no leave to stay closed.

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "airport/buildables/buildable.h"
+#include "airport/builder/buildable_placer.h"
+#include "airport/builder/selection/ui_buildable_selection.h"
 #include "economy/wallet/currency_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/ui/graphics/text.h"
@@ -17,6 +20,7 @@
 #include "save/gateway/save_table.h"
 #include "save/tables/skip_time_table.h"
 #include "simulation/core/game_engine.h"
+#include "simulation/core/game_engine_buildable_manager.h"
 #include "simulation/running_game_test.h"
 #include "ui/feedback/messages/generic_feedback_popup.h"
 #include "ui/framework/lists/holders/view_holder.h"
@@ -45,6 +49,7 @@ Unghost: { type: FTUEHidePlanningGhostAction, id: unghost }
 Ghosted: { type: FTUEBlockInfo, id: ghosted, Actions: [t/Ghost] }
 Unghosted: { type: FTUEBlockInfo, id: unghosted, Actions: [t/Unghost] }
 Ghosting: { type: FTUEFunnelInfo, id: ghosting, Blocks: [t/Ghosted, t/Unghosted] }
+LetGo: { type: FTUEDeselectAllBuildable, id: let_go }
 )";
 
 class GuidanceActionsTest : public RunningGameTest {
@@ -191,6 +196,21 @@ TEST_F(GuidanceActionsTest, APlanningGhostShowsTheContractsFlightOnTheFirstRampA
     funnel->ExecuteNextBlock(1);
     RunFrames(3);
     EXPECT_TRUE(ghosts().empty());
+}
+
+// A lesson that begins with a building selected lets go of it, and of the bar that stood in place of the HUD's own.
+TEST_F(GuidanceActionsTest, LettingGoOfTheSelectionClosesTheBuildingsBar) {
+    BuildablePlacer& placer = *BuildablePlacer::Instance();
+    const Ref<Buildable> ramp = GameEngine::BuildableManager().GetOwnedBuildables().at(0);
+    placer.SelectBuildable(ramp);
+    RunFrames(30);
+    const Ref<UIBuildableSelection> bar = UIManager::Instance()->Get<UIBuildableSelection>();
+    ASSERT_TRUE(bar->IsInStack().Value());
+
+    Action<FTUEDeselectAllBuildable>("LetGo").Execute(*Run());
+    RunFrames(30);
+    EXPECT_FALSE(placer.CurrentBuildableSelected().Value());
+    EXPECT_FALSE(bar->IsInStack().Value()) << "its closing brings the HUD's bottom bar back";
 }
 
 }  // namespace
