@@ -227,7 +227,6 @@ void FtueFoldSkipTimeAfterEachSkip::Execute(Funnel& funnel) {
     const auto fold = [] {
         if (const Ref<UISkipTime> panel = Ui() ? Ui()->Get<UISkipTime>() : nullptr) panel->Close();
     };
-    fold();
     if (!BlockIsRunning(funnel)) return;
     // The list stays where the player opened it again, and the skip taken there folds it too.
     GameEngine::TimeManager()

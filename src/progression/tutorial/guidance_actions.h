@@ -99,7 +99,7 @@ PAXHAVEN_PLAIN_ACTION(FTUEShowBottomHUDAction);
 PAXHAVEN_PLAIN_ACTION(FTUEShowTopHUDAction);
 PAXHAVEN_PLAIN_ACTION(FTUEShowHomepageAction);
 PAXHAVEN_PLAIN_ACTION(FTUECloseSkipTimeAction);
-/// Folds the skip-time list at once, and again after each skip taken until the block ends.
+/// Folds the skip-time list after each skip taken until the block ends; `FTUECloseSkipTimeAction` folds it at once.
 PAXHAVEN_PLAIN_ACTION(FtueFoldSkipTimeAfterEachSkip);
 /// The planning's contracts stay in sight until the funnel ends.
 PAXHAVEN_PLAIN_ACTION(FTUEForceKeepPlanningSidePanelOpenAction);
