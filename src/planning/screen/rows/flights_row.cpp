@@ -186,8 +186,8 @@ void FlightsBinder::ShowPlacement(const OptionalFlight& flight) {
 }
 
 void FlightsBinder::Refresh(bool immediate) {
-    // A row of a list item that is not bound yet has no day to show.
-    if (_currentRampUid.empty() || !_timelineModelVariable->Value()) return;
+    // The planning's own refresh of its rows may come before a row has a day to show.
+    if (!_timelineModelVariable->Value()) return;
     const std::vector<FlightModel>& all = PlanningBinder::Models().Flights().FlightsByRamp(_currentRampUid);
     const OptionalFlight& dragged = PlanningBinder::Models().DragHandler().FlightDragged().Value();
     const DateTime day = ShownDay();
