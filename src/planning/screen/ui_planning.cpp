@@ -81,19 +81,22 @@ void UIPlanning::SetSidePanelCanClose(bool canClose) {
     _sidePanel->SetCanClose(canClose);
 }
 
-Ref<FlightsBinder> UIPlanning::FirstFlightsBinder() const {
-    const Ref<RampsBinder> ramps = GetComponentInChildren<RampsBinder>();
-    if (ramps && !ramps->FlightsBinders().empty()) return ramps->FlightsBinders().front();
-    Logs::Planning.Error().Write(ramps ? "No flights binders found." : "Unable to retrieve RampsBinder.");
-    return {};
+void UIPlanning::RefreshRows() const {
+    for (const Ref<FlightsBinder>& row : GetComponentsInChildren<FlightsBinder>()) row->Refresh();
 }
 
-void UIPlanning::DisplayFTUEHintGhost(const ContractInfo& contract, float startingHour) const {
-    if (const auto row = FirstFlightsBinder()) row->FTUEHintGhost(contract, startingHour);
+void UIPlanning::DisplayFTUEHintGhost(const Ptr<ContractInfo>& contract, float startingHour) {
+    const PlanningModelHolder& models = PlanningBinder::Models();
+    models.Ramps().ForceRefresh();
+    const std::vector<Ptr<RampModel>>& ramps = models.Ramps().RampModels();
+    if (ramps.empty()) return Logs::Planning.Error().Write("No ramp to show the tutorial's ghost on.");
+    _lessonGhost = LessonGhost{.RampUid = ramps.front()->RampUid, .Contract = contract, .StartingHour = startingHour};
+    RefreshRows();
 }
 
-void UIPlanning::HideFTUEHintGhost() const {
-    if (const auto row = FirstFlightsBinder()) row->DisableFTUE();
+void UIPlanning::HideFTUEHintGhost() {
+    _lessonGhost.reset();
+    RefreshRows();
 }
 
 void UIPlanning::ForcePlanNextFlight(float targetHour) const {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
+#include "engine/core/ptr.h"
 #include "ui/shell/ui_screen.h"
 
 namespace paxhaven {
@@ -23,9 +27,17 @@ public:
 
     // For the tutorial.
     void SetSidePanelCanClose(bool canClose);
-    /// On the first ramp.
-    void DisplayFTUEHintGhost(const ContractInfo& contract, float startingHour) const;
-    void HideFTUEHintGhost() const;
+    /// A ghost of the contract's flight at that hour of the shown day, on the first ramp's row until it is hidden,
+    /// however often the rows are rebuilt meanwhile.
+    void DisplayFTUEHintGhost(const Ptr<ContractInfo>& contract, float startingHour);
+    void HideFTUEHintGhost();
+    /// The ghost, when one is asked for: that ramp's row shows it.
+    struct LessonGhost {
+        std::string RampUid;
+        Ptr<ContractInfo> Contract;
+        float StartingHour = 0;
+    };
+    const std::optional<LessonGhost>& FTUEHintGhost() const { return _lessonGhost; }
     void ForcePlanNextFlight(float targetHour) const;
     /// Shows tomorrow when what is left of today has no room on the first ramp for a flight of the first contract,
     /// as late in the evening: the other days are out of the player's reach while a lesson points at today's line.
@@ -38,12 +50,13 @@ public:
 private:
     void OpenActions() override;
     void CloseActions() override;
-    Ref<FlightsBinder> FirstFlightsBinder() const;
+    void RefreshRows() const;
 
     /// Active only while the window shows.
     Ref<SceneObject> _content;
     Ref<TogglePlanningSidePanel> _sidePanel;
     bool _sidePanelWanted = false;
+    std::optional<LessonGhost> _lessonGhost;
 };
 
 }  // namespace paxhaven

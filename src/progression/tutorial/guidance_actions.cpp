@@ -7,6 +7,7 @@
 #include "airport/buildables/buildable.h"
 #include "airport/builder/buildable_placer.h"
 #include "airport/builder/catalog/ui_builder.h"
+#include "airport/builder/selection/ui_buildable_selection.h"
 #include "app/config/airlines/airline.h"
 #include "app/config/buildables/buildable_configuration.h"
 #include "economy/rewards/rewards.h"
@@ -226,7 +227,6 @@ void FtueFoldSkipTimeAfterEachSkip::Execute(Funnel& funnel) {
     const auto fold = [] {
         if (const Ref<UISkipTime> panel = Ui() ? Ui()->Get<UISkipTime>() : nullptr) panel->Close();
     };
-    fold();
     if (!BlockIsRunning(funnel)) return;
     // The list stays where the player opened it again, and the skip taken there folds it too.
     GameEngine::TimeManager()
@@ -271,7 +271,7 @@ void FTUEForcePlanFlightAction::Execute(Funnel&) {
 }
 
 void FTUEShowPlanningGhostAction::Execute(Funnel& funnel) {
-    if (BlockIsRunning(funnel)) Planning()->DisplayFTUEHintGhost(*contractInfo, startingHour);
+    if (BlockIsRunning(funnel)) Planning()->DisplayFTUEHintGhost(contractInfo, startingHour);
 }
 
 void FTUEHidePlanningGhostAction::Execute(Funnel& funnel) {
@@ -317,6 +317,9 @@ void FTUEGoToInteriorAction::Execute(Funnel&) {
 
 void FTUEDeselectAllBuildable::Execute(Funnel&) {
     if (const Ref<BuildablePlacer>& placer = BuildablePlacer::Instance()) placer->UnselectAll();
+    // The building's bar, which stood in place of the HUD's bottom bar, goes with it, as at a tap beside it.
+    if (const Ref<UIBuildableSelection> bar = Ui()->Get<UIBuildableSelection>(); bar && bar->IsInStack().Value())
+        bar->Close();
 }
 
 void FTUEResetBuilderCategoriesAction::Execute(Funnel&) {

@@ -99,7 +99,7 @@ PAXHAVEN_PLAIN_ACTION(FTUEShowBottomHUDAction);
 PAXHAVEN_PLAIN_ACTION(FTUEShowTopHUDAction);
 PAXHAVEN_PLAIN_ACTION(FTUEShowHomepageAction);
 PAXHAVEN_PLAIN_ACTION(FTUECloseSkipTimeAction);
-/// Folds the skip-time list at once, and again after each skip taken until the block ends.
+/// Folds the skip-time list after each skip taken until the block ends; `FTUECloseSkipTimeAction` folds it at once.
 PAXHAVEN_PLAIN_ACTION(FtueFoldSkipTimeAfterEachSkip);
 /// The planning's contracts stay in sight until the funnel ends.
 PAXHAVEN_PLAIN_ACTION(FTUEForceKeepPlanningSidePanelOpenAction);
@@ -110,6 +110,7 @@ PAXHAVEN_PLAIN_ACTION(FTUEHidePlanningGhostAction);
 PAXHAVEN_PLAIN_ACTION(FTUEHideDialogAction);
 PAXHAVEN_PLAIN_ACTION(FTUEGoToExteriorAction);
 PAXHAVEN_PLAIN_ACTION(FTUEGoToInteriorAction);
+/// Nothing stays selected, nor the selected building's bar open.
 PAXHAVEN_PLAIN_ACTION(FTUEDeselectAllBuildable);
 PAXHAVEN_PLAIN_ACTION(FTUEResetBuilderCategoriesAction);
 /// Kept for the funnels that list it: the builder needs no leave to stay closed.
@@ -143,7 +144,8 @@ public:
     void Execute(Funnel& funnel) override;
 
 private:
-    Ref<ContractInfo> contractInfo;
+    // Written in place, as the contract that the lesson generates: a contract's terms are no asset of their own.
+    Ptr<ContractInfo> contractInfo;
     float startingHour = 0;
 };
 

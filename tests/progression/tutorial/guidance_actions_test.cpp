@@ -2,18 +2,28 @@
 
 #include <gmock/gmock.h>
 
+#include "airport/buildables/buildable.h"
+#include "airport/builder/buildable_placer.h"
+#include "airport/builder/selection/ui_buildable_selection.h"
 #include "economy/wallet/currency_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/helpers/text/text_builders.h"
 #include "liveops/skip_time/skip_time_manager.h"
+#include "planning/screen/rows/flight_view_model.h"
+#include "planning/screen/rows/flights_row.h"
+#include "planning/screen/timeline/ramp_slot_helper.h"
+#include "planning/screen/ui_planning.h"
 #include "progression/tutorial/funnel_manager.h"
 #include "progression/tutorial/funnel_ui_references.h"
 #include "save/gateway/save_table.h"
 #include "save/tables/skip_time_table.h"
 #include "simulation/core/game_engine.h"
+#include "simulation/core/game_engine_buildable_manager.h"
 #include "simulation/running_game_test.h"
 #include "ui/feedback/messages/generic_feedback_popup.h"
+#include "ui/framework/lists/holders/view_holder.h"
 #include "ui/shell/ui_manager.h"
 #include "ui/widgets/abbreviation_utility.h"
 
@@ -30,6 +40,16 @@ Tutorial: { type: FTUEFunnelInfo, id: tutorial }
 Reward: { type: FTUEGiveCurrencyReward, id: reward, currencyReward: { _currency: Dollar, _amount: 1500 } }
 Gifted: { type: FTUEBlockInfo, id: gifted, Actions: [t/Reward] }
 Gifting: { type: FTUEFunnelInfo, id: gifting, Blocks: [t/Gifted] }
+Ghost:
+  type: FTUEShowPlanningGhostAction
+  id: ghost
+  startingHour: 12
+  contractInfo: { id: lesson_contract, airline: sunwick, aircraftModel: brenna_60, contractType: Regular, slotTime: ALL, duration: 3 }
+Unghost: { type: FTUEHidePlanningGhostAction, id: unghost }
+Ghosted: { type: FTUEBlockInfo, id: ghosted, Actions: [t/Ghost] }
+Unghosted: { type: FTUEBlockInfo, id: unghosted, Actions: [t/Unghost] }
+Ghosting: { type: FTUEFunnelInfo, id: ghosting, Blocks: [t/Ghosted, t/Unghosted] }
+LetGo: { type: FTUEDeselectAllBuildable, id: let_go }
 )";
 
 class GuidanceActionsTest : public RunningGameTest {
@@ -141,6 +161,56 @@ TEST_F(GuidanceActionsTest, AMoneyGiftIsPaidOnceAndToldWithItsAmount) {
     funnel->CurrentBlock()->BlockIsCompleted.SetValue(true);
     Action<FTUEGiveCurrencyReward>("Reward").Execute(*funnel);
     EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Dollar), before + 1500);
+}
+
+// The lesson's ghost is written with its contract's terms in place, and stands on the first ramp's line at its hour
+// until the lesson takes it away.
+TEST_F(GuidanceActionsTest, APlanningGhostShowsTheContractsFlightOnTheFirstRampAtItsHourUntilHidden) {
+    const Ref<UIPlanning> planning = UIManager::Instance()->Get<UIPlanning>();
+    planning->Display(true);
+    RunFrames(5);
+    const auto ghosts = [&] {
+        std::vector<Ref<SceneObject>> found;
+        for (const Ref<FlightsAdapter>& row : planning->GetSceneObject().GetComponentsInChildren<FlightsAdapter>())
+            for (const Ref<ViewHolder>& block : row->GetComponentsInChildren<ViewHolder>())
+                if (block->GetViewType() == static_cast<std::uint32_t>(FlightViewType::LessonGhost))
+                    found.push_back(&block->GetSceneObject());
+        return found;
+    };
+    ASSERT_TRUE(ghosts().empty());
+    const Ptr<Funnel> funnel = Run("Ghosting");
+    funnel->ExecuteNextBlock(0);
+    RunFrames(3);
+    const auto shown = ghosts();
+    ASSERT_EQ(shown.size(), 1U) << "on the first ramp's row alone";
+    const RampSlotHelper& scale = *planning->GetSceneObject().GetComponentInChildren<RampSlotHelper>();
+    EXPECT_NEAR(RectTransform::Of(*shown[0])->WorldRect().x,
+                scale.GetScreenPositionInsideRamp(TimeSpan::FromHours(12)).x, 1);
+    // The rows are rebuilt as the window closes and opens again: the ghost stays on the line.
+    planning->Hide();
+    RunFrames(30);
+    planning->Display(true);
+    RunFrames(30);
+    EXPECT_EQ(ghosts().size(), 1U);
+
+    funnel->ExecuteNextBlock(1);
+    RunFrames(3);
+    EXPECT_TRUE(ghosts().empty());
+}
+
+// A lesson that begins with a building selected lets go of it, and of the bar that stood in place of the HUD's own.
+TEST_F(GuidanceActionsTest, LettingGoOfTheSelectionClosesTheBuildingsBar) {
+    BuildablePlacer& placer = *BuildablePlacer::Instance();
+    const Ref<Buildable> ramp = GameEngine::BuildableManager().GetOwnedBuildables().at(0);
+    placer.SelectBuildable(ramp);
+    RunFrames(30);
+    const Ref<UIBuildableSelection> bar = UIManager::Instance()->Get<UIBuildableSelection>();
+    ASSERT_TRUE(bar->IsInStack().Value());
+
+    Action<FTUEDeselectAllBuildable>("LetGo").Execute(*Run());
+    RunFrames(30);
+    EXPECT_FALSE(placer.CurrentBuildableSelected().Value());
+    EXPECT_FALSE(bar->IsInStack().Value()) << "its closing brings the HUD's bottom bar back";
 }
 
 }  // namespace

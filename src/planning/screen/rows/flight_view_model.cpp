@@ -122,6 +122,12 @@ GhostFlightViewModel FlightViewModelFactory::GetGhostViewModel(const FlightModel
     return ghost;
 }
 
+GhostFlightViewModel FlightViewModelFactory::GetLessonGhostViewModel(const FlightModel& flight) const {
+    GhostFlightViewModel ghost = GetGhostViewModel(flight);
+    Identify(ghost, flight, FlightViewType::LessonGhost);
+    return ghost;
+}
+
 void FlightViewModelFactory::ShowStatus(FlightViewModel& card, const FlightModel& flight) const {
     const auto show = [&](Color color, const Ref<Sprite>& icon) {
         card.FlightStatusBackgroundColor = color;

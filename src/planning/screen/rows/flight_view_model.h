@@ -21,7 +21,7 @@ class Sprite;
 struct AvailableSlotModel;
 struct FlightModel;
 
-ENUM(FlightViewType, Static, Movable, Ghost, AvailableSlot);
+ENUM(FlightViewType, Static, Movable, Ghost, AvailableSlot, LessonGhost);
 ENUM(FlightPlacementState, None, Valid, Invalid);
 
 /// A block of a ramp's row. With nothing more, it is a ghost: the outline of a flight that will stand there.
@@ -77,6 +77,8 @@ public:
     /// It has no position.
     FlightViewModel GetViewModelDraggableFlight(const FlightModel& flight) const;
     GhostFlightViewModel GetGhostViewModel(const FlightModel& flight) const;
+    /// Where the tutorial has the player drop a contract's card: the block of its flight, drawn as the lesson's.
+    GhostFlightViewModel GetLessonGhostViewModel(const FlightModel& flight) const;
     Color OutlineOf(FlightPlacementState state) const;
     /// As the list folds that ramp's row; a ramp the list does not know reads as unfolded.
     bool IsFolded(const std::string& rampUid) const;

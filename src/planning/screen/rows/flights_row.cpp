@@ -23,6 +23,7 @@
 #include "planning/screen/rows/planning_animations.h"
 #include "planning/screen/rows/ramp_view_model.h"
 #include "planning/screen/timeline/ramp_slot_helper.h"
+#include "planning/screen/ui_planning.h"
 #include "progression/tutorial/game_interactions.h"
 #include "ui/framework/lists/adapters/typed_adapter.h"
 #include "ui/framework/lists/adapters/view_type_adapters.h"
@@ -61,18 +62,19 @@ void AddGhosts(std::vector<FlightModel>& shown, const std::vector<FlightModel>& 
 
 }  // namespace
 
-REFLECT(FlightsAdapter, _flight, _flightMovable, _ghostFlight);
+REFLECT(FlightsAdapter, _flight, _flightMovable, _ghostFlight, _lessonGhostFlight);
 REFLECT(FlightsBinder, _adapter, _timelineModelVariable);
 
 FlightsAdapter::TemplateMap FlightsAdapter::GetViewHolderByType() const {
     const auto key = [](FlightViewType type) { return static_cast<std::uint32_t>(type); };
     return {{key(FlightViewType::Static), _flight},
             {key(FlightViewType::Movable), _flightMovable},
-            {key(FlightViewType::Ghost), _ghostFlight}};
+            {key(FlightViewType::Ghost), _ghostFlight},
+            {key(FlightViewType::LessonGhost), _lessonGhostFlight}};
 }
 
 void FlightsAdapter::Refresh(const std::vector<FlightModel>& flights, DateTime shownDay, bool isDraggingFlight,
-                             const OptionalFlight& justPlaced, bool immediate) {
+                             const OptionalFlight& justPlaced, bool immediate, const OptionalFlight& lessonGhost) {
     const FlightViewModelFactory& factory = *GetComponentInParent<FlightViewModelFactory>();
     const bool editing = FlightsEditingMode::Enabled().Value();
     const PlanningBinder& planning = *PlanningBinder::Instance();
@@ -120,6 +122,7 @@ void FlightsAdapter::Refresh(const std::vector<FlightModel>& flights, DateTime s
         }
         blocks.emplace_back(std::move(card));
     }
+    if (lessonGhost) blocks.emplace_back(factory.GetLessonGhostViewModel(*lessonGhost));
     _replace = {};
     if (immediate) return ReplaceImmediate(std::move(blocks));
     _replace = ReplaceObservable(std::move(blocks), ReplacingMode::Override)
@@ -175,7 +178,6 @@ void FlightsBinder::OnEnable() {
 
 void FlightsBinder::OnDisable() {
     _latestFlightPlaced.reset();
-    _ghostFTUEFlightModel.reset();
 }
 
 void FlightsBinder::ShowPlacement(const OptionalFlight& flight) {
@@ -184,6 +186,8 @@ void FlightsBinder::ShowPlacement(const OptionalFlight& flight) {
 }
 
 void FlightsBinder::Refresh(bool immediate) {
+    // The planning's own refresh of its rows may come before a row has a day to show.
+    if (!_timelineModelVariable->Value()) return;
     const std::vector<FlightModel>& all = PlanningBinder::Models().Flights().FlightsByRamp(_currentRampUid);
     const OptionalFlight& dragged = PlanningBinder::Models().DragHandler().FlightDragged().Value();
     const DateTime day = ShownDay();
@@ -193,19 +197,15 @@ void FlightsBinder::Refresh(bool immediate) {
         return flight.IsShownOn(day, overMidnight) && !(dragged && flight.MovesWith(*dragged));
     });
     if (dragged && dragged->IsRegular()) AddGhosts(shown, all, *dragged, day);
-    if (_ghostFTUEFlightModel) shown.push_back(*_ghostFTUEFlightModel);
-    _adapter->Refresh(shown, day, dragged.has_value(), _latestFlightPlaced, immediate);
-}
-
-void FlightsBinder::FTUEHintGhost(const ContractInfo& contract, float startingHour) {
-    _ghostFTUEFlightModel = GhostOf(PlanningBinder::Models().Flights().GetFromContract(ContractModel::Of(contract)),
-                                    ShownDay().AddHours(startingHour));
-    Refresh();
-}
-
-void FlightsBinder::DisableFTUE() {
-    _ghostFTUEFlightModel.reset();
-    Refresh();
+    OptionalFlight lessonGhost;
+    if (const Ref<UIPlanning> planning = GetComponentInParent<UIPlanning>()) {
+        const auto& ghost = planning->FTUEHintGhost();
+        if (ghost && ghost->RampUid == _currentRampUid)
+            lessonGhost =
+                GhostOf(PlanningBinder::Models().Flights().GetFromContract(ContractModel::Of(*ghost->Contract)),
+                        day.AddHours(ghost->StartingHour));
+    }
+    _adapter->Refresh(shown, day, dragged.has_value(), _latestFlightPlaced, immediate, lessonGhost);
 }
 
 }  // namespace paxhaven

@@ -8,7 +8,6 @@
 
 namespace paxhaven {
 
-class ContractInfo;
 class ViewHolder;
 
 /// The blocks of one ramp's row.
@@ -17,8 +16,9 @@ class FlightsAdapter final : public MultipleViewTypeAdapter {
 
 public:
     /// Replaces the blocks at once, or in the next frame when not immediate; a later refresh overrides a pending one.
+    /// The lesson's ghost, when there is one, stands over them.
     void Refresh(const std::vector<FlightModel>& flights, DateTime shownDay, bool isDraggingFlight,
-                 const OptionalFlight& justPlaced, bool immediate = true);
+                 const OptionalFlight& justPlaced, bool immediate = true, const OptionalFlight& lessonGhost = {});
     bool IsCursorOverFlight() const;
 
     bool HasStableIds() const override { return true; }
@@ -28,7 +28,7 @@ private:
     TemplateMap GetViewHolderByType() const override;
     void OnDisable() override { _replace = {}; }
 
-    Ref<ViewHolder> _flight, _flightMovable, _ghostFlight;
+    Ref<ViewHolder> _flight, _flightMovable, _ghostFlight, _lessonGhostFlight;
     Subscription _replace;
 };
 
@@ -37,21 +37,19 @@ class FlightsBinder final : public Behaviour {
     REFLECTED(FlightsBinder, Behaviour);
 
 public:
-    /// Shows the tutorial's ghost of a flight of that contract.
-    void FTUEHintGhost(const ContractInfo& contract, float startingHour);
-    void DisableFTUE();
+    /// With the tutorial's ghost when the planning shows one on this row's ramp.
+    void Refresh(bool immediate = true);
 
 private:
     void OnEnable() override;
     void OnDisable() override;
     void ShowPlacement(const OptionalFlight& flight);
-    void Refresh(bool immediate = true);
     DateTime ShownDay() const { return _timelineModelVariable->Value().value().CurrentDay.Value.Date(); }
 
     Ref<FlightsAdapter> _adapter;
     Ref<TimelineModelReactiveVariable> _timelineModelVariable;
     std::string _currentRampUid;
-    OptionalFlight _latestFlightPlaced, _ghostFTUEFlightModel;
+    OptionalFlight _latestFlightPlaced;
 };
 
 }  // namespace paxhaven
