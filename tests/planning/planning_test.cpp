@@ -22,6 +22,7 @@
 #include "engine/reflect/codec.h"
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_test.h"
 #include "foundation/constants/colors.h"
 #include "foundation/reactive/models/model_holder.h"
 #include "planning/autoplanning/auto_planning_result.h"
@@ -30,6 +31,7 @@
 #include "planning/screen/drag/draggable_model_handler.h"
 #include "planning/screen/drag/flight_placer.h"
 #include "planning/screen/drag/hover_zones.h"
+#include "planning/screen/funnel_utils.h"
 #include "planning/screen/holders/planning_binder.h"
 #include "planning/screen/rows/flight_view_model.h"
 #include "planning/screen/rows/flights_row.h"
@@ -42,6 +44,8 @@
 #include "planning/screen/timeline/week_header.h"
 #include "planning/screen/ui_planning.h"
 #include "progression/tutorial/completion_events.h"
+#include "progression/tutorial/funnel_ui_components.h"
+#include "progression/tutorial/funnel_ui_references.h"
 #include "save/rows/contract_rows.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
@@ -311,6 +315,45 @@ TEST_F(PlanningContent, OneRampsFoldIsSetReadAndForgottenAndARampWithoutUidIsNev
     EXPECT_EQ(stored(), "{}");
     Folds::ClearFoldedRamps();
     EXPECT_EQ(stored(), "(none)");
+}
+
+using PlanningFunnels = UiTest;
+
+// A row's own wrapper of the asked kind takes the tutorial's reference; a wrapper of the other kind, or one on a
+// child, is left as it was and the row is named in a warning.
+TEST_F(PlanningFunnels, OnlyTheRowsOwnWrapperOfTheAskedKindTakesTheReference) {
+    WriteContent("Day.asset.yaml", "type: FunnelUISelectableReference");
+    Show(R"(
+- { name: WithButton, components: { Button: {}, FunnelUIButton: {} } }
+- { name: WithToggle, components: { Toggle: {}, FunnelUIToggle: {} } }
+- { name: Bare, components: { Button: {} } }
+- { name: AboveItsButton, children: [{ name: Inner, components: { Button: {}, FunnelUIButton: {} } }] })");
+    const auto day = Assets::Load<FunnelUISelectableReference>("Day");
+    const struct {
+        const char* row;
+        bool toggle;
+        const char* wrapper;
+        bool takes;
+    } cases[] = {{"WithButton", false, "WithButton", true}, {"WithButton", true, "WithButton", false},
+                 {"WithToggle", true, "WithToggle", true},  {"WithToggle", false, "WithToggle", false},
+                 {"Bare", false, nullptr, false},           {"AboveItsButton", false, "AboveItsButton/Inner", false}};
+    for (const auto& [row, toggle, wrapper, takes] : cases) {
+        if (wrapper) Get<FunnelUIComponent>(wrapper)->SetReference(nullptr);
+        std::vector<std::string> warnings;
+        const LogListener listener([&](const LogEntry& entry) {
+            if (entry.type == LogType::Warning) warnings.push_back(entry.message);
+        });
+        const Ref<RectTransform> component = Get(row);
+        toggle ? FunnelUtils::InitializeFunnelUIToggleIfNeeded(*component, day)
+               : FunnelUtils::InitializeFunnelUIButtonIfNeeded(*component, day);
+        if (wrapper) EXPECT_EQ(Get<FunnelUIComponent>(wrapper)->GetComponentReference() == day, takes) << row;
+        ASSERT_EQ(warnings.size(), takes ? 0U : 1U) << row;
+        if (!takes) {
+            EXPECT_TRUE(Contains(warnings[0], "[Planning]")) << warnings[0];
+            const std::string named = std::string(toggle ? "FunnelUIToggle" : "FunnelUIButton") + " found on " + row;
+            EXPECT_TRUE(Contains(warnings[0], named)) << warnings[0];
+        }
+    }
 }
 
 class Planning : public RunningGameTest {

@@ -16,8 +16,11 @@
 #include "engine/render/bitmap.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/graphics/image.h"
+#include "foundation/reactive/models/model_holder.h"
 #include "liveops/events/live_event_data.h"
 #include "platform/local_service.h"
+#include "progression/tutorial/funnel_ui_components.h"
+#include "progression/tutorial/funnel_ui_references.h"
 #include "services/store/iap_manager.h"
 #include "shop/purchase/shop_purchase_granter.h"
 #include "shop/purchase/shop_purchase_utils.h"
@@ -97,6 +100,24 @@ TEST_F(ShopInTheGame, AnOfferOpensTheShopOnItsListAndOneOfNoListIsNotScrolledTo)
     EXPECT_FALSE(ShopManager::ShopOfferToScroll());
     RunFrames(2);
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr("There is no shop offer category for nowhere!")));
+}
+
+// Each category of the bar hands its toggle the tutorial's reference of that category, so that a step can point at it.
+TEST_F(ShopInTheGame, EachCategoryOfTheBarGivesItsToggleTheReferenceOfItsCategory) {
+    ShopManager::TryOpenShop(ShopManager::Data().Value()->GetOffer("dollars_small"));
+    RunFrames(4);
+    const Ref<ShopCategoryAdapter> bar = FindObjectOfType<ShopCategoryAdapter>();
+    ASSERT_TRUE(bar);
+    int categories = 0;
+    for (const Ref<FunnelUIToggle>& toggle : bar->GetComponentsInChildren<FunnelUIToggle>()) {
+        const IShopCategory* item = toggle->GetComponent<ModelHolder>()->Model().Get<IShopCategory>();
+        if (!item) continue;
+        const std::string name = "ShopCategory" + ToString(item->ShopCategory) + "Button";
+        EXPECT_EQ(toggle->GetComponentReference(), Assets::Load<FunnelUISelectableReference>(name)) << name;
+        ++categories;
+    }
+    EXPECT_GE(categories, 2);
+    EXPECT_THAT(TakeErrors(), Not(Contains(HasSubstr("FunnelUISelectableReference"))));
 }
 
 // A new offers file is checked against the store once, at the end of its frame: a real-money offer that the store

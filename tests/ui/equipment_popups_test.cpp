@@ -19,7 +19,9 @@
 #include "engine/core/math.h"
 #include "engine/io/preferences.h"
 #include "engine/locale/translations.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/constants/colors.h"
 #include "foundation/core/velkor_player_prefs.h"
@@ -287,6 +289,24 @@ TEST_F(EquipmentPopups, TheSmallTitleJoinsTheDetailsTitleAndTheDescription) {
     const std::string title = Part<Text>({"details", "label"}).GetText();
     ASSERT_FALSE(title.empty());
     EXPECT_EQ(Part<Text>({"description"}).GetText(), "<color=#b0b1e6>" + title + "</color><br>" + describe(depot));
+}
+
+// The header alone is filled again: its name, picture and description follow the building given, while the pages
+// stay on the building that they show.
+TEST_F(EquipmentPopups, TheHeaderIsFilledAgainAloneAndThePagesStayAsTheyAre) {
+    const Ref<Buildable> desk = Find("checkin_desk");
+    const Ref<Buildable> tower = Find("control_tower");
+    ASSERT_NE(tower->GetCurrentMiniature(), desk->GetCurrentMiniature());
+    Open(desk);
+    const std::string speed = Part<Text>({"CheckInDeskInfo", "speed", "value"}).GetText();
+    Popup().SetSharedBuildableInfo(tower);
+    RunFrames(2);
+    EXPECT_EQ(Part<Text>({"description"}).GetText(),
+              "<color=#b0b1e6></color><br>" + Translations::Translate(tower->Configuration()->Description()));
+    EXPECT_EQ(Part<Image>({"picture"}).GetSprite(), tower->GetCurrentMiniature());
+    EXPECT_TRUE(Part<Canvas>({"CheckInDeskInfo"}).Enabled());
+    EXPECT_EQ(Part<Text>({"CheckInDeskInfo", "speed", "value"}).GetText(), speed);
+    EXPECT_TRUE(Popup().IsVisible().Value());
 }
 
 // More vehicles than a building may have come only from its settings or a save: the popup says so, and leaves its

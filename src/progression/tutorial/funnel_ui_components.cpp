@@ -172,21 +172,17 @@ class FunnelUIGraphicRaycaster final : public FunnelDeactivatableUIComponent {
 };
 REFLECT(FunnelUIGraphicRaycaster);
 
-class FunnelUIButton final : public FunnelUISelectable {
-    REFLECTED(FunnelUIButton, FunnelUISelectable);
-
-    Observable<Unit> OnClickListener() const override { return GetComponentInChildren<Button>()->OnClick(); }
-};
 REFLECT(FunnelUIButton);
 
-class FunnelUIToggle final : public FunnelUISelectable {
-    REFLECTED(FunnelUIToggle, FunnelUISelectable);
+Observable<Unit> FunnelUIButton::OnClickListener() const {
+    return GetComponentInChildren<Button>()->OnClick();
+}
 
-    Observable<Unit> OnClickListener() const override {
-        return GetComponentInChildren<Toggle>()->OnValueChanged().WhereTrue().AsUnit();
-    }
-};
 REFLECT(FunnelUIToggle);
+
+Observable<Unit> FunnelUIToggle::OnClickListener() const {
+    return GetComponentInChildren<Toggle>()->OnValueChanged().WhereTrue().AsUnit();
+}
 
 class FunnelUICustomToggle final : public FunnelUISelectable {
     REFLECTED(FunnelUICustomToggle, FunnelUISelectable);

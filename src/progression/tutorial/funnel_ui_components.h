@@ -66,6 +66,18 @@ protected:
     virtual Observable<Unit> OnClickListener() const = 0;
 };
 
+class FunnelUIButton final : public FunnelUISelectable {
+    REFLECTED(FunnelUIButton, FunnelUISelectable);
+
+    Observable<Unit> OnClickListener() const override;
+};
+
+class FunnelUIToggle final : public FunnelUISelectable {
+    REFLECTED(FunnelUIToggle, FunnelUISelectable);
+
+    Observable<Unit> OnClickListener() const override;
+};
+
 /// A tutorial can lock one axis of the list, wait for its content and bring a row into view.
 class FunnelUIScrollView final : public FunnelDeactivatableUIComponent {
     REFLECTED(FunnelUIScrollView, FunnelDeactivatableUIComponent);

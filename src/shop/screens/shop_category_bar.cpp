@@ -13,6 +13,7 @@
 #include "liveops/events/live_event.h"
 #include "liveops/events/live_event_data.h"
 #include "liveops/events/live_event_manager.h"
+#include "planning/screen/funnel_utils.h"
 #include "progression/tutorial/funnel_ui_components.h"
 #include "progression/tutorial/funnel_ui_references.h"
 #include "shop/rules/shop_offer_extensions.h"
@@ -304,8 +305,7 @@ void ShopCategoryAdapter::OnBindViewHolder(ViewHolder& holder, int position) {
         Logs::Shop.Error().Write("No FunnelUISelectableReference found for {0}.", ToString(model->ShopCategory));
         return;
     }
-    if (const Ref<FunnelUISelectable> toggle = holder.GetComponentInChildren<FunnelUISelectable>())
-        toggle->SetReference(found->second);
+    FunnelUtils::InitializeFunnelUIToggleIfNeeded(holder, found->second);
 }
 
 void ShopCategoryCurrencyBinder::OnEnable() {

@@ -12,10 +12,10 @@
 #include "foundation/logging/logs.h"
 #include "foundation/reactive/models/model_holder.h"
 #include "foundation/reactive/models/view_model.h"
+#include "planning/screen/funnel_utils.h"
 #include "planning/screen/models/planning_models.h"
 #include "planning/screen/planning_interfaces.h"
 #include "planning/screen/timeline/timeline_model.h"
-#include "progression/tutorial/funnel_ui_components.h"
 #include "progression/tutorial/funnel_ui_references.h"
 #include "ui/framework/binding/selector.h"
 #include "ui/framework/binding/tweens/trigger_holders.h"
@@ -59,12 +59,12 @@ class WeekDaysAdapter final : public SingleViewTypeAdapter<DayViewModel> {
 
     void OnBindViewHolder(ViewHolder& holder, int position) override {
         SingleViewTypeAdapter::OnBindViewHolder(holder, position);
-        const auto funnel = holder.GetComponent<FunnelUIComponent>();
-        if (!funnel) return;
+        // The flights monitor's week, which no tutorial points at, is given no references at all.
+        if (_funnelReferences.empty()) return;
         const DayOfWeek day = GetItemAt(position).Get<DayViewModel>()->Day;
         const auto index = static_cast<std::size_t>(ToDayOfWeekStartingMonday(day));
         if (index < _funnelReferences.size() && _funnelReferences[index]) {
-            funnel->SetReference(_funnelReferences[index]);
+            FunnelUtils::InitializeFunnelUIButtonIfNeeded(holder, _funnelReferences[index]);
         } else {
             Logs::Planning.Error().Write("No FunnelUISelectableReference found for {}.", ToString(day));
         }

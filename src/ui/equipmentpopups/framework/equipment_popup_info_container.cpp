@@ -89,7 +89,7 @@ void EquipmentPopupInfoContainer::SetContent(const Ref<Buildable>& buildable, Bu
     // Before the pages bind anything, so that none of them reads a buildable that is gone.
     _bindings.Keep(EveryUpdate().Subscribe([this] { CloseIfGone(); }));
     _currentTab.SetValue(tab);
-    _sharedBuildablePopup->Initialize(buildable);
+    SetSharedBuildableInfo(buildable);
     if (const auto building = buildable.As<ServiceEquipment>()) _serviceEquipmentCommon->Refresh(building, _currentTab);
 
     const auto popups = _contentPopups->GetComponentsInChildren<DetailPopupInfoBase>();
@@ -103,6 +103,10 @@ void EquipmentPopupInfoContainer::SetContent(const Ref<Buildable>& buildable, Bu
     }
     OpenTab(tab);
     if (const auto& opened = buildable->Configuration()->PopupOpenEvent()) opened->Raise();
+}
+
+void EquipmentPopupInfoContainer::SetSharedBuildableInfo(const Ref<Buildable>& buildable) {
+    _sharedBuildablePopup->Initialize(buildable);
 }
 
 void EquipmentPopupInfoContainer::OpenTab(BuildableInfoPopupTab tab) {

@@ -36,6 +36,8 @@ public:
     void SetContent(const Ref<Buildable>& buildable, BuildableInfoPopupTab tab);
     /// A tab that the buildable does not have gives General.
     void OpenTab(BuildableInfoPopupTab tab);
+    /// Fills the header again, its name, picture, description, sale and switch, and leaves the pages as they are.
+    void SetSharedBuildableInfo(const Ref<Buildable>& buildable);
     const ReadOnlyReactiveProperty<BuildableInfoPopupTab>& CurrentTab() const { return _currentTab; }
     ServiceEquipmentPopupInfoCommon& ServiceEquipmentCommon() const { return *_serviceEquipmentCommon; }
 
