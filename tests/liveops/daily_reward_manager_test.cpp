@@ -127,6 +127,31 @@ TEST_F(DailyRewardTest, ALongStreakGivesItsLastDayAgain) {
     TakeErrors();
 }
 
+// A calendar played to its end is told once a grant, whichever calendars end that day; the streak, whose last day
+// comes again every day, never ends.
+TEST_F(DailyRewardTest, ACalendarsLastDayIsToldButNotTheStreaks) {
+    int ends = 0;
+    _manager->OnLastCalendarRewardCollected().Subscribe([&] { ++ends; }).Detach();
+    const struct {
+        DateTime utc;
+        int ends;
+    } visits[] = {
+        {DateTime::Utc(2026, 3, 2, 9), 0},
+        {DateTime::Utc(2026, 3, 3, 9), 1},  // the welcome days and March's end together
+        {DateTime::Utc(2026, 4, 5, 9), 1},
+        {DateTime::Utc(2026, 4, 6, 9), 2},   // April's
+        {DateTime::Utc(2026, 12, 1, 9), 2},  // December's days are the Christmas calendar's, opened by hand
+        {DateTime::Utc(2026, 12, 2, 9), 2},
+        {DateTime::Utc(2026, 12, 3, 9), 2},  // the streak's last day
+        {DateTime::Utc(2026, 12, 4, 9), 2},  // and again
+    };
+    for (const auto& visit : visits) {
+        Visit(visit.utc);
+        EXPECT_EQ(ends, visit.ends) << visit.utc.ToUnixSeconds();
+    }
+    EXPECT_EQ(Progress().CurrentRewardsStreak(), 3);
+}
+
 TEST_F(DailyRewardTest, AStreakCalendarWithoutDaysOrShorterThanTheSavedStreakGivesTheOtherCalendarsStill) {
     const auto use = [this](const std::string& file, const std::string& streak) {
         WriteContent("test/" + file + ".assets.yaml",

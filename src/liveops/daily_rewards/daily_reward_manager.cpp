@@ -176,6 +176,7 @@ int DailyRewardManager::DaysSinceLastReward(std::int64_t previous) const {
 void DailyRewardManager::GiveAllRewards() {
     DailyRewardTable& progress = Progress();
     const std::int64_t previous = progress.LastRewardTime();
+    bool lastDayGiven = false;
 
     const auto& welcome = _config->WelcomeRewards();
     if (progress.WelcomeRewardsObtained() < std::ssize(welcome)) {
@@ -183,6 +184,7 @@ void DailyRewardManager::GiveAllRewards() {
         progress.SetWelcomeRewardsObtained(count);
         welcome[count - 1].Collect();
         VelkorAnalytics::LogEvent(DailyRewardWelcomeEvent(count, RewardText(welcome[count - 1])));
+        lastDayGiven |= count == std::ssize(welcome);
     }
 
     if (!IsChristmasCalendar()) {
@@ -195,6 +197,7 @@ void DailyRewardManager::GiveAllRewards() {
                 DailyRewardMonthlyEvent(DaysSinceLastReward(previous), count, RewardText(month[count - 1]),
                                         static_cast<int>(month.size()) - count, CountDoubleable(month, count),
                                         Ads().AdDaysWatchedMonthly().Count()));
+            lastDayGiven |= count == std::ssize(month);
         } else {
             Logs::LiveEvent.Error().Write("Cannot give monthly reward! Currently obtained: {}", count);
         }
@@ -222,6 +225,7 @@ void DailyRewardManager::GiveAllRewards() {
                 DailyRewardRederavedeEvent(DaysSinceLastReward(previous), count, RewardText(rewards[count - 1]),
                                            static_cast<int>(rewards.size()) - count, CountDoubleable(rewards, count),
                                            Ads().AdDaysWatchedEvent().Count()));
+            lastDayGiven |= count == std::ssize(rewards);
         } else {
             Logs::LiveEvent.Error().Write("Cannot give event reward! Currently obtained: {}", count);
         }
@@ -229,6 +233,7 @@ void DailyRewardManager::GiveAllRewards() {
 
     progress.SetLastRewardTime(_currentTimestamp);
     StartRunning(false);
+    if (lastDayGiven) _onLastCalendarRewardCollected.OnNext({});
 }
 
 void DailyRewardManager::UpdateConnectionStreak() {

@@ -50,6 +50,9 @@ public:
     ReadOnlyReactiveProperty<RunState> Started() const { return _started; }
     Observable<bool> RunningSubject() const { return _runningSubject; }
     Observable<int> OnNewConsecutiveDayConnected() const { return _onNewConsecutiveDayConnected; }
+    /// Each day's grant that gave the last day of the welcome calendar, of the month's or of the live event's: a
+    /// calendar played to its end. The streak's last day comes again every day, and so never counts.
+    Observable<Unit> OnLastCalendarRewardCollected() const { return _onLastCalendarRewardCollected; }
 
     /// For the developer buttons that try the calendars out.
     void IncrementChristmas(int days) { _christmasOpeningDateTime = _christmasOpeningDateTime.AddDays(days); }
@@ -75,6 +78,7 @@ private:
     ReactiveProperty<RunState> _started{RunState{false, false}};
     ReactiveProperty<bool> _isQueued;
     Subject<int> _onNewConsecutiveDayConnected;
+    Subject<> _onLastCalendarRewardCollected;
     DateTime _christmasOpeningDateTime;
     std::int64_t _currentTimestamp = 0;
     Subscription _check;

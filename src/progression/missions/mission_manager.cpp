@@ -8,9 +8,7 @@
 #include "economy/wallet/player_level_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "engine/core/statics.h"
-#include "engine/core/strings.h"
 #include "engine/locale/translations.h"
 #include "engine/reactive/timers.h"
 #include "liveops/events/live_event.h"
@@ -54,6 +52,7 @@ struct State {
     Subscription levelChanges, gameReady;
     Subject<Ref<MissionData>> onMissionCompleted;
     Subject<> onDailyMissionsRenewed;
+    Subject<> onBigDailyRewardCollected;
     Subject<Ptr<Mission>> onMissionCollected;
     Subject<MissionType> onMissionStarted;
     /// Tables that hold nothing, for screens that look before the tables are built.
@@ -382,15 +381,7 @@ void MissionManager::StartDailyMissions() {
 
 void MissionManager::RollDailyRewards() {
     RewardCollection& chest = DailyRewards();
-    if (Settings()) {
-        // Dice of its own, seeded by the airport and the day, so that a new gift changes none of the airport's draws,
-        // such as its contracts.
-        RandomGenerator dice(StableHash(
-            fmt::format("daily_rewards_{}_{}", CurrentAirportId(), state->lastDailyMissionRefresh.ToUnixSeconds())));
-        std::swap(Random::Shared(), dice);
-        const ScopeExit restore([&] { std::swap(Random::Shared(), dice); });
-        chest.Randomize(Settings()->DailyRewardConfig());
-    }
+    if (Settings()) chest.Randomize(Settings()->DailyRewardConfig());
     chest.IsCollected.SetValue(false);
     AdDailyRewards().Copy(chest);
     AdDailyRewards().IsCollected.SetValue(false);
@@ -400,7 +391,10 @@ void MissionManager::RollDailyRewards() {
 }
 
 void MissionManager::CollectDailyRewards() {
-    CollectMissionReward(DailyRewards(), [] { VelkorAnalytics::LogEvent(BigDailyMissionRewardCollected()); });
+    CollectMissionReward(DailyRewards(), [] {
+        VelkorAnalytics::LogEvent(BigDailyMissionRewardCollected());
+        state->onBigDailyRewardCollected.OnNext({});
+    });
 }
 
 void MissionManager::CollectAdDailyRewards() {
@@ -458,6 +452,10 @@ Observable<Ptr<Mission>> MissionManager::OnMissionCollected() {
 
 Observable<Unit> MissionManager::OnDailyMissionsRenewed() {
     return state->onDailyMissionsRenewed;
+}
+
+Observable<Unit> MissionManager::OnBigDailyRewardCollected() {
+    return state->onBigDailyRewardCollected;
 }
 
 Observable<MissionType> MissionManager::OnMissionStarted() {

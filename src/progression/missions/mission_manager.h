@@ -110,6 +110,8 @@ public:
     static Observable<Ref<MissionData>> OnMissionCompleted();
     static Observable<Ptr<Mission>> OnMissionCollected();
     static Observable<Unit> OnDailyMissionsRenewed();
+    /// Each time the day's gift is paid, the gift itself and not its copy that an ad doubles.
+    static Observable<Unit> OnBigDailyRewardCollected();
     /// The type of each mission that starts, whether a collected one makes room or a new level lets one in.
     static Observable<MissionType> OnMissionStarted();
 

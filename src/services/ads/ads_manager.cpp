@@ -24,6 +24,8 @@ constexpr char ConsentPrefKey[] = "ads_user_consent";
 constexpr LogBuilder kAdsLog{"Rekla.Ads"}, kConsentLog{"Rekla.Consent"}, kDebugLog{"Rekla.Debug"};
 
 Static<ReactiveProperty<bool>> initialized;
+/// From an ad's display until it is hidden, or fails to show.
+Static<bool> adOnScreen;
 Static<Subject<bool>> userConsentSet;
 
 IAdMediation& Sdk() {
@@ -40,6 +42,8 @@ public:
           _timeout(TimeSpan::FromSeconds(timeoutSeconds)),
           _maxRetries(maxRetries),
           _observer(std::move(observer)) {}
+    AdDisplayer(const AdDisplayer&) = delete;
+    ~AdDisplayer() { SetOnScreen(false); }
 
     void Start() {
         if (Sdk().IsReady(_id)) return OnLoaded(AdMediationUtils::GenerateAdInfo(_id, _format));
@@ -53,9 +57,9 @@ public:
         switch (event.What) {
             case Loaded: return _showing ? void() : OnLoaded(event.Info);
             case LoadFailed: return _showing ? void() : OnLoadFailed(event.Info.AdUnitIdentifier, event.ErrorInfo);
-            case DisplayFailed: return OnDisplayFailed(event.Info, event.ErrorInfo);
-            case Hidden: return OnHidden(event.Info);
-            case Displayed: return Relay(AdResponseStatus::AdDisplayed, event);
+            case DisplayFailed: SetOnScreen(false); return OnDisplayFailed(event.Info, event.ErrorInfo);
+            case Hidden: SetOnScreen(false); return OnHidden(event.Info);
+            case Displayed: SetOnScreen(true); return Relay(AdResponseStatus::AdDisplayed, event);
             case Clicked: return Relay(AdResponseStatus::AdClicked, event);
             case ReceivedReward: return Relay(AdResponseStatus::AdReceivedReward, event);
             case RevenuePaid: return Relay(AdResponseStatus::AdRevenuePaid, event);
@@ -63,6 +67,11 @@ public:
     }
 
 private:
+    void SetOnScreen(bool shown) {
+        if (shown == _onScreen) return;
+        _onScreen = shown;
+        *adOnScreen = shown;
+    }
     bool IsRewarded() const { return _format == AdFormat::Rewarded; }
     bool IsLowReady() const { return !_lowId.empty() && Sdk().IsReady(_lowId); }
     void Fail(const auto& exception) const { _observer.OnError(std::make_exception_ptr(exception)); }
@@ -128,6 +137,7 @@ private:
     Observer<AdResponse> _observer;
     std::map<std::string, int> _retries;
     bool _showing = false;
+    bool _onScreen = false;
     Subscription _loadTimeout, _timer;
 };
 
@@ -147,6 +157,10 @@ TimeSpan AdMediationUtils::GetDelayBeforeAnotherLoadAttempt(int retryCount) {
 
 ReadOnlyReactiveProperty<bool> AdsManager::Initialized() {
     return *initialized;
+}
+
+bool AdsManager::AdOnScreen() {
+    return *adOnScreen;
 }
 
 Observable<Unit> AdsManager::InitializeAds(Ref<BrellixAdsConfig> config) {

@@ -81,6 +81,8 @@ TimeSpan GetDelayBeforeAnotherLoadAttempt(int retryCount);
 namespace AdsManager {
 
 ReadOnlyReactiveProperty<bool> Initialized();
+/// While an ad covers the game.
+bool AdOnScreen();
 /// Fails with TimeoutError when the SDK does not answer.
 Observable<Unit> InitializeAds(Ref<BrellixAdsConfig> config);
 

@@ -51,7 +51,9 @@ prologue() {
 # What a start plays after its checks, for much longer than it lasts: the flights of the first contract land and
 # board, and what they complete is collected. A minute away is fast-forwarded, three are replayed. In release a round
 # of them spends a tenth to a fifth of a second in catch-up, and its collection about as long in play; the replay of
-# the time that the game was closed lasts a few tens of milliseconds.
+# the time that the game was closed lasts a few tens of milliseconds. The rating question that comes a moment after the
+# day's gift, in whichever start collects it, stands over the missions' button at the next collection, which declines
+# it first, as a player does.
 body() {
     case $1 in
     play) for _ in $(seq 30); do printf 'collect-missions\nadvance 30m\n'; done ;;

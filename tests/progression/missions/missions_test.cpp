@@ -14,10 +14,12 @@
 #include "datastores/badges/notification_badge_tree_element.h"
 #include "economy/inventory/blueprint.h"
 #include "economy/inventory/player_inventory.h"
+#include "economy/rewards/reward_collection.h"
 #include "economy/wallet/currency_manager.h"
 #include "economy/wallet/player_level_manager.h"
 #include "engine/art/sprite.h"
 #include "engine/assets/assets.h"
+#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/locale/translations.h"
 #include "engine/reflect/contexts.h"
@@ -101,6 +103,25 @@ TEST_F(MissionsTest, ANewGameStartsTheFirstMissionsOfEachTableAndRollsTheDaysGif
     EXPECT_GT(MissionManager::DailyRewards().Experience()->Amount(), 0);
     EXPECT_FALSE(MissionManager::DailyRewards().IsCollected.Value());
     EXPECT_EQ(MissionManager::AdDailyRewards().Currencies().size(), MissionManager::DailyRewards().Currencies().size());
+}
+
+// The gift is drawn on the shared generator like every other reward: from one seed it holds what a chest randomised
+// there holds, and the draws that follow it are those that follow that chest.
+TEST_F(MissionsTest, TheDaysGiftIsDrawnOnTheSharedGenerator) {
+    ASSERT_TRUE(MissionManager::Settings());
+    Random::Seed(20260302);
+    MissionPoolRewardCollection expected("expected", DatabaseUtils::CurrentAirportId());
+    expected.Randomize(MissionManager::Settings()->DailyRewardConfig());
+    const std::uint64_t next = Random::Shared().NextBits();
+
+    Random::Seed(20260302);
+    MissionManager::RollDailyRewards();
+    EXPECT_EQ(Random::Shared().NextBits(), next) << "the gift's draws came from the shared generator";
+    const RewardCollection& chest = MissionManager::DailyRewards();
+    EXPECT_EQ(chest.Experience()->Amount(), expected.Experience()->Amount());
+    ASSERT_EQ(chest.Currencies().size(), expected.Currencies().size());
+    for (std::size_t i = 0; i < chest.Currencies().size(); ++i)
+        EXPECT_EQ(chest.Currencies()[i]->Amount(), expected.Currencies()[i]->Amount()) << i;
 }
 
 TEST_F(MissionsTest, TheDaysGiftIsSavedCurrenciesFirstThenItsExperienceThenItsBuildables) {

@@ -1,5 +1,6 @@
 #include "ui/hud/app_rating/app_rating.h"
 
+#include "app/config/settings/progression_settings.h"
 #include "engine/assets/assets.h"
 #include "engine/input/desktop.h"
 #include "engine/input/input.h"
@@ -8,6 +9,10 @@
 #include "engine/ui/graphics/text.h"
 #include "platform/review/in_app_review.h"
 #include "platform/service_settings.h"
+#include "progression/missions/mission_manager.h"
+#include "save/gateway/save_table.h"
+#include "save/tables/daily_reward_table.h"
+#include "services/ads/ads_manager.h"
 #include "shop/shop_manager.h"
 #include "simulation/running_game_test.h"
 #include "ui/feedback/popups/generic_popup_models.h"
@@ -155,6 +160,87 @@ TEST_F(AppRatingTest, JoiningTheChatCopiesItsAddressAndSaysWhereItIsUntilClosed)
     RunFor(TimeSpan::FromSeconds(1));
     EXPECT_EQ(information->Value(), nullptr);
     EXPECT_FALSE(shown());
+}
+
+// Every moment of the list is listened to at once: one that could not be would silence all the others.
+TEST_F(AppRatingTest, TheDaysGiftAsksOnceItsPopupHasGoneAndItsAdCopyDoesNot) {
+    Boot();
+    SeeTheDaysCalendars();
+    MissionManager::CollectAdDailyRewards();
+    AnotherPopupComesAndGoes();
+    EXPECT_FALSE(Popup()->IsInStack().Value()) << "the copy that an ad gives asked";
+    MissionManager::CollectDailyRewards();
+    AnotherPopupComesAndGoes();
+    ASSERT_TRUE(Popup()->IsInStack().Value()) << "the day's gift asked nothing";
+    EXPECT_TRUE(AppRatingPlayerPref::IsSeen("big_daily_reward_collected"));
+}
+
+TEST_F(AppRatingTest, AMomentAlreadyAskedAtLeavesTheOthersListening) {
+    AppRatingPlayerPref::SetSeen("big_daily_reward_collected");
+    Boot();
+    SeeTheDaysCalendars();
+    MissionManager::CollectDailyRewards();
+    AnotherPopupComesAndGoes();
+    EXPECT_FALSE(Popup()->IsInStack().Value()) << "a moment already asked at asked again";
+    Purchase();
+    AnotherPopupComesAndGoes();
+    EXPECT_TRUE(Popup()->IsInStack().Value()) << "the listening ended at a moment already asked at";
+}
+
+TEST_F(AppRatingTest, TheWelcomeWeeksLastDayAsksOnceTheCalendarsAreSeen) {
+    Boot();
+    SeeTheDaysCalendars();
+    const Ref<DailyRewardManager>& calendars = DailyRewardManager::Instance();
+    const auto days = std::ssize(calendars->Config()->WelcomeRewards());
+    ASSERT_GT(days, 1);
+    // The day before the last: the next day's grant is not the end of any calendar but the welcome week.
+    Saved<DailyRewardTable>().SetWelcomeRewardsObtained(static_cast<int>(days) - 2);
+    calendars->IncrementIrlTimestamp(1);
+    ASSERT_TRUE(calendars->DisplayRewardIfNeeded());
+    calendars->StopRunning();
+    AnotherPopupComesAndGoes();
+    EXPECT_FALSE(Popup()->IsInStack().Value()) << "asked a day before the welcome week's end";
+
+    calendars->IncrementIrlTimestamp(1);
+    ASSERT_TRUE(calendars->DisplayRewardIfNeeded());
+    EXPECT_EQ(Saved<DailyRewardTable>().WelcomeRewardsObtained(), days);
+    RunFor(TimeSpan::FromSeconds(2));
+    EXPECT_FALSE(Popup()->IsInStack().Value()) << "asked over the calendars";
+    calendars->StopRunning();
+    RunFor(TimeSpan::FromSeconds(3));
+    ASSERT_TRUE(Popup()->IsInStack().Value()) << "the welcome week's end asked nothing";
+    EXPECT_TRUE(AppRatingPlayerPref::IsSeen("last_calendar_reward_collected"));
+}
+
+// A scene over the airport's, as the trust track, and an ad are drawn over the prompt: it must not come under them,
+// unseen, holding back the popups that follow.
+TEST_F(AppRatingTest, TheQuestionWaitsForAnAdAndASceneOverTheAirportToGo) {
+    Boot();
+    SeeTheDaysCalendars();
+    WriteContent("t.assets.yaml", "Scene: { type: ScreenElement, _stack: ScreenStack }\n");
+    const auto scene = Assets::Load<ScreenElement>("t/Scene");
+    scene->Open(ScreenLayer::Scene);
+    Purchase();
+    AnotherPopupComesAndGoes();
+    RunFor(TimeSpan::FromSeconds(3));
+    EXPECT_FALSE(Popup()->IsInStack().Value()) << "asked under a scene";
+
+    bool shown = false;
+    AdsManager::ShowAd(Assets::Load<AdUnit>("RewardedAd"), 15, 3)
+        .Subscribe([&](const AdResponse& response) { shown |= response.Status == AdResponseStatus::AdDisplayed; })
+        .Detach();
+    RunFrames(10);
+    ASSERT_TRUE(shown && AdsManager::AdOnScreen());
+    scene->Close();
+    RunFor(TimeSpan::FromSeconds(3));
+    EXPECT_FALSE(Popup()->IsInStack().Value()) << "asked under an ad";
+
+    // The stand-in ad closes as the back key does.
+    Input::Push(KeyChanged{Key::Escape, true});
+    Input::Push(KeyChanged{Key::Escape, false});
+    RunFor(TimeSpan::FromSeconds(3));
+    EXPECT_FALSE(AdsManager::AdOnScreen());
+    EXPECT_TRUE(Popup()->IsInStack().Value()) << "the purchase was never asked at";
 }
 
 TEST_F(AppRatingTest, APlayerWhoRatedIsNeverAskedAgain) {

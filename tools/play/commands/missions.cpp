@@ -115,10 +115,42 @@ void CloseSummary(Player& player, std::string_view button) {
         throw Failure("the summary of the time away does not close");
 }
 
+/// Whether the question that asks for a rating covers the button: it may open over the airport's view a moment after
+/// the day's gift is collected.
+bool RatingQuestionCovers(std::string_view button) {
+    for (const Ref<SceneObject>& object : ActiveObjects()) {
+        if (!HasPath(*object, button)) continue;
+        const std::optional<Vector2> point = ShownAt(*object);
+        return point && Obstacle(*object, *point).starts_with("covered by GameUI/Popups/AppRatingPopup/");
+    }
+    return false;
+}
+
+/// Declines the rating question that covers the button, and the invitation that follows, as a player who comes to
+/// collect does first: once its buttons take taps, no, then later.
+void DeclineRatingQuestion(Player& player, std::string_view button) {
+    if (!RatingQuestionCovers(button)) return;
+    for (const std::string_view answer : {"No", "Later"}) {
+        if (!player.RunUntil([answer] { return Reachable(answer, "AppRatingPopup").has_value(); },
+                             TimeSpan::FromSeconds(5))) {
+            throw Failure(fmt::format("the rating question offers no \"{}\"", answer));
+        }
+        // Read before answered, the popup settled where its buttons take taps.
+        player.RunFor(TimeSpan::FromSeconds(0.6));
+        const std::optional<Vector2> point = Reachable(answer, "AppRatingPopup");
+        if (!point) throw Failure(fmt::format("the rating question's \"{}\" went", answer));
+        Tap(player, *point);
+        player.RunFor(TimeSpan::FromSeconds(0.6));
+    }
+    if (!player.RunUntil([button] { return !RatingQuestionCovers(button); }, TimeSpan::FromSeconds(5)))
+        throw Failure("the rating question does not close");
+}
+
 /// Opens the screen, taps until nothing is left to collect, and presses back until the screen, and whatever a
 /// reward opened over it, is closed.
 void CollectOn(Player& player, const MissionsScreen& screen) {
     CloseSummary(player, screen.button);
+    DeclineRatingQuestion(player, screen.button);
     Arguments open({Word{std::string(screen.button)}});
     Command::All().at("tap")->run(player, open);
     player.RunFor(TimeSpan::FromSeconds(0.6));

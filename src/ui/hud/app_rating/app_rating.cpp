@@ -1,7 +1,5 @@
 #include "ui/hud/app_rating/app_rating.h"
 
-#include <stdexcept>
-
 #include "airlines/partnerships/player_airline.h"
 #include "airlines/partnerships/player_airline_manager.h"
 #include "airport/buildables/buildable.h"
@@ -21,8 +19,11 @@
 #include "engine/ui/graphics/text.h"
 #include "foundation/helpers/ui/user_interface_utils.h"
 #include "foundation/reactive/collection_streams.h"
+#include "liveops/daily_rewards/daily_reward_manager.h"
 #include "platform/review/in_app_review.h"
+#include "progression/missions/mission_manager.h"
 #include "progression/tutorial/funnel_manager.h"
+#include "services/ads/ads_manager.h"
 #include "services/analytics/velkor_analytics.h"
 #include "services/remote/application_utils.h"
 #include "services/remote/remote_config_manager.h"
@@ -102,11 +103,12 @@ Observable<Unit> AppRatingPlayerLevelTriggerConfig::TriggerObservable() const {
 }
 
 Observable<Unit> AppRatingBigDailyRewardCollectedTriggerConfig::TriggerObservable() const {
-    throw std::logic_error("The moment " + UniqueId() + " has no stream");
+    return MissionManager::OnBigDailyRewardCollected();
 }
 
 Observable<Unit> AppRatingLastCalendarRewardCollectedTriggerConfig::TriggerObservable() const {
-    throw std::logic_error("The moment " + UniqueId() + " has no stream");
+    const Ref<DailyRewardManager>& calendars = DailyRewardManager::Instance();
+    return calendars ? calendars->OnLastCalendarRewardCollected() : Observable<Unit>::Never();
 }
 
 Observable<std::string> AppRatingConfig::ObserveTriggersReady() const {
@@ -232,14 +234,17 @@ Observable<Unit> AppRatingTriggerHandler::ObserveSettled(double seconds) const {
     const Ref<FunnelManager> funnels = FunnelManager::Instance();
     auto quietSince = std::make_shared<double>(Time::UnscaledNow());
     return WaitUntil([stack, funnels, quietSince, seconds] {
-        const bool popupOpen = std::ranges::any_of(stack->Elements(), [](const ElementInformation& entry) {
-            return entry.Layer == BoxedEnum(ScreenLayer::Popup);
-        });
+        // A scene over the airport's, as the trust track, and an ad are drawn over the prompt: it would wait there
+        // unseen, and hold back the popups that come after it.
+        const bool covered =
+            AdsManager::AdOnScreen() || std::ranges::any_of(stack->Elements(), [](const ElementInformation& entry) {
+                return entry.Layer == BoxedEnum(ScreenLayer::Popup) || entry.Layer == BoxedEnum(ScreenLayer::Scene);
+            });
         const bool tutorialRuns = funnels && funnels->AFunnelIsInProgress().Value();
         // A pointer on its way to a button is a hand at work too.
         const bool handAtWork = Input::AnyHeld() || Input::TouchCount() > 0 || Input::MouseMovedInFrame();
         const double now = Time::UnscaledNow();
-        if (popupOpen || tutorialRuns || handAtWork) *quietSince = now;
+        if (covered || tutorialRuns || handAtWork) *quietSince = now;
         return now - *quietSince >= seconds;
     });
 }

@@ -76,22 +76,21 @@ private:
     Ref<ScreenElement> _levelUpPopupElement;
 };
 
-/// Moments that have no stream: none of them may be listed.
+/// The player collects the gift of the day's missions.
 class AppRatingBigDailyRewardCollectedTriggerConfig final : public AppRatingTriggerConfig {
     REFLECTED(AppRatingBigDailyRewardCollectedTriggerConfig, AppRatingTriggerConfig);
 
 public:
     std::string UniqueId() const override { return "big_daily_reward_collected"; }
-    /// Throws std::logic_error.
     Observable<Unit> TriggerObservable() const override;
 };
 
+/// A login calendar gives its last day: the welcome week, the month's or the live event's played to its end.
 class AppRatingLastCalendarRewardCollectedTriggerConfig final : public AppRatingTriggerConfig {
     REFLECTED(AppRatingLastCalendarRewardCollectedTriggerConfig, AppRatingTriggerConfig);
 
 public:
     std::string UniqueId() const override { return _uniqueId; }
-    /// Throws std::logic_error.
     Observable<Unit> TriggerObservable() const override;
 
 private:
@@ -175,8 +174,9 @@ private:
 
     void OnGameReady() override;
     Observable<bool> ObserveCanDisplayAppRating() const;
-    /// Once the screen has stood free of popups and tutorials, and untouched, for the whole delay: a prompt that came
-    /// while the player was still at what they were doing would take the tap they aimed at it.
+    /// Once the screen has stood free of popups, of scenes over the airport, of ads and of tutorials, and untouched,
+    /// for the whole delay: a prompt that came while the player was still at what they were doing would take the tap
+    /// they aimed at it.
     Observable<Unit> ObserveSettled(double seconds) const;
     void OnTriggerReady(const std::string& id);
 
