@@ -39,6 +39,11 @@ endforeach()
 paxhaven_program(paxhaven-bench LIGHT_START FOLDER bench LINK ${GAME} benchmark::benchmark_main)
 # The benchmarks of the screens fill their saves as the tests do.
 target_include_directories(paxhaven-bench PRIVATE tests)
+# What they measure draws on the baked content: without it the sprite sheets are missing, and the passengers'
+# satisfaction loads without its states and records no thoughts.
+if(TARGET baked-content)
+    add_dependencies(paxhaven-bench baked-content)
+endif()
 
 if(TARGET paxhaven-check)
     add_test(NAME content COMMAND paxhaven-check)

@@ -98,8 +98,10 @@ TEST_F(SaveHousekeeping, OldContractsAndFlightsGoAndUnfinishedOnesStay) {
         {"b", "recent", kMarch - 1},
         {"c", "running", 0},
         {"d", "running", kMarch},
-        {"general_aviation_ramp1", "none", now - 15 * kDay - 1},
-        {"general_aviation_ramp2", "none", now - 15 * kDay},
+        // A light aircraft's, as the game names them: "general_", the ramp, the model and the landing.
+        {"general_ramp_general_aviation_1_piper_1", "piper", now - 15 * kDay - 1},
+        {"general_ramp_general_aviation_1_piper_2", "piper", now - 15 * kDay},
+        {"general_ramp_general_aviation_1_piper_3", "piper", 0},
     };
     for (const auto& [id, contract, end] : flights) {
         Insert("flight", {{"flight_id", id}, {"contract_id", contract}, {"real_end_time", end}});
@@ -108,8 +110,11 @@ TEST_F(SaveHousekeeping, OldContractsAndFlightsGoAndUnfinishedOnesStay) {
 
     Housekeeping::RemoveOldData(OpenedSave(), 30);
     EXPECT_EQ(Rows("SELECT contract_id FROM contract ORDER BY 1"), (Texts{"recent", "running"}));
-    EXPECT_EQ(Rows("SELECT flight_id FROM flight ORDER BY 1"), (Texts{"b", "c", "d", "general_aviation_ramp2"}));
-    EXPECT_EQ(Rows("SELECT flight_id FROM flight_performance_pax_spending ORDER BY 1"), (Texts{"c", "d"}));
+    EXPECT_EQ(
+        Rows("SELECT flight_id FROM flight ORDER BY 1"),
+        (Texts{"b", "c", "d", "general_ramp_general_aviation_1_piper_2", "general_ramp_general_aviation_1_piper_3"}));
+    EXPECT_EQ(Rows("SELECT flight_id FROM flight_performance_pax_spending ORDER BY 1"),
+              (Texts{"c", "d", "general_ramp_general_aviation_1_piper_3"}));
 }
 
 TEST_F(SaveHousekeeping, TheVacuumGivesAFileOfLargePagesSmallOnesAndKeepsItsLog) {

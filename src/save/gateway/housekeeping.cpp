@@ -37,8 +37,10 @@ void RemoveOldData(DatabaseUserSave& save, int daysToKeep) {
     DeletePassengerDetails(database, EndedBefore(MonthStart(now)));
     RemoveOldContracts(save, limit);
     save.Table<FinancialOperationTable>().AggregateFinancialOperations(limit);
+    // A light aircraft's flight is told apart by its id, "general_" and its ramp's:
+    // "general_ramp_general_aviation_...".
     database.Write(Database::Delete("flight").Where(
-        EndedBefore(now - kGeneralAviationRetention).And("flight_id GLOB 'general_aviation_ramp*'")));
+        EndedBefore(now - kGeneralAviationRetention).And("flight_id GLOB 'general*'")));
     save.Vacuum();
 }
 
