@@ -1,5 +1,9 @@
 #include "liveops/daily_rewards/daily_reward_manager.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+#include <csignal>
+
 #include "app/config/settings/progression_settings.h"
 #include "app/content/game_data.h"
 #include "app/startup/game_initialization_status.h"
@@ -184,6 +188,35 @@ TEST_F(DailyRewardTest, ACounterKeptAtZeroIsReadFromTheSaveAgainAndTheChristmasS
     Progress().SetCurrentStreak(3);
     OpenedSave().GetDatabase().Write("UPDATE daily_rewards SET current_rewards_streak = 5");
     EXPECT_EQ(Progress().CurrentRewardsStreak(), 3);
+}
+
+// A start killed once it has given the day, before its frame has ended and committed: the file holds the day whole
+// or not at all, and the next start gives it once. The welcome day's dollars are written to the other airports in a
+// transaction of their own, between the gifts and the mark of the day given.
+TEST_F(DailyRewardTest, AStartKilledAsItGivesTheDayLeavesTheDayToBeGivenOnce) {
+    GameInitializationStatus::GameStateLoaded().SetValue(true);  // the starts below write into a save of a game
+    Visit(DateTime::Utc(2026, 3, 2, 12));
+    ASSERT_TRUE(OpenedSave().Commit());
+    UserSaveManager::Disconnect();
+    const pid_t child = fork();
+    if (child == 0) {
+        RunGuarded([this] {
+            UserSaveManager::OpenUserSave();
+            WallClock::Simulate(DateTime::Utc(2026, 3, 3, 12));
+            _manager->Initialize();
+            _manager->DisplayRewardIfNeeded();
+        });
+        raise(SIGKILL);
+    }
+    ASSERT_GT(child, 0);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    UserSaveManager::OpenUserSave();
+    Visit(DateTime::Utc(2026, 3, 3, 12));
+    EXPECT_EQ(RecordedAmounts(), (Amounts{1000, 31, 100, 2000, 32, 200}));
+    EXPECT_EQ(Progress().LastRewardTime(), DateTime::Utc(2026, 3, 3, 12).ToUnixSeconds());
+    EXPECT_EQ(Progress().CurrentRewardsStreak(), 2);
 }
 
 TEST_F(DailyRewardTest, ChristmasGiftsKeepTheirOpenedDays) {

@@ -2,6 +2,7 @@
 
 #include "app/config/settings/progression_settings.h"
 #include "app/content/game_data.h"
+#include "datastores/sql/database.h"
 #include "engine/core/math.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
@@ -154,18 +155,27 @@ Observable<bool> DailyRewardManager::DailyRewardIsRunningObservable() {
 }
 
 bool DailyRewardManager::DisplayRewardIfNeeded() {
-    DailyRewardTable& progress = Progress();
-    if (const std::int64_t last = progress.LastRewardTime(); last != 0) {
-        if (!IsNewDay()) return false;
-        const DateTime then = UtcDate(last), now = UtcDate(_currentTimestamp);
-        if (then.Year() != now.Year() || then.Month() != now.Month()) {
-            progress.SetMonthlyRewardsObtained(0);
-            Ads().DailyRewardsAdsNewMonth();
+    if (!IsNewDay()) return false;
+    // The day's gifts and its mark as given reach the file together, whatever moment a kill comes at. A day's dollars
+    // go to the other airports in a transaction of their own, which would commit the frame's writes before it and
+    // leave the mark to the frame's end: a kill in between would leave the day paid, and the next start would pay it
+    // again.
+    bool lastDayGiven = false;
+    OpenedSave().GetDatabase().InTransaction([&] {
+        DailyRewardTable& progress = Progress();
+        if (const std::int64_t last = progress.LastRewardTime(); last != 0) {
+            const DateTime then = UtcDate(last), now = UtcDate(_currentTimestamp);
+            if (then.Year() != now.Year() || then.Month() != now.Month()) {
+                progress.SetMonthlyRewardsObtained(0);
+                Ads().DailyRewardsAdsNewMonth();
+            }
+            // A day missed: two whole days since the midnight, in UTC, that began the last rewarded day.
+            if (_currentTimestamp - then.ToUnixSeconds() >= 2 * kSecondsPerDay) progress.SetCurrentStreak(0);
         }
-        // A day missed: two whole days since the midnight, in UTC, that began the last rewarded day.
-        if (_currentTimestamp - then.ToUnixSeconds() >= 2 * kSecondsPerDay) progress.SetCurrentStreak(0);
-    }
-    GiveAllRewards();
+        lastDayGiven = GiveAllRewards();
+    });
+    StartRunning(false);
+    if (lastDayGiven) _onLastCalendarRewardCollected.OnNext({});
     return true;
 }
 
@@ -173,7 +183,7 @@ int DailyRewardManager::DaysSinceLastReward(std::int64_t previous) const {
     return FloorToInt(static_cast<float>(_currentTimestamp - previous) / static_cast<float>(kSecondsPerDay));
 }
 
-void DailyRewardManager::GiveAllRewards() {
+bool DailyRewardManager::GiveAllRewards() {
     DailyRewardTable& progress = Progress();
     const std::int64_t previous = progress.LastRewardTime();
     bool lastDayGiven = false;
@@ -232,8 +242,7 @@ void DailyRewardManager::GiveAllRewards() {
     }
 
     progress.SetLastRewardTime(_currentTimestamp);
-    StartRunning(false);
-    if (lastDayGiven) _onLastCalendarRewardCollected.OnNext({});
+    return lastDayGiven;
 }
 
 void DailyRewardManager::UpdateConnectionStreak() {

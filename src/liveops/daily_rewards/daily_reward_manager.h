@@ -66,7 +66,8 @@ private:
     void RegisterEvent();
     RelaynEntry GetEventNotification();
     Observable<bool> DailyRewardIsRunningObservable();
-    void GiveAllRewards();
+    /// Gives the day's gifts of every calendar; whether one of them was its calendar's last day.
+    bool GiveAllRewards();
     void UpdateConnectionStreak();
     int DaysSinceLastReward(std::int64_t previous) const;
 

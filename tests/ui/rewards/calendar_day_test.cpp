@@ -5,8 +5,11 @@
 #include "app/config/airlines/airline.h"
 #include "app/config/settings/progression_settings.h"
 #include "app/content/game_data.h"
+#include "datastores/sql/database.h"
 #include "economy/rewards/rewards.h"
+#include "economy/wallet/financial_operation_id.h"
 #include "engine/assets/assets.h"
+#include "engine/core/scheduler.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphics/image.h"
@@ -191,6 +194,35 @@ TEST_F(CalendarDayTest, TodaysChristmasGiftSaysTapToContinueInFullOnEveryFrameIt
         EXPECT_GT(label->GetColor().a, 0.9F);
     }
     EXPECT_GT(framesShown, 250);
+}
+
+// Today's gift of dollars is paid and its box marked opened in the same commit: at the end of each frame, before its
+// commit, as a kill may come, the file holds both or neither, and the box once the gift has shown.
+TEST_F(CalendarDayTest, TodaysChristmasGiftReachesTheFileWithItsOpenedBox) {
+    Boot();
+    SeeTheDaysCalendars();
+    const int today = ChristmasCalendarReward::TodayChristmasDay();
+    Saved<ChristmasCalendarTable>().InitializeChristmasRewards(today);
+    ASSERT_TRUE(OpenedSave().Commit());
+    Database file(OpenedSave().Path());
+    std::vector<std::pair<int, bool>> held;  // the gift's payments and whether the box is opened, as the file holds
+    const auto look = [&] {
+        const auto paid =
+            file.ReadOne<int>({"SELECT COUNT(*) FROM financial_operation WHERE value = 3000 AND operation_id = ?",
+                               ToString(FinancialOperationId::CalendarDailyReward)});
+        const auto boxes = file.Read<ChristmasCalendarRewardRow>(Database::Select().From("christmas_calendar"));
+        const auto box = std::ranges::find(boxes, today, &ChristmasCalendarRewardRow::Day);
+        held.emplace_back(paid.value_or(0), box != boxes.end() && box->Opened);
+    };
+    Assets::Load<DailyRewardData>("ChristmasGift")->SetData(&Days()[2], today);
+    Assets::Load<ScreenElement>("ChristmasCalendarRewardPopup")->Open(ScreenLayer::AlwaysOnTop);
+    for (int frame = 0; frame < 10; ++frame) {
+        Scheduler::AfterFrames(0, FramePhase::EndOfFrame, look).Detach();
+        RunFrames();
+    }
+    ASSERT_TRUE(FindObjectOfType<ChristmasCalendarRewardPopup>());
+    for (const auto& [paid, opened] : held) EXPECT_EQ(paid, opened ? 1 : 0) << testing::PrintToString(held);
+    EXPECT_EQ(held.back(), std::pair(1, true));
 }
 
 // A tab refuses a state it has no look for before it keeps it: what follows the tab's state never sees it.

@@ -8,6 +8,7 @@
 #include "app/config/settings/progression_settings.h"
 #include "datastores/images/image_loader.h"
 #include "datastores/images/texture_containers.h"
+#include "datastores/sql/database.h"
 #include "economy/rewards/reward_ui_manager.h"
 #include "economy/rewards/rewards.h"
 #include "economy/wallet/currency_info.h"
@@ -535,8 +536,13 @@ void ChristmasCalendarRewardPopup::ReceiveReward() {
         case RewardType::Airline: _rewardAmount->SetText({}); break;
         default: Logs::Shop.Error().Write("Could not set reward of type {}", ToString(reward.Type())); return;
     }
-    _reward->Collect();
-    Saved<ChristmasCalendarTable>().SetRewardOpened(_day);
+    // The gift and its opened box reach the file together, as a kill may come at any moment: a gift's dollars go to
+    // the other airports in a transaction of their own, which would commit the frame's writes before it and leave the
+    // box to the frame's end, for the next start to open it again.
+    OpenedSave().GetDatabase().InTransaction([this] {
+        _reward->Collect();
+        Saved<ChristmasCalendarTable>().SetRewardOpened(_day);
+    });
 }
 
 void ChristmasCalendarRewardPopup::SetRewardImage(const Ref<Image>& image) {
