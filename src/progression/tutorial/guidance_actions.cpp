@@ -71,6 +71,15 @@ void SwitchViewTo(bool exterior) {
         .AddTo(UIManager::Instance());
 }
 
+/// Folds the skip-time list. One still unfolding takes no order until it has unfolded, so it folds as soon as it has.
+void FoldSkipTimePanel() {
+    const Ref<UISkipTime> panel = Ui() ? Ui()->Get<UISkipTime>() : nullptr;
+    if (!panel) return;
+    if (panel->CurrentPanelState() != SkipTimePanelState::Opening) return panel->Close();
+    const auto unfolded = [panel] { return panel->CurrentPanelState() != SkipTimePanelState::Opening; };
+    WaitUntil(unfolded).Subscribe([panel] { panel->Close(); }).AddTo(panel);
+}
+
 }  // namespace
 
 REFLECT(FTUEInteractableComponentAction);
@@ -220,13 +229,11 @@ void FTUEShowHomepageAction::Execute(Funnel&) {
 }
 
 void FTUECloseSkipTimeAction::Execute(Funnel&) {
-    if (const Ref<UISkipTime> panel = Ui()->Get<UISkipTime>()) panel->Close();
+    FoldSkipTimePanel();
 }
 
 void FtueFoldSkipTimeAfterEachSkip::Execute(Funnel& funnel) {
-    const auto fold = [] {
-        if (const Ref<UISkipTime> panel = Ui() ? Ui()->Get<UISkipTime>() : nullptr) panel->Close();
-    };
+    const auto fold = [] { FoldSkipTimePanel(); };
     if (!BlockIsRunning(funnel)) return;
     // The list stays where the player opened it again, and the skip taken there folds it too.
     GameEngine::TimeManager()

@@ -22,6 +22,7 @@
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
 #include "simulation/running_game_test.h"
+#include "ui/catch_up/ui_skip_time.h"
 #include "ui/feedback/messages/generic_feedback_popup.h"
 #include "ui/framework/lists/holders/view_holder.h"
 #include "ui/shell/ui_manager.h"
@@ -50,6 +51,7 @@ Ghosted: { type: FTUEBlockInfo, id: ghosted, Actions: [t/Ghost] }
 Unghosted: { type: FTUEBlockInfo, id: unghosted, Actions: [t/Unghost] }
 Ghosting: { type: FTUEFunnelInfo, id: ghosting, Blocks: [t/Ghosted, t/Unghosted] }
 LetGo: { type: FTUEDeselectAllBuildable, id: let_go }
+FoldSkips: { type: FTUECloseSkipTimeAction, id: fold_skips }
 )";
 
 class GuidanceActionsTest : public RunningGameTest {
@@ -211,6 +213,19 @@ TEST_F(GuidanceActionsTest, LettingGoOfTheSelectionClosesTheBuildingsBar) {
     RunFrames(30);
     EXPECT_FALSE(placer.CurrentBuildableSelected().Value());
     EXPECT_FALSE(bar->IsInStack().Value()) << "its closing brings the HUD's bottom bar back";
+}
+
+// The lesson's word folds the skip-time list, unfolded or still unfolding: while it moves, the list takes no tap.
+TEST_F(GuidanceActionsTest, ClosingTheSkipTimeListFoldsItEvenWhileItUnfolds) {
+    UISkipTime& panel = *UIManager::Instance()->Get<UISkipTime>();
+    for (const int framesOpen : {30, 1}) {
+        panel.Open();
+        RunFrames(framesOpen);
+        ASSERT_NE(panel.CurrentPanelState(), SkipTimePanelState::Closed);
+        Action<FTUECloseSkipTimeAction>("FoldSkips").Execute(*Run());
+        RunFrames(60);
+        EXPECT_EQ(panel.CurrentPanelState(), SkipTimePanelState::Closed) << framesOpen << " frames after it opened";
+    }
 }
 
 }  // namespace
