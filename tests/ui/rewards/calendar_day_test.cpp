@@ -225,6 +225,36 @@ TEST_F(CalendarDayTest, TodaysChristmasGiftReachesTheFileWithItsOpenedBox) {
     EXPECT_EQ(held.back(), std::pair(1, true));
 }
 
+// The ad's reward as a day's button grants it, once the ad has been watched to its end.
+struct WatchedAd : CalendarRewardPopup {
+    static constexpr auto Granted = &WatchedAd::OnAdWatched;
+};
+
+// A day doubled with an ad is paid again and marked doubled in the same commit: the file holds both or neither as
+// soon as the ad's reward is granted, before the frame's end commits, as a kill may come at any moment.
+TEST_F(CalendarDayTest, ADayDoubledWithAnAdReachesTheFileWithItsMark) {
+    Boot();
+    SeeTheDaysCalendars();
+    Assets::Load<DailyRewardDoubleableData>("CalendarDay")
+        ->SetData(&Days()[2], CalendarRewardsParent::CalendarType::Monthly, 3, DoubleableRewardState::New);
+    Assets::Load<ScreenElement>("CalendarRewardPopup")->Open(ScreenLayer::AlwaysOnTop);
+    RunFrames(10);
+    const Ref<MonthlyCalendarRewardPopup> popup = FindObjectOfType<MonthlyCalendarRewardPopup>();
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(OpenedSave().Commit());
+    Database file(OpenedSave().Path());
+    const auto held = [&] {
+        const auto paid =
+            file.ReadOne<int>({"SELECT COUNT(*) FROM financial_operation WHERE value = 3000 AND operation_id = ?",
+                               ToString(FinancialOperationId::CalendarDailyReward)});
+        const auto marked = file.ReadOne<int>({"SELECT COUNT(*) FROM daily_reward_ads WHERE day = 3"});
+        return std::pair(paid.value_or(0), marked.value_or(0));
+    };
+    ASSERT_EQ(held(), std::pair(0, 0));
+    ((*popup).*WatchedAd::Granted)();
+    EXPECT_EQ(held(), std::pair(1, 1));
+}
+
 // A tab refuses a state it has no look for before it keeps it: what follows the tab's state never sees it.
 TEST_F(CalendarDayTest, ATabKeepsItsStateWhenGivenOneItHasNoLookFor) {
     Boot();

@@ -383,7 +383,10 @@ void CalendarRewardPopup::OnAdWatched() {
     _rewardDoubledJustNow = true;
     _adDisposable = Swap(_adDisposable, {});
     _adButton->GetSceneObject().SetActive(false);
-    ReceiveAdReward();
+    // The second payment and the day's mark as doubled reach the file together, as a kill may come at any moment: a
+    // day's dollars go to the other airports in a transaction of their own, which would commit the frame's writes
+    // before it and leave the mark to the frame's end, for the next start to offer the day's double again.
+    OpenedSave().GetDatabase().InTransaction([this] { ReceiveAdReward(); });
     _rewardData->OnAdWatched();
     SetRewardData();
 }
