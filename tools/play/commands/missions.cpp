@@ -91,15 +91,23 @@ const MissionsScreen kScreens[] = {
       {"Collect", "DailyMissionScreen/body/header"}}},
 };
 
-/// Whether the summary of a long time away covers the button: it opens over the airport's view once its replay has
-/// ended, and its veil takes the touches from its opening to the end of its closing.
-bool SummaryCovers(std::string_view button) {
+/// Whether a popup whose path begins with the prefix covers the button: the summary of a long time away opens over the
+/// airport's view once its replay has ended, and the rating question a moment after the day's gift is collected.
+bool PopupCovers(std::string_view button, std::string_view popup) {
     for (const Ref<SceneObject>& object : ActiveObjects()) {
         if (!HasPath(*object, button)) continue;
         const std::optional<Vector2> point = ShownAt(*object);
-        return point && Obstacle(*object, *point).starts_with("covered by GameUI/Popups/Summary/");
+        return point && Obstacle(*object, *point).starts_with(fmt::format("covered by {}", popup));
     }
     return false;
+}
+
+bool SummaryCovers(std::string_view button) {
+    return PopupCovers(button, "GameUI/Popups/Summary/");
+}
+
+bool RatingQuestionCovers(std::string_view button) {
+    return PopupCovers(button, "GameUI/Popups/AppRatingPopup/");
 }
 
 /// Closes the summary of a long time away that covers the button, as a player who comes to collect does first.
@@ -113,17 +121,6 @@ void CloseSummary(Player& player, std::string_view button) {
     Tap(player, *point);
     if (!player.RunUntil([button] { return !SummaryCovers(button); }, TimeSpan::FromSeconds(5)))
         throw Failure("the summary of the time away does not close");
-}
-
-/// Whether the question that asks for a rating covers the button: it may open over the airport's view a moment after
-/// the day's gift is collected.
-bool RatingQuestionCovers(std::string_view button) {
-    for (const Ref<SceneObject>& object : ActiveObjects()) {
-        if (!HasPath(*object, button)) continue;
-        const std::optional<Vector2> point = ShownAt(*object);
-        return point && Obstacle(*object, *point).starts_with("covered by GameUI/Popups/AppRatingPopup/");
-    }
-    return false;
 }
 
 /// Declines the rating question that covers the button, and the invitation that follows, as a player who comes to
