@@ -1,19 +1,17 @@
 #include "app/startup/android_back_manager.h"
 
 #include "app/startup/in_game_loading.h"
-#include "engine/locale/translations.h"
 #include "engine/reactive/subject.h"
 #include "engine/reflect/reflect.h"
 #include "foundation/helpers/input/inputs.h"
-#include "progression/tutorial/funnel_manager.h"
 #include "ui/framework/navigation/screen_element.h"
-#include "ui/shell/ui_manager.h"
 
 namespace paxhaven {
 
 namespace {
 
 Static<Subject<Unit>> closeLast;
+Static<Function<bool()>> offExplanation;
 
 }  // namespace
 
@@ -21,6 +19,10 @@ REFLECT(AndroidBackManager, _stack, _homepage);
 
 Observable<Unit> AndroidBackManager::OnCloseLast() {
     return *closeLast;
+}
+
+void AndroidBackManager::SetOffExplanation(Function<bool()> explain) {
+    *offExplanation = std::move(explain);
 }
 
 bool AndroidBackManager::IsHomepageAlone() const {
@@ -41,10 +43,8 @@ void AndroidBackManager::Update() {
 
 // A window that stays open under the key reads as a broken key, unless something says why.
 void AndroidBackManager::TellWhyOffOnce() {
-    if (_toldWhyOff || !FunnelManager::IsInProgress() || _stack->Elements().Count() == 0 || IsHomepageAlone()) return;
-    _toldWhyOff = true;
-    if (const auto& ui = UIManager::Instance())
-        ui->OpenGenericFeedbackAnswer(Translations::Translate("Menus/FTUE/BackKeyOff"));
+    if (_toldWhyOff || !*offExplanation || _stack->Elements().Count() == 0 || IsHomepageAlone()) return;
+    _toldWhyOff = (*offExplanation)();
 }
 
 }  // namespace paxhaven

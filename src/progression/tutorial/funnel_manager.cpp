@@ -5,6 +5,7 @@
 #include "app/startup/airport.h"
 #include "app/startup/android_back_manager.h"
 #include "app/startup/game_initialization_status.h"
+#include "engine/application/application.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/locale/format.h"
@@ -23,6 +24,7 @@
 #include "services/analytics/velkor_analytics.h"
 #include "ui/feedback/popups/generic_popup_models.h"
 #include "ui/framework/navigation/relayn.h"
+#include "ui/shell/ui_manager.h"
 
 namespace paxhaven {
 
@@ -37,6 +39,16 @@ void LogFunnelEvent(std::string_view name, AnalyticsParameters parameters) {
 void SetBackButtonEnabled(bool enabled) {
     if (const Ref<AndroidBackManager>& back = AndroidBackManager::Instance()) back->Enabled = enabled;
 }
+
+// A window that stays open under the back key reads as a broken key, unless something says why.
+const StartHook explainBackKeyOff([] {
+    AndroidBackManager::SetOffExplanation([] {
+        if (!FunnelManager::IsInProgress()) return false;
+        if (const auto& ui = UIManager::Instance())
+            ui->OpenGenericFeedbackAnswer(Translations::Translate("Menus/FTUE/BackKeyOff"));
+        return true;
+    });
+});
 
 /// Whether every condition has said something, and its latest word is true. With none, at once.
 Observable<bool> AllHold(const std::vector<Ref<FTUEUnlockCondition>>& conditions) {
