@@ -1,6 +1,6 @@
 #include "devtools/development_only.h"
 
-#include "devtools/developer_mode.h"
+#include "foundation/core/developer_mode.h"
 
 namespace paxhaven {
 

@@ -1,6 +1,5 @@
 #include <CLI/CLI.hpp>
 
-#include "devtools/developer_mode.h"
 #include "engine/application/application.h"
 #include "engine/io/content_folders.h"
 #include "engine/io/data_folder.h"
@@ -9,6 +8,7 @@
 #include "engine/io/yaml.h"
 #include "engine/render/window.h"
 #include "engine/text/font.h"
+#include "foundation/core/developer_mode.h"
 #include "platform/links/app_links.h"
 
 int main(int argc, char** argv) try {

@@ -7,7 +7,6 @@
 
 #include "app/config/settings/camera_info.h"
 #include "app/startup/game_initialization_status.h"
-#include "devtools/developer_mode.h"
 #include "devtools/profiler/embedded_profiler_board.h"
 #include "engine/assets/assets.h"
 #include "engine/io/preferences.h"
@@ -20,6 +19,7 @@
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/graphics/text.h"
+#include "foundation/core/developer_mode.h"
 #include "foundation/reactive/variables/listener_variable.h"
 #include "support/engine_test.h"
 

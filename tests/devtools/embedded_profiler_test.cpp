@@ -1,9 +1,9 @@
 #include "devtools/profiler/embedded_profiler.h"
-#include "devtools/developer_mode.h"
 #include "devtools/profiler/embedded_profiler_board.h"
 #include "devtools/profiling/memory_scenarios.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/scene.h"
+#include "foundation/core/developer_mode.h"
 #include "support/engine_test.h"
 
 namespace paxhaven {

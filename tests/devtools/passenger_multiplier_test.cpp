@@ -1,10 +1,10 @@
 #include "devtools/panel/passenger_multiplier.h"
-#include "devtools/developer_mode.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
+#include "foundation/core/developer_mode.h"
 #include "simulation/core/game_date.h"
 #include "support/engine_test.h"
 

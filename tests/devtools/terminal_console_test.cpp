@@ -1,4 +1,3 @@
-#include "devtools/developer_mode.h"
 #include "devtools/terminal/console/console_input.h"
 #include "devtools/terminal/console/log_view_models.h"
 #include "devtools/terminal/dev_terminal_manager.h"
@@ -9,6 +8,7 @@
 #include "engine/io/preferences.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls/input_field.h"
+#include "foundation/core/developer_mode.h"
 #include "support/engine_test.h"
 
 namespace paxhaven {

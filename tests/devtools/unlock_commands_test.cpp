@@ -2,9 +2,9 @@
 
 #include "airlines/liveries/livery.h"
 #include "app/content/game_data.h"
-#include "devtools/developer_mode.h"
 #include "devtools/terminal/command_processor.h"
 #include "engine/assets/assets.h"
+#include "foundation/core/developer_mode.h"
 #include "simulation/running_game_test.h"
 
 namespace paxhaven {

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
-#include "devtools/developer_mode.h"
 #include "devtools/scenes/developer_scenes.h"
 #include "engine/assets/assets.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "foundation/core/developer_mode.h"
 #include "liveops/event_aircraft/event_aircraft.h"
 #include "liveops/event_aircraft/event_aircraft_config.h"
 #include "liveops/minigames/mini_game_manager.h"

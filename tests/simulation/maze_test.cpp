@@ -1,10 +1,10 @@
 #include "simulation/navigation/developer/maze.h"
-#include "devtools/developer_mode.h"
 #include "engine/core/random.h"
 #include "engine/render/line_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "foundation/core/developer_mode.h"
 #include "support/engine_test.h"
 
 namespace paxhaven {

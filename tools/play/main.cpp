@@ -1,6 +1,5 @@
 #include <CLI/CLI.hpp>
 
-#include "devtools/developer_mode.h"
 #include "engine/application/application.h"
 #include "engine/core/date_time.h"
 #include "engine/core/random.h"
@@ -9,6 +8,7 @@
 #include "engine/io/file.h"
 #include "engine/io/sqlite.h"
 #include "engine/render/screen.h"
+#include "foundation/core/developer_mode.h"
 #include "play/command.h"
 #include "save/gateway/user_save_manager.h"
 

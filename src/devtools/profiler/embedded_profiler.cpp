@@ -2,11 +2,11 @@
 
 #include <unordered_map>
 
-#include "devtools/developer_mode.h"
 #include "devtools/profiler/embedded_profiler_board.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/core/time.h"
+#include "foundation/core/developer_mode.h"
 
 namespace paxhaven {
 namespace {

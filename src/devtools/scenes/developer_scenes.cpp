@@ -2,10 +2,10 @@
 
 #include "airport/camera/player_camera.h"
 #include "app/startup/scene_utils.h"
-#include "devtools/developer_mode.h"
 #include "engine/core/log.h"
 #include "engine/reflect/reflect.h"
 #include "engine/render/camera.h"
+#include "foundation/core/developer_mode.h"
 #include "ui/framework/navigation/base_button.h"
 #include "ui/shell/ui_manager.h"
 

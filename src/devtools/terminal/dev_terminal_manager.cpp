@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "devtools/developer_mode.h"
 #include "devtools/terminal/auto_complete_utils.h"
 #include "devtools/terminal/terminal_logs.h"
 #include "engine/core/strings.h"
+#include "foundation/core/developer_mode.h"
 
 namespace paxhaven {
 

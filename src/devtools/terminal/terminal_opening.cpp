@@ -1,6 +1,5 @@
 #include "devtools/terminal/terminal_opening.h"
 
-#include "devtools/developer_mode.h"
 #include "devtools/terminal/console/log_view_models.h"
 #include "devtools/terminal/terminal_logs.h"
 #include "engine/core/statics.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/input_field.h"
+#include "foundation/core/developer_mode.h"
 #include "foundation/helpers/text/strings.h"
 #include "foundation/reactive/models/model_holder.h"
 #include "ui/framework/navigation/screen_element.h"

@@ -3,11 +3,11 @@
 #include <cstdio>
 
 #include "app/startup/game_initialization_status.h"
-#include "devtools/developer_mode.h"
 #include "engine/application/application.h"
 #include "engine/core/date_time.h"
 #include "engine/core/time.h"
 #include "engine/render/screen.h"
+#include "foundation/core/developer_mode.h"
 #include "play/command.h"
 #include "services/backend/backend_manager.h"
 #include "simulation/core/game_engine.h"

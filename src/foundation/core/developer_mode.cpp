@@ -1,4 +1,4 @@
-#include "devtools/developer_mode.h"
+#include "foundation/core/developer_mode.h"
 
 #include <atomic>
 
