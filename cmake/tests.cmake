@@ -5,7 +5,7 @@ paxhaven_objects(test_support LAYER test FOLDER tests/support)
 target_include_directories(test_support PUBLIC tests)
 
 file(GLOB game_test_folders CONFIGURE_DEPENDS LIST_DIRECTORIES true RELATIVE ${CMAKE_SOURCE_DIR} tests/*)
-list(REMOVE_ITEM game_test_folders tests/allocator tests/engine tests/platform tests/support)
+list(REMOVE_ITEM game_test_folders tests/allocator tests/engine tests/platform tests/scripts tests/support)
 
 paxhaven_program(engine-tests LAYER test FOLDER tests/engine tests/platform
     LINK ${LOWER_LAYERS} test_support GTest::gtest_main)
@@ -54,6 +54,13 @@ endif()
 add_test(NAME run-help COMMAND bash -c
     "diff <(\"$0\" --help | sed -n '/^Positionals:/,$p') <(\"$1\" --help | sed -n '/^Positionals:/,$p')"
     ${CMAKE_SOURCE_DIR}/scripts/run $<TARGET_FILE:paxhaven>)
+
+# The folders of src/ keep to their bands: no include from a lower band into a higher one that docs/architecture.md
+# does not list, and no listed pair that no include makes. The second test tries the check on a small checkout.
+add_test(NAME includes COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-includes ${CMAKE_SOURCE_DIR})
+add_test(NAME includes-check COMMAND ${CMAKE_SOURCE_DIR}/tests/scripts/check_includes.sh
+    ${CMAKE_SOURCE_DIR}/scripts/check-includes)
+set_tests_properties(includes includes-check PROPERTIES LABELS unit TIMEOUT 60)
 
 # A second start on the folder of a game that runs stops and says why, at once where no display shows its box.
 add_test(NAME start-twice COMMAND ${CMAKE_SOURCE_DIR}/tests/launcher/start_twice.sh $<TARGET_FILE:paxhaven>)

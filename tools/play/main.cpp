@@ -16,7 +16,7 @@ namespace paxhaven::play {
 namespace {
 
 std::string ListCommands() {
-    std::string list = "Commands (see docs/playing.md):\n";
+    std::string list = "Commands (see docs/scripted-play.md):\n";
     for (const auto& [name, command] : Command::All())
         list += fmt::format("  {:<42} {}\n", fmt::format("{} {}", name, command->usage), command->summary);
     return list;
