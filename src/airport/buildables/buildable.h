@@ -1,10 +1,10 @@
 #pragma once
 
-#include "airport/buildables/builder_status.h"
 #include "engine/core/date_time.h"
 #include "engine/reactive/reactive_property.h"
 #include "engine/reactive/subject.h"
 #include "engine/scene/behaviour.h"
+#include "save/rows/builder_status.h"
 
 namespace paxhaven {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "airport/buildables/builder_status.h"
 #include "app/config/aircraft/haul_type.h"
 #include "engine/core/math.h"
+#include "save/rows/builder_status.h"
 #include "save/rows/stored_name.h"
 #include "save/rows/upgrade_rows.h"
 #include "save/tables/ranking.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "save/gateway/save_table.h"
+#include "save/rows/shop_event_type.h"
 #include "save/tables/key_value_table.h"
-#include "shop/history/shop_event_type.h"
 
 namespace paxhaven {
 

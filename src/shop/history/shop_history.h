@@ -7,7 +7,7 @@
 
 #include "engine/core/ptr.h"
 #include "engine/reactive/reactive_collection.h"
-#include "shop/history/shop_event_type.h"
+#include "save/rows/shop_event_type.h"
 
 namespace paxhaven {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "airport/buildables/builder_status.h"
+#include "save/rows/builder_status.h"
 #include "ui/worlditems/controllers/ui_world_item_controller.h"
 
 namespace paxhaven {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "airport/buildables/builder_status.h"
 #include "engine/ui/events/pointer_event.h"
+#include "save/rows/builder_status.h"
 #include "ui/worlditems/elements/floating_element.h"
 
 namespace paxhaven {
