@@ -13,7 +13,6 @@
 #include "airlines/scoring/flight_penalty_computer.h"
 #include "airlines/scoring/flight_report.h"
 #include "airlines/unlock/airline_pass_list.h"
-#include "airlines/unlock/airline_view_models.h"
 #include "airlines/unlock/ui_airline_unlock_list.h"
 #include "airlines/unlock/ui_airline_unlock_objective_item.h"
 #include "app/config/aircraft/aircraft_model.h"
@@ -45,6 +44,7 @@
 #include "ui/framework/navigation/ui_utils.h"
 #include "ui/shell/assets/text_icon_sheet.h"
 #include "ui/shell/ui_manager.h"
+#include "ui/widgets/airline_unlock_condition_tooltip.h"
 #include "ui/worlditems/ui_element_displayer.h"
 
 namespace paxhaven {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "airlines/hangar/hangar_list_models.h"
+#include "app/startup/game_ready_binder.h"
 #include "engine/reactive/reactive_property.h"
-#include "ui/shell/game_ready_binder.h"
 
 namespace paxhaven {
 

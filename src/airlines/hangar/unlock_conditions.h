@@ -1,9 +1,9 @@
 #pragma once
 
 #include "airlines/hangar/hangar_list_models.h"
+#include "app/startup/game_ready_binder.h"
 #include "economy/wallet/currency_operation_info.h"
 #include "engine/reactive/reactive_property.h"
-#include "ui/shell/game_ready_binder.h"
 
 namespace paxhaven {
 

@@ -5,16 +5,6 @@
 
 namespace paxhaven {
 
-SELECTOR(StringSelector, IAirlineUnlockConditionTooltipTitle, TitleText);
-SELECTOR(StringSelector, IAirlineUnlockConditionTooltipAmountText, AmountText);
-SELECTOR(ColorSelector, IAirlineUnlockConditionTooltipAmountColor, AmountColor);
-SELECTOR(StringSelector, IAirlineUnlockConditionTooltipDescription, DescriptionText);
-SELECTOR(SpriteSelector, IAirlineUnlockConditionTooltipIconSprite, IconSprite);
-SELECTOR(StringSelector, IAirlineUnlockConditionTooltipIconUrl, IconUrl);
-SELECTOR(StringSelector, IAirlineUnlockConditionTooltipButtonText, ButtonText);
-SELECTOR(EngineActionSelector, IAirlineUnlockConditionTooltipButtonAction, RedirectAction);
-SELECTOR(BoolSelector, AirlineUnlockConditionTooltipViewModel, CanRedirect);
-
 SELECTOR(StringSelector, IAirlinePassRankRank, Rank);
 SELECTOR(StringSelector, IAirlinePassRankTitle, Title);
 SELECTOR(StringSelector, IAirlinePassRankXpNeeded, XpNeeded);

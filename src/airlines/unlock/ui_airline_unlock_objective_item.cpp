@@ -1,7 +1,6 @@
 #include "airlines/unlock/ui_airline_unlock_objective_item.h"
 
 #include "airlines/partnerships/airline_objective.h"
-#include "airlines/unlock/airline_view_models.h"
 #include "app/config/config_images.h"
 #include "engine/art/sprite.h"
 #include "engine/core/strings.h"
@@ -11,25 +10,10 @@
 #include "foundation/constants/colors.h"
 #include "foundation/helpers/text/strings.h"
 #include "ui/feedback/redirections/redirection_action.h"
-#include "ui/framework/navigation/tooltips/tooltip_buttons.h"
 #include "ui/framework/navigation/tooltips/tooltip_manager.h"
+#include "ui/widgets/airline_unlock_condition_tooltip.h"
 
 namespace paxhaven {
-
-class ShowTooltipAirlineUnlockCondition final : public ABaseTooltipButton, protected TooltipPlacementSettings {
-    REFLECTED(ShowTooltipAirlineUnlockCondition, ABaseTooltipButton);
-
-public:
-    void SetViewModel(Ptr<AirlineUnlockConditionTooltipViewModel> viewModel) { _viewModel = std::move(viewModel); }
-
-private:
-    SceneNode Source() const override { return _anchor ? SceneNode(_anchor) : this; }
-    Ptr<ITooltip> CreateTooltip() override { return AppliedTo(*_viewModel); }
-
-    Ptr<AirlineUnlockConditionTooltipViewModel> _viewModel;
-};
-REFLECT(ShowTooltipAirlineUnlockCondition, OPTIONAL(_boundingRect), _margin, _hideOutsideBounds, OPTIONAL(_anchor),
-        _alignment);
 
 REFLECT(UIAirlineUnlockObjectiveItem, _title, _progress, _objectiveIcon, _objectiveImageSprite, _objectiveImageUrl,
         _tooltipButton, _conditionAmountColorUnfulfilled, _conditionAmountColorFulfilled);
