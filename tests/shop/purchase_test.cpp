@@ -27,6 +27,7 @@
 #include "services/ads/velkor_ad_manager.h"
 #include "services/backend/backend_shop.h"
 #include "services/backend/backend_utils.h"
+#include "services/backend/coupon_failure.h"
 #include "services/store/iap_initializer.h"
 #include "services/store/iap_manager.h"
 #include "shop/displays/shop_offer_content_display.h"
@@ -35,7 +36,6 @@
 #include "shop/purchase/shop_purchase_utils.h"
 #include "shop/rules/shop_offer_extensions.h"
 #include "shop/shop_test.h"
-#include "ui/progression/profile/coupons.h"
 
 namespace paxhaven {
 namespace {

@@ -325,6 +325,10 @@ bool UserSaveManager::PrepareForUpload() {
     }
 }
 
+Observable<bool> UserSaveManager::ObserveWhole() {
+    return LightSimulation::SimulationIsRunning().WhereFalse().Take(1);
+}
+
 void UserSaveManager::LoadOrPutBack(const Action& load) {
     try {
         load();

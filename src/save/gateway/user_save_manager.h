@@ -45,6 +45,9 @@ public:
     /// Commits pending writes. False when the file is missing or damaged, lacks writes that were made, or failed to
     /// load: it must not replace the cloud copy then.
     [[nodiscard]] static bool PrepareForUpload();
+    /// One value once no replay of the time away is writing into the file, at once when none is: until it ends, the
+    /// file lacks what the replay holds back.
+    static Observable<bool> ObserveWhole();
 
     /// Runs `load`, which writes into the open save. When it throws, the file is put back as it was before the upgrade
     /// step, and stays closed for the rest of the run. Throws what `load` threw.

@@ -23,12 +23,12 @@
 #include "services/backend/backend_manager.h"
 #include "services/backend/backend_player_data.h"
 #include "services/backend/backend_utils.h"
+#include "services/backend/coupon_failure.h"
 #include "services/remote/remote_config_manager.h"
 #include "shop/purchase/shop_purchase_granter.h"
 #include "shop/purchase/shop_purchase_process.h"
 #include "shop/shop_data.h"
 #include "shop/shop_manager.h"
-#include "ui/progression/profile/coupons.h"
 #include "ui/shell/ui_manager.h"
 
 namespace paxhaven {

@@ -19,7 +19,6 @@
 #include "services/analytics/events/account_events.h"
 #include "services/analytics/velkor_analytics.h"
 #include "services/backend/backend_manager.h"
-#include "simulation/core/light_simulation.h"
 
 namespace paxhaven {
 
@@ -116,7 +115,7 @@ Outgoing BytesToUpload(BackendSaveType type) {
 
 Task<> Upload(Action onSuccess, OnText onFailure, BackendSaveType type) {
     // The file is not whole until a replay has ended.
-    co_await LightSimulation::SimulationIsRunning().WhereFalse().Take(1);
+    co_await UserSaveManager::ObserveWhole();
     // What the start left for after its first playable frame is written first, a file a frame: the note below, which
     // must reach the disk before the copy, would take all of it there in one frame.
     co_await WaitUntil([] { return !DeferredWrites::IsHeld() && DeferredWrites::Waiting() == 0; });

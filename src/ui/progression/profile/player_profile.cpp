@@ -31,25 +31,11 @@
 #include "services/backend/backend_shop.h"
 #include "services/backend/backend_utils.h"
 #include "simulation/passengers/pax_density_map_generator.h"
-#include "ui/progression/profile/coupons.h"
 #include "ui/shell/ui_manager.h"
 
 namespace paxhaven {
 
 using Numbers::FormatNumberWithSeparator;
-
-std::string CouponFailure::ReasonOf(std::string_view message) {
-    const std::size_t space = message.find_last_of(' ');
-    return std::string(space == std::string_view::npos ? message : message.substr(space + 1));
-}
-
-std::string CouponFailure::TextKeyOf(std::string_view reason) {
-    if (reason == "CodeAlreadyUsed") return "Menus/Profile/Coupons/ErrorAlreadyUsed";
-    if (reason == "InvalidCode") return "Menus/Profile/Coupons/ErrorInvalidCode";
-    if (reason == "CodeExpired") return "Menus/Profile/Coupons/ErrorCodeExpired";
-    if (reason == "NotEligible") return "Menus/Profile/Coupons/ErrorNotEligible";
-    return "BaseTranslation/AnErrorOccured";
-}
 
 class PlayerProfileFlightLicense final : public Component {
     REFLECTED(PlayerProfileFlightLicense, Component);

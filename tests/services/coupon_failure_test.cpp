@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/progression/profile/coupons.h"
+#include "services/backend/coupon_failure.h"
 
 namespace paxhaven {
 namespace {
