@@ -116,6 +116,10 @@ Ref<VehicleInfo> GameData::GetVehicleInfoFromTemplate(std::string_view templateN
     return found == Get().AllVehicles.end() ? nullptr : *found;
 }
 
+Ref<BuildableConfiguration> GameData::GetBuildableConfiguration(const std::string& id) {
+    return GameAssetCache::GetBuildableConfiguration(id);
+}
+
 GameData::Buildables GameData::AllBuildableConfigurations() {
     return GameAssetCache::GetBuildableConfigurations();
 }

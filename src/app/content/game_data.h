@@ -80,6 +80,8 @@ struct GameData {
     static Ref<VehicleInfo> GetVehicleInfo(std::string_view id);
     static Ref<VehicleInfo> GetVehicleInfoFromTemplate(std::string_view templateName);
 
+    /// Logs an error when the cached buildables have none of that id.
+    static Ref<BuildableConfiguration> GetBuildableConfiguration(const std::string& id);
     /// Those that the player may edit: all of them, those of the terminal, and the others.
     static Buildables AllBuildableConfigurations();
     static Buildables InsideEquipments();

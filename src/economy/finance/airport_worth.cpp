@@ -25,7 +25,6 @@
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
 #include "ui/framework/navigation/screen_element.h"
-#include "ui/shell/assets/game_asset_cache.h"
 
 namespace paxhaven {
 
@@ -105,7 +104,7 @@ std::int64_t FinanceDataUtils::GetTotalBuildablesValue(int airportId) {
     for (const std::string& id : ids) {
         auto price = prices.find(id);
         if (price == prices.end()) {
-            const Ref<BuildableConfiguration> configuration = GameAssetCache::GetBuildableConfiguration(id);
+            const Ref<BuildableConfiguration> configuration = GameData::GetBuildableConfiguration(id);
             price = prices.emplace(id, configuration ? DollarPrice(*configuration) : 0).first;
         }
         value += price->second;

@@ -22,7 +22,6 @@
 #include "liveops/cross_event/cross_event.h"
 #include "save/tables/reward_table.h"
 #include "simulation/upgrades/global_upgrade_manager.h"
-#include "ui/shell/assets/game_asset_cache.h"
 #include "ui/shell/assets/text_icon_sheet.h"
 
 namespace paxhaven {
@@ -191,7 +190,7 @@ void BuildableReward::Grant(RewardOrigin) const {
 }
 
 void BuildableReward::RestoreData(const RewardRow& row) {
-    _buildable = GameAssetCache::GetBuildableConfiguration(row.CurrencyId);
+    _buildable = GameData::GetBuildableConfiguration(row.CurrencyId);
     _amount = row.Amount;
 }
 

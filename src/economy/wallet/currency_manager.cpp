@@ -6,7 +6,6 @@
 #include "engine/core/statics.h"
 #include "foundation/helpers/numbers/saturating.h"
 #include "foundation/logging/logs.h"
-#include "progression/tutorial/funnel_manager.h"
 #include "save/tables/currency_table.h"
 #include "save/tables/financial_operation_table.h"
 #include "services/analytics/events/economy_events.h"
@@ -22,6 +21,7 @@ namespace {
 struct Wallet {
     Ref<CurrencySettings> settings;
     ReactiveDictionary<std::string, Ptr<Currency>> currencies;
+    Function<std::string()> runningFunnelId;
 };
 
 Static<Wallet> wallet;
@@ -39,8 +39,7 @@ Ref<CurrencyInfo> InfoOf(const Ptr<Currency>& currency) {
 
 void ReportIfOverdrawn(const FinancialOperation& expense) {
     if (CurrencyManager::GetAmount(expense.Currency) >= expense.Value) return;
-    const Ref<FunnelManager>& funnels = FunnelManager::Instance();
-    const std::string funnel = funnels ? funnels->CurrentFunnelId() : std::string();
+    const std::string funnel = wallet->runningFunnelId ? wallet->runningFunnelId() : std::string();
     VelkorAnalytics::LogEvent(ExpenseOverflowEvent(expense.Id, expense.Currency->Id(), expense.Value, funnel));
 }
 
@@ -81,6 +80,10 @@ void CurrencyManager::UpdateEventCurrency(const EventCurrencyInfo& token) {
 
 void CurrencyManager::ForceUpdateCurrencies() {
     for (const auto& [id, currency] : wallet->currencies) currency->SetValueAndForceNotify(currency->Value());
+}
+
+void CurrencyManager::SetRunningFunnelId(Function<std::string()> runningFunnelId) {
+    wallet->runningFunnelId = std::move(runningFunnelId);
 }
 
 const ReactiveDictionary<std::string, Ptr<Currency>>& CurrencyManager::Currencies() {

@@ -2,6 +2,7 @@
 
 #include "economy/wallet/currency.h"
 #include "economy/wallet/financial_operation.h"
+#include "engine/core/function.h"
 #include "engine/core/ptr.h"
 #include "engine/reactive/reactive_dictionary.h"
 
@@ -30,6 +31,9 @@ public:
     static void UpdateEventCurrency(const EventCurrencyInfo& token);
     /// Tells every display its balance again.
     static void ForceUpdateCurrencies();
+    /// The tutorial funnel in progress, which the analytics of an expense that overdraws a balance name. The tutorial
+    /// sets it as it starts; until then no funnel is named.
+    static void SetRunningFunnelId(Function<std::string()> runningFunnelId);
 
     /// By id.
     static const ReactiveDictionary<std::string, Ptr<Currency>>& Currencies();

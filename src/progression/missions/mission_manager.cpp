@@ -22,7 +22,6 @@
 #include "save/tables/reward_table.h"
 #include "services/analytics/events/progress_events.h"
 #include "services/analytics/velkor_analytics.h"
-#include "simulation/catch_up/simulation_result.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/light_simulation.h"
 #include "ui/feedback/messages/micro_message_ui.h"
@@ -415,10 +414,6 @@ void MissionManager::SaveRewards(const RewardCollection& collection) {
     // The chest's buildables are saved too: the restore reads them back.
     for (const Ptr<BuildableReward>& reward : collection.Buildables()) rows.push_back(reward->Save());
     Saved<RewardTable>().UpdateRewards(collection.Id(), CurrentAirportId(), rows);
-}
-
-void MissionManager::SaveSimulationResult(const SimulationResult& result) {
-    if (!result.MissionsToUpdate.empty()) Saved<MissionTables>().UpdateMissions(result.MissionsToUpdate);
 }
 
 Ref<MissionSettings>& MissionManager::Settings() {

@@ -12,7 +12,6 @@
 namespace paxhaven {
 
 class DatabaseUserSave;
-class SimulationResult;
 
 /// The daily window, its chest and the pool of event missions.
 class MissionSettings final : public ServerUpdatableConfig {
@@ -96,9 +95,6 @@ public:
     static void RollDailyRewards();
     static void CollectDailyRewards();
     static void CollectAdDailyRewards();
-
-    /// Writes what a catch-up changed, as part of its results.
-    static void SaveSimulationResult(const SimulationResult& result);
 
     static Ref<MissionSettings>& Settings();
     static DateTime LastDailyMissionRefreshTime();

@@ -5,6 +5,7 @@
 #include "app/startup/airport.h"
 #include "app/startup/android_back_manager.h"
 #include "app/startup/game_initialization_status.h"
+#include "economy/wallet/currency_manager.h"
 #include "engine/application/application.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -324,6 +325,7 @@ void Funnel::Dispose() {
 void FunnelManager::OnCreate() {
     BehaviourSingleton::OnCreate();
     if (!IsAlive()) return;
+    CurrencyManager::SetRunningFunnelId([] { return Instance() ? Instance()->CurrentFunnelId() : std::string(); });
     _start = GameInitializationStatus::ObserveGameStateLoaded().Subscribe([this] { Initialize(); });
 }
 

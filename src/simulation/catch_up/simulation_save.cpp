@@ -18,7 +18,6 @@
 #include "foundation/helpers/numbers/saturating.h"
 #include "foundation/helpers/time/times.h"
 #include "foundation/player/player_data.h"
-#include "progression/missions/mission_manager.h"
 #include "save/player.h"
 #include "save/tables/airline_tables.h"
 #include "save/tables/buildable_tables.h"
@@ -28,6 +27,7 @@
 #include "save/tables/financial_operation_table.h"
 #include "save/tables/flight_performance_tables.h"
 #include "save/tables/flight_tables.h"
+#include "save/tables/mission_tables.h"
 #include "save/tables/objective_tables.h"
 #include "save/tables/progress_table.h"
 #include "save/tables/service_order_tables.h"
@@ -226,7 +226,8 @@ constexpr Group kGroups[] = {
     {"Loading/Simulation/SavingObjectives", SaveObjectives},
     {"Loading/Simulation/SavingAirlines", SaveAirlines,
      [](Result result) { return !result.PlayerAirlinesToUpdate.empty(); }},
-    {"Loading/Simulation/SavingMissions", MissionManager::SaveSimulationResult,
+    {"Loading/Simulation/SavingMissions",
+     [](Result result) { Saved<MissionTables>().UpdateMissions(result.MissionsToUpdate); },
      [](Result result) { return !result.MissionsToUpdate.empty(); }},
     {"Loading/Simulation/SavingFuelDepots", [](Result) { Saved<BuildableTables>().UpdateFuelForTaggedDepots(); }},
     {"Loading/Simulation/SavingFuelOrder", SaveFuelOrder,

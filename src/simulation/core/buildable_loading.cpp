@@ -60,7 +60,7 @@ void GameEngineBuildableManager::LoadBuildablesFromSave(DatabaseUserSave& save) 
 }
 
 void GameEngineBuildableManager::LoadBuildableFromSave(const BuildableRow& row) {
-    if (!GameAssetCache::GetBuildableConfiguration(row.TemplateId)) {
+    if (!GameData::GetBuildableConfiguration(row.TemplateId)) {
         Log::Error("Tried to load a building that is not in the building types: " + row.TemplateId);
         return;
     }

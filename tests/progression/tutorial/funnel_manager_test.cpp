@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "app/startup/android_back_manager.h"
+#include "economy/wallet/currency_manager.h"
 #include "engine/assets/assets.h"
+#include "engine/io/data_folder.h"
+#include "engine/io/file.h"
 #include "engine/io/preferences.h"
 #include "engine/reflect/contexts.h"
 #include "engine/reflect/reflect.h"
@@ -20,6 +23,7 @@ namespace paxhaven {
 namespace {
 
 using testing::Contains;
+using testing::ContainsRegex;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -139,6 +143,25 @@ TEST_F(FunnelEngine, ABlockEndsAFrameAfterItsEventAndTheFunnelIsRecordedAFrameAf
     EXPECT_THAT(Funnels().CompletedFunnelIds().ToList(), Contains("guided"));
     EXPECT_THAT(Saved<FunnelTables>().FetchCompletedFunnelsFromSave(), Contains("guided"));
     EXPECT_EQ(FTUEPlayerPref::GetCurrentFunnelPlayerPrefs(), Checkpoint("", "")) << "no checkpoint";
+}
+
+// The wallet does not know the tutorial: the funnel in progress reaches the analytics of an overdraft through it.
+TEST_F(FunnelEngine, AnExpenseThatOverdrawsTheWalletNamesTheFunnelInProgress) {
+    Play();
+    const auto overdraw = [] {
+        FinancialOperation cost{FinancialOperationId::Repairs, CurrencyType::Dollar,
+                                CurrencyManager::GetAmount(CurrencyType::Dollar) + 1,
+                                FinancialOperationCategory::Maintenance, true};
+        CurrencyManager::Pay(cost, "", false);
+        const std::string written = TryReadFile(DataFolder::Path() / "analytics.jsonl").value_or("");
+        const std::size_t last = written.rfind("funnel_expense");
+        return last == std::string::npos ? std::string() : written.substr(last);
+    };
+    StartGuided();
+    EXPECT_THAT(overdraw(), ContainsRegex(R"("funnel_id","guided")"));
+    Funnels().KillCurrentFunnel();
+    RunFrames(2);
+    EXPECT_THAT(overdraw(), ContainsRegex(R"("funnel_id","")"));
 }
 
 TEST_F(FunnelEngine, ARestartReplaysTheBlocksBeforeTheCheckpointAndWaitsInIt) {

@@ -14,7 +14,6 @@
 #include "foundation/helpers/geometry/vectors.h"
 #include "foundation/helpers/input/inputs.h"
 #include "simulation/navigation/apron_chunk.h"
-#include "ui/framework/navigation/base_button.h"
 
 namespace paxhaven {
 
@@ -226,16 +225,6 @@ void ApronGraphPieces::OnCreate() {
     for (const ApronExpansionOverride& piece : config.Overrides) lay(piece, config.GetPriority(piece));
     SetLayerOfAll(GetSceneObject(), GetSceneObject().GetLayer());
 }
-
-/// Builds a graph scene's graph anew, with or without resolving its overlaps.
-class GraphTestRebuildButton final : public BaseButton {
-    REFLECTED(GraphTestRebuildButton, BaseButton);
-    void OnClick() override { _graphTest->Rebuild(_resolveOverlaps); }
-
-    Ref<GraphTest> _graphTest;
-    bool _resolveOverlaps = true;
-};
-REFLECT(GraphTestRebuildButton, _graphTest, _resolveOverlaps);
 
 /// What a graph scene's graph holds, and what it sets aside.
 class GraphTestSummary final : public Behaviour {

@@ -10,7 +10,6 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/graphics/text.h"
-#include "ui/framework/navigation/base_button.h"
 
 namespace paxhaven {
 
@@ -148,14 +147,5 @@ void TestGraphGenerator::Draw() const {
                           ? fmt::format("From {} to {}: no way through.", cell(*_start), cell(*_end))
                           : fmt::format("From {} to {}: {} steps.", cell(*_start), cell(*_end), _path.size() - 1));
 }
-
-/// Asks the maze's search for another pair of cells.
-class TestGraphGeneratorRunButton final : public BaseButton {
-    REFLECTED(TestGraphGeneratorRunButton, BaseButton);
-    void OnClick() override { _testGraphGenerator->Run(); }
-
-    Ref<TestGraphGenerator> _testGraphGenerator;
-};
-REFLECT(TestGraphGeneratorRunButton, _testGraphGenerator);
 
 }  // namespace paxhaven
