@@ -1,6 +1,7 @@
 #pragma once
 
 #include "airport/buildables/buildable.h"
+#include "engine/core/function.h"
 #include "foundation/core/behaviour_singleton.h"
 
 namespace paxhaven {
@@ -8,6 +9,7 @@ namespace paxhaven {
 class BuildableConfiguration;
 class BuilderArea;
 class FuelDepot;
+class Passenger;
 
 /// Why the held buildable may not be put down where it is.
 /// GateTaken: a boarding desk whose only free gate has another building on its desk's place.
@@ -22,6 +24,9 @@ class BuildablePlacer final : public BehaviourSingleton<BuildablePlacer> {
 public:
     /// After each new buildable is put down.
     static Observable<Unit> OnBuildablePlaced();
+    /// Set by the thoughts over the passengers when they wake: the passenger whose thought the player saw at a point of
+    /// the screen, also one that had just walked on or ended there. Until then no tap meets a thought.
+    static void SetThoughtSeenAt(Function<Ref<Passenger>(Vector2)> find);
     /// With the prefab, at the start of each placement from the catalogue.
     Observable<Ref<Buildable>> OnConstructionRequest() const { return _constructionRequest; }
 

@@ -8,6 +8,7 @@
 #include "app/config/buildables/builder_config.h"
 #include "app/startup/airport.h"
 #include "engine/core/log.h"
+#include "engine/core/statics.h"
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
 #include "liveops/event_aircraft/event_aircraft.h"
@@ -15,13 +16,14 @@
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
 #include "ui/shell/ui_manager.h"
-#include "ui/worlditems/controllers/actor_controllers.h"
 #include "ui/worlditems/ui_element_displayer.h"
 
 namespace paxhaven {
 namespace {
 
 constexpr float kRaycastMaxDistance = 2000;
+
+Static<Function<Ref<Passenger>(Vector2)>> thoughtSeenAt;
 
 bool IsInteriorView() {
     return UIManager::GetCameraView() == CameraView::Interior;
@@ -44,14 +46,17 @@ Ref<Buildable> BuildableUnder(const Ray& ray) {
 /// still showed it, is still tapped: as while it shows there, its passenger comes before the building under it, as the
 /// seats that it sits on or the gate that it walks through.
 bool CheckForThoughtDrawnThere(Vector2 point) {
-    const auto& thoughts = UIWorldItemPaxThoughtController::Instance();
-    const Ref<Passenger> passenger = thoughts ? thoughts->PassengerOfThoughtDrawnAt(point) : nullptr;
+    const Ref<Passenger> passenger = *thoughtSeenAt ? (*thoughtSeenAt)(point) : nullptr;
     if (!passenger || !passenger->Selectable()->IsSelectable().Value()) return false;
     SceneObjectFocuser::SetObjectSelected(passenger->Selectable());
     return true;
 }
 
 }  // namespace
+
+void BuildablePlacer::SetThoughtSeenAt(Function<Ref<Passenger>(Vector2)> find) {
+    *thoughtSeenAt = std::move(find);
+}
 
 void BuildablePlacer::PlayerTouchTap(const Ray& ray, Vector2 point) {
     if (BuildableBeingPlaced() || IsInHygieneMode() || CheckForAlwaysOnTop(ray)) return;

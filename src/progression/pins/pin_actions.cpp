@@ -3,7 +3,6 @@
 #include "airport/buildables/services/fuel.h"
 #include "airport/buildables/services/service_buildings.h"
 #include "airport/buildables/services/vehicle_depot.h"
-#include "airport/builder/catalog/builder_redirections.h"
 #include "airport/builder/catalog/ui_builder.h"
 #include "airport/builder/selection/action_button_info.h"
 #include "app/config/aircraft/service.h"
@@ -20,6 +19,7 @@
 #include "simulation/orders/player_order_data.h"
 #include "ui/equipmentpopups/assign_counter.h"
 #include "ui/equipmentpopups/kinds/service_popup_info.h"
+#include "ui/feedback/redirections/builder_redirections.h"
 #include "ui/maintenance/ui_airport.h"
 #include "ui/shell/ui_manager.h"
 

@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "airport/aircraft/aircraft.h"
+#include "airport/builder/buildable_placer.h"
 #include "airport/camera/scene_object_focuser.h"
 #include "airport/passengers/passenger.h"
 #include "airport/vehicles/vehicle.h"
@@ -130,6 +131,15 @@ Ref<Passenger> UIWorldItemPaxThoughtController::PassengerOfThoughtDrawnAt(Vector
         latestTime = *drawn;
     }
     return latest;
+}
+
+void UIWorldItemPaxThoughtController::OnCreate() {
+    BehaviourSingleton::OnCreate();
+    if (!IsAlive()) return;
+    BuildablePlacer::SetThoughtSeenAt([](Vector2 point) -> Ref<Passenger> {
+        const auto& thoughts = Instance();
+        return thoughts ? thoughts->PassengerOfThoughtDrawnAt(point) : nullptr;
+    });
 }
 
 void UIWorldItemPaxThoughtController::LateUpdate() {

@@ -97,6 +97,8 @@ private:
         DrawnTrail Drawn;
     };
 
+    /// Lends the placer's taps what the player saw of the thoughts.
+    void OnCreate() override;
     void LateUpdate() override;
     /// Keeps where the passenger's thought is drawn now, if it is.
     void KeepDrawn(const Ref<Passenger>& passenger, const UIElementPaxThought& bubble, double now);

@@ -1,5 +1,5 @@
 // The ways into the catalogue. Content is all that names these classes.
-#include "airport/builder/catalog/builder_redirections.h"
+#include "ui/feedback/redirections/builder_redirections.h"
 
 #include "airport/buildables/airside/ramp.h"
 #include "app/config/buildables/buildable_configuration.h"
