@@ -13,7 +13,9 @@
 #include "engine/core/time.h"
 #include "engine/reflect/reflect.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/layout/ui_layout.h"
 #include "ui/framework/localisation/localized_string.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/progression/level_up/level_up_popup_animation.h"
@@ -24,7 +26,7 @@ namespace paxhaven {
 REFLECT(LevelUpPopupConfiguration, _dismissDelay);
 REGISTER_TYPE("LevelUpPopupReference", LevelUpPopupReference);
 REFLECT(LevelUpPopup, _config, _runtimeReference, _animation, _subTitle, _levelDisplay, _rewardUITemplate,
-        _rewardContainer, _audioEvent, _element, METHOD(Close), METHOD(OnBackgroundButtonClicked),
+        _rewardContainer, _rewardView, _audioEvent, _element, METHOD(Close), METHOD(OnBackgroundButtonClicked),
         METHOD(OnCollectButtonClicked));
 
 void LevelUpPopup::OnCreate() {
@@ -57,6 +59,9 @@ void LevelUpPopup::Open(int level) {
     // A flow of its own: a level that a calendar's gift or a mission's reward brings would otherwise go with the
     // calendar or the missions when they close, before the player has seen it.
     _element->OpenInNewFlow(ScreenLayer::Popup);
+    // From the first card, the levels' currencies, whatever a popup of many levels showed last.
+    UiLayout::RebuildNow(_rewardContainer);
+    _rewardView->SetHorizontalNormalizedPosition(0);
     _lastTimeOpened = Time::UnscaledNow();
     _collectGuard.Opened();
     _audioEvent->Play();

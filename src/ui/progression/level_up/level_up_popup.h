@@ -11,6 +11,7 @@ class LevelUpPopup;
 class LevelUpPopupAnimation;
 class RewardUI;
 class ScreenElement;
+class ScrollRect;
 class SoundEmitter;
 class Text;
 
@@ -55,6 +56,8 @@ private:
     Ref<Text> _subTitle, _levelDisplay;
     Ref<RewardUI> _rewardUITemplate;
     Ref<SceneObject> _rewardContainer;
+    /// Holds the cards, dragged sideways when they are more than it shows at once.
+    Ref<ScrollRect> _rewardView;
     Ref<SoundEmitter> _audioEvent;
     Ref<ScreenElement> _element;
 

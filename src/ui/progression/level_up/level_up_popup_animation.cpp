@@ -62,10 +62,9 @@ void LevelUpPopupAnimation::LaunchAnimation() {
 void LevelUpPopupAnimation::DropItems() {
     int index = 0;
     for (const auto& item : GetComponentsInChildren<LevelUpPopupItemAnimation>(Inactive::Skip)) {
-        if (index >= ItemsDisplayLimit) {
-            item->GetSceneObject().SetActive(false);
-            continue;
-        }
+        // Those after stay where they are, past the banner's edge, for the player to drag into view: hidden, they
+        // would leave untold what a jump of many levels unlocks, the cards of the currencies filling the places.
+        if (index >= ItemsDisplayLimit) break;
         const float delay = static_cast<float>(index++) / ItemsDisplayLimit;
         SlideInAndLand(item->_movingRect, {0, 2 * item->_movingRect->Size().y}, 0.5F).SetDelay(delay);
     }

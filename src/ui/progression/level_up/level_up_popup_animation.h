@@ -20,7 +20,7 @@ class LevelUpPopupAnimation final : public UiBehaviour {
     REFLECTED(LevelUpPopupAnimation, UiBehaviour);
 
 public:
-    /// The rewards after these are hidden.
+    /// The rewards that slide in; those after these are shown without moving.
     static constexpr int ItemsDisplayLimit = 6;
 
     void LaunchAnimation();
