@@ -1,5 +1,7 @@
 #include "airport/apron_test.h"
 
+#include <algorithm>
+
 #include "airport/apron/apron_check.h"
 #include "airport/apron/apron_constructor.h"
 #include "airport/apron/apron_expansion.h"
@@ -134,6 +136,22 @@ TEST_F(Apron, LightAircraftTakeTheRapidExitsThatAreBoughtAndNearTheirRamp) {
     EXPECT_EQ(exitFor(HaulType::ShortHaul, 0, 1), 400);
     EXPECT_EQ(exitFor(HaulType::MediumHaul, 0, 2), 600);
     EXPECT_EQ(exitFor(HaulType::MediumHaul, 0, 3), 640);
+}
+
+// Faro's runway ends in the same chunk before and after its upgrade: its reset clears that chunk once.
+TEST_F(Apron, TheRunwaysResetClearsEachOfItsChunksOnce) {
+    std::vector<std::string> cleared;
+    Log::SetFilter(LogType::Log);
+    {
+        const LogListener listener([&](const LogEntry& entry) {
+            if (entry.message.find("Clear aircraft tracker") != std::string::npos) cleared.push_back(entry.message);
+        });
+        Manager().All<Runway>()[0]->Twin().Reset();
+    }
+    Log::SetFilter(LogType::Error);
+    ASSERT_EQ(cleared.size(), 4U);
+    std::ranges::sort(cleared);
+    EXPECT_EQ(std::ranges::adjacent_find(cleared), cleared.end());
 }
 
 using ApronRule = EngineTest;

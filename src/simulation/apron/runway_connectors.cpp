@@ -36,8 +36,16 @@ bool IsUnlocked(const std::string& expansion) {
     return SimulationEngineData::Instance().EngineTaxiways[0]->ExpansionIsUnlocked(expansion);
 }
 
+/// Each chunk once: an airport may give two of its roles to one chunk, as the runway's end that stays the same when an
+/// upgrade comes.
 void ClearTrackers(std::initializer_list<Holder> holders) {
-    for (const Holder& holder : holders) ApronChunkAircraftTracker::ClearOn(*holder->GetApronChunk());
+    std::vector<Chunk> cleared;
+    for (const Holder& holder : holders) {
+        Chunk chunk = holder->GetApronChunk();
+        if (std::ranges::count(cleared, chunk) > 0) continue;
+        ApronChunkAircraftTracker::ClearOn(*chunk);
+        cleared.push_back(std::move(chunk));
+    }
 }
 
 }  // namespace
