@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "engine/locale/translations.h"
+#include "engine/reactive/combine.h"
 #include "engine/reflect/reflect.h"
 #include "simulation/aircraft/engine_aircraft.h"
 #include "ui/simviews/flight_texts.h"
@@ -35,15 +36,21 @@ void BoardingGateAircraftObservableReactiveText::Init(const Aircraft& aircraft) 
 }
 
 Observable<AircraftStatus> BoardingGateAircraftObservableReactiveText::PropertyToObserve() {
-    return _commercialEngineAircraft.Lock()->Status();
+    const Ptr<IEngineAircraft> aircraft = _commercialEngineAircraft.Lock();
+    // The count is followed too, so that the line gives way to the count above it once one has boarded.
+    return CombineLatest(aircraft->Status(), aircraft->GetFlight().As<CommercialFlight>()->BoardedPassengersCount)
+        .Select([](AircraftStatus status, int) { return status; });
 }
 
 void BoardingGateAircraftObservableReactiveText::UpdateComponent(const AircraftStatus& status) {
     if (status == AircraftStatus::Pushback)
         return GetText()->SetText(Translations::Translate("Prefabs/Ramp/BoardingClosed"));
     if (status != AircraftStatus::Boarding) return;
-    GetText()->SetText(BoardingOpen(
-        0, _commercialEngineAircraft.Lock()->GetFlight().As<CommercialFlight>()->GetAircraftModel()->Pax()));
+    // It says that boarding has opened, while the line above still gives its time. Once a passenger is on board
+    // that line counts them, and an opening count of none under it would contradict it.
+    const Ptr<CommercialFlight> flight = _commercialEngineAircraft.Lock()->GetFlight().As<CommercialFlight>();
+    GetText()->SetText(flight->BoardedPassengersCount.Value() == 0 ? BoardingOpen(0, flight->GetAircraftModel()->Pax())
+                                                                   : std::string());
 }
 
 void BoardingGatePaxCountObservableReactiveText::Init(const Aircraft& aircraft) {
