@@ -16,6 +16,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/rect_transform.h"
@@ -43,7 +44,7 @@ REFLECT(UIMission, _portrait, _title, _objective, _progressContainer, _noMission
         _rewardContainerBorder);
 REFLECT(UIMissionPanel, _missionType, _missionTemplate, _missionContainer, _panelTitle, _enableSorting);
 REFLECT(UIMissionRedirectButton);
-REFLECT(UIMissionScreen, _mainMissions, _secondaryMissions);
+REFLECT(UIMissionScreen, _mainMissions, _secondaryMissions, _scrollView);
 REFLECT(UIDailyMissionHeaderGaugeStep, _contour, _icon, _fill, _index);
 REFLECT(UIDailyMissionHeaderGauge, _container, _startPositionAnchor, _endPositionAnchor, _gaugeFill, _gaugeStepTemplate,
         _initialStep);
@@ -327,6 +328,7 @@ void UIMissionScreen::OpenActions() {
     _secondaryMissions->ForgetPlaces();
     _mainMissions->Refresh();
     _secondaryMissions->Refresh();
+    UserInterfaceUtils::ScrollToTop(*_scrollView);
     _starts = MissionManager::OnMissionStarted().Subscribe([this](MissionType type) {
         if (type == MissionType::Main) _mainMissions->Refresh();
         if (type == MissionType::Secondary) _secondaryMissions->Refresh();

@@ -17,6 +17,7 @@ class CanvasGroup;
 class Image;
 class Material;
 class RectTransform;
+class ScrollRect;
 class Text;
 class UIMissionPanel;
 
@@ -154,6 +155,8 @@ protected:
 
 private:
     Ref<UIMissionPanel> _mainMissions, _secondaryMissions;
+    /// Opened at the top each time, where a mission ready to collect comes first, whatever was scrolled before.
+    Ref<ScrollRect> _scrollView;
     /// While it shows, a mission that starts, as the side missions that a new level lets in, joins its panel at once.
     Subscription _starts;
 };
