@@ -584,6 +584,13 @@ bool AnyWaitsToBeCollected(std::initializer_list<MissionType> types) {
     });
 }
 
+/// Every mission of the day collected, the gift that they open is still to unwrap.
+bool DailyGiftWaits() {
+    const std::vector<Ptr<Mission>> daily = MissionManager::GetActiveMissions(MissionType::Daily);
+    return !daily.empty() && !MissionManager::DailyRewards().IsCollected.Value() &&
+           std::ranges::all_of(daily, [](const Ptr<Mission>& each) { return each->IsCollected.Value(); });
+}
+
 }  // namespace
 
 void UIMissionHeaderNotification::RegisterListeners() {
@@ -595,11 +602,18 @@ void UIMissionHeaderNotification::Refresh() {
 }
 
 void UIDailyMissionHeaderNotification::RegisterListeners() {
+    const bool listening = _listening;
     RefreshOnMissionChanges(*this, _listening);
+    if (listening) return;
+    // The gift is collected, or a new day brings new missions and a new gift, with no mission collected.
+    MissionManager::OnBigDailyRewardCollected()
+        .Merge(MissionManager::OnDailyMissionsRenewed())
+        .Subscribe([this] { Refresh(); })
+        .AddTo(this);
 }
 
 void UIDailyMissionHeaderNotification::Refresh() {
-    SetVisible(AnyWaitsToBeCollected({MissionType::Daily}));
+    SetVisible(AnyWaitsToBeCollected({MissionType::Daily}) || DailyGiftWaits());
 }
 
 void OpenMissionsButton::OnClick() {

@@ -299,7 +299,7 @@ private:
 };
 
 /// The daily missions' own badge, on the button that opens them: lit while one of the day's missions waits to be
-/// collected, which the missions' badge does not count.
+/// collected, which the missions' badge does not count, and then while the day's gift does.
 class UIDailyMissionHeaderNotification final : public UIWindowHeaderNotification {
     REFLECTED(UIDailyMissionHeaderNotification, UIWindowHeaderNotification);
 
