@@ -328,11 +328,24 @@ void UIMissionScreen::OpenActions() {
     _secondaryMissions->ForgetPlaces();
     _mainMissions->Refresh();
     _secondaryMissions->Refresh();
-    UserInterfaceUtils::ScrollToTop(*_scrollView);
+    ShowWhatWaits();
     _starts = MissionManager::OnMissionStarted().Subscribe([this](MissionType type) {
         if (type == MissionType::Main) _mainMissions->Refresh();
         if (type == MissionType::Secondary) _secondaryMissions->Refresh();
     });
+}
+
+void UIMissionScreen::ShowWhatWaits() {
+    const auto waits = [](MissionType type) {
+        return std::ranges::any_of(MissionManager::GetActiveMissions(type), [](const Ptr<Mission>& each) {
+            return each->IsCompleted().Value() && !each->IsCollected.Value();
+        });
+    };
+    // Each panel sorts the missions that wait first: the main ones open the list, the side ones close it.
+    if (waits(MissionType::Main))
+        UserInterfaceUtils::ScrollToTop(*_scrollView);
+    else if (waits(MissionType::Secondary))
+        UserInterfaceUtils::ScrollToBottom(*_scrollView);
 }
 
 void UIMissionScreen::CloseActions() {

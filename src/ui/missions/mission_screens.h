@@ -154,8 +154,11 @@ protected:
     void CloseActions() override;
 
 private:
+    /// Brings a mission that waits to be collected into view, whatever the list was scrolled to when it last closed;
+    /// with none, the list opens where it was left.
+    void ShowWhatWaits();
+
     Ref<UIMissionPanel> _mainMissions, _secondaryMissions;
-    /// Opened at the top each time, where a mission ready to collect comes first, whatever was scrolled before.
     Ref<ScrollRect> _scrollView;
     /// While it shows, a mission that starts, as the side missions that a new level lets in, joins its panel at once.
     Subscription _starts;
