@@ -16,6 +16,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/rect_transform.h"
@@ -43,7 +44,7 @@ REFLECT(UIMission, _portrait, _title, _objective, _progressContainer, _noMission
         _rewardContainerBorder);
 REFLECT(UIMissionPanel, _missionType, _missionTemplate, _missionContainer, _panelTitle, _enableSorting);
 REFLECT(UIMissionRedirectButton);
-REFLECT(UIMissionScreen, _mainMissions, _secondaryMissions);
+REFLECT(UIMissionScreen, _mainMissions, _secondaryMissions, _scrollView);
 REFLECT(UIDailyMissionHeaderGaugeStep, _contour, _icon, _fill, _index);
 REFLECT(UIDailyMissionHeaderGauge, _container, _startPositionAnchor, _endPositionAnchor, _gaugeFill, _gaugeStepTemplate,
         _initialStep);
@@ -327,10 +328,24 @@ void UIMissionScreen::OpenActions() {
     _secondaryMissions->ForgetPlaces();
     _mainMissions->Refresh();
     _secondaryMissions->Refresh();
+    ShowWhatWaits();
     _starts = MissionManager::OnMissionStarted().Subscribe([this](MissionType type) {
         if (type == MissionType::Main) _mainMissions->Refresh();
         if (type == MissionType::Secondary) _secondaryMissions->Refresh();
     });
+}
+
+void UIMissionScreen::ShowWhatWaits() {
+    const auto waits = [](MissionType type) {
+        return std::ranges::any_of(MissionManager::GetActiveMissions(type), [](const Ptr<Mission>& each) {
+            return each->IsCompleted().Value() && !each->IsCollected.Value();
+        });
+    };
+    // Each panel sorts the missions that wait first: the main ones open the list, the side ones close it.
+    if (waits(MissionType::Main))
+        UserInterfaceUtils::ScrollToTop(*_scrollView);
+    else if (waits(MissionType::Secondary))
+        UserInterfaceUtils::ScrollToBottom(*_scrollView);
 }
 
 void UIMissionScreen::CloseActions() {
@@ -582,6 +597,13 @@ bool AnyWaitsToBeCollected(std::initializer_list<MissionType> types) {
     });
 }
 
+/// Every mission of the day collected, the gift that they open is still to unwrap.
+bool DailyGiftWaits() {
+    const std::vector<Ptr<Mission>> daily = MissionManager::GetActiveMissions(MissionType::Daily);
+    return !daily.empty() && !MissionManager::DailyRewards().IsCollected.Value() &&
+           std::ranges::all_of(daily, [](const Ptr<Mission>& each) { return each->IsCollected.Value(); });
+}
+
 }  // namespace
 
 void UIMissionHeaderNotification::RegisterListeners() {
@@ -593,11 +615,18 @@ void UIMissionHeaderNotification::Refresh() {
 }
 
 void UIDailyMissionHeaderNotification::RegisterListeners() {
+    const bool listening = _listening;
     RefreshOnMissionChanges(*this, _listening);
+    if (listening) return;
+    // The gift is collected, or a new day brings new missions and a new gift, with no mission collected.
+    MissionManager::OnBigDailyRewardCollected()
+        .Merge(MissionManager::OnDailyMissionsRenewed())
+        .Subscribe([this] { Refresh(); })
+        .AddTo(this);
 }
 
 void UIDailyMissionHeaderNotification::Refresh() {
-    SetVisible(AnyWaitsToBeCollected({MissionType::Daily}));
+    SetVisible(AnyWaitsToBeCollected({MissionType::Daily}) || DailyGiftWaits());
 }
 
 void OpenMissionsButton::OnClick() {

@@ -17,6 +17,7 @@ class CanvasGroup;
 class Image;
 class Material;
 class RectTransform;
+class ScrollRect;
 class Text;
 class UIMissionPanel;
 
@@ -153,7 +154,12 @@ protected:
     void CloseActions() override;
 
 private:
+    /// Brings a mission that waits to be collected into view, whatever the list was scrolled to when it last closed;
+    /// with none, the list opens where it was left.
+    void ShowWhatWaits();
+
     Ref<UIMissionPanel> _mainMissions, _secondaryMissions;
+    Ref<ScrollRect> _scrollView;
     /// While it shows, a mission that starts, as the side missions that a new level lets in, joins its panel at once.
     Subscription _starts;
 };
@@ -296,7 +302,7 @@ private:
 };
 
 /// The daily missions' own badge, on the button that opens them: lit while one of the day's missions waits to be
-/// collected, which the missions' badge does not count.
+/// collected, which the missions' badge does not count, and then while the day's gift does.
 class UIDailyMissionHeaderNotification final : public UIWindowHeaderNotification {
     REFLECTED(UIDailyMissionHeaderNotification, UIWindowHeaderNotification);
 
