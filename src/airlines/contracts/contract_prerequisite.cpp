@@ -16,6 +16,7 @@
 #include "simulation/equipment/engine_pavements.h"
 #include "simulation/equipment/engine_vehicle_depot.h"
 #include "simulation/vehicles/engine_vehicle_interface.h"
+#include "ui/feedback/redirections/redirection_action.h"
 
 namespace paxhaven {
 
@@ -29,7 +30,7 @@ REFLECT(ContractPrerequisiteOwnBuildableOfLevelCondition, _possibleBuildables);
 REFLECT(ContractPrerequisiteUpgradeCondition, _possibleUpgrades, _buildableCount);
 REFLECT(ContractPrerequisiteOwnBeltLoadersCondition);
 REFLECT(ContractPrerequisiteOwnStairTrucksCondition);
-REFLECT(ContractPrerequisite, _descriptionKey, _iconName);
+REFLECT(ContractPrerequisite, _descriptionKey, _iconName, OPTIONAL(_redirection), _redirectionButtonTarget);
 REFLECT(RequiredPrerequisite, Prerequisite, Variable);
 REGISTER_TYPE("CheckInCapacityContractPrerequisite", CheckInCapacityContractPrerequisite);
 REGISTER_TYPE("EquipmentCapacityContractPrerequisite", EquipmentCapacityContractPrerequisite);

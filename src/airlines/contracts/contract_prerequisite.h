@@ -5,6 +5,7 @@
 namespace paxhaven {
 
 class BuildableConfiguration;
+class RedirectionAction;
 class Sprite;
 class UpgradeInfo;
 
@@ -114,10 +115,16 @@ public:
     virtual bool IsPrerequisiteFilled(int variable) const = 0;
     std::string GetDescription(int variable) const;
     Ref<Sprite> GetIcon() const;
+    /// Where the player can meet it, if anywhere, as a licence's condition of the same thing leads there; then the
+    /// key of that place's name.
+    const Ref<RedirectionAction>& Redirection() const { return _redirection; }
+    const std::string& RedirectionButtonTarget() const { return _redirectionButtonTarget; }
 
 private:
     std::string _descriptionKey;
     std::string _iconName;
+    Ref<RedirectionAction> _redirection;
+    std::string _redirectionButtonTarget;
 };
 
 /// Filled when all of its conditions are, and so when it has none. A list may mix the subclasses of

@@ -293,7 +293,15 @@ void UIContractPopup::SetPrerequisites(const ContractInfo& contract) {
         const RequiredPrerequisite& required = std::get<RequiredPrerequisite>(condition);
         const bool isMet = required.IsPrerequisiteFilled();
         slot.SetService(required.Prerequisite->GetIcon(), required.GetDescription(), {}, isMet, !isMet);
-        slot.SetGoTo({}, {});
+        const Ref<RedirectionAction>& redirection = required.Prerequisite->Redirection();
+        if (isMet || !redirection) return slot.SetGoTo({}, {});
+        // One that the airport lacks leads to where it is met, as the same condition of a licence does.
+        const std::string label = ReplaceAll(Translations::Translate("Menus/LicenceScreen/Tooltip/GoTo"), "#VALUE",
+                                             Translations::Translate(required.Prerequisite->RedirectionButtonTarget()));
+        slot.SetGoTo(label, [this, redirection] {
+            Close();
+            redirection->Execute();
+        });
     });
 }
 
