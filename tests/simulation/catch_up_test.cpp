@@ -323,6 +323,18 @@ TEST_F(CatchUpTest, AWriteThatDoesNotWaitForTheReplaysBatchIsAnError) {
     FinishReplay();
 }
 
+// The replay counts the flights it flew as it saves, once it may write: those counts reach the file with the rest.
+TEST_F(CatchUpTest, TheFlightsTheReplayCountsAsItSavesReachTheFile) {
+    PlanFlights(2);
+    Minimise(TimeSpan::FromHours(6));
+    FinishReplay();
+    const std::optional<TotalsRow> totals = Saved<TotalsTable>().FetchTotalsFromSave();
+    ASSERT_TRUE(totals);
+    EXPECT_EQ(Player::Data().FlightsCommercialCount(), 2);
+    EXPECT_EQ(totals->FlightsCommercialCount, 2);
+    EXPECT_EQ(totals->FlightsGeneralAviationCount, Player::Data().FlightsGeneralAviationCount());
+}
+
 // What waits for the homepage, such as the day's login gift, writes as it runs: a replay that has just started must
 // hold it back until its end, whatever the queue saw before it.
 TEST_F(CatchUpTest, TheHomepageQueueRestsWhileAReplayRuns) {

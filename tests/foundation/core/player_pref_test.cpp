@@ -26,10 +26,13 @@ TEST_F(PlayerPrefTest, FlagsAndDatesKeepTheirStoredForms) {
     EXPECT_THROW(date.Value(), FormatError);
 }
 
+// The event passengers' counters go whether or not an airport and its event are in play: the save may be deleted
+// from the start, before either.
 TEST_F(PlayerPrefTest, DeletingTheSaveSparesBoughtCurrencyAndSkins) {
-    const std::pair<std::string, bool> keys[] = {{"first_session", false},   {"DutyFree", false},
-                                                 {"orange_elephants", true}, {"builder_skin_desk", true},
-                                                 {"rate_my_app_done", true}, {"rate_my_app_in_app_purchase", true}};
+    const std::pair<std::string, bool> keys[] = {
+        {"first_session", false},          {"DutyFree", false},        {"orange_elephants", true},
+        {"builder_skin_desk", true},       {"rate_my_app_done", true}, {"rate_my_app_in_app_purchase", true},
+        {"EventPassenger_hollyjet", false}};
     for (const auto& [key, kept] : keys) Preferences::SetInt(key, 1);
     VelkorPlayerPrefs::DeleteAll();
     for (const auto& [key, kept] : keys) EXPECT_EQ(Preferences::HasKey(key), kept) << key;
