@@ -24,6 +24,8 @@ public:
     /// In front of everything drawn up to `order`, or back in its own place.
     void Raise(bool raise, int order);
     bool Raised() const { return _raised; }
+    bool OpensSettings() const { return _settings; }
+    bool OpensDebugPanel() const { return _debugPanel; }
 
 private:
     void OnEnable() override;
