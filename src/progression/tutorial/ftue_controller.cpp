@@ -846,7 +846,13 @@ void FTUEController::RefreshVeil() {
     // the window shows only while she speaks.
     const bool speaking = dialog->Displayed().Value();
     const Ref<RectTransform> header = running || speaking ? FrontmostWindowHeader() : nullptr;
-    const WindowMarks marks = speaking ? WindowLandmarks(header.Get()) : WindowMarks{};
+    WindowMarks marks = speaking ? WindowLandmarks(header.Get()) : WindowMarks{};
+    // Over the airport's view, the HUD's level badge too, which her figure covered where she spoke from the top.
+    if (speaking)
+        for (const LessonLandmark* landmark : LessonLandmark::All())
+            if (const RectTransform* rect = RectTransform::Of(&landmark->GetSceneObject());
+                rect && Canvas::Shows(&landmark->GetSceneObject()))
+                marks.landmarks.push_back(FTUEHighlight::RectTransformToScreenSpace(*rect));
     // Over the header's bar she keeps clear of the tutorial's Skip chip too, which stands at the bar's right end: of
     // its place from the start of each step that is to offer it, before it comes a few seconds in, so that she does not
     // move aside under the finger that reaches for her arrow as it shows.

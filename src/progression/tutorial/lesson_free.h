@@ -55,4 +55,18 @@ private:
     void OnDisable() override;
 };
 
+/// A part of the HUD that the tutorial's speaker keeps clear of where she can, as the level badge in the top left
+/// corner, under which her figure stood when she spoke from the top of the screen.
+class LessonLandmark final : public Behaviour {
+    REFLECTED(LessonLandmark, Behaviour);
+
+public:
+    /// Those enabled now.
+    static std::span<LessonLandmark* const> All();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
 }  // namespace paxhaven
