@@ -26,7 +26,8 @@ Static<Ref<MinimizedDevTerminalDraggable>> minimizedTerminal;
 REFLECT(DevTerminalOpener, _terminalTemplate, OPTIONAL(_minimizedTerminal), _openKey, _touchCountToOpen);
 REFLECT(CloseDevTerminalButton);
 REFLECT(MinimizedDevTerminalDraggable, _removePoint);
-REFLECT(MinimizedDevTerminalMakeWay, _screen, _homeFromTop, _edgeMargin);
+REFLECT(MinimizedDevTerminalMakeWay, _screen, OPTIONAL(_hud), _homeFromTop, OPTIONAL(_homeBelowHudFromTop),
+        _edgeMargin);
 REFLECT(MinimizedDevTerminalBinder);
 REFLECT(ConsolePopupCommand, OPTIONAL(_consolePopup));
 REFLECT(SafeArea, _apply, _conformX, _conformY, _panel, METHOD(ForceRefresh));
@@ -155,7 +156,10 @@ void MinimizedDevTerminalMakeWay::LateUpdate() {
 void MinimizedDevTerminalMakeWay::KeepToHome() {
     RectTransform& rect = GetRectTransform();
     const Vector2 canvasSize = GetComponentInParent<Canvas>()->Root().GetRectTransform().Size();
-    const Vector2 home{-canvasSize.x / 2.0F + rect.Size().x / 2.0F + _edgeMargin, canvasSize.y / 2.0F - _homeFromTop};
+    // The debug panel, open over the HUD, leaves the HUD showing, yet its margin is the one that a window leaves.
+    const bool belowHud = _hud && _hud->IsVisible().Value() && !_screen->IsVisible().Value();
+    const float fromTop = belowHud ? _homeBelowHudFromTop : _homeFromTop;
+    const Vector2 home{-canvasSize.x / 2.0F + rect.Size().x / 2.0F + _edgeMargin, canvasSize.y / 2.0F - fromTop};
     if (rect.AnchoredPosition() != home) rect.SetAnchoredPosition(home);
 }
 

@@ -97,9 +97,9 @@ private:
     Ref<RectTransform> _selfRectTransform;
 };
 
-/// Keeps the small popup at the middle of the screen's foot, between the HUD's two groups of buttons, where it covers
-/// none of their labels, until the player drags it elsewhere. While a screen shows it stays there, dragged or not, so
-/// that it covers none of that screen, and it goes back where it was once the screen is gone.
+/// Keeps the small popup upright at the screen's left edge, where it covers none of the HUD's labels, until the player
+/// drags it elsewhere. While a screen shows it stays there, dragged or
+/// not, so that it covers none of that screen, and it goes back where it was once the screen is gone.
 class MinimizedDevTerminalMakeWay final : public UiBehaviour {
     REFLECTED(MinimizedDevTerminalMakeWay, UiBehaviour);
 
@@ -108,13 +108,16 @@ class MinimizedDevTerminalMakeWay final : public UiBehaviour {
     void LateUpdate() override;
     void MakeWay(bool screenShown);
     /// Upright at the screen's left edge, in the margin that a window leaves, the debug panel's too, and above the
-    /// builder's panel, where neither the HUD nor a window has a word or a button.
+    /// builder's panel, where neither the HUD nor a window has a word or a button; while the HUD shows, lower, below
+    /// the buttons and the event's card of its left column and above its buttons at the foot.
     void KeepToHome();
 
     Ref<ScreenElement> _screen;
-    /// From the screen's top to the middle of its place at the left edge, and its room from that edge, in the
-    /// interface's units.
-    float _homeFromTop = 300, _edgeMargin = 4;
+    /// The HUD, whose left column holds the event's call buttons and its card.
+    Ref<ScreenElement> _hud;
+    /// From the screen's top to the middle of its place at the left edge, under a window and under the HUD, and its
+    /// room from that edge, in the interface's units.
+    float _homeFromTop = 300, _homeBelowHudFromTop = 612, _edgeMargin = 4;
     std::optional<Vector2> _positionBefore;
     bool _placedByHand = false;
 };

@@ -92,6 +92,21 @@ bool CoveredInItsPlace(const SceneObject& control, const SceneObject& overlay) {
     return false;
 }
 
+/// Whether a control that shows in its place lies under a screen drawn over the tutorial's layer too, as a popup's
+/// dimming: a stand-in of the layer's own would lie under it as well.
+bool DimmedFromAbove(const SceneObject& control, const SceneObject& overlay) {
+    const RectTransform* rect = RectTransform::Of(&control);
+    if (!rect || !Canvas::Shows(&control)) return false;
+    const int order = DrawingOrder(Canvas::Of(overlay));
+    const Rect seen = FTUEHighlight::RectTransformToScreenSpace(*rect);
+    for (const Ref<SceneObject>& hit : EventSystem::RaycastAll(seen.Center())) {
+        if (hit.Get() == &overlay || hit->IsChildOf(overlay) || hit.Get() == &control || hit->IsChildOf(control))
+            continue;
+        return DrawingOrder(Canvas::Of(*hit)) > order;
+    }
+    return false;
+}
+
 /// Whether the control shows at that point of the screen: nothing but the tutorial's own pieces, or the control's own
 /// list item (the cards on a row), lies over it there.
 bool ShowsAt(const SceneObject& control, Vector2 point, const SceneObject& overlay) {
@@ -758,9 +773,17 @@ void FTUEController::RaiseFreeControls(bool veiled) {
     }
     // A window that a lesson holds open hides the HUD, gear and all, and its own close button lies under the veil:
     // the settings' Quit must stay in reach all the same. Opened from here, the settings leave the window open below.
-    if (settingsButton) settingsButton->SetActive(veiled && !LessonFreeControl::SettingsRaised());
+    // A popup over the HUD, as the question whether to skip the lesson, dims its gear in its place with the rest of
+    // the HUD: the HUD's own stays where it stands, under the popup, and a stand-in would only lie over its clock.
+    bool settingsDimmed = false, debugDimmed = false;
+    for (const LessonFreeControl* control : LessonFreeControl::All()) {
+        if (!DimmedFromAbove(control->GetSceneObject(), GetSceneObject())) continue;
+        settingsDimmed |= control->OpensSettings();
+        debugDimmed |= control->OpensDebugPanel();
+    }
+    if (settingsButton) settingsButton->SetActive(veiled && !LessonFreeControl::SettingsRaised() && !settingsDimmed);
     // The developer's debug panel likewise, where the switch leaves its button in the layer.
-    if (debugButton) debugButton->SetActive(veiled && !LessonFreeControl::DebugPanelRaised());
+    if (debugButton) debugButton->SetActive(veiled && !LessonFreeControl::DebugPanelRaised() && !debugDimmed);
 }
 
 void FTUEController::RefreshVeil() {
@@ -823,7 +846,13 @@ void FTUEController::RefreshVeil() {
     // the window shows only while she speaks.
     const bool speaking = dialog->Displayed().Value();
     const Ref<RectTransform> header = running || speaking ? FrontmostWindowHeader() : nullptr;
-    const WindowMarks marks = speaking ? WindowLandmarks(header.Get()) : WindowMarks{};
+    WindowMarks marks = speaking ? WindowLandmarks(header.Get()) : WindowMarks{};
+    // Over the airport's view, the HUD's level badge too, which her figure covered where she spoke from the top.
+    if (speaking)
+        for (const LessonLandmark* landmark : LessonLandmark::All())
+            if (const RectTransform* rect = RectTransform::Of(&landmark->GetSceneObject());
+                rect && Canvas::Shows(&landmark->GetSceneObject()))
+                marks.landmarks.push_back(FTUEHighlight::RectTransformToScreenSpace(*rect));
     // Over the header's bar she keeps clear of the tutorial's Skip chip too, which stands at the bar's right end: of
     // its place from the start of each step that is to offer it, before it comes a few seconds in, so that she does not
     // move aside under the finger that reaches for her arrow as it shows.

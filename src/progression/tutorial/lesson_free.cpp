@@ -13,6 +13,7 @@ namespace {
 struct LessonFree {
     std::vector<LessonFreeControl*> controls;
     std::vector<LessonFreeScreen*> screens;
+    std::vector<LessonLandmark*> landmarks;
 };
 Static<LessonFree> lessonFree;
 
@@ -20,6 +21,7 @@ Static<LessonFree> lessonFree;
 
 REFLECT(LessonFreeControl, _canvas, OPTIONAL(_settings), OPTIONAL(_debugPanel));
 REFLECT(LessonFreeScreen);
+REFLECT(LessonLandmark);
 
 std::span<LessonFreeControl* const> LessonFreeControl::All() {
     return lessonFree->controls;
@@ -63,6 +65,18 @@ void LessonFreeScreen::OnEnable() {
 
 void LessonFreeScreen::OnDisable() {
     std::erase(lessonFree->screens, this);
+}
+
+std::span<LessonLandmark* const> LessonLandmark::All() {
+    return lessonFree->landmarks;
+}
+
+void LessonLandmark::OnEnable() {
+    lessonFree->landmarks.push_back(this);
+}
+
+void LessonLandmark::OnDisable() {
+    std::erase(lessonFree->landmarks, this);
 }
 
 }  // namespace paxhaven

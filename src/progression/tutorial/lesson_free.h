@@ -24,6 +24,8 @@ public:
     /// In front of everything drawn up to `order`, or back in its own place.
     void Raise(bool raise, int order);
     bool Raised() const { return _raised; }
+    bool OpensSettings() const { return _settings; }
+    bool OpensDebugPanel() const { return _debugPanel; }
 
 private:
     void OnEnable() override;
@@ -47,6 +49,20 @@ class LessonFreeScreen final : public Behaviour {
 public:
     /// Whether one of them shows now.
     static bool AnyShows();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+/// A part of the HUD that the tutorial's speaker keeps clear of where she can, as the level badge in the top left
+/// corner, under which her figure stood when she spoke from the top of the screen.
+class LessonLandmark final : public Behaviour {
+    REFLECTED(LessonLandmark, Behaviour);
+
+public:
+    /// Those enabled now.
+    static std::span<LessonLandmark* const> All();
 
 private:
     void OnEnable() override;
