@@ -206,6 +206,14 @@ TEST_F(ContractShop, TheSignButtonNamesTheLicenceItWaitsFor) {
     EXPECT_TRUE(note->ActiveSelf());
     EXPECT_THAT(note->GetComponent<Text>()->GetText(), testing::HasSubstr("Fuel licence"));
     EXPECT_NE(face->GetColor(), signColor);
+    // After the first, the count of the others, in as many words as they are.
+    const auto noteFor = [&](const char* id, std::vector<std::string> services) {
+        button.SetContract(Offer(id, std::move(services)));
+        return note->GetComponent<Text>()->GetText();
+    };
+    EXPECT_EQ(noteFor("two_unlicensed", {"fuel", "catering"}), "Needs the Fuel licence and one more licence");
+    EXPECT_EQ(noteFor("three_unlicensed", {"fuel", "catering", "inspection"}),
+              "Needs the Fuel licence and 2 more licences");
 
     button.SetContract(Offer("licensed"));
     EXPECT_FALSE(note->ActiveSelf());

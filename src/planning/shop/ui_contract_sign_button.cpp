@@ -44,12 +44,12 @@ void UIContractSignButton::ShowLocked(const std::vector<Ptr<LicenceScreenLicence
     if (!locked) return;
     // The first of them, and how many more: the contract's conditions list each.
     const std::string first = Translations::Translate(missing.front()->LicenceData()->Title());
+    const std::size_t more = missing.size() - 1;
+    const char* key = more == 0   ? "Menus/ContractShop/ContractPopup/LicenceNeeded"
+                      : more == 1 ? "Menus/ContractShop/ContractPopup/LicenceAndOneMoreNeeded"
+                                  : "Menus/ContractShop/ContractPopup/LicencesNeeded";
     _licenceNeeded->SetText(
-        missing.size() == 1
-            ? LocalizedString::FromKey("Menus/ContractShop/ContractPopup/LicenceNeeded").Replace("#LICENCE", first)
-            : LocalizedString::FromKey("Menus/ContractShop/ContractPopup/LicencesNeeded")
-                  .Replace("#LICENCE", first)
-                  .Replace("#COUNT", std::to_string(missing.size() - 1)));
+        LocalizedString::FromKey(key).Replace("#LICENCE", first).Replace("#COUNT", std::to_string(more)));
 }
 
 Ptr<LicenceScreenLicence> UIContractSignButton::GetMissingLicenceIfAny() const {
