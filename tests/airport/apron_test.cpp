@@ -45,6 +45,20 @@ TEST_F(Apron, AircraftDriveSmoothlyToAndFromEveryRampAsItGrows) {
     EXPECT_EQ(Taxiway::First()->GetGeneralAviationSnapPoints().size(), 8U);
 }
 
+// A piece that the save names and the airport no longer has is left out, and the apron is built with the rest.
+TEST_F(Apron, APieceTheSaveNamesAndTheAirportHasNotIsLeftOut) {
+    TaxiwayExpansionPurchase::Unlock(Expansion("faro_parallel_taxiway"));
+    Taxiway::First()->SaveExpansion("retired_piece", GameEngine::GetTime());
+    ApronNavigation::RefreshTaxiway();
+    EXPECT_TRUE(ApronConstructor::Instance()->Owns("FaroParallel"));
+    EXPECT_TRUE(Taxiway::First()->Twin().ExpansionIsUnlocked("FaroParallel"));
+    Spawn("ramp_medium_haul", {60, -5, -24});
+    ExpectAllServed(1);
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_FALSE(errors.empty());
+    for (const std::string& error : errors) EXPECT_NE(error.find("retired_piece"), std::string::npos) << error;
+}
+
 // Between two ways of the same length the graph takes the one through the chunk it lists first.
 TEST_F(Apron, TheGraphListsThePiecesThenTheRampsThenTheRunway) {
     Spawn("ramp_medium_haul", {60, -5, -24});

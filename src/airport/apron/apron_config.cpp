@@ -8,6 +8,7 @@
 #include "airport/buildables/airside/ramp_hooks.h"
 #include "app/config/settings/progression_settings.h"
 #include "engine/assets/content_check.h"
+#include "foundation/logging/logs.h"
 #include "save/gateway/user_save_manager.h"
 #include "save/tables/upgrade_tables.h"
 #include "simulation/core/game_engine.h"
@@ -37,9 +38,14 @@ const ApronExpansionData* ApronConfig::Get(const ApronExpansionIdentifier& ident
 }
 
 const ApronExpansionIdentifier& ApronConfig::GetName(std::string_view id) const {
+    const ApronExpansionIdentifier* name = FindName(id);
+    if (!name) throw std::out_of_range(fmt::format("no expansion has the id \"{}\"", id));
+    return *name;
+}
+
+const ApronExpansionIdentifier* ApronConfig::FindName(std::string_view id) const {
     const auto found = std::ranges::find(_idsToNames, id, &IdToName::Id);
-    if (found == _idsToNames.end()) throw std::out_of_range(fmt::format("no expansion has the id \"{}\"", id));
-    return found->Identifier;
+    return found == _idsToNames.end() ? nullptr : &found->Identifier;
 }
 
 int ApronConfig::GetPriority(const ApronExpansionData& expansion) const {
@@ -75,7 +81,15 @@ std::vector<std::string> UnlockedExpansionRetriever::GetUnlockedExpansionIds() {
 
 ApronExpansionIdentifiers UnlockedExpansionRetriever::GetUnlockedExpansionNames(const ApronConfig& config) {
     ApronExpansionIdentifiers names;
-    for (const std::string& id : GetUnlockedExpansionIds()) names.push_back(config.GetName(id));
+    for (const std::string& id : GetUnlockedExpansionIds()) {
+        // A piece bought in a game that had it: the rest of the apron is built without it, and its row is kept.
+        if (const ApronExpansionIdentifier* name = config.FindName(id)) {
+            names.push_back(*name);
+        } else {
+            Logs::AircraftNavigation.Error().Write("The save names a taxiway piece \"{}\" that this airport has not",
+                                                   id);
+        }
+    }
     const Runway& runway = *GameEngine::BuildableManager().All<Runway>()[0];
     names.push_back(config.DefaultIdentifier);
     if (runway.HasMediumHaulUpgrade()) names.push_back(config.MediumHaulIdentifier);

@@ -61,6 +61,8 @@ public:
     const ApronExpansionData* Get(const ApronExpansionIdentifier& identifier) const;
     /// Throws std::out_of_range for an unknown id.
     const ApronExpansionIdentifier& GetName(std::string_view id) const;
+    /// Null for an unknown id.
+    const ApronExpansionIdentifier* FindName(std::string_view id) const;
     int GetPriority(const ApronExpansionData& expansion) const;
     /// It must be one of Overrides.
     int GetPriority(const ApronExpansionOverride& piece) const;
