@@ -410,6 +410,41 @@ TEST_F(Buildables, AServiceBuildingTakesTheFreeTrucksItMayHaveAndSendsThemHomeWh
     EXPECT_EQ(Find<FuelStation>("fuel_station")->AssignedVehicleCount(), 1);
 }
 
+TEST_F(Buildables, AFleetLevelBoughtLetsAStationTakeMoreTrucksAndCostsItsShareEachDayFromThen) {
+    const Ref<VehicleDepot> depot = Find<VehicleDepot>("vehicle_depot");
+    for (int truck = 0; truck < 6; ++truck) {
+        if (!depot->CanAddNewTruck()) depot->UnlockParkingSlot();
+        ASSERT_TRUE(depot->AddNewTruck(VehicleType::FuelTruck));
+    }
+    const auto station = Spawn<FuelStation>("fuel_station", {166, -5, -22});
+    ASSERT_EQ(station->MaxTrucks(), 4);
+    ASSERT_EQ(station->AssignedVehicleCount(), 4);
+    station->SetAssignedTruckCount(5);
+    EXPECT_EQ(station->AssignedVehicleCount(), 4);
+    EXPECT_EQ(TakeErrors().size(), 1U);
+
+    EngineTruckCount& fleet = *station->Twin().TruckCount();
+    const std::int64_t bought = GameDate::Now();
+    const std::int64_t price = fleet.GetNextCost()->Value();
+    const int dailyCost = station->Twin().DailyCost();
+    const std::int64_t spent = Spent();
+    GameDate::Current().Set(bought + 60);
+    ASSERT_TRUE(fleet.TryUpgrade(FinancialOperationCategory::Default));
+    EXPECT_EQ(Spent() - spent, price);
+    EXPECT_EQ(std::pair(fleet.GetTruckCount(bought), fleet.GetTruckCount(bought + 60)), std::pair(4, 5));
+    EXPECT_EQ(station->MaxTrucks(), 5);
+    station->SetAssignedTruckCount(5);
+    EXPECT_EQ(station->AssignedVehicleCount(), 5);
+    const int added = fleet.GetAdditionalDailyCosts();
+    EXPECT_GT(added, 0);
+    EXPECT_EQ(station->Twin().DailyCost(), dailyCost + added + station->Twin().ServiceInfo().VehicleMaintenanceCost());
+
+    Reboot();
+    const auto again = Find<FuelStation>("fuel_station");
+    EXPECT_EQ(std::pair(again->MaxTrucks(), again->AssignedVehicleCount()), std::pair(5, 5));
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
 TEST_F(Buildables, AFuelDepotSuppliesTheStationsInItsReachWhileItIsOpen) {
     const auto near = Spawn<FuelStation>("fuel_station", {166, -5, -22});
     const auto far = Spawn<FuelStation>("fuel_station", {130, -5, 58});

@@ -176,8 +176,8 @@ TEST_F(EquipmentPopups, TheGiftFactoryShowsItsGiftsAndWhatEachEarns) {
     EXPECT_EQ(Part<Text>({"ChristmasFactoryInfo", "income", "value"}).GetText(),
               fmt::format("+{}{}/{}", config.GiftPrice(),
                           TextIconSheet::GetCurrencySpriteTag(config.GiftCurrencyType()), gift));
-    EXPECT_EQ(Part<Transform>({"ChristmasFactoryInfo"}).GetComponentsInChildren<PopupInfoUpgrade>().size(), 2U)
-        << "capacity and flow, without the carts' level";
+    EXPECT_EQ(Part<Transform>({"ChristmasFactoryInfo"}).GetComponentsInChildren<PopupInfoUpgrade>().size(), 3U)
+        << "capacity, flow and fleet, without the carts' level";
     EXPECT_THROW(Part<Text>({"ChristmasFactoryInfo", "owned", "value"}), std::out_of_range);
 
     factory->CurrentStock().Set(40);
@@ -459,7 +459,7 @@ TEST_F(EquipmentPopups, TheTrucksLevelRowHasNoDescriptionLine) {
         EXPECT_EQ(described(*row), !isTrucks) << row->GetSceneObject().Name();
         ++rows;
     }
-    EXPECT_EQ(rows, 4);
+    EXPECT_EQ(rows, 5) << "capacity, production, flow, fleet and the trucks' level";
 }
 
 // Unfolding one expansion binds its title again and adds its details; the title of the other is left as it was.

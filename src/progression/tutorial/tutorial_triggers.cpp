@@ -110,17 +110,21 @@ Observable<Unit> BlueprintCollectedTrigger::CreateTriggerEvent() {
 }
 
 Observable<Unit> ContractSlotsAllEmptyTrigger::CreateTriggerEvent() {
-    if (!PlanningBinder::Instance()) return Observable<Unit>::Never();
-    // The holder follows the airport only while the planning shows: it is brought up to date as the funnel is armed.
-    IContractModelHolder& contracts = PlanningBinder::Models().Contracts();
-    contracts.ForceRefresh();
-    // The holder's news starts with the list it holds.
-    return contracts.ContractsUpdated()
-        .Select([] {
-            return PlanningBinder::Instance() && PlanningBinder::Models().Contracts().CurrentContractModels().empty();
-        })
-        .WhereTrue()
-        .AsUnit();
+    // The holder follows the airport only while the planning shows: it is brought up to date each time the funnel
+    // listens afresh, so that a contract signed or ended with the planning closed is seen.
+    return Observable<Unit>::Defer([] {
+        if (!PlanningBinder::Instance()) return Observable<Unit>::Never();
+        IContractModelHolder& contracts = PlanningBinder::Models().Contracts();
+        contracts.ForceRefresh();
+        // The holder's news starts with the list it holds.
+        return contracts.ContractsUpdated()
+            .Select([] {
+                return PlanningBinder::Instance() &&
+                       PlanningBinder::Models().Contracts().CurrentContractModels().empty();
+            })
+            .WhereTrue()
+            .AsUnit();
+    });
 }
 
 Observable<Unit> ContractSlotsAllFilledTrigger::CreateTriggerEvent() {

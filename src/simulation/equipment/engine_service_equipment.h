@@ -15,6 +15,10 @@ class EngineServiceEquipment : public EngineEquipment {
 public:
     const ServiceEquipmentInfo& ServiceInfo() const { return InfoAs<ServiceEquipmentInfo>(); }
     const Ptr<EngineServiceFlow>& Flow() const { return _flow; }
+    /// Empty for a building whose number of vehicles is fixed.
+    const Ptr<EngineTruckCount>& TruckCount() const { return _truckCount; }
+    /// The most vehicles that it may have now: its level's, or its kind's where it has no levels of them.
+    int MaxVehicles() const { return _truckCount ? _truckCount->GetTruckCount() : ServiceInfo().MaxVehicles(); }
 
     const ReactiveCollection<Ptr<IEngineVehicle>>& AssignedVehicles() const { return _assignedVehicles; }
     void AddVehicle(const Ptr<IEngineVehicle>& vehicle);
@@ -38,11 +42,15 @@ public:
     std::vector<Ptr<EngineVehicleActionPoint>> ActionPoints;
 
 protected:
-    void CreateUpgrades() override { _flow = AddUpgrade<EngineServiceFlow>(ServiceInfo().Flow()); }
+    void CreateUpgrades() override {
+        _flow = AddUpgrade<EngineServiceFlow>(ServiceInfo().Flow());
+        _truckCount = AddUpgrade<EngineTruckCount>(ServiceInfo().TruckCount());
+    }
 
 private:
     ReactiveCollection<Ptr<IEngineVehicle>> _assignedVehicles;
     Ptr<EngineServiceFlow> _flow;
+    Ptr<EngineTruckCount> _truckCount;
 };
 
 class EngineServiceEquipmentWithStock : public EngineServiceEquipment {

@@ -161,6 +161,16 @@ private:
     std::optional<std::string> DescribedValue(int index) const override { return LevelAt(index).GetFormattedValue(); }
 };
 
+/// How many vehicles a service building may send out.
+class EngineTruckCount final : public UpgradeEffect<TruckCountUpgradeInfo> {
+public:
+    using UpgradeEffect::UpgradeEffect;
+    int GetTruckCount(std::int64_t time = GameDate::Now()) const { return At(time).TruckCount(); }
+
+private:
+    std::optional<std::string> DescribedValue(int index) const override { return LevelAt(index).GetFormattedValue(); }
+};
+
 class EngineServiceFlow final : public UpgradeEffect<FlowUpgradeInfo> {
 public:
     using UpgradeEffect::UpgradeEffect;

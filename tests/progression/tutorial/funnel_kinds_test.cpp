@@ -102,7 +102,7 @@ protected:
     }
 
     /// A contract signed as the shop signs it, unplanned.
-    static void Sign(const std::string& id) {
+    static auto Sign(const std::string& id) {
         ContractInfoRow terms{.ContractId = id,
                               .AirlineId = "coralwing",
                               .ContractType = ContractType::Charter,
@@ -112,6 +112,7 @@ protected:
                               .PaymentPerTakeOff = 1000};
         const auto info = ContractGeneration::Instance()->GenerateContract(*ContractInfo::LoadFromSerializer(terms));
         PlayerContractManager::Instance().AddSignedContract(*info);
+        return info;
     }
     static void LandAShortHaulAirliner() {
         for (const Ref<AircraftModel>& model : GameData::Get().AllAircraftModels)
@@ -146,6 +147,28 @@ TEST_F(FunnelKinds, APlanningWithoutContractsStartsItsFunnelAtOnce) {
     Play();
     RunFrames(30);
     EXPECT_TRUE(Started()) << "a new game has signed nothing";
+}
+
+TEST_F(FunnelKinds, APlanningEmptiedOrFilledWhileClosedIsReadAsItsFunnelMayStart) {
+    Write("Triggers: [Empty], UnlockConditions: [ScreenOpen]", "Empty: { type: ContractSlotsAllEmptyTrigger }\n");
+    Play();
+    RunFrames(30);
+    ASSERT_FALSE(Started()) << "its screen is closed";
+    // Signed with the planning closed, whose holders follow nothing meanwhile: the contract waits in a slot.
+    const auto waiting = Sign("waiting");
+    RunFrames(2);
+    const Ref<GameScreenReference> screen = Assets::Load<GameScreenReference>("Screen");
+    screen->Opened().SetValue(true);
+    RunFrames(30);
+    EXPECT_FALSE(Started()) << "a signed contract waits to be planned";
+    // Gone while the screen is closed again: the slots are empty as it opens.
+    screen->Opened().SetValue(false);
+    RunFrames(2);
+    PlayerContractManager::Instance().AddCancelledContract(*waiting);
+    RunFrames(2);
+    screen->Opened().SetValue(true);
+    RunFrames(30);
+    EXPECT_TRUE(Started());
 }
 
 TEST_F(FunnelKinds, OnlyTheContractThatTakesTheLastSlotStartsItsFunnel) {

@@ -52,7 +52,7 @@ EngineVehicleLevel& ServiceEquipment::EngineTruckLevel() const {
 }
 
 int ServiceEquipment::MaxTrucks() const {
-    return Twin().ServiceInfo().MaxVehicles();
+    return Twin().MaxVehicles();
 }
 
 int ServiceEquipment::AssignedVehicleCount() const {

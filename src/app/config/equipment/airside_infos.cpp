@@ -19,7 +19,7 @@ REFLECT(GeneralAviationRampInfo);
 REFLECT(AdministrativeBuildingInfo, _contractsToGenerateInfo, _contractRefreshInfo, _contractsToSignInfo);
 REFLECT(EngineFuelDepotInfo, _aoEInfo, _capacityInfo);
 REFLECT(PlaneHangarInfo, _haulTypeUpgrade);
-REFLECT(ServiceEquipmentInfo, _service, OPTIONAL(_flow), _maxVehicles, _vehicleMaintenanceCost,
+REFLECT(ServiceEquipmentInfo, _service, OPTIONAL(_flow), _maxVehicles, OPTIONAL(_truckCount), _vehicleMaintenanceCost,
         _vehiclesNeedToGoThroughWaitingPoint);
 REFLECT(VehicleDepotInfo, maintenanceAgentLevelInfo, _maintenanceAgentCountInfo, initialParkingSlots,
         maximumParkingSlots, additionalParkingSlotPrice, _dailyCostForNeededAgent, _costPerAgent,

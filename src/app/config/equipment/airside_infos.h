@@ -16,6 +16,7 @@ class MaintenanceAgentCountInfo;
 class MaintenanceAgentLevelInfo;
 class PlaneHangarHaulTypeUpgradeInfo;
 class RoadMarkingsInfo;
+class TruckCountUpgradeInfo;
 class VehicleInfo;
 class WearReductionInfo;
 
@@ -143,7 +144,10 @@ class ServiceEquipmentInfo final : public EquipmentInfo {
 public:
     const Ref<Service>& GetService() const override { return _service; }
     const Ref<FlowUpgradeInfo>& Flow() const { return _flow; }
+    /// The most vehicles of a building that has no levels of them.
     int MaxVehicles() const { return _maxVehicles; }
+    /// Empty for a building whose number of vehicles is fixed.
+    const Ref<TruckCountUpgradeInfo>& TruckCount() const { return _truckCount; }
     /// For each vehicle and day.
     int VehicleMaintenanceCost() const { return _vehicleMaintenanceCost; }
     bool VehiclesNeedToGoThroughWaitingPoint() const { return _vehiclesNeedToGoThroughWaitingPoint; }
@@ -154,6 +158,7 @@ private:
     Ref<Service> _service;
     Ref<FlowUpgradeInfo> _flow;
     int _maxVehicles = 0;
+    Ref<TruckCountUpgradeInfo> _truckCount;
     int _vehicleMaintenanceCost = 0;
     bool _vehiclesNeedToGoThroughWaitingPoint = false;
 };

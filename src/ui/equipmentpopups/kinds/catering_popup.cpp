@@ -32,6 +32,7 @@ class CateringPopupInfo final : public DetailPopupInfo<CateringBuilding, Service
         CreateUpgrade(*kitchen->CurrentStock().CapacityUpgrade());
         CreateUpgrade(*kitchen->Twin().EngineCateringProductionSpeed());
         CreateUpgrade(*kitchen->Twin().Flow());
+        CreateTruckCountUpgrade();
 
         const auto describe = [](StockLevel meals) {
             return StockText(std::floor(meals.Amount), meals.Capacity, meals.IsLow(), TextIconSheet::Catering);

@@ -30,6 +30,7 @@ class ChristmasFactoryPopupInfo final : public DetailPopupInfo<ChristmasFactory,
         const Ref<ChristmasFactory> factory = Shown();
         CreateUpgrade(*factory->CurrentStock().CapacityUpgrade());
         CreateUpgrade(*factory->Twin().Flow());
+        CreateTruckCountUpgrade();
 
         _bindings.Show(_giftStock, [factory] {
             const Stock& gifts = factory->CurrentStock();

@@ -248,6 +248,7 @@ class CabinCleaningBuildingPopupInfo final : public DetailPopupInfo<CabinCleanin
         ShowService(TextIconSheet::Garbage, TextIconSheet::GenericTruck);
         CreateUpgrade(*Shown()->CurrentStock().CapacityUpgrade());
         CreateUpgrade(*Shown()->Twin().EngineCabinCleaningBuildingAutoCleanSpeed());
+        CreateTruckCountUpgrade();
         _depotInformation->Bind(_bindings);
     }
 

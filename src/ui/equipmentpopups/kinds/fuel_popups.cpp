@@ -192,6 +192,7 @@ class FuelStationPopupInfo final : public DetailPopupInfo<FuelStation, ServicePo
         ServicePopupInfo::Initialize();
         const Ref<FuelStation> station = Shown();
         CreateUpgrade(*station->Twin().Flow());
+        CreateTruckCountUpgrade();
 
         const auto describe = [](StockLevel fuel) {
             return Localize("Menus/PopupInfos/FuelStation/General/FuelAvailable",

@@ -79,7 +79,9 @@ void ServicePopupInfo::Initialize() {
     _trucksAssignCount->SetUnassignFailedCallback(
         [this] { UIManager::Instance()->OpenGenericFeedbackPopup(Localize(_cannotReduceKey)); });
     _bindings.Watch(
-        [building, free] { return std::tuple(building->IsClosed(), building->AssignedVehicleCount(), free()); },
+        [building, free] {
+            return std::tuple(building->IsClosed(), building->AssignedVehicleCount(), free(), building->MaxTrucks());
+        },
         [this, building] {
             if (building->IsClosed()) OnTruckAssignmentChange(0);
             RefreshTrucksAssignCount();
@@ -94,6 +96,10 @@ void ServicePopupInfo::Initialize() {
                 "Too many trucks are being added to {} {} ! (count {} should be lower), max trucks : {}",
                 OverMaximumName(), building->BuildableId(), building->AssignedVehicleCount(), building->MaxTrucks()));
         });
+}
+
+void ServicePopupInfo::CreateTruckCountUpgrade() {
+    if (const auto& trucks = Building()->Twin().TruckCount()) CreateUpgrade(*trucks);
 }
 
 bool ServicePopupInfo::IsOverMaximum() const {

@@ -38,6 +38,8 @@ protected:
     int SignedContracts(std::optional<HaulType> haul, const std::vector<std::string>& services) const;
     /// Those that need this building's service.
     int SignedContracts(std::optional<HaulType> haul) const;
+    /// The row of the number of vehicles that it may have, for a kind with levels of them; after the kind's own rows.
+    void CreateTruckCountUpgrade();
     /// Its bounds: none while closed, else the vehicles it may have.
     void InitTrucksAssignCount();
     /// The kind's name in the log line of a building with more vehicles than its maximum, whose counter is then left
