@@ -10,6 +10,8 @@
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/graphics/image.h"
 #include "progression/tutorial/dialog_panel.h"
+#include "progression/tutorial/funnel_dialog.h"
+#include "progression/tutorial/funnel_manager.h"
 #include "support/engine_test.h"
 
 namespace paxhaven {
@@ -543,6 +545,52 @@ TEST_F(FTUEControllerTest, OverAHeaderLowerThanHerCardTheSpeakersCardHangsFromIt
 }
 
 // The arrow that asks for a tap pulses from full to a quarter and back, a second each way, until it is hidden.
+// A dialog shown over one still on the screen starts at its own first page without opening the card again, and a
+// tap on the earlier dialog's page, whose wait it replaced, no longer turns the new one's pages; after its last page
+// the taps turn nothing until the card is hidden.
+TEST_F(FTUEControllerTest, ADialogShownOverAnotherTurnsOnlyItsOwnPages) {
+    const Ref<FTUEDialogPanel>& panel = _overlay->Dialog();
+    const auto dialogOf = [](int pages) {
+        FTUEDialog dialog;
+        for (int i = 0; i < pages; ++i) {
+            const auto page = std::make_shared<FTUEDialogPage>();
+            page->Text = i % 2 ? "FTUE/Welcome/Airlines" : "FTUE/Welcome/Hello";
+            dialog.Pages.push_back(page);
+        }
+        return dialog;
+    };
+    int turned = 0;
+    const Subscription counting = panel->OnNextPage.Subscribe([&] { ++turned; });
+    const auto shownWhole = [] { RunFor(TimeSpan::FromSeconds(3)); };
+    FunnelBlock block(nullptr);
+
+    const FTUEDialog first = dialogOf(2);
+    panel->Show(block, first);
+    shownWhole();
+    ASSERT_TRUE(first.Pages[0]->Read.Value());
+    const FTUEDialog second = dialogOf(2);
+    panel->Show(block, second);
+    EXPECT_TRUE(panel->Displayed().Value());
+    shownWhole();
+    first.Pages[0]->TapEvent();
+    RunFrames(2);
+    EXPECT_EQ(turned, 0);
+    EXPECT_FALSE(second.Pages[1]->Read.Value());
+
+    for (const int page : {0, 1}) {
+        ASSERT_TRUE(second.Pages[page]->Read.Value()) << "page " << page;
+        second.Pages[page]->TapEvent();
+        RunFrames(2);
+        EXPECT_EQ(turned, page + 1);
+        shownWhole();
+    }
+    for (const auto& page : second.Pages) page->TapEvent();
+    shownWhole();
+    EXPECT_EQ(turned, 2);
+    panel->Hide();
+    EXPECT_FALSE(panel->Displayed().Value());
+}
+
 TEST_F(FTUEControllerTest, TheSkipArrowPulsesASecondEachWayUntilItIsHidden) {
     const Ref<FTUEDialogPanel>& dialog = _overlay->Dialog();
     FTUEDialogPanelAnimation& animation = *dialog->GetComponent<FTUEDialogPanelAnimation>();
