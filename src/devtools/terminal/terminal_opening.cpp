@@ -156,8 +156,9 @@ void MinimizedDevTerminalMakeWay::LateUpdate() {
 void MinimizedDevTerminalMakeWay::KeepToHome() {
     RectTransform& rect = GetRectTransform();
     const Vector2 canvasSize = GetComponentInParent<Canvas>()->Root().GetRectTransform().Size();
-    // The debug panel, open over the HUD, leaves the HUD showing, yet its margin is the one that a window leaves.
-    const bool belowHud = _hud && _hud->IsVisible().Value() && !_screen->IsVisible().Value();
+    // The debug panel, open over the HUD, dims the HUD in its place: the count keeps to the HUD's room below its left
+    // column, which lies in the panel's margin too, rather than rising over the HUD's buttons and the event's card.
+    const bool belowHud = _hud && _hud->IsVisible().Value();
     const float fromTop = belowHud ? _homeBelowHudFromTop : _homeFromTop;
     const Vector2 home{-canvasSize.x / 2.0F + rect.Size().x / 2.0F + _edgeMargin, canvasSize.y / 2.0F - fromTop};
     if (rect.AnchoredPosition() != home) rect.SetAnchoredPosition(home);

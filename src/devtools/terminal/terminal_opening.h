@@ -107,9 +107,10 @@ class MinimizedDevTerminalMakeWay final : public UiBehaviour {
     /// The screen's size may change while it shows.
     void LateUpdate() override;
     void MakeWay(bool screenShown);
-    /// Upright at the screen's left edge, in the margin that a window leaves, the debug panel's too, and above the
-    /// builder's panel, where neither the HUD nor a window has a word or a button; while the HUD shows, lower, below
-    /// the buttons and the event's card of its left column and above its buttons at the foot.
+    /// Upright at the screen's left edge, in the margin that a window leaves, and above the builder's panel and its
+    /// tabs, badges and all, where a window has neither a word nor a button; while the HUD shows, dimmed under the
+    /// debug panel or not, lower, below the buttons and the event's card of its left column and above its buttons at
+    /// the foot, which lies in the debug panel's margin too.
     void KeepToHome();
 
     Ref<ScreenElement> _screen;
@@ -117,7 +118,7 @@ class MinimizedDevTerminalMakeWay final : public UiBehaviour {
     Ref<ScreenElement> _hud;
     /// From the screen's top to the middle of its place at the left edge, under a window and under the HUD, and its
     /// room from that edge, in the interface's units.
-    float _homeFromTop = 300, _homeBelowHudFromTop = 612, _edgeMargin = 4;
+    float _homeFromTop = 250, _homeBelowHudFromTop = 612, _edgeMargin = 4;
     std::optional<Vector2> _positionBefore;
     bool _placedByHand = false;
 };

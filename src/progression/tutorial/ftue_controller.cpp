@@ -25,6 +25,7 @@
 #include "ui/framework/navigation/screen_displayer.h"
 #include "ui/framework/navigation/ui_particle_system.h"
 #include "ui/shell/ui_manager.h"
+#include "ui/shell/ui_screen.h"
 #include "ui/shell/window_header.h"
 #include "ui/widgets/header_button.h"
 
@@ -93,7 +94,9 @@ bool CoveredInItsPlace(const SceneObject& control, const SceneObject& overlay) {
 }
 
 /// Whether a control that shows in its place lies under a screen drawn over the tutorial's layer too, as a popup's
-/// dimming: a stand-in of the layer's own would lie under it as well.
+/// dimming: a stand-in of the layer's own would lie under it as well. So it does under a popup drawn below the layer,
+/// as a licence won while Marta speaks: the HUD stays where it stands under the popup, which has its own way out, and
+/// a stand-in would only stand over the popup's dimming and the HUD's clock.
 bool DimmedFromAbove(const SceneObject& control, const SceneObject& overlay) {
     const RectTransform* rect = RectTransform::Of(&control);
     if (!rect || !Canvas::Shows(&control)) return false;
@@ -102,7 +105,7 @@ bool DimmedFromAbove(const SceneObject& control, const SceneObject& overlay) {
     for (const Ref<SceneObject>& hit : EventSystem::RaycastAll(seen.Center())) {
         if (hit.Get() == &overlay || hit->IsChildOf(overlay) || hit.Get() == &control || hit->IsChildOf(control))
             continue;
-        return DrawingOrder(Canvas::Of(*hit)) > order;
+        return DrawingOrder(Canvas::Of(*hit)) > order || hit->GetComponentInParent<UIPopup>();
     }
     return false;
 }
