@@ -1,6 +1,7 @@
 // A player without a plan, to find what breaks.
 
 #include "app/startup/game_initialization_status.h"
+#include "engine/assets/assets.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
@@ -20,12 +21,23 @@
 namespace paxhaven::play {
 namespace {
 
+/// The quit question, which the back key at the homepage and the settings' Quit both ask.
+bool QuitQuestionOpen() {
+    return Assets::Load<ScreenElement>("QuitPopup")->IsInStack().Value();
+}
+
 class Monkey {
 public:
     explicit Monkey(Player& player) : _player(player) {}
 
     void Act() {
         const int roll = _random.Range(0, 100);
+        // Asked whether to quit, it stays: a confirmed quit would end the play that it is here to do.
+        if (QuitQuestionOpen()) {
+            PressKey(_player, Key::Escape);
+            _player.RunFrames(_random.Range(1, 30));
+            return;
+        }
         if (InputField::Focused() && roll < 50) {
             constexpr std::array kTexts = {"7", "-1", "99999999999", "Zoë's <b>", " "};
             Input::Push(TextEntered{kTexts[_random.Range(0, std::ssize(kTexts))]});
