@@ -75,7 +75,7 @@ ForcedB: { type: FTUEFunnelInfo, id: forced_b, Triggers: [GuideClicked], CanBeFo
 LessonButton: { type: FunnelUISelectableReference, id: lesson_button }
 LessonClicked: { type: ButtonClickedTrigger, funnelComponent: LessonButton }
 AfterTheLesson: { type: FTUEFunnelCompletedTrigger, _funnelInfo: Lesson }
-Lesson: { type: FTUEFunnelInfo, id: lesson, Triggers: [LessonClicked], Blocks: [FirstBlock] }
+Lesson: { type: FTUEFunnelInfo, id: lesson, Triggers: [LessonClicked], Blocks: [FirstBlock, SecondBlock] }
 NextLesson: { type: FTUEFunnelInfo, id: next_lesson, Triggers: [AfterTheLesson], Blocks: [SecondBlock] }
 )";
 
@@ -243,6 +243,33 @@ TEST_F(FunnelEngine, ASkippedLessonHandsOverToTheNextOnlyAfterARest) {
 
     RunFor(TimeSpan::FromSeconds(10));
     EXPECT_EQ(Funnels().CurrentFunnelId(), "next_lesson") << "started once the rest is over";
+}
+
+// The skip button is offered by the time spent in a block alone: it comes once the block has lasted the delay,
+// whatever the player did meanwhile, and goes at the next block, which waits out the delay afresh. A mandatory
+// funnel never offers it.
+TEST_F(FunnelEngine, TheSkipButtonComesAfterTheDelayInEachBlockOfALesson) {
+    Play();
+    StartGuided();
+    RunFor(TimeSpan::FromSeconds(11));
+    EXPECT_FALSE(Funnels().SkipFunnelButtonDisplayed().Value()) << "a mandatory funnel";
+    Funnels().KillCurrentFunnel();
+    RunFrames(2);
+
+    Asset<FunnelUISelectableReference>("LessonButton")->ButtonClicked.Trigger();
+    ASSERT_TRUE(ReachBlock("first_block"));
+    RunFor(TimeSpan::FromSeconds(8));
+    EXPECT_FALSE(Funnels().SkipFunnelButtonDisplayed().Value()) << "before the delay";
+    RunFor(TimeSpan::FromSeconds(3));
+    EXPECT_TRUE(Funnels().SkipFunnelButtonDisplayed().Value()) << "once the block has lasted the delay";
+
+    Asset<FunnelUIListReference>("FirstList")->ContentLoaded.SetValue(true);
+    ASSERT_TRUE(ReachBlock("second_block"));
+    EXPECT_FALSE(Funnels().SkipFunnelButtonDisplayed().Value()) << "hidden as the next block starts";
+    RunFor(TimeSpan::FromSeconds(8));
+    EXPECT_FALSE(Funnels().SkipFunnelButtonDisplayed().Value());
+    RunFor(TimeSpan::FromSeconds(3));
+    EXPECT_TRUE(Funnels().SkipFunnelButtonDisplayed().Value());
 }
 
 class FunnelContent : public EngineTest {};
