@@ -905,6 +905,26 @@ class ToastPlace final : public UiBehaviour {
             _clearFit = below->second;
             return _clearPoint = below->first;
         }
+        // A notice that came by itself over a scene whose columns fill its body, as the settings', keeps to its place
+        // only where it covers none of their controls there: that Escape is off stood over the Music switch and the
+        // Player ID's copy button. It goes to the nearest place in the body that covers nothing, else to the one that
+        // covers no control and the fewest words and pictures.
+        if (otherwise == Otherwise::Stay && !_answered && covered(wanted, controls) > 0) {
+            std::optional<Vector2> offControls;
+            float fewest = 0;
+            for (float y = top - _belowHeader * scale; y >= bottom + margin + height; y -= step)
+                for (float x = left; x <= right; x += step) {
+                    const Vector2 at{x, y};
+                    if (covered(at, controls) > 0) continue;
+                    const float words = covered(at, content);
+                    const bool nearer = offControls && glm::length(at - wanted) < glm::length(*offControls - wanted);
+                    if (!offControls || words < fewest - 1 || (words <= fewest + 1 && nearer)) {
+                        offControls = at;
+                        fewest = words;
+                    }
+                }
+            if (offControls) return _clearPoint = *offControls;
+        }
         if (otherwise == Otherwise::Stay) return _clearPoint = wanted;
         if (otherwise == Otherwise::OverFirstRow) {
             // Anywhere in the body first, as the room under the planning's ramps, far as it may be from the place
