@@ -1353,8 +1353,9 @@ class ToastPlace final : public UiBehaviour {
     /// to fit there.
     float _bottomMargin = 8, _lowestToastHeight = 88, _smallestUnderPopup = 0.45F;
     /// Under a popup without a header: the room kept free between its lowest button and the toasts, so that a notice
-    /// reads as a notice of its own and not as a part of the button; two notices in a short room come closer first.
-    float _belowButtons = 24;
+    /// reads as a notice of its own and not as a part of the button, as a mission's reward under a level-up's Collect
+    /// read as touching it 24 apart; two notices in a short room come closer first.
+    float _belowButtons = 40;
     /// The room kept free on either side of a toast below a header, and how far a toast may shrink to fit there.
     float _headerMargin = 12, _smallestScale = 0.6F;
     /// How far below a header the top of a row of tabs may lie for the toast to go below that row.
