@@ -1,5 +1,7 @@
 #include "devtools/terminal/terminal_opening.h"
 
+#include <algorithm>
+
 #include "devtools/terminal/console/log_view_models.h"
 #include "devtools/terminal/terminal_logs.h"
 #include "engine/core/statics.h"
@@ -8,11 +10,14 @@
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/input_field.h"
 #include "foundation/core/developer_mode.h"
 #include "foundation/helpers/text/strings.h"
 #include "foundation/reactive/models/model_holder.h"
+#include "progression/tutorial/dialog_panel.h"
+#include "progression/tutorial/ftue_controller.h"
 #include "ui/framework/navigation/screen_element.h"
 
 namespace paxhaven {
@@ -26,8 +31,8 @@ Static<Ref<MinimizedDevTerminalDraggable>> minimizedTerminal;
 REFLECT(DevTerminalOpener, _terminalTemplate, OPTIONAL(_minimizedTerminal), _openKey, _touchCountToOpen);
 REFLECT(CloseDevTerminalButton);
 REFLECT(MinimizedDevTerminalDraggable, _removePoint);
-REFLECT(MinimizedDevTerminalMakeWay, _screen, OPTIONAL(_hud), _homeFromTop, OPTIONAL(_homeBelowHudFromTop),
-        _edgeMargin);
+REFLECT(MinimizedDevTerminalMakeWay, _screen, OPTIONAL(_hud), _homeFromTop, OPTIONAL(_homeBelowHudFromTop), _edgeMargin,
+        OPTIONAL(_speakerMargin));
 REFLECT(MinimizedDevTerminalBinder);
 REFLECT(ConsolePopupCommand, OPTIONAL(_consolePopup));
 REFLECT(SafeArea, _apply, _conformX, _conformY, _panel, METHOD(ForceRefresh));
@@ -148,9 +153,33 @@ void MinimizedDevTerminalMakeWay::LateUpdate() {
     const Ref<MinimizedDevTerminalDraggable> draggable = MinimizedDevTerminalDraggable::Instance();
     if (draggable && draggable->Moving().Value()) {
         _placedByHand |= !_positionBefore;
-        return;
+        return StandAsideForSpeaker();
     }
     if (_positionBefore || !_placedByHand) KeepToHome();
+    StandAsideForSpeaker();
+}
+
+void MinimizedDevTerminalMakeWay::StandAsideForSpeaker() {
+    // The group of the popup's root, above the count's own, which shows how it is dragged.
+    const SceneObject* root = GetSceneObject().Parent();
+    const Ref<CanvasGroup> group = root ? root->GetComponent<CanvasGroup>() : nullptr;
+    if (!group) return;
+    const Ref<MinimizedDevTerminalDraggable> draggable = MinimizedDevTerminalDraggable::Instance();
+    const Ref<FTUEController>& tutorial = FTUEController::Instance();
+    bool meets = false;
+    // A count being dragged stays in sight under the finger.
+    if (tutorial && tutorial->Dialog() && !(draggable && draggable->Moving().Value())) {
+        const RectTransform& rect = GetRectTransform();
+        const float unit = rect.Size().y > 0 ? rect.WorldRect().height / rect.Size().y : 0;
+        const float margin = _speakerMargin * unit;
+        const Rect own = rect.WorldRect();
+        const Rect kept{own.x - margin, own.y - margin, own.width + 2 * margin, own.height + 2 * margin};
+        const std::vector<Rect> parts = tutorial->Dialog()->ShownParts();
+        meets = std::ranges::any_of(parts, [&](const Rect& part) { return part.Overlaps(kept); });
+    }
+    const float alpha = meets ? 0.0F : 1.0F;
+    if (group->Alpha() != alpha) group->SetAlpha(alpha);
+    if (group->BlocksRaycasts() == meets) group->SetBlocksRaycasts(!meets);
 }
 
 void MinimizedDevTerminalMakeWay::KeepToHome() {

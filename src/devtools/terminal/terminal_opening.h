@@ -112,6 +112,9 @@ class MinimizedDevTerminalMakeWay final : public UiBehaviour {
     /// debug panel or not, lower, below the buttons and the event's card of its left column and above its buttons at
     /// the foot, which lies in the debug panel's margin too.
     void KeepToHome();
+    /// Out of sight while it would meet the tutorial's speaker, her figure, her card or her nameplate, wherever it
+    /// stands: the player's lesson has the room, and the count shows again once she has gone or moved away.
+    void StandAsideForSpeaker();
 
     Ref<ScreenElement> _screen;
     /// The HUD, whose left column holds the event's call buttons and its card.
@@ -119,6 +122,8 @@ class MinimizedDevTerminalMakeWay final : public UiBehaviour {
     /// From the screen's top to the middle of its place at the left edge, under a window and under the HUD, and its
     /// room from that edge, in the interface's units.
     float _homeFromTop = 250, _homeBelowHudFromTop = 612, _edgeMargin = 4;
+    /// The room kept free between it and the speaker, in the interface's units.
+    float _speakerMargin = 12;
     std::optional<Vector2> _positionBefore;
     bool _placedByHand = false;
 };

@@ -905,6 +905,26 @@ class ToastPlace final : public UiBehaviour {
             _clearFit = below->second;
             return _clearPoint = below->first;
         }
+        // A notice that came by itself over a scene whose columns fill its body, as the settings', keeps to its place
+        // only where it covers none of their controls there: that Escape is off stood over the Music switch and the
+        // Player ID's copy button. It goes to the nearest place in the body that covers nothing, else to the one that
+        // covers no control and the fewest words and pictures.
+        if (otherwise == Otherwise::Stay && !_answered && covered(wanted, controls) > 0) {
+            std::optional<Vector2> offControls;
+            float fewest = 0;
+            for (float y = top - _belowHeader * scale; y >= bottom + margin + height; y -= step)
+                for (float x = left; x <= right; x += step) {
+                    const Vector2 at{x, y};
+                    if (covered(at, controls) > 0) continue;
+                    const float words = covered(at, content);
+                    const bool nearer = offControls && glm::length(at - wanted) < glm::length(*offControls - wanted);
+                    if (!offControls || words < fewest - 1 || (words <= fewest + 1 && nearer)) {
+                        offControls = at;
+                        fewest = words;
+                    }
+                }
+            if (offControls) return _clearPoint = *offControls;
+        }
         if (otherwise == Otherwise::Stay) return _clearPoint = wanted;
         if (otherwise == Otherwise::OverFirstRow) {
             // Anywhere in the body first, as the room under the planning's ramps, far as it may be from the place
@@ -1333,8 +1353,9 @@ class ToastPlace final : public UiBehaviour {
     /// to fit there.
     float _bottomMargin = 8, _lowestToastHeight = 88, _smallestUnderPopup = 0.45F;
     /// Under a popup without a header: the room kept free between its lowest button and the toasts, so that a notice
-    /// reads as a notice of its own and not as a part of the button; two notices in a short room come closer first.
-    float _belowButtons = 24;
+    /// reads as a notice of its own and not as a part of the button, as a mission's reward under a level-up's Collect
+    /// read as touching it 24 apart; two notices in a short room come closer first.
+    float _belowButtons = 40;
     /// The room kept free on either side of a toast below a header, and how far a toast may shrink to fit there.
     float _headerMargin = 12, _smallestScale = 0.6F;
     /// How far below a header the top of a row of tabs may lie for the toast to go below that row.
