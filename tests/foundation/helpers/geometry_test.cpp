@@ -69,6 +69,13 @@ TEST(RectUtils, TheNearestClearPlaceGoesRoundWhatItMeets) {
     EXPECT_EQ(RectUtils::NearestClearPlace({0, 0, 10, 10}, row), Vector2(0, -31));
     const std::vector<RectUtils::Obstacle> rowAndBox{{wide, false}, {{-20, -50, 140, 25}}};
     EXPECT_EQ(RectUtils::NearestClearPlace({0, 0, 10, 10}, rowAndBox), Vector2(0, 41));
+    // Toward what it speaks for, under the row, it goes under it though over it is the shorter way; where that is
+    // already in reach, it stays.
+    EXPECT_EQ(RectUtils::NearestClearPlace({0, 0, 10, 10}, row, 0, {}, Rect{0, 45, 10, 10}), Vector2(0, 41));
+    EXPECT_EQ(RectUtils::NearestClearPlace({0, 0, 10, 10}, row, 0, {}, Rect{0, -60, 10, 10}), Vector2(0, -31));
+    EXPECT_EQ(RectUtils::NearestClearPlace({0, 0, 10, 10}, std::span<const RectUtils::Obstacle>{}, 0, {},
+                                           Rect{0, 45, 10, 10}),
+              Vector2(0));
 }
 
 TEST(MeshUtils, SquareAndOblongQuadsHaveTheSameCornerOrder) {

@@ -232,9 +232,10 @@ void ExpectBubblesApart(Player& player, Arguments& arguments) {
     if (overlap) throw Failure(*overlap);
 }
 
-void ExpectBubblesByTheirBuildings(Player&, Arguments&) {
-    // A tick or a timer rests a little above its building, or on it where it makes way for another's.
-    constexpr float kNear = 48;
+void ExpectBubblesByTheirBuildings(Player&, Arguments& arguments) {
+    // A tick or a timer rests a little above its building, or on it where it makes way for another's; one that steps
+    // clear of a placement's buttons may be given a little more.
+    const float kNear = arguments.Empty() ? 48 : static_cast<float>(arguments.Number());
     const std::vector<Bubble> bubbles = ShownBubbles();
     for (const Bubble& bubble : bubbles) {
         if (!bubble.building) continue;
@@ -461,8 +462,9 @@ const Command commands[] = {
      "No model of a building, or with of of one of those kinds, is drawn under it, but that of the building it "
      "speaks for",
      ExpectClearOfBuildings},
-    {"expect-bubbles-by-their-buildings", "",
-     "Each bubble of a building stands near it, its middle over no other building that has a bubble",
+    {"expect-bubbles-by-their-buildings", "[PIXELS]",
+     "Each bubble of a building stands near it, within that many pixels (48), its middle over no other building "
+     "that has a bubble",
      ExpectBubblesByTheirBuildings},
     {"mark-bubbles", "", "Notes where each bubble of a building stands from its building's point on the screen",
      MarkBubbles},

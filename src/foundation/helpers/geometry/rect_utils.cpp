@@ -29,8 +29,16 @@ bool Encloses(Rect outer, Rect inner) {
 }
 
 std::optional<Vector2> NearestClearPlace(Rect rect, std::span<const Obstacle> obstacles, float air,
-                                         std::optional<Rect> within) {
+                                         std::optional<Rect> within, std::optional<Rect> toward) {
     const auto at = [&](Vector2 place) { return Rect::FromMinMax(rect.Min() + place, rect.Max() + place); };
+    // How far apart from `toward` it lies there, then how far it moved.
+    const auto cost = [&](Vector2 place) {
+        if (!toward) return std::pair(0.0F, glm::length(place));
+        const Rect moved = at(place);
+        const Vector2 apart(std::max({toward->x - moved.Max().x, moved.x - toward->Max().x, 0.0F}),
+                            std::max({toward->y - moved.Max().y, moved.y - toward->Max().y, 0.0F}));
+        return std::pair(glm::length(apart), glm::length(place));
+    };
     const auto met = [&](const Rect& moved) {
         return std::ranges::find_if(obstacles, [&](const Obstacle& obstacle) {
             return Rect::FromMinMax(obstacle.area.Min() - Vector2(air), obstacle.area.Max() + Vector2(air))
@@ -41,7 +49,7 @@ std::optional<Vector2> NearestClearPlace(Rect rect, std::span<const Obstacle> ob
     // A few tries for each obstacle, so that the search ends where every way leads into another.
     const std::size_t most = 4 * obstacles.size() + 4;
     for (std::size_t tries = 0; tries < most && !places.empty(); ++tries) {
-        const auto nearest = std::ranges::min_element(places, {}, [](Vector2 place) { return glm::length(place); });
+        const auto nearest = std::ranges::min_element(places, {}, cost);
         const Vector2 place = *nearest;
         places.erase(nearest);
         const Rect moved = at(place);

@@ -46,9 +46,12 @@ struct Obstacle {
 /// How far what lies at `rect` moves to the nearest place that meets none of `obstacles`, each grown by `air`: of the
 /// places beside, over or under each obstacle that it meets, one after the other, the nearest to where it lies that
 /// meets none, and lies wholly in `within` where that is given (where it lies already counts however it lies). Each
-/// place is a pixel beyond the air, so that rounding leaves it clear. Empty where there is none.
+/// place is a pixel beyond the air, so that rounding leaves it clear. Empty where there is none. With `toward`, the
+/// places nearest to that part of the screen come first, any that meets it before all others, and of those the
+/// nearest to where it lies: a bubble pushed off its building stays as near it as it may.
 std::optional<Vector2> NearestClearPlace(Rect rect, std::span<const Obstacle> obstacles, float air = 0,
-                                         std::optional<Rect> within = std::nullopt);
+                                         std::optional<Rect> within = std::nullopt,
+                                         std::optional<Rect> toward = std::nullopt);
 /// Where each of `areas` may be left on any side.
 std::optional<Vector2> NearestClearPlace(Rect rect, std::span<const Rect> areas, float air = 0,
                                          std::optional<Rect> within = std::nullopt);

@@ -328,8 +328,11 @@ void FloatingElement::StepAsideIfInTheWay() {
         // that stand.
         std::vector<RectUtils::Obstacle> areas = displayer->PlacementControlsAreas(PlacementControlsMargin());
         for (const Rect& other : Standing(this)) areas.push_back({Rects::Expand(other, kBubblesGap)});
+        // Of the places clear of them it takes the nearest to what it speaks for, so that it still reads as that
+        // building's: the nearest to where it stood could be past another bubble that stepped aside, far over
+        // another part of the hall.
         const std::optional<Vector2> aside =
-            RectUtils::NearestClearPlace(whole, areas, 0, displayer->ScreenLeftByHud());
+            RectUtils::NearestClearPlace(whole, areas, 0, displayer->ScreenLeftByHud(), SubjectOnScreen());
         if (aside) SetPosition(Vector2(GetTransform().Position()) + *aside);
         inTheWay = !aside;
     }
