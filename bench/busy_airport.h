@@ -108,7 +108,10 @@ inline void ClosePopups() {
 
 /// Runs the game five times as fast until four aircraft stand on their ramps, for at most a game hour, then closes
 /// the day's login calendar that opens over the airport without the tutorial and the popups, as a player closes them.
-/// PAXHAVEN_BENCH_DAYS prints how many stood at their ramps and how much of the hour was left.
+/// Those last frames gather the main camera's view, as a window's frames do from the airport's first: the view's
+/// first frames ask for the stand-ins of the meshes in it, which are made over the next frames (a millisecond of
+/// each), and the figures are of the frames after. PAXHAVEN_BENCH_DAYS prints how many stood at their ramps and how
+/// much of the hour was left.
 inline void WarmUp() {
     constexpr int kStanding = 4;
     constexpr std::int64_t kWarmUpSeconds = 3600;
@@ -120,9 +123,13 @@ inline void WarmUp() {
     GameEngine::UpdateGameSpeed(GameEngine::DefaultSpeed());
     DailyRewardManager::Instance()->StopRunning();
     // A popup in line opens once the one before has gone.
+    InView inView;
     for (int round = 0; round < 3; ++round) {
         ClosePopups();
-        for (int frame = 0; frame < 60; ++frame) Engine::RunFrame(1.0 / 60);
+        for (int frame = 0; frame < 60; ++frame) {
+            Engine::RunFrame(1.0 / 60);
+            inView.Gather();
+        }
     }
     if (std::getenv("PAXHAVEN_BENCH_DAYS"))
         fmt::print("warmed up: {} aircraft at their ramps, {} game seconds before the limit\n", AircraftAtRamps(),
