@@ -59,7 +59,7 @@ constexpr std::uint32_t kBatchingsToForget = 600;
 constexpr std::size_t kMostJoined = 16;
 
 /// The item of a key whose tile is drawn by the mesh that joins its set.
-constexpr std::size_t kLeftOut = std::numeric_limits<std::size_t>::max();
+constexpr std::uint32_t kLeftOut = std::numeric_limits<std::uint32_t>::max();
 
 /// One mesh of the triangles of `meshes`, in their order.
 MeshData JoinedData(std::span<const Mesh* const> meshes) {
@@ -157,7 +157,8 @@ void DrawList::BatchVisible(const View& view, DrawBatches& result) {
         if (tilesOf > 0 && !transparent) ++_tiledKeys;
         _keys.push_back({transparent, batch.material->Order(), transparent ? -glm::dot(bounds.center, forward) : 0,
                          Address(batch.material), Address(&LevelOf(*batch.mesh, view, bounds)), batch.mirrored,
-                         Address(batch.overrides), i});
+                         Address(batch.overrides), static_cast<std::uint32_t>(i),
+                         static_cast<std::uint32_t>(batch.instanceCount)});
     }
     Merge(result, true);
 }
@@ -171,12 +172,13 @@ void DrawList::BatchShadowCasters(const Frustum& frustum, Vector3 sunDirection, 
             !IsOccluded(bounds, sunDirection))
             _keys.push_back({.material = Address(batch.material),
                              .mesh = Address(&LevelOf(*batch.mesh, seenFrom, bounds, kShadowShare)),
-                             .item = i});
+                             .item = static_cast<std::uint32_t>(i),
+                             .copies = static_cast<std::uint32_t>(batch.instanceCount)});
     }
     Merge(result, false);
 }
 
-void DrawList::SortKeys() {
+void DrawList::GatherRuns() {
     // A view is mostly a few meshes drawn many times over. The keys are gathered into runs that differ only in their
     // items, the runs are sorted, and the keys of each stay in the order they came in, which is that of their items:
     // the order of a sort of them all, which took three times as long for a crowd twice as large.
@@ -196,7 +198,7 @@ void DrawList::SortKeys() {
     constexpr std::uint32_t kFree = std::numeric_limits<std::uint32_t>::max();
     std::size_t slots = 16;
     while (slots < _keys.size() * 2) slots *= 2;
-    _runStart.assign(slots, kFree);  // the table of runs by their hash, until it counts their keys
+    _runStart.assign(slots, kFree);  // the table of runs by their hash, until it counts their copies
     _runs.clear();
     _runOfKey.resize(_keys.size());
     for (std::uint32_t i = 0; i < _keys.size(); ++i) {
@@ -217,18 +219,11 @@ void DrawList::SortKeys() {
     std::iota(_runOrder.begin(), _runOrder.end(), 0U);
     std::ranges::sort(_runOrder,
                       [&](std::uint32_t a, std::uint32_t b) { return _keys[_runs[a].first] < _keys[_runs[b].first]; });
-    _runStart.assign(_runs.size(), 0);
-    for (const std::uint32_t run : _runOfKey) ++_runStart[run];
-    std::uint32_t start = 0;
-    for (const std::uint32_t run : _runOrder) start += std::exchange(_runStart[run], start);
-    _sortedKeys.resize(_keys.size());
-    for (std::uint32_t i = 0; i < _keys.size(); ++i) _sortedKeys[_runStart[_runOfKey[i]]++] = _keys[i];
-    std::swap(_keys, _sortedKeys);
 }
 
 void DrawList::JoinTiles() {
     ++_batchings;
-    // The tiles of one mesh in one material, in the order of their keys.
+    // The tiles of one mesh in one material, in the order they were added.
     struct Set {
         std::uint32_t tilesOf;
         std::uintptr_t material;
@@ -264,6 +259,7 @@ void DrawList::JoinTiles() {
         _keys[set.keys.front()].mesh = Address(joined->mesh.Get());
         for (const std::size_t key : std::span(set.keys).subspan(1)) _keys[key].item = kLeftOut;
     }
+    std::erase_if(_keys, [](const Key& key) { return key.item == kLeftOut; });
 
     const auto forget = [&](const Joined& joined) {
         const bool stale = _batchings - joined.lastSeen > kBatchingsToForget;
@@ -279,22 +275,33 @@ void DrawList::JoinTiles() {
 }
 
 void DrawList::Merge(DrawBatches& result, bool joinTiles) {
-    SortKeys();
     if (joinTiles) JoinTiles();
+    GatherRuns();
+    _runStart.assign(_runs.size(), 0);  // the copies of each run, until it tells where they go
+    for (std::uint32_t i = 0; i < _keys.size(); ++i) _runStart[_runOfKey[i]] += _keys[i].copies;
     result.batches.clear();
-    result.instances.clear();
     const auto drawOf = [](const Key& key) { return std::tie(key.material, key.mesh, key.mirrored, key.overrides); };
     const Key* last = nullptr;
-    for (const Key& key : _keys) {
-        if (key.item == kLeftOut) continue;
-        const DrawBatch& item = _items[key.item].batch;
-        if (!last || drawOf(key) != drawOf(*last))
-            result.batches.push_back({reinterpret_cast<Mesh*>(key.mesh), item.material, item.overrides, item.mirrored,
-                                      result.instances.size(), 0});
+    std::uint32_t copies = 0;
+    for (const std::uint32_t run : _runOrder) {
+        const Key& key = _keys[_runs[run].first];
+        if (!last || drawOf(key) != drawOf(*last)) {
+            const DrawBatch& item = _items[key.item].batch;
+            result.batches.push_back(
+                {reinterpret_cast<Mesh*>(key.mesh), item.material, item.overrides, item.mirrored, copies, 0});
+        }
         last = &key;
-        const auto instances = std::span(_instances).subspan(item.firstInstance, item.instanceCount);
-        result.instances.insert(result.instances.end(), instances.begin(), instances.end());
-        result.batches.back().instanceCount += instances.size();
+        result.batches.back().instanceCount += _runStart[run];
+        copies += std::exchange(_runStart[run], copies);
+    }
+    // The copies are read once, in the order they were added, each written where its run's go: gathering each run's
+    // in turn read them all over again for each run, which a crowd twice as large no longer kept in the cache.
+    result.instances.resize(copies);
+    for (std::uint32_t i = 0; i < _keys.size(); ++i) {
+        std::uint32_t& to = _runStart[_runOfKey[i]];
+        std::copy_n(_instances.begin() + static_cast<std::ptrdiff_t>(_items[_keys[i].item].batch.firstInstance),
+                    _keys[i].copies, result.instances.begin() + to);
+        to += _keys[i].copies;
     }
 }
 

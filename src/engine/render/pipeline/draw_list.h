@@ -107,7 +107,9 @@ private:
         std::uintptr_t mesh;
         bool mirrored;
         std::uintptr_t overrides;
-        std::size_t item;
+        std::uint32_t item;
+        /// Of its item.
+        std::uint32_t copies;
 
         auto operator<=>(const Key&) const = default;
     };
@@ -126,14 +128,15 @@ private:
         std::uint32_t lastSeen = 0;
     };
 
-    /// Puts the keys in their order, which is that of a sort, in time that grows as their number does.
-    void SortKeys();
+    /// Gathers the keys into runs and puts the runs in the order of drawing, which is that of a sort of the keys, in
+    /// time that grows as their number does.
+    void GatherRuns();
 
     /// The first set of values in the list that needs the same uniforms, so that equal sets share a draw.
     const ShaderValues* Shared(const ShaderValues& values);
     void Merge(DrawBatches& result, bool joinTiles);
-    /// Of the sorted keys, gives the first tile of each set of tiles that are drawn as one the mesh that joins them,
-    /// and leaves out the others.
+    /// Gives the first tile of each set of tiles in view that are drawn as one the mesh that joins them, and leaves out
+    /// the keys of the others.
     void JoinTiles();
     /// Whether every ray from the box to `eye`, or along `-direction` if there is no eye, passes through one occluder.
     /// An occluder hides nothing from an eye or a sun below its base, whose faces that look down may not be drawn.
@@ -142,7 +145,7 @@ private:
     std::vector<Item> _items;
     std::vector<MeshInstance> _instances;
     std::vector<const ShaderValues*> _overrides;
-    std::vector<Key> _keys, _sortedKeys;
+    std::vector<Key> _keys;
     std::vector<Run> _runs;
     std::vector<std::uint32_t> _runOfKey, _runOrder, _runStart;
     std::vector<Bounds> _occluders;
