@@ -27,7 +27,7 @@ void MeshRenderer::Submit(DrawList& list, const View&) {
     const Matrix4& matrix = GetTransform().LocalToWorld();
     const float phase = PhaseOf(InstanceId());
     if (_mesh->Tiles().empty()) return list.Add(*_mesh, material, Values(), matrix, _castsShadow, phase);
-    for (const Ref<Mesh>& tile : _mesh->Tiles()) list.Add(*tile, material, Values(), matrix, _castsShadow, phase);
+    list.AddTiles(*_mesh, material, Values(), matrix, _castsShadow, phase);
 }
 
 }  // namespace paxhaven

@@ -54,5 +54,59 @@ TEST_F(DrawListTest, EachDrawTakesItsCopiesInTheirOrderAndTheTransparentComeBack
     EXPECT_TRUE(std::ranges::is_sorted(transparentDepths, std::greater{})) << "back to front";
 }
 
+// A scenery drawn in tiles takes one draw for the opaque tiles in view once a few views have shown the same ones, which
+// holds every triangle of them where each was; its transparent tiles and its shadows keep a draw for each tile.
+TEST_F(DrawListTest, TilesInViewAlikeForAFewViewsAreDrawnAsOne) {
+    std::vector<Ref<Mesh>> tiles;
+    for (const float x : {0.0F, 5.0F, 10.0F, 35.0F, 40.0F}) {
+        MeshData data = MeshData::Cube();
+        for (MeshVertex& vertex : data.vertices) vertex.position += Vector3(x, 0, 20);
+        tiles.push_back(Assets::Create<Mesh>("tile", std::move(data)));
+    }
+    const Ref<Mesh> ground = Assets::Create<Mesh>("ground", MeshData());
+    ground->SetTiles(tiles);
+    const Ref<Material> lit = Assets::Load<Material>("engine/materials/lit");
+    const Ref<Material> glass = Assets::Load<Material>("engine/materials/glass");
+    const ShaderValues values;
+    const Matrix4 placed = Compose({0, 1, 0}, Quaternion(1, 0, 0, 0), Vector3(1));
+    DrawList list;
+    DrawBatches drawn;
+    // The draws of the opaque tiles, and the triangles of each.
+    const auto opaqueDraws = [&](float eyeX) {
+        list.Clear();
+        list.AddTiles(*ground, *lit, values, placed, true);
+        list.AddTiles(*ground, *glass, values, placed, false);
+        list.BatchVisible(View{.position = {eyeX, 1, 0}, .fieldOfView = 60, .nearClip = 0.1F, .aspect = 1}, drawn);
+        std::vector<std::size_t> triangles;
+        for (const DrawBatch& batch : drawn.batches) {
+            EXPECT_EQ(batch.instanceCount, 1U);
+            if (!batch.material->IsTransparent()) triangles.push_back(batch.mesh->Data().TriangleCount());
+        }
+        EXPECT_EQ(drawn.batches.size() - triangles.size(), eyeX < 20 ? 3U : 2U) << "a draw for each transparent tile";
+        return triangles;
+    };
+    const std::vector<std::size_t> apart{12, 12, 12};
+    EXPECT_EQ(opaqueDraws(5), apart);
+    EXPECT_EQ(opaqueDraws(5), apart);
+    EXPECT_EQ(opaqueDraws(5), std::vector<std::size_t>{36});
+    const Mesh& joined = *drawn.batches.front().mesh;
+    Bounds expected = tiles[0]->GetBounds();
+    for (std::size_t i = 1; i < 3; ++i) expected.Encapsulate(tiles[i]->GetBounds());
+    EXPECT_EQ(joined.GetBounds().Min(), expected.Min());
+    EXPECT_EQ(joined.GetBounds().Max(), expected.Max());
+    EXPECT_EQ(drawn.instances.front().rows[1].w, 1) << "drawn where the tiles' copy is";
+
+    // Another view shows other tiles: apart until it has shown them as often, while the first set is kept.
+    EXPECT_EQ(opaqueDraws(37), (std::vector<std::size_t>{12, 12}));
+    EXPECT_EQ(opaqueDraws(37), (std::vector<std::size_t>{12, 12}));
+    EXPECT_EQ(opaqueDraws(37), std::vector<std::size_t>{24});
+    EXPECT_EQ(opaqueDraws(5), std::vector<std::size_t>{36});
+
+    list.BatchShadowCasters(
+        Frustum(View{.position = {5, 1, 0}, .fieldOfView = 60, .nearClip = 0.1F, .aspect = 1}.ViewProjection()),
+        {0, -1, 0}, View{.position = {5, 1, 0}, .fieldOfView = 60, .nearClip = 0.1F, .aspect = 1}, drawn);
+    EXPECT_EQ(drawn.batches.size(), 3U) << "each tile casts by itself";
+}
+
 }  // namespace
 }  // namespace paxhaven

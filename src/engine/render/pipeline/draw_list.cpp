@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "engine/assets/assets.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 
@@ -49,6 +50,35 @@ bool Crosses(const Bounds& box, Vector3 from, Vector3 ray, float reach) {
 /// A shadow is drawn with the mesh of something this much smaller.
 constexpr float kShadowShare = 0.25F;
 
+/// Tiles are joined once the views batched have shown them alike this many times, so that a moving view, whose tiles
+/// come and go, does not join a new set at every frame...
+constexpr int kSightingsToJoin = 3;
+/// ...and forgotten once none has shown them for this many.
+constexpr std::uint32_t kBatchingsToForget = 600;
+/// At most this many sets of tiles are followed at once, the least lately shown forgotten first.
+constexpr std::size_t kMostJoined = 16;
+
+/// The item of a key whose tile is drawn by the mesh that joins its set.
+constexpr std::uint32_t kLeftOut = std::numeric_limits<std::uint32_t>::max();
+
+/// One mesh of the triangles of `meshes`, in their order.
+MeshData JoinedData(std::span<const Mesh* const> meshes) {
+    MeshData joined;
+    std::size_t vertices = 0, indices = 0;
+    for (const Mesh* mesh : meshes) {
+        vertices += mesh->Data().vertices.size();
+        indices += mesh->Data().indices.size();
+    }
+    joined.vertices.reserve(vertices);
+    joined.indices.reserve(indices);
+    for (const Mesh* mesh : meshes) {
+        const auto first = static_cast<std::uint32_t>(joined.vertices.size());
+        joined.vertices.insert(joined.vertices.end(), mesh->Data().vertices.begin(), mesh->Data().vertices.end());
+        for (const std::uint32_t index : mesh->Data().indices) joined.indices.push_back(first + index);
+    }
+    return joined;
+}
+
 }  // namespace
 
 bool ShadowReceivers::Shade(const Bounds& bounds, Vector3 sunDirection, float slack) const {
@@ -62,6 +92,10 @@ bool ShadowReceivers::Shade(const Bounds& bounds, Vector3 sunDirection, float sl
     const Bounds cast = Bounds::FromMinMax({bounds.Min().x + low.x, lowest, bounds.Min().z + low.y},
                                            {bounds.Max().x + high.x, lowest, bounds.Max().z + high.y});
     return seen.TouchesHull(bounds, cast, margin + slack);
+}
+
+DrawList::~DrawList() {
+    for (const Joined& joined : _joined) Destroy(joined.mesh);
 }
 
 void DrawList::Clear() {
@@ -82,6 +116,15 @@ void DrawList::Add(Mesh& mesh, Material& material, const ShaderValues& values, c
     instance.motion.w = phase;
     _items.back().castsShadow = castsShadow && !material.IsTransparent();
     _items.back().batch.mirrored = glm::determinant(glm::mat3(matrix)) < 0;
+}
+
+void DrawList::AddTiles(const Mesh& whole, Material& material, const ShaderValues& values, const Matrix4& matrix,
+                        bool castsShadow, float phase) {
+    ++_lastTilesOf;
+    for (const Ref<Mesh>& tile : whole.Tiles()) {
+        Add(*tile, material, values, matrix, castsShadow, phase);
+        _items.back().tilesOf = _lastTilesOf;
+    }
 }
 
 std::span<MeshInstance> DrawList::AddGroup(Mesh& mesh, Material& material, const ShaderValues& values,
@@ -106,32 +149,36 @@ void DrawList::BatchVisible(const View& view, DrawBatches& result) {
     const Vector3 forward = view.Forward();
     const std::optional<Vector3> eye = view.orthographicSize > 0 ? std::nullopt : std::optional<Vector3>(view.position);
     _keys.clear();
+    _tiledKeys = 0;
     for (std::size_t i = 0; i < _items.size(); ++i) {
-        const auto& [batch, bounds, castsShadow] = _items[i];
+        const auto& [batch, bounds, castsShadow, tilesOf] = _items[i];
         if (!frustum.Touches(bounds) || IsOccluded(bounds, forward, eye)) continue;
         const bool transparent = batch.material->IsTransparent();
+        if (tilesOf > 0 && !transparent) ++_tiledKeys;
         _keys.push_back({transparent, batch.material->Order(), transparent ? -glm::dot(bounds.center, forward) : 0,
                          Address(batch.material), Address(&LevelOf(*batch.mesh, view, bounds)), batch.mirrored,
-                         Address(batch.overrides), i});
+                         Address(batch.overrides), static_cast<std::uint32_t>(i),
+                         static_cast<std::uint32_t>(batch.instanceCount)});
     }
-    Merge(result);
+    Merge(result, true);
 }
 
 void DrawList::BatchShadowCasters(const Frustum& frustum, Vector3 sunDirection, const View& seenFrom,
                                   DrawBatches& result, const std::optional<ShadowReceivers>& receivers) {
     _keys.clear();
     for (std::size_t i = 0; i < _items.size(); ++i) {
-        const auto& [batch, bounds, castsShadow] = _items[i];
+        const auto& [batch, bounds, castsShadow, tilesOf] = _items[i];
         if (castsShadow && frustum.Touches(bounds) && (!receivers || receivers->Shade(bounds, sunDirection)) &&
             !IsOccluded(bounds, sunDirection))
             _keys.push_back({.material = Address(batch.material),
                              .mesh = Address(&LevelOf(*batch.mesh, seenFrom, bounds, kShadowShare)),
-                             .item = i});
+                             .item = static_cast<std::uint32_t>(i),
+                             .copies = static_cast<std::uint32_t>(batch.instanceCount)});
     }
-    Merge(result);
+    Merge(result, false);
 }
 
-void DrawList::SortKeys() {
+void DrawList::GatherRuns() {
     // A view is mostly a few meshes drawn many times over. The keys are gathered into runs that differ only in their
     // items, the runs are sorted, and the keys of each stay in the order they came in, which is that of their items:
     // the order of a sort of them all, which took three times as long for a crowd twice as large.
@@ -151,7 +198,7 @@ void DrawList::SortKeys() {
     constexpr std::uint32_t kFree = std::numeric_limits<std::uint32_t>::max();
     std::size_t slots = 16;
     while (slots < _keys.size() * 2) slots *= 2;
-    _runStart.assign(slots, kFree);  // the table of runs by their hash, until it counts their keys
+    _runStart.assign(slots, kFree);  // the table of runs by their hash, until it counts their copies
     _runs.clear();
     _runOfKey.resize(_keys.size());
     for (std::uint32_t i = 0; i < _keys.size(); ++i) {
@@ -172,28 +219,89 @@ void DrawList::SortKeys() {
     std::iota(_runOrder.begin(), _runOrder.end(), 0U);
     std::ranges::sort(_runOrder,
                       [&](std::uint32_t a, std::uint32_t b) { return _keys[_runs[a].first] < _keys[_runs[b].first]; });
-    _runStart.assign(_runs.size(), 0);
-    for (const std::uint32_t run : _runOfKey) ++_runStart[run];
-    std::uint32_t start = 0;
-    for (const std::uint32_t run : _runOrder) start += std::exchange(_runStart[run], start);
-    _sortedKeys.resize(_keys.size());
-    for (std::uint32_t i = 0; i < _keys.size(); ++i) _sortedKeys[_runStart[_runOfKey[i]]++] = _keys[i];
-    std::swap(_keys, _sortedKeys);
 }
 
-void DrawList::Merge(DrawBatches& result) {
-    SortKeys();
+void DrawList::JoinTiles() {
+    ++_batchings;
+    // The tiles of one mesh in one material, in the order they were added.
+    struct Set {
+        std::uint32_t tilesOf;
+        std::uintptr_t material;
+        std::vector<std::size_t> keys;
+    };
+    std::vector<Set> sets;
+    if (_tiledKeys > 1) {
+        for (std::size_t i = 0; i < _keys.size(); ++i) {
+            const std::uint32_t tilesOf = _items[_keys[i].item].tilesOf;
+            if (tilesOf == 0 || _keys[i].transparent) continue;
+            auto set = std::ranges::find_if(
+                sets, [&](const Set& each) { return each.tilesOf == tilesOf && each.material == _keys[i].material; });
+            if (set == sets.end()) set = sets.insert(sets.end(), {tilesOf, _keys[i].material, {}});
+            set->keys.push_back(i);
+        }
+    }
+    std::vector<const Mesh*> meshes;
+    std::vector<std::uint64_t> versions;
+    for (const Set& set : sets) {
+        if (set.keys.size() < 2) continue;
+        meshes.clear();
+        versions.clear();
+        for (const std::size_t key : set.keys) {
+            meshes.push_back(reinterpret_cast<const Mesh*>(_keys[key].mesh));
+            versions.push_back(meshes.back()->DataVersion());
+        }
+        auto joined = std::ranges::find(_joined, versions, &Joined::versions);
+        if (joined == _joined.end()) joined = _joined.insert(_joined.end(), {versions, {}, 0, 0});
+        joined->lastSeen = _batchings;
+        if (!joined->mesh && ++joined->sightings >= kSightingsToJoin)
+            joined->mesh = Assets::Create<Mesh>(meshes.front()->Path(), JoinedData(meshes));
+        if (!joined->mesh) continue;
+        _keys[set.keys.front()].mesh = Address(joined->mesh.Get());
+        for (const std::size_t key : std::span(set.keys).subspan(1)) _keys[key].item = kLeftOut;
+    }
+    std::erase_if(_keys, [](const Key& key) { return key.item == kLeftOut; });
+
+    const auto forget = [&](const Joined& joined) {
+        const bool stale = _batchings - joined.lastSeen > kBatchingsToForget;
+        if (stale) Destroy(joined.mesh);
+        return stale;
+    };
+    std::erase_if(_joined, forget);
+    while (_joined.size() > kMostJoined) {
+        const auto oldest = std::ranges::min_element(_joined, {}, &Joined::lastSeen);
+        Destroy(oldest->mesh);
+        _joined.erase(oldest);
+    }
+}
+
+void DrawList::Merge(DrawBatches& result, bool joinTiles) {
+    if (joinTiles) JoinTiles();
+    GatherRuns();
+    _runStart.assign(_runs.size(), 0);  // the copies of each run, until it tells where they go
+    for (std::uint32_t i = 0; i < _keys.size(); ++i) _runStart[_runOfKey[i]] += _keys[i].copies;
     result.batches.clear();
-    result.instances.clear();
     const auto drawOf = [](const Key& key) { return std::tie(key.material, key.mesh, key.mirrored, key.overrides); };
-    for (std::size_t i = 0; i < _keys.size(); ++i) {
-        const DrawBatch& item = _items[_keys[i].item].batch;
-        if (i == 0 || drawOf(_keys[i]) != drawOf(_keys[i - 1]))
-            result.batches.push_back({reinterpret_cast<Mesh*>(_keys[i].mesh), item.material, item.overrides,
-                                      item.mirrored, result.instances.size(), 0});
-        const auto instances = std::span(_instances).subspan(item.firstInstance, item.instanceCount);
-        result.instances.insert(result.instances.end(), instances.begin(), instances.end());
-        result.batches.back().instanceCount += instances.size();
+    const Key* last = nullptr;
+    std::uint32_t copies = 0;
+    for (const std::uint32_t run : _runOrder) {
+        const Key& key = _keys[_runs[run].first];
+        if (!last || drawOf(key) != drawOf(*last)) {
+            const DrawBatch& item = _items[key.item].batch;
+            result.batches.push_back(
+                {reinterpret_cast<Mesh*>(key.mesh), item.material, item.overrides, item.mirrored, copies, 0});
+        }
+        last = &key;
+        result.batches.back().instanceCount += _runStart[run];
+        copies += std::exchange(_runStart[run], copies);
+    }
+    // The copies are read once, in the order they were added, each written where its run's go: gathering each run's
+    // in turn read them all over again for each run, which a crowd twice as large no longer kept in the cache.
+    result.instances.resize(copies);
+    for (std::uint32_t i = 0; i < _keys.size(); ++i) {
+        std::uint32_t& to = _runStart[_runOfKey[i]];
+        std::copy_n(_instances.begin() + static_cast<std::ptrdiff_t>(_items[_keys[i].item].batch.firstInstance),
+                    _keys[i].copies, result.instances.begin() + to);
+        to += _keys[i].copies;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/ref.h"
 #include "engine/render/pipeline/mesh_instance.h"
 #include "engine/render/view.h"
 
@@ -52,11 +53,21 @@ struct ShadowReceivers {
 /// What is added must stay alive and unchanged until the list is cleared.
 class DrawList {
 public:
+    DrawList() = default;
+    DrawList(DrawList&&) = default;
+    DrawList& operator=(const DrawList&) = delete;
+    ~DrawList();
+
     void Clear();
 
     /// `phase`, from 0 to 1, keeps figures from walking in step.
     void Add(Mesh& mesh, Material& material, const ShaderValues& values, const Matrix4& matrix, bool castsShadow,
              float phase = 0);
+    /// Adds the tiles of a mesh drawn in tiles (Mesh::Tiles), each culled and simplified by itself. The opaque tiles
+    /// in view that share a material are drawn as one once a view has shown the same ones at the same levels for a
+    /// while: a large scenery would otherwise take a draw for each tile.
+    void AddTiles(const Mesh& whole, Material& material, const ShaderValues& values, const Matrix4& matrix,
+                  bool castsShadow, float phase = 0);
     /// An opaque box, such as the slab under a roof, or a level rectangle (see Occluder).
     void AddOccluder(const Bounds& occluder);
     /// Adds copies that are culled and sorted as one and cast no shadow. Fill in their matrices before adding more.
@@ -84,6 +95,8 @@ private:
         DrawBatch batch;
         Bounds bounds;
         bool castsShadow;
+        /// The tiles of one mesh added at once share a number, from 1, and their copy.
+        std::uint32_t tilesOf = 0;
     };
     /// Sorts as the items are drawn.
     struct Key {
@@ -94,7 +107,9 @@ private:
         std::uintptr_t mesh;
         bool mirrored;
         std::uintptr_t overrides;
-        std::size_t item;
+        std::uint32_t item;
+        /// Of its item.
+        std::uint32_t copies;
 
         auto operator<=>(const Key&) const = default;
     };
@@ -104,12 +119,25 @@ private:
         std::uint32_t first;
     };
 
-    /// Puts the keys in their order, which is that of a sort, in time that grows as their number does.
-    void SortKeys();
+    /// Tiles of one mesh drawn as one: their meshes' data, in the order drawn, and the mesh that joins them once it is
+    /// made.
+    struct Joined {
+        std::vector<std::uint64_t> versions;
+        Ref<Mesh> mesh;
+        int sightings = 0;
+        std::uint32_t lastSeen = 0;
+    };
+
+    /// Gathers the keys into runs and puts the runs in the order of drawing, which is that of a sort of the keys, in
+    /// time that grows as their number does.
+    void GatherRuns();
 
     /// The first set of values in the list that needs the same uniforms, so that equal sets share a draw.
     const ShaderValues* Shared(const ShaderValues& values);
-    void Merge(DrawBatches& result);
+    void Merge(DrawBatches& result, bool joinTiles);
+    /// Gives the first tile of each set of tiles in view that are drawn as one the mesh that joins them, and leaves out
+    /// the keys of the others.
+    void JoinTiles();
     /// Whether every ray from the box to `eye`, or along `-direction` if there is no eye, passes through one occluder.
     /// An occluder hides nothing from an eye or a sun below its base, whose faces that look down may not be drawn.
     bool IsOccluded(const Bounds& bounds, Vector3 direction, std::optional<Vector3> eye = {}) const;
@@ -117,10 +145,15 @@ private:
     std::vector<Item> _items;
     std::vector<MeshInstance> _instances;
     std::vector<const ShaderValues*> _overrides;
-    std::vector<Key> _keys, _sortedKeys;
+    std::vector<Key> _keys;
     std::vector<Run> _runs;
     std::vector<std::uint32_t> _runOfKey, _runOrder, _runStart;
     std::vector<Bounds> _occluders;
+    std::uint32_t _lastTilesOf = 0;
+    std::size_t _tiledKeys = 0;
+    std::vector<Joined> _joined;
+    /// How many times a view was batched: the clock by which joined tiles are forgotten.
+    std::uint32_t _batchings = 0;
 };
 
 }  // namespace paxhaven
