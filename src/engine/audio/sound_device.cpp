@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "engine/audio/sound_recipe.h"
+#include "engine/core/function.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 
@@ -42,27 +43,29 @@ void Feed(void* channels, Uint8* stream, int bytes) {
                      static_cast<std::size_t>(bytes) / (kSides * sizeof(std::int16_t)));
 }
 
-/// The file's samples in the card's format, or null with SDL's error.
+/// The file's samples, one channel at the card's rate, or null with SDL's error.
 std::shared_ptr<const SoundDevice::Samples> Decode(const std::filesystem::path& file) {
     SDL_AudioSpec source{};
     Uint8* bytes = nullptr;
     Uint32 length = 0;
     if (!SDL_LoadWAV(file.c_str(), &source, &bytes, &length)) return nullptr;
+    const ScopeExit free([&] { SDL_FreeWAV(bytes); });
     SDL_AudioCVT conversion{};
-    if (SDL_BuildAudioCVT(&conversion, source.format, source.channels, source.freq, AUDIO_S16SYS, kSides, kSampleRate) <
-        0) {
-        SDL_FreeWAV(bytes);
+    if (SDL_BuildAudioCVT(&conversion, source.format, source.channels, source.freq, AUDIO_S16SYS, 1, kSampleRate) < 0)
         return nullptr;
+    // The game's own files are already in that format, and are copied once.
+    std::vector<Uint8> buffer;
+    if (conversion.needed) {
+        buffer.resize(static_cast<std::size_t>(length) * std::max(conversion.len_mult, 1));
+        std::copy_n(bytes, length, buffer.begin());
+        conversion.buf = buffer.data();
+        conversion.len = static_cast<int>(length);
+        if (SDL_ConvertAudio(&conversion) < 0) return nullptr;
     }
-    std::vector<Uint8> buffer(static_cast<std::size_t>(length) * std::max(conversion.len_mult, 1));
-    std::copy_n(bytes, length, buffer.begin());
-    SDL_FreeWAV(bytes);
-    conversion.buf = buffer.data();
-    conversion.len = static_cast<int>(length);
-    if (conversion.needed && SDL_ConvertAudio(&conversion) < 0) return nullptr;
-    const auto converted = static_cast<std::size_t>(conversion.needed ? conversion.len_cvt : conversion.len);
-    auto samples = std::make_shared<SoundDevice::Samples>(converted / sizeof(std::int16_t) / kSides * kSides);
-    std::memcpy(samples->data(), buffer.data(), samples->size() * sizeof(std::int16_t));
+    const Uint8* converted = conversion.needed ? buffer.data() : bytes;
+    const auto size = static_cast<std::size_t>(conversion.needed ? conversion.len_cvt : length);
+    auto samples = std::make_shared<SoundDevice::Samples>(size / sizeof(std::int16_t));
+    std::memcpy(samples->data(), converted, samples->size() * sizeof(std::int16_t));
     return samples;
 }
 
@@ -77,7 +80,7 @@ void SoundDevice::Mix(std::vector<Channel>& channels, std::int16_t* samples, std
         for (Channel& channel : channels) {
             if (!channel.sound || channel.paused || channel.waiting) continue;
             const Samples& sound = *channel.sound;
-            const std::size_t length = sound.size() / kSides;
+            const std::size_t length = sound.size();
             for (std::size_t pair = 0; pair < count && channel.sound; ++pair) {
                 if (channel.at >= length) {
                     if (!channel.loop || length == 0) {
@@ -86,8 +89,8 @@ void SoundDevice::Mix(std::vector<Channel>& channels, std::int16_t* samples, std
                     }
                     channel.at = 0;
                 }
-                sum[pair * kSides] += channel.left * sound[channel.at * kSides];
-                sum[pair * kSides + 1] += channel.right * sound[channel.at * kSides + 1];
+                sum[pair * kSides] += channel.left * sound[channel.at];
+                sum[pair * kSides + 1] += channel.right * sound[channel.at];
                 ++channel.at;
             }
         }

@@ -36,11 +36,11 @@ public:
     void Stop(int channel);
     void SetPaused(bool paused);
 
-    /// A sound's samples in the card's format: 16 bits, two channels side by side.
+    /// A sound's samples at the card's rate: 16 bits, one channel, which each channel of the card places by its pan.
     using Samples = std::vector<std::int16_t>;
     struct Channel {
         std::shared_ptr<const Samples> sound;
-        /// The next pair of samples.
+        /// The next sample.
         std::size_t at = 0;
         bool loop = false;
         bool paused = false;

@@ -73,14 +73,9 @@ class PlayerProfileAndSettingsController final : public Behaviour {
             .AddToOnDisable(this);
     }
 
-    void Close() {
-        _screenElementProfile->Close();
-        _screenElementSettings->Close();
-    }
-
     Ref<ScreenElement> _screenElementProfile, _screenElementSettings;
 };
-REFLECT(PlayerProfileAndSettingsController, _screenElementProfile, _screenElementSettings, METHOD(Close));
+REFLECT(PlayerProfileAndSettingsController, _screenElementProfile, _screenElementSettings);
 
 /// Keeps the screen stack and the header's icon in step with the tab.
 class PlayerProfileAndSettingsTabGroup final : public TabGroup {
