@@ -11,6 +11,7 @@
 #include "economy/wallet/currency_manager.h"
 #include "economy/wallet/player_level_manager.h"
 #include "engine/art/sprite.h"
+#include "engine/assets/assets.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
@@ -25,6 +26,7 @@
 #include "planning/shop/ui_contract_sign_button.h"
 #include "planning/timeline/ui_timeline.h"
 #include "progression/licences/licence_screen_manager.h"
+#include "progression/tutorial/funnel_ui_components.h"
 #include "simulation/core/game_date.h"
 #include "simulation/running_game_test.h"
 #include "ui/shell/ui_manager.h"
@@ -126,6 +128,40 @@ TEST_F(ContractShop, TheSortsComeAtOnceToAShopThatOpensAndTheirChangesOnceAFrame
     RunFrames();
     ASSERT_EQ(heard.size(), 2U);
     EXPECT_NE(heard.back(), heard.front());
+}
+
+/// A lesson's order: the shop's own, backwards.
+struct Backwards final : IRecyclerViewOverrideSorting {
+    ContractShopModels OverrideSort(ContractShopModels list) const override {
+        std::ranges::reverse(list);
+        return list;
+    }
+};
+
+// A lesson's order reaches the shop through its list, and each change of it has the shop built again whole, once.
+TEST_F(ContractShop, ALessonsOrderHoldsOverTheShopsOwnUntilItIsTakenBack) {
+    const ContractShopModels models = {{Offer("a"), ContractState::Signable, 300},
+                                       {Offer("b"), ContractState::Signable, 200}};
+    const auto order = [&](const FunnelRecyclerViewSortController& sorter) {
+        std::string ids;
+        for (const auto& model : sorter.OverrideSorting(models)) ids += model.Info->Id();
+        return ids;
+    };
+    FunnelRecyclerViewSortController& sorter = Part<FunnelRecyclerViewSortController>();
+    int refreshes = 0;
+    const Subscription counting = sorter.ForceRefresh().Subscribe([&refreshes] { ++refreshes; });
+    EXPECT_EQ(order(sorter), "ab");
+
+    const Backwards backwards;
+    const auto list = Assets::Load<FunnelUIListReference>("ContractShopList");
+    list->OverrideSortingMethod.SetValue(&backwards);
+    EXPECT_EQ(order(sorter), "ba");
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_TRUE(Part<ContractShopDataSetChangeHolder>().GetTriggerValue()) << "the list is built again whole";
+
+    list->OverrideSortingMethod.SetValue(nullptr);
+    EXPECT_EQ(order(sorter), "ab");
+    EXPECT_EQ(refreshes, 2);
 }
 
 // A heading runs the action of the model it shows; one without an action takes the click and does nothing.

@@ -80,22 +80,19 @@ class ContractShopBinder final : public Behaviour {
             .Subscribe([this] { GetComponent<ContractShopDataSetChangeHolder>()->SetTriggerOn(); })
             .AddToOnDisable(this);
         // A tutorial's own order holds over the sorted one, and a change of it rebuilds the list.
-        const Ref<FunnelUIListReference> funnel =
-            _adapter->GetComponent<FunnelUIScrollView>()->GetComponentReference().As<FunnelUIListReference>();
-        const Observable<const IRecyclerViewOverrideSorting*> overrides =
-            funnel ? funnel->OverrideSortingMethod.AsObservable()
-                   : Observable<const IRecyclerViewOverrideSorting*>::Return(nullptr);
-        overrides.Skip(1)
-            .Subscribe([this] { GetComponent<ContractShopDataSetChangeHolder>()->SetTriggerOn(); })
-            .AddToOnDisable(this);
-        CombineLatest(GetComponent<ContractShopModelListHolder>()->ModelList(), sorts, overrides)
+        const Ref<FunnelRecyclerViewSortController> sorter = GetComponent<FunnelRecyclerViewSortController>();
+        const Observable<Unit> refresh = sorter ? sorter->ForceRefresh().StartWith({}) : Observable<Unit>::Return();
+        CombineLatest(GetComponent<ContractShopModelListHolder>()->ModelList(), sorts, refresh)
             .ThrottleFrame(0)
-            .Subscribe([this](const ContractShopModels& models, const ContractShopSortParams& criteria,
-                              const IRecyclerViewOverrideSorting* order) {
-                ContractShopModels sorted = SortContracts(models, criteria);
-                _adapter->RefreshContracts(order ? order->OverrideSort(std::move(sorted)) : std::move(sorted));
+            .Subscribe([this](const ContractShopModels& models, const ContractShopSortParams& criteria, Unit) {
+                _adapter->RefreshContracts(OverrideSortIfNeeded(SortContracts(models, criteria)));
             })
             .AddToOnDisable(this);
+    }
+
+    ContractShopModels OverrideSortIfNeeded(ContractShopModels list) const {
+        const Ref<FunnelRecyclerViewSortController> sorter = GetComponent<FunnelRecyclerViewSortController>();
+        return sorter ? sorter->OverrideSorting(std::move(list)) : list;
     }
 
     Ref<ContractShopAdapter> _adapter;

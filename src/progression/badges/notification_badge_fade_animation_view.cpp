@@ -14,13 +14,24 @@ void NotificationBadgeFadeAnimationView::StartAnimation(Action onTerminate) {
     _animation =
         _timer.CumulativeTimeObservable(fadeDuration)
             .Subscribe([this](float time) { notificationToAnimate->SetAlpha(curve.Evaluate(time / fadeDuration)); },
-                       Action([this] { StopAnimation(); }));
+                       Action([this] { Finish(); }));
 }
 
 void NotificationBadgeFadeAnimationView::StopAnimation() {
+    // Cut short, the end step runs while the badge still shows as it was left, and only then is it made opaque.
     _animation.Dispose();
-    if (notificationToAnimate) notificationToAnimate->SetAlpha(1);
     if (const Action finish = std::exchange(_onTerminate, {})) finish();
+    ResetAnimation();
+}
+
+void NotificationBadgeFadeAnimationView::Finish() {
+    _animation.Dispose();
+    ResetAnimation();
+    if (const Action finish = std::exchange(_onTerminate, {})) finish();
+}
+
+void NotificationBadgeFadeAnimationView::ResetAnimation() {
+    if (notificationToAnimate) notificationToAnimate->SetAlpha(1);
 }
 
 }  // namespace paxhaven

@@ -19,6 +19,9 @@ public:
 
 private:
     void OnDisable() override { StopAnimation(); }
+    /// The fade ran to its end: the badge is made opaque, then the end step runs.
+    void Finish();
+    void ResetAnimation();
 
     Ref<CanvasGroup> notificationToAnimate;
     float fadeDuration = 1.7F;

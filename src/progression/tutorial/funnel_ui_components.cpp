@@ -10,6 +10,7 @@
 #include "engine/ui/graphics/image.h"
 #include "foundation/logging/logs.h"
 #include "foundation/reactive/models/model_holder.h"
+#include "planning/shop/contract_shop_model.h"
 #include "progression/tutorial/funnel_manager.h"
 #include "progression/tutorial/hint_behaviours.h"
 #include "ui/framework/lists/recycler_view.h"
@@ -22,6 +23,7 @@ REFLECT(FunnelUIComponent, OPTIONAL(_reference));
 REFLECT(FunnelDeactivatableUIComponent);
 REFLECT(FunnelUISelectable);
 REFLECT(FunnelUIScrollView, isHorizontal);
+REFLECT(FunnelRecyclerViewSortController);
 
 void FunnelUIComponent::SetReference(const Ref<FunnelUIComponentReference>& reference) {
     _listeners.Clear();
@@ -128,6 +130,25 @@ void FunnelUIScrollView::RegisterHintListeners() {
     _listeners.Add(List()->ScrollToLast.Subscribe([this] { View()->SetNormalizedPosition({0, 0}); }));
     _listeners.Add(List()->ScrollToPosition.Subscribe([this](int position) { ScrollToPosition(position); }));
     _listeners.Add(List()->ScrollToId.Subscribe([this](const std::string& id) { ScrollToId(id); }));
+    // The order in force when the list is made is its own already, unless a lesson put one of its own before then.
+    if (const Ref<FunnelRecyclerViewSortController> sorter = GetComponentInParent<FunnelRecyclerViewSortController>()) {
+        const auto& order = List()->OverrideSortingMethod;
+        _listeners.Add(order.AsObservable().Skip(order.Value() ? 0 : 1).Subscribe([sorter](const auto* sorting) {
+            if (sorter) sorter->SetOverrideSortingMethod(sorting);
+        }));
+    }
+}
+
+void FunnelRecyclerViewSortController::SetOverrideSortingMethod(const IRecyclerViewOverrideSorting* sorting) {
+    overrideSorting = sorting;
+    if (const Ref<ContractShopDataSetChangeHolder> changes = GetComponent<ContractShopDataSetChangeHolder>())
+        changes->SetTriggerOn();
+    forceRefresh.Trigger();
+}
+
+std::vector<contract_shop::ContractModel> FunnelRecyclerViewSortController::OverrideSorting(
+    std::vector<contract_shop::ContractModel> list) const {
+    return overrideSorting ? overrideSorting->OverrideSort(std::move(list)) : list;
 }
 
 void FunnelUIScrollView::ScrollToPosition(int position) {

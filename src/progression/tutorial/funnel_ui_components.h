@@ -79,6 +79,22 @@ class FunnelUIToggle final : public FunnelUISelectable {
 };
 
 /// A tutorial can lock one axis of the list, wait for its content and bring a row into view.
+/// Holds a tutorial's own order for the list of contracts under it, and has that list sorted again when it changes.
+class FunnelRecyclerViewSortController final : public Behaviour {
+    REFLECTED(FunnelRecyclerViewSortController, Behaviour);
+
+public:
+    /// None gives the list back to its own order. Either way the list is built again whole.
+    void SetOverrideSortingMethod(const IRecyclerViewOverrideSorting* sorting);
+    std::vector<contract_shop::ContractModel> OverrideSorting(std::vector<contract_shop::ContractModel> list) const;
+    /// An event each time the list must be sorted again.
+    Observable<Unit> ForceRefresh() const { return forceRefresh.AsObservable(); }
+
+private:
+    const IRecyclerViewOverrideSorting* overrideSorting = nullptr;
+    Subject<> forceRefresh;
+};
+
 class FunnelUIScrollView final : public FunnelDeactivatableUIComponent {
     REFLECTED(FunnelUIScrollView, FunnelDeactivatableUIComponent);
 

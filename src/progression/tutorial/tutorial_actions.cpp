@@ -130,9 +130,8 @@ void FTUEComponentAction::SetComponentListPositionIfNeeded() {
     FunnelUIComponentReference& reference = *funnelComponent;
     reference.IsAListElement = isAListElementAction;
     reference.ListSelectionType = listSelectionType;
-    const bool byId = isAListElementAction && listSelectionType != ListSelectionType::Index;
-    reference.PositionInList = byId || !isAListElementAction ? -1 : static_cast<int>(positionInList);
-    reference.ElementIdInList = byId ? elementIdInList : std::string();
+    reference.PositionInList = ListSelectionIsByIndex() ? static_cast<int>(positionInList) : -1;
+    reference.ElementIdInList = ListSelectionIsById() ? elementIdInList : std::string();
 }
 
 bool FTUEComponentAction::ElementIsValid() const {

@@ -36,6 +36,14 @@ private:
 class UIElementRelatedAction : public FTUEAction {
     REFLECTED(UIElementRelatedAction, FTUEAction);
 
+public:
+    /// The row meant is the one at `positionInList`.
+    bool ListSelectionIsByIndex() const {
+        return isAListElementAction && listSelectionType == ListSelectionType::Index;
+    }
+    /// The row meant is the one whose id is, or holds, `elementIdInList`.
+    bool ListSelectionIsById() const { return isAListElementAction && listSelectionType != ListSelectionType::Index; }
+
 protected:
     bool isAListElementAction = false;
     ListSelectionType listSelectionType = ListSelectionType::Index;

@@ -6,6 +6,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
+#include "progression/badges/notification_badge_fade_animation_view.h"
 #include "support/engine_test.h"
 
 namespace paxhaven {
@@ -54,6 +55,12 @@ components:
   NotificationBadgeViewable: { _tree: test/news }
 children:
   - { id: dot, components: { Text: {}, CanvasGroup: {} } }
+)");
+        WriteContent("test/Fade.prefab.yaml", R"(
+components:
+  NotificationBadgeFadeAnimationView: { notificationToAnimate: $dot, fadeDuration: 0.5, curve: [[0, 1], [1, 0]] }
+children:
+  - { id: dot, components: { CanvasGroup: {} } }
 )");
         DatabaseManager::Instance().Init(TempFolder() / "badges.db", item.Get(), LoggingLevel::ERROR);
         news = Assets::Load<NotificationBadgeTreeElement>("test/news");
@@ -122,6 +129,30 @@ TEST_F(BadgeViewTest, AViewableBadgeIsSeenOnceItHasFadedOrLeftTheScreen) {
     badge->SetActive(false);
     EXPECT_TRUE(news->Storage()->Contains("b/y"));
     EXPECT_EQ(badge->GetComponentInChildren<CanvasGroup>(Inactive::Include)->Alpha(), 1);
+}
+
+// Its end step runs once however the fade ends: after the badge is made opaque when the fade ran out, before that when
+// it was cut short, so that the step sees the badge as it was left.
+TEST_F(BadgeViewTest, AFadeCutShortEndsBeforeTheBadgeIsMadeOpaque) {
+    const auto badge = NewBadge("Fade", item);
+    const auto fade = badge->GetComponent<NotificationBadgeFadeAnimationView>();
+    const auto group = badge->GetComponentInChildren<CanvasGroup>();
+    std::vector<float> seen;
+    const auto start = [&] { fade->StartAnimation([&] { seen.push_back(group->Alpha()); }); };
+
+    start();
+    RunFrames(60);
+    start();
+    RunFrames(10);
+    const float partway = group->Alpha();
+    start();
+    fade->StopAnimation();
+    fade->StopAnimation();
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0], 1);
+    EXPECT_LT(partway, 1);
+    EXPECT_EQ(seen[1], partway) << "cut short by the next fade";
+    EXPECT_EQ(group->Alpha(), 1);
 }
 
 TEST_F(BadgeViewTest, WithoutAPathHolderItComplainsAndHides) {

@@ -52,6 +52,10 @@ Unghosted: { type: FTUEBlockInfo, id: unghosted, Actions: [t/Unghost] }
 Ghosting: { type: FTUEFunnelInfo, id: ghosting, Blocks: [t/Ghosted, t/Unghosted] }
 LetGo: { type: FTUEDeselectAllBuildable, id: let_go }
 FoldSkips: { type: FTUECloseSkipTimeAction, id: fold_skips }
+Third: { type: FTUEDisableComponentAction, id: third, funnelComponent: t/Button, isAListElementAction: true, positionInList: 3 }
+Exact: { type: FTUEDisableComponentAction, id: exact, funnelComponent: t/Button, isAListElementAction: true, listSelectionType: ExactId, positionInList: 3, elementIdInList: AB }
+Within: { type: FTUEDisableComponentAction, id: within, funnelComponent: t/Button, isAListElementAction: true, listSelectionType: IdContains, elementIdInList: AB }
+Whole: { type: FTUEDisableComponentAction, id: whole, funnelComponent: t/Button, positionInList: 3, elementIdInList: AB }
 )";
 
 class GuidanceActionsTest : public RunningGameTest {
@@ -85,6 +89,27 @@ TEST_F(GuidanceActionsTest, FreeSkipsGivenByATutorialShowAtOnceAndOutlastTheNext
     skips.RequestSkipTime(SkipTimeType::Free);
     EXPECT_EQ(skips.RemainingFreeSkips(), before + 1) << "the skip used the gift, and did not write the old count back";
     EXPECT_EQ(Saved<SkipTimeTable>().SkipTimeCounterFree(), -1);
+}
+
+// The row that an action on a control means is told to the control's reference, whichever action ran last.
+TEST_F(GuidanceActionsTest, AnActionOnAControlTellsWhichRowItMeans) {
+    auto& button = *Assets::Load<FunnelUISelectableReference>("t/Button");
+    struct Row {
+        std::string_view action;
+        bool byIndex, byId;
+        int position;
+        std::string id;
+    };
+    for (const Row& row : {Row{"Third", true, false, 3, ""}, Row{"Exact", false, true, -1, "AB"},
+                           Row{"Within", false, true, -1, "AB"}, Row{"Whole", false, false, -1, ""}}) {
+        auto& action = Action<FTUEDisableComponentAction>(row.action);
+        EXPECT_EQ(action.ListSelectionIsByIndex(), row.byIndex) << row.action;
+        EXPECT_EQ(action.ListSelectionIsById(), row.byId) << row.action;
+        action.Execute(*Run());
+        EXPECT_EQ(button.IsAListElement, row.byIndex || row.byId) << row.action;
+        EXPECT_EQ(button.PositionInList, row.position) << row.action;
+        EXPECT_EQ(button.ElementIdInList, row.id) << row.action;
+    }
 }
 
 TEST_F(GuidanceActionsTest, AControlLockedTwiceInAFunnelIsGivenBackAsItWasWhenTheFunnelEnds) {
