@@ -16,9 +16,10 @@
 #   shown" on its standard output (once the window has shown that frame); OpenTTD at the same size.
 # OpenTTD is playable at its console's debug line that runs "game_start.scr" (`-d console=5`), which it writes when a
 # new or loaded game begins, just before the first frame of it is drawn: the peer's figure is, if anything, early.
-# The two played saves are made once (some three minutes) and kept in the build folder's `start-saves/`, outside git;
-# delete that folder to play them again. Installs OpenTTD and Xvfb from the distribution when they are missing. The
-# machine's load average is printed with each run: a loaded machine gives ratios, not times.
+# The two played saves are made once (some three minutes) and kept in the build folder's `start-saves/`, outside git:
+# Paxhaven's again when the save's code or the content has changed, both when the folder is deleted. Installs OpenTTD
+# and Xvfb from the distribution when they are missing. The machine's load average is printed with each run: a loaded
+# machine gives ratios, not times.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-7}
@@ -92,17 +93,21 @@ peer() {
 
 # The played saves, made when missing. Paxhaven's is the benchmark's copy of its save after the loading of day 30
 # (which tidies it as every loading does), the peer's the one its console writes after 30 game days.
+# Paxhaven's is made again once the save's code or the content has changed in the commits.
 saves=$build/start-saves
+made_from=$(git rev-parse HEAD:src/save HEAD:content 2> /dev/null | tr '\n' ' ')
+[ "$(cat "$saves/made-from" 2> /dev/null)" = "$made_from" ] || rm -f "$saves/UserSave.db"
 if [ ! -f "$saves/UserSave.db" ]; then
   mkdir -p "$saves"
+  printf '%s' "$made_from" > "$saves/made-from"
   (cd "$build" && SDL_VIDEODRIVER=offscreen PAXHAVEN_BENCH_SAVE="$PWD/start-saves/UserSave.db.new" \
     ./paxhaven-bench --benchmark_filter='^SaveAfterDaysOfPlay/30/' > /dev/null)
   mv "$saves/UserSave.db.new" "$saves/UserSave.db"
 fi
 if [ ! -f "$saves/played.sav" ]; then
   mkdir -p "$scratch/peer-played"
-  (sleep 67; printf 'save played\nquit\n') | peer "$scratch/peer-played" /usr/games/openttd -D -g -G 1 > /dev/null 2>&1 ||
-    true
+  (sleep 67; printf 'save played\nquit\n') |
+    peer "$scratch/peer-played" /usr/games/openttd -D -g -G 1 > /dev/null 2>&1 || true
   played=$(find "$scratch/peer-played" -name played.sav | head -n 1)
   [ -n "$played" ] || { echo "OpenTTD left no save" >&2; exit 1; }
   cp "$played" "$saves/played.sav"
