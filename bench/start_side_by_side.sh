@@ -5,18 +5,21 @@
 # first round of each that is thrown away (it warms the disk cache and the shader caches). Times are taken on the
 # monotonic clock.
 #
-# Four pairs:
+# Three pairs:
 # - headless, a new game: Paxhaven's scripted player (which draws nothing) on an empty data folder, playable at its
 #   "phase play" line; OpenTTD in its dedicated mode on its default map (256 by 256) with the fixed seed 1;
-# - headless, with a save: the scripted player on a copy of the save that a first start left, against OpenTTD's
-#   dedicated mode loading the save of that map, written by its console after 20 s of play (some nine game days);
+# - headless, a save played for 30 game days: the scripted player on the save of `SaveAfterDaysOfPlay/30` (three
+#   ramps, a day's charters signed on each every morning), against OpenTTD's dedicated mode loading the save of its
+#   map written by its console after 67 s of play (30 game days of 74 ticks of 30 ms);
 # - in a window, a new game, in an X server of its own (Xvfb) that both draw to with the same software renderer, at
 #   1600 by 900: Paxhaven itself, whose first playable frame is the one after which it writes "First playable frame
 #   shown" on its standard output (once the window has shown that frame); OpenTTD at the same size.
 # OpenTTD is playable at its console's debug line that runs "game_start.scr" (`-d console=5`), which it writes when a
 # new or loaded game begins, just before the first frame of it is drawn: the peer's figure is, if anything, early.
-# Installs OpenTTD and Xvfb from the distribution when they are missing. The machine's load average is printed with
-# each run: a loaded machine gives ratios, not times.
+# The two played saves are made once (some three minutes) and kept in the build folder's `start-saves/`, outside git:
+# Paxhaven's again when the save's code or the content has changed, both when the folder is deleted. Installs OpenTTD
+# and Xvfb from the distribution when they are missing. The machine's load average is printed with each run: a loaded
+# machine gives ratios, not times.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-7}
@@ -24,7 +27,8 @@ build=${2:-build/release}
 
 command -v /usr/games/openttd > /dev/null || apt-get install -y openttd openttd-opengfx > /dev/null
 command -v Xvfb > /dev/null || apt-get install -y xvfb > /dev/null
-[ -x "$build/paxhaven-play" ] && [ -x "$build/paxhaven" ] || scripts/build "$(basename "$build")" paxhaven paxhaven-play
+[ -x "$build/paxhaven-play" ] && [ -x "$build/paxhaven" ] && [ -x "$build/paxhaven-bench" ] ||
+  scripts/build "$(basename "$build")" paxhaven paxhaven-play paxhaven-bench
 
 scratch=$(mktemp -d)
 display=:$((90 + RANDOM % 400))
@@ -87,14 +91,35 @@ peer() {
   (cd "$home" && HOME="$home" XDG_DATA_HOME="$home" XDG_CONFIG_HOME="$home" "$@")
 }
 
-# A first start, played to its end as a player closes the game, leaves the save that the starts with a save go on
-# with: a start stopped at its line has not written yet what it leaves for the frames after it.
+# The played saves, made when missing. Paxhaven's is the benchmark's copy of its save after the loading of day 30
+# (which tidies it as every loading does), the peer's the one its console writes after 30 game days.
+# Paxhaven's is made again once the save's code or the content has changed in the commits.
+saves=$build/start-saves
+made_from=$(git rev-parse HEAD:src/save HEAD:content 2> /dev/null | tr '\n' ' ')
+[ "$(cat "$saves/made-from" 2> /dev/null)" = "$made_from" ] || rm -f "$saves/UserSave.db"
+if [ ! -f "$saves/UserSave.db" ]; then
+  mkdir -p "$saves"
+  printf '%s' "$made_from" > "$saves/made-from"
+  (cd "$build" && SDL_VIDEODRIVER=offscreen PAXHAVEN_BENCH_SAVE="$PWD/start-saves/UserSave.db.new" \
+    ./paxhaven-bench --benchmark_filter='^SaveAfterDaysOfPlay/30/' > /dev/null)
+  mv "$saves/UserSave.db.new" "$saves/UserSave.db"
+fi
+if [ ! -f "$saves/played.sav" ]; then
+  mkdir -p "$scratch/peer-played"
+  (sleep 67; printf 'save played\nquit\n') |
+    peer "$scratch/peer-played" /usr/games/openttd -D -g -G 1 > /dev/null 2>&1 || true
+  played=$(find "$scratch/peer-played" -name played.sav | head -n 1)
+  [ -n "$played" ] || { echo "OpenTTD left no save" >&2; exit 1; }
+  cp "$played" "$saves/played.sav"
+fi
+# A start with the save, played to its end as a player closes the game, leaves beside it what a played game's folder
+# holds (the pictures the game keeps, the services' state): a start stopped at its line has not written those yet.
 mkdir -p "$scratch/saved" "$scratch/peer-saved"
+cp "$saves/UserSave.db" "$scratch/saved/"
 SDL_VIDEODRIVER=offscreen "$build/paxhaven-play" "$scratch/start.play" --phases --data-dir "$scratch/saved" \
   --out "$scratch/shots" > /dev/null
-(sleep 20; printf 'save played\nquit\n') | peer "$scratch/peer-saved" /usr/games/openttd -D -g -G 1 > /dev/null 2>&1 || true
-peer_save=$(find "$scratch/peer-saved" -name played.sav | head -n 1)
-[ -n "$peer_save" ] || { echo "OpenTTD left no save" >&2; exit 1; }
+cp "$saves/played.sav" "$scratch/peer-saved/"
+peer_save=$scratch/peer-saved/played.sav
 
 kinds=(new peer-new save peer-save window peer-window)
 for kind in "${kinds[@]}"; do : > "$scratch/$kind"; done
@@ -140,7 +165,7 @@ for kind in new save window; do
   pmib=$(cut -d' ' -f2 "$scratch/peer-$kind" | median)
   case $kind in
     new) label="headless, a new game" ;;
-    save) label="headless, with a save" ;;
+    save) label="headless, a save of 30 game days" ;;
     window) label="in a window, a new game" ;;
   esac
   awk -v label="$label" -v ms="$ms" -v mib="$mib" -v pms="$pms" -v pmib="$pmib" \
