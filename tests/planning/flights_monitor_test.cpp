@@ -22,6 +22,7 @@
 #include "simulation/core/game_date.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
+#include "simulation/core/simulation_engine.h"
 #include "simulation/equipment/engine_pavements.h"
 #include "simulation/running_game_test.h"
 #include "ui/shell/ui_manager.h"
@@ -161,6 +162,31 @@ TEST_F(FlightsMonitor, TheDayMergesTheScoredAndTheLiveFlightsInPlannedOrder) {
     EXPECT_EQ(flights[0].PercentageFuel, 1.F);
     EXPECT_FALSE(flights[0].PercentageInspection.has_value());
     EXPECT_EQ(flights[3].PercentageFuel, 0.F);
+}
+
+// A flight that the catch-up cancelled stays in the simulation's list until its planned take-off; it has ended and
+// says so, instead of waiting among the pending flights for an aircraft that will not come.
+TEST_F(FlightsMonitor, ACancelledFlightIsDoneAndSaysSo) {
+    const auto contract = Sign("cancelled", "coralwing", {midnight + 8 * kHour, midnight + 20 * kHour});
+    for (const Ptr<IFlight>& flight : SimulationEngine::FlightList()) {
+        if (flight->TheoreticalLandingStartTime != midnight + 8 * kHour) continue;
+        flight->IsCancelled = true;
+        flight->CancelReason = FlightCancelReason::NoStairTruck;
+    }
+    Open();
+    const auto flights = List().GetAllModelsForSelectedDay();
+    ASSERT_EQ(flights.size(), 2U);
+    EXPECT_EQ(flights[0].InAirportState, AircraftStatus::Gone);
+    EXPECT_EQ(flights[0].CompletionStatus, FlightCompletionStatus::Cancelled);
+    EXPECT_EQ(flights[1].InAirportState, AircraftStatus::None);
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"PastFlights(1)", "CurrentFlights(0)", "FutureFlights(1)"}));
+
+    const auto row = Factory::GetFlightViewModel(flights[0], FlightsMonitorCategory::Timeliness);
+    EXPECT_EQ(row->ContractStateText, "Cancelled");
+    EXPECT_EQ(row->ContractStateColor, Factory::ColorBad);
+    EXPECT_TRUE(row->ContractStateIconVisible);
+    EXPECT_TRUE(TakeErrors().empty());
+    Close();
 }
 
 // Only the section of the day's side of today is open; each separator folds its own section, and a new day resets.

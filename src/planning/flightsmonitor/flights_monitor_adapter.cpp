@@ -212,6 +212,12 @@ std::vector<FlightsMonitorFlightModel> FlightsMonitorAdapter::GetAllModelsForSel
         model.EndTimestampReal =
             flight->RealTakeOffEndTime != 0 ? flight->RealTakeOffEndTime : flight->TheoreticalTakeOffEndTime;
         model.InAirportState = aircraft ? aircraft->EngineAircraft()->Status().Value() : AircraftStatus::None;
+        // A cancelled flight stays in the list until its planned take-off, but it will not come any more: it has
+        // ended. Its record holds no planned landing, so the saved rows never list it in its place.
+        if (flight->IsCancelled) {
+            model.InAirportState = AircraftStatus::Gone;
+            model.CompletionStatus = FlightCompletionStatus::Cancelled;
+        }
         model.ParkingTimestamp = flight->RealDisembarkationStartTime != 0 ? flight->RealDisembarkationStartTime
                                                                           : flight->TheoreticalDisembarkationStartTime;
         model.PaxArrivedCount = flight->ArrivedPassengersCount();

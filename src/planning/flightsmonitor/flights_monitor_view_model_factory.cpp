@@ -330,6 +330,8 @@ std::string GetServiceText(AircraftStatus state, std::optional<float> percentage
 
 std::string GetFlightCompletionText(FlightCompletionStatus status) {
     switch (status) {
+        case FlightCompletionStatus::Cancelled:
+        case FlightCompletionStatus::CancelledAndBreak: return Localized("Menus/FlightsMonitor/State/Cancelled");
         case FlightCompletionStatus::Perfect: return Localized("ContractStatus/Perfect");
         case FlightCompletionStatus::Good: return Localized("ContractStatus/Good");
         case FlightCompletionStatus::Warning: return Localized("ContractStatus/Poor");
@@ -345,7 +347,9 @@ Color GetFlightCompletionColor(FlightCompletionStatus status) {
         case FlightCompletionStatus::Perfect:
         case FlightCompletionStatus::Good: return ColorGood;
         case FlightCompletionStatus::Warning: return ColorWarning;
-        case FlightCompletionStatus::Danger: return ColorBad;
+        case FlightCompletionStatus::Danger:
+        case FlightCompletionStatus::Cancelled:
+        case FlightCompletionStatus::CancelledAndBreak: return ColorBad;
         default: Log::Error("Unexpected flight completion in FlightsMonitor: " + ToString(status)); return ColorBad;
     }
 }
