@@ -13,12 +13,18 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/input_field.h"
+#include "engine/ui/graphics/graphic.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/core/developer_mode.h"
 #include "foundation/helpers/text/strings.h"
 #include "foundation/reactive/models/model_holder.h"
 #include "progression/tutorial/dialog_panel.h"
 #include "progression/tutorial/ftue_controller.h"
+#include "ui/framework/navigation/screen_displayer.h"
 #include "ui/framework/navigation/screen_element.h"
+#include "ui/framework/navigation/screen_stack.h"
+#include "ui/shell/ui_screen.h"
+#include "ui/shell/window_header.h"
 
 namespace paxhaven {
 namespace {
@@ -153,13 +159,13 @@ void MinimizedDevTerminalMakeWay::LateUpdate() {
     const Ref<MinimizedDevTerminalDraggable> draggable = MinimizedDevTerminalDraggable::Instance();
     if (draggable && draggable->Moving().Value()) {
         _placedByHand |= !_positionBefore;
-        return StandAsideForSpeaker();
+        return StandAside();
     }
     if (_positionBefore || !_placedByHand) KeepToHome();
-    StandAsideForSpeaker();
+    StandAside();
 }
 
-void MinimizedDevTerminalMakeWay::StandAsideForSpeaker() {
+void MinimizedDevTerminalMakeWay::StandAside() {
     // The group of the popup's root, above the count's own, which shows how it is dragged.
     const SceneObject* root = GetSceneObject().Parent();
     const Ref<CanvasGroup> group = root ? root->GetComponent<CanvasGroup>() : nullptr;
@@ -168,18 +174,60 @@ void MinimizedDevTerminalMakeWay::StandAsideForSpeaker() {
     const Ref<FTUEController>& tutorial = FTUEController::Instance();
     bool meets = false;
     // A count being dragged stays in sight under the finger.
-    if (tutorial && tutorial->Dialog() && !(draggable && draggable->Moving().Value())) {
+    if (!(draggable && draggable->Moving().Value())) {
         const RectTransform& rect = GetRectTransform();
         const float unit = rect.Size().y > 0 ? rect.WorldRect().height / rect.Size().y : 0;
         const float margin = _speakerMargin * unit;
         const Rect own = rect.WorldRect();
         const Rect kept{own.x - margin, own.y - margin, own.width + 2 * margin, own.height + 2 * margin};
-        const std::vector<Rect> parts = tutorial->Dialog()->ShownParts();
-        meets = std::ranges::any_of(parts, [&](const Rect& part) { return part.Overlaps(kept); });
+        if (tutorial && tutorial->Dialog()) {
+            const std::vector<Rect> parts = tutorial->Dialog()->ShownParts();
+            meets = std::ranges::any_of(parts, [&](const Rect& part) { return part.Overlaps(kept); });
+        }
+        meets = meets || MeetsScreenContent(own);
     }
     const float alpha = meets ? 0.0F : 1.0F;
     if (group->Alpha() != alpha) group->SetAlpha(alpha);
     if (group->BlocksRaycasts() == meets) group->SetBlocksRaycasts(!meets);
+}
+
+bool MinimizedDevTerminalMakeWay::MeetsScreenContent(const Rect& own) {
+    const Ref<ScreenStack>& stack = _screen ? _screen->Stack() : nullptr;
+    if (!stack) return false;
+    std::vector<Ref<ScreenElement>> shown;
+    for (const ElementInformation& entry : stack->Elements())
+        if (entry.Screen != _hud && entry.Screen->IsVisible().Value()) shown.push_back(entry.Screen);
+    if (shown.empty()) return false;
+    // The objects that draw the screens are found again only when another screen opens, as a popup made for its
+    // gift.
+    if (std::ranges::any_of(shown,
+                            [&](const Ref<ScreenElement>& screen) { return !_screenObjects.contains(screen); })) {
+        _screenObjects.clear();
+        for (const Ref<UIScreen>& screen : FindObjectsOfType<UIScreen>(Inactive::Include))
+            _screenObjects[screen->Element()] = Ref<SceneObject>(&screen->GetSceneObject());
+        for (const Ref<ScreenDisplayer>& displayer : FindObjectsOfType<ScreenDisplayer>(Inactive::Include))
+            _screenObjects[displayer->Element()] = Ref<SceneObject>(&displayer->GetSceneObject());
+        // One drawn by neither is not looked for again each frame.
+        for (const Ref<ScreenElement>& screen : shown) _screenObjects.try_emplace(screen);
+    }
+    const Ref<Canvas> canvas = GetComponentInParent<Canvas>();
+    const Rect screenRect = canvas ? canvas->Root().GetRectTransform().WorldRect() : Rect{};
+    // A veil, a backdrop or a banner as wide as the screen holds the content; the count stands over those.
+    const auto content = [&](const Rect& box) {
+        return box.width > 0 && box.height > 0 && box.width < screenRect.width / 2 &&
+               box.height < screenRect.height / 2;
+    };
+    for (const Ref<ScreenElement>& screen : shown) {
+        const auto found = _screenObjects.find(screen);
+        if (found == _screenObjects.end() || !found->second) continue;
+        for (const Ref<Graphic>& graphic : found->second->GetComponentsInChildren<Graphic>()) {
+            const SceneObject& object = graphic->GetSceneObject();
+            if (!Canvas::Shows(&object) || IsFadedOut(object)) continue;
+            if (const Rect box = RectTransform::Of(&object)->WorldRect(); content(box) && box.Overlaps(own))
+                return true;
+        }
+    }
+    return false;
 }
 
 void MinimizedDevTerminalMakeWay::KeepToHome() {

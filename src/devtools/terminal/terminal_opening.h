@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "devtools/terminal/command.h"
 #include "engine/input/key.h"
 #include "engine/reactive/reactive_property.h"
@@ -112,9 +114,12 @@ class MinimizedDevTerminalMakeWay final : public UiBehaviour {
     /// debug panel or not, lower, below the buttons and the event's card of its left column and above its buttons at
     /// the foot, which lies in the debug panel's margin too.
     void KeepToHome();
-    /// Out of sight while it would meet the tutorial's speaker, her figure, her card or her nameplate, wherever it
-    /// stands: the player's lesson has the room, and the count shows again once she has gone or moved away.
-    void StandAsideForSpeaker();
+    /// Out of sight, and deaf to taps, while it would meet the tutorial's speaker, her figure, her card or her
+    /// nameplate, or what a popup or a window shows over its place, as the level-up's reward cards, wherever it
+    /// stands: the player's screen has the room, and the count shows again once they have gone or moved away.
+    void StandAside();
+    /// Whether a card, a label or a picture of a screen that shows, other than the HUD, lies over its place.
+    bool MeetsScreenContent(const Rect& own);
 
     Ref<ScreenElement> _screen;
     /// The HUD, whose left column holds the event's call buttons and its card.
@@ -126,6 +131,8 @@ class MinimizedDevTerminalMakeWay final : public UiBehaviour {
     float _speakerMargin = 12;
     std::optional<Vector2> _positionBefore;
     bool _placedByHand = false;
+    /// The object that draws each screen.
+    std::unordered_map<Ref<ScreenElement>, Ref<SceneObject>> _screenObjects;
 };
 
 /// Keeps the small popup's model up to date.
