@@ -84,6 +84,8 @@ public:
     /// Only those that meet the condition can be selected, or only the newest of them, and none can be picked up.
     void RestrictBuildableSelection(Function<bool(const Buildable&)> condition, bool isLastConstructed);
     void UnrestrictedBuildableSelection() { RestrictBuildableSelection({}, false); }
+    /// Whether a lesson lets only some be selected.
+    bool SelectionRestricted() const { return static_cast<bool>(_conditionOnRestrictedEquipment); }
 
     static Vector3 ClampPositionInAreaBounds(Vector3 position, const Bounds& buildableBounds, const Bounds& areaBounds);
     /// Tells the player that no more of that kind may be built.

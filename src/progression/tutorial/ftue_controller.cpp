@@ -1,5 +1,6 @@
 #include "progression/tutorial/ftue_controller.h"
 
+#include "airport/builder/buildable_placer.h"
 #include "engine/animation/transform_tweens.h"
 #include "engine/animation/ui_tweens.h"
 #include "engine/core/log.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/graphics/mask.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/layout/ui_layout.h"
+#include "foundation/helpers/rects.h"
 #include "progression/tutorial/dialog_panel.h"
 #include "progression/tutorial/funnel_manager.h"
 #include "progression/tutorial/lesson_free.h"
@@ -28,6 +30,7 @@
 #include "ui/shell/ui_screen.h"
 #include "ui/shell/window_header.h"
 #include "ui/widgets/header_button.h"
+#include "ui/worlditems/ui_element_displayer.h"
 
 namespace paxhaven {
 namespace {
@@ -286,6 +289,29 @@ std::vector<Rect> BarMarks(const RectTransform* header) {
     std::vector<Rect> marks = std::move(found.landmarks);
     marks.insert(marks.end(), found.content.begin(), found.content.end());
     return marks;
+}
+
+/// What shows along the screen's top over a window, in screen pixels: the balances that the window's screen shows
+/// there, and those of the HUD's top row that stay in sight behind it, its level badge, balances, gauges, clock and
+/// time skip.
+std::vector<Rect> TopRowMarks() {
+    std::vector<Rect> found;
+    const auto add = [&found](const SceneObject* part) {
+        if (const RectTransform* box = RectTransform::Of(part); box && part->ActiveSelf() && Canvas::Shows(part))
+            if (const Rect area = box->WorldRect(); area.width > 0 && area.height > 0) found.push_back(area);
+    };
+    for (const Canvas* canvas : Canvas::All()) {
+        if (!canvas->Enabled() || !Canvas::Shows(&canvas->GetSceneObject())) continue;
+        const SceneObject& root = canvas->GetSceneObject();
+        for (const char* row : {"ScreenCurrencies", "SafeArea/topButtons/rightBar/Gauges"})
+            if (const Ref<SceneObject> parts = root.Find(row);
+                parts && Canvas::Shows(parts.Get()) && !IsFadedOut(*parts))
+                for (const SceneObject* part : parts->Children()) add(part);
+        for (const char* pill : {"SafeArea/topButtons/rightBar/Clock", "SafeArea/topButtons/SkipTime"})
+            if (const Ref<SceneObject> part = root.Find(pill)) add(part.Get());
+    }
+    for (const LessonLandmark* landmark : LessonLandmark::All()) add(&landmark->GetSceneObject());
+    return found;
 }
 
 /// The buttons of a header that are not its tabs, as its close or back button, in screen pixels.
@@ -757,8 +783,33 @@ std::optional<FTUEController::SkipPlace> FTUEController::SkipButtonPlace(const R
     for (const Rect& button : buttons)
         if (button.Min().x - gap < right && right - scaled.x < button.Max().x + gap) right = button.Min().x - gap;
     right = std::max(right, area.Min().x + scaled.x);
-    const Vector2 middle{right - scaled.x / 2, headerTop + room / 2};
-    return SkipPlace{Rect::FromMinMax(middle - scaled / 2.0F, middle + scaled / 2.0F), scale};
+    const float middleY = headerTop + room / 2;
+    const auto at = [&](float end) {
+        const Vector2 middle{end - scaled.x / 2, middleY};
+        return Rect::FromMinMax(middle - scaled / 2.0F, middle + scaled / 2.0F);
+    };
+    // Nor over what shows along the screen's top, as the balances and the HUD's gauges and clock behind the window:
+    // then the nearest place to the left or right of them, over the header and clear of its buttons, with the gap.
+    const std::vector<Rect> marks = TopRowMarks();
+    const auto meets = [&](float end) {
+        const Rect spaced = Rects::Expand(at(end), gap);
+        return std::ranges::any_of(marks, [&spaced](const Rect& mark) { return mark.Overlaps(spaced); });
+    };
+    if (meets(right)) {
+        const auto clear = [&](float end) {
+            const Rect chip = at(end);
+            if (chip.Min().x < area.Min().x || chip.Max().x > area.Max().x || meets(end)) return false;
+            return std::ranges::none_of(buttons, [&](const Rect& button) {
+                return button.Min().x - gap < chip.Max().x && chip.Min().x < button.Max().x + gap;
+            });
+        };
+        std::optional<float> best;
+        for (const Rect& mark : marks)
+            for (const float end : {mark.Min().x - gap, mark.Max().x + gap + scaled.x})
+                if (clear(end) && (!best || std::abs(end - right) < std::abs(*best - right))) best = end;
+        if (best) right = *best;
+    }
+    return SkipPlace{at(right), scale};
 }
 
 bool FTUEController::SkipButtonDue() const {
@@ -811,6 +862,12 @@ void FTUEController::RefreshVeil() {
         }
         hole = hole ? Rect::FromMinMax(glm::min(hole->Min(), rect->Min()), glm::max(hole->Max(), rect->Max())) : *rect;
     }
+    // A building that the lesson rings in the airport and alone lets be chosen is its control: the tap on its rings
+    // goes through to it, while she speaks too.
+    if (!hole && running)
+        if (const Ref<BuildablePlacer>& placer = BuildablePlacer::Instance(); placer && placer->SelectionRestricted())
+            if (const Ref<UIElementDisplayer>& displayer = UIElementDisplayer::Instance())
+                hole = displayer->BuildableFocusHintRect();
     // A popup or a window that opened over the highlighted control, such as a level-up, goes first: the overlay steps
     // aside, veil, speaker and pointers, until it has closed and the control shows again.
     // So does one that a hint waits for under a window, as Build under the planning when the first take-off pays:

@@ -103,6 +103,18 @@ void UIElementDisplayer::HideBuildableFocusHint(const Ref<Buildable>& buildable)
     if (_initialized && buildable && _focusHint->AssociatedBuildable() == buildable) _focusHint->SetVisible(false);
 }
 
+std::optional<Rect> UIElementDisplayer::BuildableFocusHintRect() const {
+    if (!_initialized || !_focusHint->IsVisible()) return std::nullopt;
+    const RectTransform* ring = RectTransform::Of(&_focusHint->GetSceneObject());
+    const SceneObject* layer = _focusHint->GetSceneObject().Parent();
+    const RectTransform* canvas = layer ? RectTransform::Of(layer) : nullptr;
+    if (!ring || !canvas || canvas->Size().y <= 0) return std::nullopt;
+    // As wide as the widest of the rings, which grow from its middle.
+    const float side = kFocusRingSize * canvas->WorldRect().height / canvas->Size().y;
+    const Vector2 middle(ring->Position());
+    return Rect::FromMinMax(middle - Vector2(side / 2), middle + Vector2(side / 2));
+}
+
 bool UIElementDisplayer::CoversPlacementControls(const Rect& screenRect, float margin) const {
     if (!_initialized) return false;
     const Vector2 kMargin(margin);

@@ -34,9 +34,14 @@ public:
     void ShowBuildableFocusHint(const Ref<Buildable>& buildable);
     /// Only if the hint is over that buildable.
     void HideBuildableFocusHint(const Ref<Buildable>& buildable);
+    /// Where the rings over the building that a lesson asks for stand on the screen, in pixels, while they show: a tap
+    /// there is meant for that building.
+    std::optional<Rect> BuildableFocusHintRect() const;
     /// How close to the buttons of a placement another bubble may come, in pixels: nearer, a button of another kind
     /// could still be taken for one of theirs, and it steps aside.
     static constexpr float kPlacementControlsMargin = 80;
+    /// How wide the focus hint's widest ring is drawn, in the interface's units.
+    static constexpr float kFocusRingSize = 320;
     /// Whether that part of the screen comes within that margin of the buttons that confirm, cancel or turn a
     /// placement, while they show, or meets the building being placed.
     bool CoversPlacementControls(const Rect& screenRect, float margin = kPlacementControlsMargin) const;
