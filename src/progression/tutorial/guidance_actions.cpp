@@ -7,7 +7,6 @@
 #include "airport/buildables/buildable.h"
 #include "airport/builder/buildable_placer.h"
 #include "airport/builder/catalog/ui_builder.h"
-#include "airport/builder/selection/ui_buildable_selection.h"
 #include "app/config/airlines/airline.h"
 #include "app/config/buildables/buildable_configuration.h"
 #include "economy/rewards/rewards.h"
@@ -324,9 +323,6 @@ void FTUEGoToInteriorAction::Execute(Funnel&) {
 
 void FTUEDeselectAllBuildable::Execute(Funnel&) {
     if (const Ref<BuildablePlacer>& placer = BuildablePlacer::Instance()) placer->UnselectAll();
-    // The building's bar, which stood in place of the HUD's bottom bar, goes with it, as at a tap beside it.
-    if (const Ref<UIBuildableSelection> bar = Ui()->Get<UIBuildableSelection>(); bar && bar->IsInStack().Value())
-        bar->Close();
 }
 
 void FTUEResetBuilderCategoriesAction::Execute(Funnel&) {

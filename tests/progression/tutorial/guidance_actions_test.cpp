@@ -17,6 +17,7 @@
 #include "planning/screen/ui_planning.h"
 #include "progression/tutorial/funnel_manager.h"
 #include "progression/tutorial/funnel_ui_references.h"
+#include "progression/tutorial/tutorial_actions.h"
 #include "save/gateway/save_table.h"
 #include "save/tables/skip_time_table.h"
 #include "simulation/core/game_engine.h"
@@ -51,6 +52,7 @@ Ghosted: { type: FTUEBlockInfo, id: ghosted, Actions: [t/Ghost] }
 Unghosted: { type: FTUEBlockInfo, id: unghosted, Actions: [t/Unghost] }
 Ghosting: { type: FTUEFunnelInfo, id: ghosting, Blocks: [t/Ghosted, t/Unghosted] }
 LetGo: { type: FTUEDeselectAllBuildable, id: let_go }
+CloseBar: { type: FTUECloseScreenElementAction, id: close_bar, screenElement: BuildableSelectionPopup }
 FoldSkips: { type: FTUECloseSkipTimeAction, id: fold_skips }
 Third: { type: FTUEDisableComponentAction, id: third, funnelComponent: t/Button, isAListElementAction: true, positionInList: 3 }
 Exact: { type: FTUEDisableComponentAction, id: exact, funnelComponent: t/Button, isAListElementAction: true, listSelectionType: ExactId, positionInList: 3, elementIdInList: AB }
@@ -225,8 +227,9 @@ TEST_F(GuidanceActionsTest, APlanningGhostShowsTheContractsFlightOnTheFirstRampA
     EXPECT_TRUE(ghosts().empty());
 }
 
-// A lesson that begins with a building selected lets go of it, and of the bar that stood in place of the HUD's own.
-TEST_F(GuidanceActionsTest, LettingGoOfTheSelectionClosesTheBuildingsBar) {
+// A lesson that begins with a building selected lets go of it, and closes the bar that stood in place of the HUD's
+// own, as the lessons' content pairs them.
+TEST_F(GuidanceActionsTest, LettingGoOfTheSelectionAndClosingItsBarBringTheHudBack) {
     BuildablePlacer& placer = *BuildablePlacer::Instance();
     const Ref<Buildable> ramp = GameEngine::BuildableManager().GetOwnedBuildables().at(0);
     placer.SelectBuildable(ramp);
@@ -234,7 +237,9 @@ TEST_F(GuidanceActionsTest, LettingGoOfTheSelectionClosesTheBuildingsBar) {
     const Ref<UIBuildableSelection> bar = UIManager::Instance()->Get<UIBuildableSelection>();
     ASSERT_TRUE(bar->IsInStack().Value());
 
-    Action<FTUEDeselectAllBuildable>("LetGo").Execute(*Run());
+    const Ptr<Funnel> run = Run();
+    Action<FTUEDeselectAllBuildable>("LetGo").Execute(*run);
+    Action<FTUECloseScreenElementAction>("CloseBar").Execute(*run);
     RunFrames(30);
     EXPECT_FALSE(placer.CurrentBuildableSelected().Value());
     EXPECT_FALSE(bar->IsInStack().Value()) << "its closing brings the HUD's bottom bar back";
