@@ -240,6 +240,13 @@ std::int64_t EventSystem::LastClickFrame() {
     return lastClick->frame;
 }
 
+void EventSystem::PassClick(PointerEvent& event, SceneNode except) {
+    const Ref<SceneObject> target = FindHandler<IPointerClickHandler>(Raycast(event.position));
+    if (!target || target.Get() == except.Get()) return;
+    *lastClick = {target, Time::FrameCount()};
+    Send(target, &IPointerClickHandler::OnPointerClick, event);
+}
+
 PointerEvent* EventSystem::FindPointer(int pointerId) {
     PointerEvent& event = events->PointerOf(pointerId).event;
     return event.isDown ? &event : nullptr;

@@ -28,6 +28,9 @@ public:
     /// The object that got the last click, and the frame it came in; -1 before any.
     static Ref<SceneObject> LastClicked();
     static std::int64_t LastClickFrame();
+    /// Clicks the control that is now foremost at the event's point, unless it is `except`: a catcher that closed what
+    /// it covered lets the tap go on to what the player aimed at beneath it.
+    static void PassClick(PointerEvent& event, SceneNode except = {});
 
     /// The live record of a pointer that is down; otherwise null.
     static PointerEvent* FindPointer(int pointerId = 0);

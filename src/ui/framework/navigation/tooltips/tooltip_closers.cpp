@@ -2,12 +2,14 @@
 
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/events/event_system.h"
+#include "ui/framework/navigation/tooltips/tooltip_manager.h"
 
 namespace paxhaven {
 
 REFLECT(TooltipBackgroundCloser);
 REFLECT(TooltipDefaultCloser);
 REFLECT(TooltipScrollRectCloser);
+REFLECT(TooltipCatcher);
 
 void TooltipDefaultCloser::Close() {
     GetSceneObject().SetActive(false);
@@ -19,6 +21,13 @@ void TooltipScrollRectCloser::OnBeginDrag(PointerEvent& event) {
     event.pointerDrag = &_scrollRect->GetSceneObject();
     EventSystem::Send(_scrollRect, &IDragHandler::OnBeginDrag, event);
     Close();
+}
+
+void TooltipCatcher::OnPointerClick(PointerEvent& event) {
+    TooltipManager& tooltips = TooltipManager::Instance();
+    const Ref<SceneObject> owner = tooltips.Owner();
+    tooltips.CloseActive();
+    EventSystem::PassClick(event, owner);
 }
 
 }  // namespace paxhaven

@@ -48,4 +48,13 @@ private:
     Ref<ScrollRect> _scrollRect;
 };
 
+/// Lies over the screen behind a panel: the tap that closes the tooltip goes on to the control under it, so that one
+/// tap on a window's close button closes the window too. The button that opened the tooltip only closes it again.
+class TooltipCatcher final : public Behaviour, public IPointerClickHandler {
+    REFLECTED(TooltipCatcher, Behaviour);
+
+public:
+    void OnPointerClick(PointerEvent& event) override;
+};
+
 }  // namespace paxhaven

@@ -79,6 +79,8 @@ public:
     /// a window that closes takes its buttons' tooltips with it, however it is hidden.
     void Show(const Ptr<ITooltip>& viewModel, SceneNode source, SceneNode owner);
     void CloseActive();
+    /// The button that asked for the tooltip that shows, if any.
+    Ref<SceneObject> Owner() const { return _currentTooltip ? _owner : nullptr; }
     /// Closes the tooltip whose owner no longer shows or takes taps. The canvas asks at the end of each frame.
     void CloseIfOwnerHidden();
     /// Places the panel again next to its source when its size or its source's place on the screen has changed since
