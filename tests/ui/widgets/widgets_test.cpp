@@ -15,6 +15,7 @@
 #include "ui/widgets/placement_views.h"
 #include "ui/widgets/reactive_collection_helper.h"
 #include "ui/widgets/reactive_view_holders.h"
+#include "ui/widgets/switch_toggle.h"
 #include "ui/widgets/view_model_interfaces.h"
 
 namespace paxhaven {
@@ -171,6 +172,47 @@ TEST_F(WidgetsTest, AGroupKeepsOneToggleSelected) {
     a->SetInteractable(false);
     a->SetSelected(true, true);
     EXPECT_TRUE(b->Selected());
+}
+
+// A switch's knob stands at once on the side it is set to, and slides to the other side as far and as long as the
+// switch says when a click is let through; set again in mid-slide, it stands where it is set.
+TEST_F(WidgetsTest, ASwitchsKnobSlidesAsFarAndAsLongAsTheSwitchSaysUnlessItsGuardRefuses) {
+    Show(R"(
+- name: Switch
+  components:
+    Button: {}
+    BooleanButton: {}
+    SwitchToggle:
+      { _stateBackgroundImage: $self, _buttonRectTransform: $knob, _openColor: good, _closedColor: outline,
+        _sliderPositionX: 10, _tweenDuration: 0.5, _slideOn: $self#on, _slideOff: $self#off }
+    Image: {}
+    TweenAnimationHolder#on: { _animation: ui/widgets/switch_slide, _resetStateOnPlay: false }
+    TweenAnimationHolder#off: { _animation: ui/widgets/switch_slide, _resetStateOnPlay: false }
+  children: [{ id: knob, name: Knob }])");
+    SwitchToggle& toggle = *Get<SwitchToggle>("Switch");
+    const auto knob = [&] { return Get("Switch/Knob")->LocalPosition(); };
+    const float y = knob().y;
+    EXPECT_EQ(knob().x, -10) << "off at first";
+    toggle.Initialize(true);
+    EXPECT_EQ(knob(), Vector3(10, y, 0));
+
+    toggle.CanSwitchOff = [] { return false; };
+    EXPECT_FALSE(toggle.OnClick());
+    RunFrames(40);
+    EXPECT_EQ(knob().x, 10) << "refused";
+
+    toggle.CanSwitchOff = {};
+    EXPECT_TRUE(toggle.OnClick());
+    RunFor(TimeSpan::FromSeconds(0.4));
+    EXPECT_GT(knob().x, -10) << "on its way";
+    RunFor(TimeSpan::FromSeconds(0.15));
+    EXPECT_EQ(knob(), Vector3(-10, y, 0));
+
+    toggle.OnClick();
+    RunFor(TimeSpan::FromSeconds(0.2));
+    toggle.Initialize(false);
+    RunFrames(40);
+    EXPECT_EQ(knob(), Vector3(-10, y, 0)) << "the slide that was under way is given up";
 }
 
 TEST_F(WidgetsTest, AHeldButtonSpeedsUpAndEndsAtItsMaximum) {
