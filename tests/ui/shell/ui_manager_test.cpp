@@ -184,6 +184,27 @@ TEST_F(Homepage, TheSkipTimePanelCountsAsAPopupUntilItHasFolded) {
     EXPECT_FALSE(Ui().IsPopupOpened());
 }
 
+// The toggle's arrow points down while the panel is folded and up while it is open, and always turns the same way:
+// through the right as the panel opens, through the left as it folds.
+TEST_F(Homepage, TheSkipTimeArrowTurnsUpThroughTheRightAndDownThroughTheLeft) {
+    UISkipTime& panel = *Ui().Get<UISkipTime>();
+    const Ref<SceneObject> arrow = panel.GetSceneObject().Find("Toggle/arrow");
+    const auto angle = [&] { return arrow->GetTransform().LocalEulerAngles().z; };
+    EXPECT_NEAR(angle(), 270, 0.01);
+    const struct {
+        bool open;
+        float after, before, end;
+    } turns[] = {{true, 0, 90, 90}, {false, 90, 270, 270}};
+    for (const auto& [open, after, before, end] : turns) {
+        open ? panel.Open() : panel.Close();
+        RunFor(TimeSpan::FromSeconds(0.06));
+        EXPECT_GT(angle(), after) << open;
+        EXPECT_LT(angle(), before) << open;
+        RunFrames(30);
+        EXPECT_NEAR(angle(), end, 0.01) << open;
+    }
+}
+
 TEST_F(Homepage, ASkipBoughtInTheShopIsListedWhileItHasUsesLeft) {
     const auto listed = [](std::string_view id) {
         return std::ranges::count(SkipTimesAdapter::GetOptions(), id, &SkipTimeModel::ShopId) > 0;
