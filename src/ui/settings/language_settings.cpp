@@ -1,5 +1,4 @@
 #include "app/content/language_methods.h"
-#include "engine/animation/transform_tweens.h"
 #include "engine/animation/tween.h"
 #include "engine/animation/ui_tweens.h"
 #include "engine/locale/translations.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/constants/colors.h"
+#include "ui/framework/binding/tweens/tween_animation_holder.h"
 #include "ui/framework/navigation/base_button.h"
 #include "ui/widgets/fold_button.h"
 
@@ -45,7 +45,15 @@ class SettingLanguageDetails final : public Behaviour {
                            kFadeInDelay = 0.1F, kFadeOutSeconds = 0.1F;
 
     void OnStart() override {
-        _arrowColor = _arrow->GetComponent<Image>()->GetColor();
+        for (const Ref<TweenAnimationHolder>& holder : {_arrowOpening, _arrowFolding, _arrowLighting, _arrowDimming})
+            holder->SetTarget(_arrow);
+        // The arrow turns the same way both times, as long as the list takes to unfold or to fold. A turn runs from
+        // the angle read between 0° and 360°, so the unfolding, from -90° (270°), goes on to 450°, which is 90°.
+        _arrowOpening->SetValue(Vector3(0, 0, 450), kOpeningSeconds);
+        _arrowFolding->SetValue(Vector3(0, 0, 270), kClosingSeconds);
+        // It is lit while the list is open, and takes back its own colour as it closes.
+        _arrowLighting->SetValue(Colors::YellowColor, kColourSeconds);
+        _arrowDimming->SetValue(_arrow->GetComponent<Image>()->GetColor(), kColourSeconds);
         for (const Language& language : Translations::CompleteLanguages())
             Instantiate(_toggleTemplate, _list)->GetComponent<UILanguageToggle>()->SetLanguage(language.name);
         Translations::Changed()
@@ -65,11 +73,14 @@ class SettingLanguageDetails final : public Behaviour {
         const float seconds = open ? kOpeningSeconds : kClosingSeconds;
         _details->GetSceneObject().SetActive(true);
         Tween::KillAll(this);
+        for (const auto& [now, before] :
+             {std::pair(_arrowOpening, _arrowFolding), std::pair(_arrowLighting, _arrowDimming)}) {
+            (open ? before : now)->Stop(false);
+            (open ? now : before)->Play();
+        }
         // The list fades in once it has begun to unfold, and out faster than it folds.
         Sequence::Create(this)
-            .Append(TweenLocalRotate(_arrow, {0, 0, open ? 90 : -90}, seconds))
-            .Join(TweenColor(_arrow->GetComponent<Image>(), open ? Colors::YellowColor : _arrowColor, kColourSeconds))
-            .Join(TweenScale(_details, Vector3(1, open ? 1 : 0, 1), seconds))
+            .Append(TweenScale(_details, Vector3(1, open ? 1 : 0, 1), seconds))
             .Join(open ? TweenAlpha(_details, 1, seconds).SetDelay(kFadeInDelay)
                        : TweenAlpha(_details, 0, kFadeOutSeconds))
             .AppendCallback([this, open] { _details->GetSceneObject().SetActive(open); });
@@ -79,10 +90,10 @@ class SettingLanguageDetails final : public Behaviour {
     Ref<Text> _currentLanguage;
     Ref<SceneObject> _arrow, _list, _toggleTemplate;
     Ref<CanvasGroup> _details;
-    /// The arrow is lit while the list is open, and takes back its own colour as it closes.
-    Color _arrowColor;
+    /// They turn and tint `_arrow` as the list unfolds, and as it folds.
+    Ref<TweenAnimationHolder> _arrowOpening, _arrowFolding, _arrowLighting, _arrowDimming;
 };
-REFLECT(SettingLanguageDetails, _foldButton, _currentLanguage, _arrow, _list, _toggleTemplate, _details,
-        METHOD(OpenClose));
+REFLECT(SettingLanguageDetails, _foldButton, _currentLanguage, _arrow, _list, _toggleTemplate, _details, _arrowOpening,
+        _arrowFolding, _arrowLighting, _arrowDimming, METHOD(OpenClose));
 
 }  // namespace paxhaven

@@ -19,7 +19,12 @@ protected:
   FoldButton: {}
   SettingLanguageDetails:
     { _foldButton: $self, _currentLanguage: $current, _arrow: $arrow, _details: $details, _list: $list,
-      _toggleTemplate: ui/settings/language }
+      _toggleTemplate: ui/settings/language, _arrowOpening: $self#open, _arrowFolding: $self#fold,
+      _arrowLighting: $self#light, _arrowDimming: $self#dim }
+  TweenAnimationHolder#open: { _animation: ui/settings/language_arrow/turn, _resetStateOnPlay: false }
+  TweenAnimationHolder#fold: { _animation: ui/settings/language_arrow/turn, _resetStateOnPlay: false }
+  TweenAnimationHolder#light: { _animation: ui/settings/language_arrow/tint, _resetStateOnPlay: false }
+  TweenAnimationHolder#dim: { _animation: ui/settings/language_arrow/tint, _resetStateOnPlay: false }
 children:
   - { id: current, name: current, components: { Text: {} } }
   - { id: arrow, name: arrow, components: { Image: {} } }
