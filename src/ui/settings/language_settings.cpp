@@ -45,15 +45,9 @@ class SettingLanguageDetails final : public Behaviour {
                            kFadeInDelay = 0.1F, kFadeOutSeconds = 0.1F;
 
     void OnStart() override {
-        for (const Ref<TweenAnimationHolder>& holder : {_arrowOpening, _arrowFolding, _arrowLighting, _arrowDimming})
-            holder->SetTarget(_arrow);
-        // The arrow turns the same way both times, as long as the list takes to unfold or to fold. A turn runs from
-        // the angle read between 0° and 360°, so the unfolding, from -90° (270°), goes on to 450°, which is 90°.
-        _arrowOpening->SetValue(Vector3(0, 0, 450), kOpeningSeconds);
-        _arrowFolding->SetValue(Vector3(0, 0, 270), kClosingSeconds);
-        // It is lit while the list is open, and takes back its own colour as it closes.
-        _arrowLighting->SetValue(Colors::YellowColor, kColourSeconds);
-        _arrowDimming->SetValue(_arrow->GetComponent<Image>()->GetColor(), kColourSeconds);
+        _arrowTurn->SetTarget(_arrow);
+        _arrowTint->SetTarget(_arrow);
+        _arrowColor = _arrow->GetComponent<Image>()->GetColor();
         for (const Language& language : Translations::CompleteLanguages())
             Instantiate(_toggleTemplate, _list)->GetComponent<UILanguageToggle>()->SetLanguage(language.name);
         Translations::Changed()
@@ -73,11 +67,14 @@ class SettingLanguageDetails final : public Behaviour {
         const float seconds = open ? kOpeningSeconds : kClosingSeconds;
         _details->GetSceneObject().SetActive(true);
         Tween::KillAll(this);
-        for (const auto& [now, before] :
-             {std::pair(_arrowOpening, _arrowFolding), std::pair(_arrowLighting, _arrowDimming)}) {
-            (open ? before : now)->Stop(false);
-            (open ? now : before)->Play();
-        }
+        // The arrow turns up or down the short way from where it stands, as long as the list takes to unfold or to
+        // fold: from rest the same way each time, and back the way it came when the player changes their mind. A turn
+        // runs from the angle read between 0° and 360°, so its end is given from there.
+        const float from = _arrow->GetTransform().LocalEulerAngles().z, to = open ? 90 : -90;
+        _arrowTurn->SetValue(Vector3(0, 0, from + DeltaAngle(from, to)), seconds);
+        _arrowTurn->Play();
+        _arrowTint->SetValue(open ? Colors::YellowColor : _arrowColor, kColourSeconds);
+        _arrowTint->Play();
         // The list fades in once it has begun to unfold, and out faster than it folds.
         Sequence::Create(this)
             .Append(TweenScale(_details, Vector3(1, open ? 1 : 0, 1), seconds))
@@ -91,9 +88,11 @@ class SettingLanguageDetails final : public Behaviour {
     Ref<SceneObject> _arrow, _list, _toggleTemplate;
     Ref<CanvasGroup> _details;
     /// They turn and tint `_arrow` as the list unfolds, and as it folds.
-    Ref<TweenAnimationHolder> _arrowOpening, _arrowFolding, _arrowLighting, _arrowDimming;
+    Ref<TweenAnimationHolder> _arrowTurn, _arrowTint;
+    /// The arrow is lit while the list is open, and takes back its own colour as it closes.
+    Color _arrowColor;
 };
-REFLECT(SettingLanguageDetails, _foldButton, _currentLanguage, _arrow, _list, _toggleTemplate, _details, _arrowOpening,
-        _arrowFolding, _arrowLighting, _arrowDimming, METHOD(OpenClose));
+REFLECT(SettingLanguageDetails, _foldButton, _currentLanguage, _arrow, _list, _toggleTemplate, _details, _arrowTurn,
+        _arrowTint, METHOD(OpenClose));
 
 }  // namespace paxhaven
