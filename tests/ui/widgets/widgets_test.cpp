@@ -16,6 +16,7 @@
 #include "ui/widgets/reactive_collection_helper.h"
 #include "ui/widgets/reactive_view_holders.h"
 #include "ui/widgets/switch_toggle.h"
+#include "ui/widgets/unlock_condition_expand_button.h"
 #include "ui/widgets/view_model_interfaces.h"
 
 namespace paxhaven {
@@ -213,6 +214,32 @@ TEST_F(WidgetsTest, ASwitchsKnobSlidesAsFarAndAsLongAsTheSwitchSaysUnlessItsGuar
     toggle.Initialize(false);
     RunFrames(40);
     EXPECT_EQ(knob(), Vector3(-10, y, 0)) << "the slide that was under way is given up";
+}
+
+// The arrow that opens an unlock condition's card always turns the same way: a half turn as the card opens, and on
+// round to where it began as it folds.
+TEST_F(WidgetsTest, AnUnlockConditionsArrowTurnsOnTheSameWay) {
+    Show(R"(
+- name: Fold
+  components:
+    Toggle: {}
+    UnlockConditionExpandButton:
+      { _elementExpanded: [], _elementCollapsed: [], _arrowImage: $arrow, _arrowTurn: $self#turn, _fadedGroups: [] }
+    TweenAnimationHolder#turn: { _animation: ui/kit/control_tweens/world_turn, _resetStateOnPlay: false }
+  children: [{ id: arrow, name: Arrow }])");
+    const auto angle = [&] { return Get("Fold/Arrow")->GetTransform().EulerAngles().z; };
+    const struct {
+        bool expand;
+        float after, before, end;
+    } turns[] = {{true, 0, 180, 180}, {false, 180, 360, 0}};
+    for (const auto& [expand, after, before, end] : turns) {
+        Get<UnlockConditionExpandButton>("Fold")->ExpandButton(expand);
+        RunFor(TimeSpan::FromSeconds(0.1));
+        EXPECT_GT(angle(), after) << expand;
+        EXPECT_LT(angle(), before) << expand;
+        RunFor(TimeSpan::FromSeconds(0.2));
+        EXPECT_NEAR(std::fmod(angle() + 1, 360.0F) - 1, end, 0.01) << expand;
+    }
 }
 
 TEST_F(WidgetsTest, AHeldButtonSpeedsUpAndEndsAtItsMaximum) {
