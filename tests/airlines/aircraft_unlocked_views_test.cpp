@@ -1,5 +1,6 @@
 #include "airlines/hangar/screens/aircraft_unlocked_views.h"
 
+#include "airlines/hangar/screens/aircraft_hangar_screen.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/ui_test.h"
 
@@ -35,6 +36,37 @@ TEST_F(AircraftUnlockedViews, ALockedAircraftIsFadedAndShowsItsLock) {
         EXPECT_FLOAT_EQ(Get<Image>("Row/Faded")->GetColor().a, faded) << unlocked;
         EXPECT_EQ(Get<Image>("Row/Lock")->Enabled(), lock) << unlocked;
         EXPECT_EQ(Get<Image>("Row/Tick")->Enabled(), !lock) << unlocked;
+    }
+}
+
+// The arrow of a model's details is bright while they are open, and always turns the same way: a half turn as they
+// open, and on round to where it began as they close.
+TEST_F(AircraftUnlockedViews, TheDetailsArrowTurnsOnTheSameWayAndIsBrightWhileTheyAreOpen) {
+    Show(R"(
+- name: Details
+  components:
+    AircraftHangarDetailsDropdownAnimation:
+      { _arrowImage: $arrow, _arrowOpenColor: white, _arrowCloseColor: white 0.6, _rotationAngle: 180,
+        _detailsRectTransform: $figures, _detailsCanvasGroup: $figures, _arrowTurn: $self#turn, _arrowTint: $self#tint }
+    TweenAnimationHolder#turn: { _animation: ui/kit/control_tweens/turn, _resetStateOnPlay: false }
+    TweenAnimationHolder#tint: { _animation: ui/kit/control_tweens/tint, _resetStateOnPlay: false }
+  children:
+    - { id: arrow, name: Arrow, components: { Image: {} } }
+    - { id: figures, name: Figures, components: { CanvasGroup: {} } })");
+    const AircraftHangarDetailsDropdownAnimation& details = *Get<AircraftHangarDetailsDropdownAnimation>("Details");
+    const auto angle = [&] { return Get("Details/Arrow")->GetTransform().LocalEulerAngles().z; };
+    const struct {
+        bool open;
+        float after, before, end, alpha;
+    } turns[] = {{true, 0, 180, 180, 1}, {false, 180, 360, 0, 0.6F}};
+    for (const auto& [open, after, before, end, alpha] : turns) {
+        details.DisplayAnimation(open);
+        RunFor(TimeSpan::FromSeconds(0.1));
+        EXPECT_GT(angle(), after) << open;
+        EXPECT_LT(angle(), before) << open;
+        RunFor(TimeSpan::FromSeconds(0.2));
+        EXPECT_NEAR(std::fmod(angle() + 1, 360.0F) - 1, end, 0.01) << open;
+        EXPECT_FLOAT_EQ(Get<Image>("Details/Arrow")->GetColor().a, alpha) << open;
     }
 }
 

@@ -254,7 +254,10 @@ TEST_F(HangarScreens, TheDetailsArrowTurnsTheShortWayToItsAngle) {
     WriteContent("test/details_arrow.prefab.yaml", R"(
 components:
   AircraftHangarDetailsDropdownAnimation:
-    { _arrowImage: $arrow, _rotationAngle: 270, _detailsRectTransform: $details, _detailsCanvasGroup: $details }
+    { _arrowImage: $arrow, _rotationAngle: 270, _detailsRectTransform: $details, _detailsCanvasGroup: $details,
+      _arrowTurn: $self#turn, _arrowTint: $self#tint }
+  TweenAnimationHolder#turn: { _animation: ui/kit/control_tweens/turn, _resetStateOnPlay: false }
+  TweenAnimationHolder#tint: { _animation: ui/kit/control_tweens/tint, _resetStateOnPlay: false }
 children:
   - { use: ui/kit/picture, id: arrow, size: [40, 40] }
   - { use: ui/kit/picture, id: details, size: [200, 100], components: { CanvasGroup: {} } }

@@ -1,11 +1,11 @@
 #include "ui/catch_up/ui_skip_time.h"
 
-#include "engine/animation/transform_tweens.h"
 #include "engine/animation/ui_tweens.h"
 #include "engine/reactive/combine.h"
 #include "engine/ui/canvas_group.h"
 #include "liveops/skip_time/skip_time_manager.h"
 #include "ui/catch_up/skip_times_adapter.h"
+#include "ui/framework/binding/tweens/tween_animation_holder.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/shell/ui_manager.h"
 #include "ui/widgets/fold_button.h"
@@ -14,11 +14,13 @@ namespace paxhaven {
 
 using enum SkipTimePanelState;
 
-REFLECT(UISkipTime, _foldButton, _skipTimeRectTransform, _buttonArrow, _canvasGroup, _adapter, _homepage,
-        OPTIONAL(_makeWayFor), OPTIONAL(_foldFor), OPTIONAL(_panelGroup), _foldedHeight, _unfoldedHeight, _rowHeight,
-        METHOD(Toggle));
+REFLECT(UISkipTime, _foldButton, _skipTimeRectTransform, _buttonArrow, _arrowOpening, _arrowFolding, _canvasGroup,
+        _adapter, _homepage, OPTIONAL(_makeWayFor), OPTIONAL(_foldFor), OPTIONAL(_panelGroup), _foldedHeight,
+        _unfoldedHeight, _rowHeight, METHOD(Toggle));
 
 void UISkipTime::OnCreate() {
+    _arrowOpening->SetTarget(&_buttonArrow->GetSceneObject());
+    _arrowFolding->SetTarget(&_buttonArrow->GetSceneObject());
     _homepage->IsVisible().WhereFalse().Subscribe([this] { Close(); }).AddTo(this);
     if (!_makeWayFor.empty() && _panelGroup) {
         std::vector<Observable<bool>> inStack;
@@ -64,7 +66,7 @@ void UISkipTime::Open() {
     TweenSizeDelta(_skipTimeRectTransform, {_skipTimeRectTransform->SizeDelta().x, OpenHeight()}, 0.25F)
         .SetEase(Ease::OutBack);
     TweenAlpha(_canvasGroup, 1, 0.2F).SetDelay(0.2F).OnComplete([this] { _state = Opened; });
-    TurnArrow(90);
+    TurnArrow(true);
 }
 
 void UISkipTime::Close() {
@@ -79,11 +81,12 @@ void UISkipTime::Close() {
             _canvasGroup->GetSceneObject().SetActive(false);
         });
     TweenAlpha(_canvasGroup, 0, 0.1F);
-    TurnArrow(270);
+    TurnArrow(false);
 }
 
-void UISkipTime::TurnArrow(float degrees) const {
-    TweenLocalRotate(_buttonArrow, {0, 0, degrees}, 0.3F).SetEase(Ease::OutBack);
+void UISkipTime::TurnArrow(bool open) const {
+    (open ? _arrowFolding : _arrowOpening)->Stop(false);
+    (open ? _arrowOpening : _arrowFolding)->Play();
 }
 
 }  // namespace paxhaven

@@ -9,6 +9,7 @@ class FoldButton;
 class RectTransform;
 class ScreenElement;
 class SkipTimesAdapter;
+class TweenAnimationHolder;
 
 ENUM(SkipTimePanelState, Closed, Opening, Opened, Closing);
 
@@ -24,12 +25,15 @@ public:
 
 private:
     void OnCreate() override;
-    void TurnArrow(float degrees) const;
+    /// Down while the panel is folded, up while it is open.
+    void TurnArrow(bool open) const;
     /// Enough for its options, up to the unfolded height, past which the list scrolls.
     float OpenHeight() const;
 
     Ref<FoldButton> _foldButton;
     Ref<RectTransform> _skipTimeRectTransform, _buttonArrow;
+    /// They turn `_buttonArrow` as the panel opens, and as it folds.
+    Ref<TweenAnimationHolder> _arrowOpening, _arrowFolding;
     Ref<CanvasGroup> _canvasGroup;
     Ref<SkipTimesAdapter> _adapter;
     Ref<ScreenElement> _homepage;

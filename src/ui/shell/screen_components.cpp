@@ -1,6 +1,5 @@
 #include "ui/shell/screen_components.h"
 
-#include "engine/animation/transform_tweens.h"
 #include "engine/animation/ui_tweens.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/sound_event.h"
@@ -30,7 +29,7 @@ REFLECT(PopupInstantiator, _screenElement, _popupTemplate);
 REFLECT(ScreenEntrance, OPTIONAL(_entranceSound));
 REFLECT(RemoteAssetUIWindow, _windowTemplate, _instantiateOnAwake, _preloadDependencies, METHOD(ShowWindow),
         METHOD(HideWindow));
-REFLECT(UISidePanel, _sliderPanel, _sliderArrow, _childParent, _group, _sliderButton);
+REFLECT(UISidePanel, _sliderPanel, _sliderArrow, _childParent, _group, _sliderButton, _arrowOpening, _arrowClosing);
 REFLECT(UIElement);
 REFLECT(CanvasUIElement, OPTIONAL(canvas));
 
@@ -91,6 +90,16 @@ const ReadOnlyReactiveProperty<bool>& UISidePanel::PanelOpened() {
     return *panelOpened;
 }
 
+void UISidePanel::OnCreate() {
+    _arrowOpening->SetTarget(&_sliderArrow->GetSceneObject());
+    _arrowClosing->SetTarget(&_sliderArrow->GetSceneObject());
+    // The arrow turns as long as the panel slides, and the same way both times: through the right as it opens, from
+    // 270° up to 90°, and through the left as it closes. A turn runs from the angle read between 0° and 360°, so the
+    // opening goes on to 450°.
+    _arrowOpening->SetValue(Vector3(0, 0, 450), kPanelSlideSeconds);
+    _arrowClosing->SetValue(Vector3(0, 0, 270), kPanelSlideSeconds);
+}
+
 void UISidePanel::OnStart() {
     _sliderButton->GetButton()->OnClick().Subscribe([this] { Toggle(); }).AddTo(this);
 }
@@ -113,7 +122,8 @@ void UISidePanel::Slide(bool open) {
     *panelSlide = TweenAnchoredPosition(_sliderPanel, {open ? 0 : -_sliderPanel->Size().x, 0}, kPanelSlideSeconds)
                       .SetAxis(AxisConstraint::X)
                       .SetEase(Ease::InQuad);
-    TweenLocalRotate(_sliderArrow, {0, 0, open ? 90 : 270}, kPanelSlideSeconds);
+    (open ? _arrowClosing : _arrowOpening)->Stop(false);
+    (open ? _arrowOpening : _arrowClosing)->Play();
     _sliderButton->SetFolded(!open);
 }
 

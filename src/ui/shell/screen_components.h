@@ -12,6 +12,7 @@ class CanvasGroup;
 class FoldButton;
 class ScreenElement;
 class SoundEvent;
+class TweenAnimationHolder;
 class UIWindow;
 
 /// Keeps a copy of a popup's prefab under its own object for as long as the element is in the stack.
@@ -81,12 +82,15 @@ public:
     void ResetScrollView();
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     void Slide(bool open);
 
     Ref<RectTransform> _sliderPanel, _sliderArrow, _childParent;
     Ref<CanvasGroup> _group;
     Ref<FoldButton> _sliderButton;
+    /// They turn `_sliderArrow` as the panel opens, and as it closes.
+    Ref<TweenAnimationHolder> _arrowOpening, _arrowClosing;
 };
 
 /// Base of what floats over the airport's objects: bubbles, timers, tooltips and menus.

@@ -7,6 +7,7 @@
 namespace paxhaven {
 
 class Image;
+class TweenAnimationHolder;
 
 /// A sliding switch, on a BooleanButton, that may refuse to change.
 class SwitchToggle final : public Behaviour {
@@ -31,6 +32,8 @@ private:
     Color _openColor, _closedColor;
     float _sliderPositionX = 33;
     float _tweenDuration = 0.3F;
+    /// They slide the knob to the side of on, or of off, as far and as long as the two settings above say.
+    Ref<TweenAnimationHolder> _slideOn, _slideOff;
     ReactiveProperty<bool> _isOn;
 };
 

@@ -1,18 +1,19 @@
 #include "ui/widgets/unlock_condition_expand_button.h"
 
-#include "engine/animation/transform_tweens.h"
 #include "engine/animation/ui_tweens.h"
 #include "engine/reflect/reflect.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/layout/layout_element.h"
+#include "ui/framework/binding/tweens/tween_animation_holder.h"
 
 namespace paxhaven {
 
-REFLECT(UnlockConditionExpandButton, _elementExpanded, _elementCollapsed, _arrowImage, OPTIONAL(_animatedLayoutElement),
-        _fadedGroups);
+REFLECT(UnlockConditionExpandButton, _elementExpanded, _elementCollapsed, _arrowImage, _arrowTurn,
+        OPTIONAL(_animatedLayoutElement), _fadedGroups);
 
 void UnlockConditionExpandButton::OnCreate() {
+    _arrowTurn->SetTarget(&_arrowImage->GetSceneObject());
     if (_animatedLayoutElement)
         _preferredSize = {_animatedLayoutElement->PreferredWidth(), _animatedLayoutElement->PreferredHeight()};
 }
@@ -28,7 +29,11 @@ void UnlockConditionExpandButton::ExpandButton(bool expanded) {
 }
 
 void UnlockConditionExpandButton::ExpandAnimation(bool expand) {
-    TweenRotate(_arrowImage, {0, 0, expand ? -180 : 0}, 0.25F);
+    // The arrow turns the short way from where it stands. A turn runs from the angle read between 0° and 360°, so its
+    // end is given from there.
+    const float from = _arrowImage->EulerAngles().z;
+    _arrowTurn->SetValue(Vector3(0, 0, from + DeltaAngle(from, expand ? -180 : 0)), 0.25F);
+    _arrowTurn->Play();
     const Ref<LayoutElement> element = _animatedLayoutElement;
     if (!element) return;
     Tween::KillAll(element);

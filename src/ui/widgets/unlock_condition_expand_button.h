@@ -6,6 +6,7 @@ namespace paxhaven {
 
 class CanvasGroup;
 class LayoutElement;
+class TweenAnimationHolder;
 
 /// Its Toggle swaps the short form of an unlock condition's card for the long one.
 class UnlockConditionExpandButton final : public Behaviour {
@@ -21,6 +22,8 @@ private:
 
     std::vector<Ref<SceneObject>> _elementExpanded, _elementCollapsed;
     Ref<Transform> _arrowImage;
+    /// It turns `_arrowImage` as the card opens or folds.
+    Ref<TweenAnimationHolder> _arrowTurn;
     Ref<LayoutElement> _animatedLayoutElement;
     std::vector<Ref<CanvasGroup>> _fadedGroups;
     Vector2 _preferredSize{0};

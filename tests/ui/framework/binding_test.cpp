@@ -108,6 +108,38 @@ TEST_F(BindingTest, ARestartedTweenStartsFromTheFirstState) {
     }
 }
 
+// Code that keeps an animation's end and length as settings of its own gives them to each holder, which then plays
+// a copy of its own: the other holders of the same asset play it as it was written.
+TEST_F(BindingTest, AHolderGivenAValueByCodeTakesItsTargetThereAndLeavesTheAssetAsWritten) {
+    WriteContent("test/slide.asset.yaml",
+                 "{ type: MoveToTweenAnimationScriptable, _localSpace: true, _axisConstraint: X, _value: [7, 0, 0] }");
+    Show(R"(
+- name: A
+  components:
+    TweenAnimationHolder#left: { _animation: test/slide }
+    TweenAnimationHolder#right: { _animation: test/slide }
+    TweenAnimationHolder#written: { _animation: test/slide }
+  children: [{ name: Knob }])");
+    const std::vector<Ref<TweenAnimationHolder>> holders = _root->Find("A")->GetComponents<TweenAnimationHolder>();
+    ASSERT_EQ(holders.size(), 3U);
+    for (const Ref<TweenAnimationHolder>& holder : holders) holder->SetTarget(_root->Find("A/Knob"));
+    holders[0]->SetValue(Vector3(-20, 0, 0), 0.5F);
+    holders[1]->SetValue(Vector3(20, 0, 0), 0.25F);
+    EXPECT_THROW(holders[2]->SetValue(3.0F, 1), std::invalid_argument) << "a position is no number";
+    const Vector3 start = Get("A/Knob")->LocalPosition();
+    const struct {
+        int holder;
+        float seconds, x;
+    } cases[] = {{0, 0.5F, -20}, {1, 0.25F, 20}, {2, 1, 7}};
+    for (const auto& [holder, seconds, x] : cases) {
+        holders.at(holder)->Play();
+        RunFor(TimeSpan::FromSeconds(seconds * 0.9));
+        EXPECT_NE(Get("A/Knob")->LocalPosition().x, x) << holder << " is still on its way";
+        RunFor(TimeSpan::FromSeconds(seconds * 0.2));
+        EXPECT_EQ(Get("A/Knob")->LocalPosition(), Vector3(x, start.y, start.z)) << holder;
+    }
+}
+
 TEST_F(BindingTest, AHolderKnowsWhichOfItsEventsAreBoundAndLogsOnlyWhenAsked) {
     const struct {
         const char* fields;

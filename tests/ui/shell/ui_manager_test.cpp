@@ -35,6 +35,7 @@
 #include "ui/progression/level_up/level_up_popup.h"
 #include "ui/shell/post_load/relayn_state_factory.h"
 #include "ui/shell/screen_block_manager.h"
+#include "ui/shell/screen_components.h"
 #include "ui/shell/screen_config.h"
 #include "ui/shell/screen_layer.h"
 #include "ui/shell/ui_containers.h"
@@ -182,6 +183,43 @@ TEST_F(Homepage, TheSkipTimePanelCountsAsAPopupUntilItHasFolded) {
     EXPECT_TRUE(Ui().IsPopupOpened()) << "closing";
     RunFrames(30);
     EXPECT_FALSE(Ui().IsPopupOpened());
+}
+
+// The arrow of a panel that folds points down while it is folded and up while it is open, and always turns the same
+// way: through the right as the panel opens, through the left as it folds.
+TEST_F(Homepage, AFoldingPanelsArrowTurnsUpThroughTheRightAndDownThroughTheLeft) {
+    const struct {
+        const char* panel;
+        Action show;
+        Function<Ref<SceneObject>()> arrow;
+        Function<void(bool)> open;
+    } panels[] = {
+        {"skip time", [] {}, [&] { return Ui().Get<UISkipTime>()->GetSceneObject().Find("Toggle/arrow"); },
+         [&](bool open) { open ? Ui().Get<UISkipTime>()->Open() : Ui().Get<UISkipTime>()->Close(); }},
+        {"passengers' airlines", [&] { Ui().OpenPaxOverviewWindow(); },
+         [&] {
+             const Ref<UISidePanel> side = Ui().Get<PaxOverviewWindow>()->GetComponentInChildren<UISidePanel>();
+             return side->GetSceneObject().Find("Handle/face/icon");
+         },
+         [&](bool open) {
+             const Ref<UISidePanel> side = Ui().Get<PaxOverviewWindow>()->GetComponentInChildren<UISidePanel>();
+             open ? side->Open() : side->Close();
+         }},
+    };
+    for (const auto& [panel, show, arrow, open] : panels) {
+        show();
+        RunFrames(60);
+        const auto angle = [&] { return arrow()->GetTransform().LocalEulerAngles().z; };
+        EXPECT_NEAR(angle(), 270, 0.01) << panel;
+        for (const bool opening : {true, false}) {
+            open(opening);
+            RunFor(TimeSpan::FromSeconds(0.06));
+            const float midway = angle();
+            EXPECT_EQ(midway > 270 || midway < 90, opening) << panel << " midway at " << midway;
+            RunFrames(30);
+            EXPECT_NEAR(angle(), opening ? 90 : 270, 0.01) << panel;
+        }
+    }
 }
 
 TEST_F(Homepage, ASkipBoughtInTheShopIsListedWhileItHasUsesLeft) {

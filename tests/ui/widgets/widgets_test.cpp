@@ -15,6 +15,8 @@
 #include "ui/widgets/placement_views.h"
 #include "ui/widgets/reactive_collection_helper.h"
 #include "ui/widgets/reactive_view_holders.h"
+#include "ui/widgets/switch_toggle.h"
+#include "ui/widgets/unlock_condition_expand_button.h"
 #include "ui/widgets/view_model_interfaces.h"
 
 namespace paxhaven {
@@ -171,6 +173,73 @@ TEST_F(WidgetsTest, AGroupKeepsOneToggleSelected) {
     a->SetInteractable(false);
     a->SetSelected(true, true);
     EXPECT_TRUE(b->Selected());
+}
+
+// A switch's knob stands at once on the side it is set to, and slides to the other side as far and as long as the
+// switch says when a click is let through; set again in mid-slide, it stands where it is set.
+TEST_F(WidgetsTest, ASwitchsKnobSlidesAsFarAndAsLongAsTheSwitchSaysUnlessItsGuardRefuses) {
+    Show(R"(
+- name: Switch
+  components:
+    Button: {}
+    BooleanButton: {}
+    SwitchToggle:
+      { _stateBackgroundImage: $self, _buttonRectTransform: $knob, _openColor: good, _closedColor: outline,
+        _sliderPositionX: 10, _tweenDuration: 0.5, _slideOn: $self#on, _slideOff: $self#off }
+    Image: {}
+    TweenAnimationHolder#on: { _animation: ui/widgets/switch_slide, _resetStateOnPlay: false }
+    TweenAnimationHolder#off: { _animation: ui/widgets/switch_slide, _resetStateOnPlay: false }
+  children: [{ id: knob, name: Knob }])");
+    SwitchToggle& toggle = *Get<SwitchToggle>("Switch");
+    const auto knob = [&] { return Get("Switch/Knob")->LocalPosition(); };
+    const float y = knob().y;
+    EXPECT_EQ(knob().x, -10) << "off at first";
+    toggle.Initialize(true);
+    EXPECT_EQ(knob(), Vector3(10, y, 0));
+
+    toggle.CanSwitchOff = [] { return false; };
+    EXPECT_FALSE(toggle.OnClick());
+    RunFrames(40);
+    EXPECT_EQ(knob().x, 10) << "refused";
+
+    toggle.CanSwitchOff = {};
+    EXPECT_TRUE(toggle.OnClick());
+    RunFor(TimeSpan::FromSeconds(0.4));
+    EXPECT_GT(knob().x, -10) << "on its way";
+    RunFor(TimeSpan::FromSeconds(0.15));
+    EXPECT_EQ(knob(), Vector3(-10, y, 0));
+
+    toggle.OnClick();
+    RunFor(TimeSpan::FromSeconds(0.2));
+    toggle.Initialize(false);
+    RunFrames(40);
+    EXPECT_EQ(knob(), Vector3(-10, y, 0)) << "the slide that was under way is given up";
+}
+
+// The arrow that opens an unlock condition's card always turns the same way: a half turn as the card opens, and on
+// round to where it began as it folds.
+TEST_F(WidgetsTest, AnUnlockConditionsArrowTurnsOnTheSameWay) {
+    Show(R"(
+- name: Fold
+  components:
+    Toggle: {}
+    UnlockConditionExpandButton:
+      { _elementExpanded: [], _elementCollapsed: [], _arrowImage: $arrow, _arrowTurn: $self#turn, _fadedGroups: [] }
+    TweenAnimationHolder#turn: { _animation: ui/kit/control_tweens/world_turn, _resetStateOnPlay: false }
+  children: [{ id: arrow, name: Arrow }])");
+    const auto angle = [&] { return Get("Fold/Arrow")->GetTransform().EulerAngles().z; };
+    const struct {
+        bool expand;
+        float after, before, end;
+    } turns[] = {{true, 0, 180, 180}, {false, 180, 360, 0}};
+    for (const auto& [expand, after, before, end] : turns) {
+        Get<UnlockConditionExpandButton>("Fold")->ExpandButton(expand);
+        RunFor(TimeSpan::FromSeconds(0.1));
+        EXPECT_GT(angle(), after) << expand;
+        EXPECT_LT(angle(), before) << expand;
+        RunFor(TimeSpan::FromSeconds(0.2));
+        EXPECT_NEAR(std::fmod(angle() + 1, 360.0F) - 1, end, 0.01) << expand;
+    }
 }
 
 TEST_F(WidgetsTest, AHeldButtonSpeedsUpAndEndsAtItsMaximum) {

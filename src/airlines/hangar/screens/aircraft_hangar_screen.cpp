@@ -22,6 +22,7 @@
 #include "engine/ui/graphics/text.h"
 #include "foundation/logging/logs.h"
 #include "foundation/reactive/models/model_holder.h"
+#include "ui/framework/binding/tweens/tween_animation_holder.h"
 #include "ui/framework/lists/recycler_view.h"
 #include "ui/framework/lists/scrolling/scroller.h"
 #include "ui/framework/navigation/screen_element.h"
@@ -284,12 +285,23 @@ void SelectedAircraftNameView::OnEnable() {
 }
 
 REFLECT(AircraftHangarDetailsDropdownAnimation, _arrowImage, OPTIONAL(_arrowOpenColor), OPTIONAL(_arrowCloseColor),
-        OPTIONAL(_rotationAngle), _detailsRectTransform, _detailsCanvasGroup);
+        OPTIONAL(_rotationAngle), _detailsRectTransform, _detailsCanvasGroup, _arrowTurn, _arrowTint);
 REFLECT(AircraftHangarDetailsDropdown, _selectedAircraft, _aircraftHangarDetailsDropdownAnimation, _elementsToDisplay);
 
+void AircraftHangarDetailsDropdownAnimation::OnCreate() {
+    _arrowTurn->SetTarget(&_arrowImage->GetSceneObject());
+    _arrowTint->SetTarget(&_arrowImage->GetSceneObject());
+}
+
 void AircraftHangarDetailsDropdownAnimation::DisplayAnimation(bool display) const {
-    TweenColor(_arrowImage, display ? _arrowOpenColor : _arrowCloseColor, 0.25F);
-    TweenLocalRotate(_arrowImage, {0, 0, display ? _rotationAngle : 0}, 0.25F, RotateMode::Shortest);
+    constexpr float kArrowSeconds = 0.25F;
+    _arrowTint->SetValue(display ? _arrowOpenColor : _arrowCloseColor, kArrowSeconds);
+    _arrowTint->Play();
+    // The arrow turns the short way from where it stands. A turn runs from the angle read between 0° and 360°, so its
+    // end is given from there.
+    const float from = _arrowImage->GetSceneObject().GetTransform().LocalEulerAngles().z;
+    _arrowTurn->SetValue(Vector3(0, 0, from + DeltaAngle(from, display ? _rotationAngle : 0)), kArrowSeconds);
+    _arrowTurn->Play();
     _detailsRectTransform->GetSceneObject().GetTransform().SetLocalScale(display ? Vector3(1, 0.8F, 1)
                                                                                  : Vector3(1, 1, 1));
     TweenScale(_detailsRectTransform, display ? Vector3(1, 1, 1) : Vector3(1, 0.5F, 1), display ? 0.2F : 0.1F);

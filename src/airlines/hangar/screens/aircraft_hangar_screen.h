@@ -13,6 +13,7 @@ class CanvasGroup;
 class Image;
 class Text;
 class Toggle;
+class TweenAnimationHolder;
 class UIButtonSelector;
 
 /// The aircraft models of the airport, to collect first, then owned, then locked; the selected one stands in the
@@ -131,11 +132,15 @@ public:
     void DisplayAnimation(bool display) const;
 
 private:
+    void OnCreate() override;
+
     Ref<Image> _arrowImage;
     Color _arrowOpenColor{1, 1, 1, 1}, _arrowCloseColor{1, 1, 1, 0.7F};
     float _rotationAngle = 180;
     Ref<RectTransform> _detailsRectTransform;
     Ref<CanvasGroup> _detailsCanvasGroup;
+    /// They turn and tint `_arrowImage` as the details open, and as they close.
+    Ref<TweenAnimationHolder> _arrowTurn, _arrowTint;
 };
 
 /// Folds the selected model's details in and out; a model waiting to be collected opens them by itself.

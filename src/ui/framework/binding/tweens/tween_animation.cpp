@@ -1,5 +1,6 @@
 #include "ui/framework/binding/tweens/tween_animation.h"
 
+#include "engine/assets/assets.h"
 #include "engine/scene/scene_object.h"
 #include "ui/framework/binding/logs.h"
 
@@ -15,6 +16,10 @@ Tween ATweenAnimationScriptable::Create(const Ref<SceneObject>& target, Action& 
     }
     if (_delayStart > 0) tween.SetDelay(_delayStart);
     return tween.SetUpdate(_updateType);
+}
+
+Ref<ATweenAnimationScriptable> ATweenAnimationScriptable::Copy() const {
+    return Assets::Clone(Ref<ATweenAnimationScriptable>(const_cast<ATweenAnimationScriptable*>(this)));
 }
 
 void SequenceTweenAnimationScriptable::OnLoad() {

@@ -16,6 +16,8 @@ public:
     virtual Tween Create(const Ref<SceneObject>& target, Action& reset) const;
 
 protected:
+    /// A new asset with the same settings, made by code.
+    Ref<ATweenAnimationScriptable> Copy() const;
     virtual Tween CreateTween(const Ref<SceneObject>& target, Action& reset) const = 0;
 
 private:
@@ -38,6 +40,14 @@ public:
     Tween Create(const Ref<SceneObject>& target, Action& reset) const override {
         const Tween tween = ATweenAnimationScriptable::Create(target, reset);
         return _useCustomAnimationCurve ? tween.SetEase(_curve) : tween.SetEase(_ease);
+    }
+    /// The same animation to another value over another time, for code that keeps them as settings of its own.
+    Ref<ATweenAnimationScriptable> Toward(const T& value, float duration) const {
+        const Ref<ATweenAnimationScriptable> copy = Copy();
+        auto& typed = static_cast<ATweenTypedAnimationScriptable&>(*copy);
+        typed._value = value;
+        typed._duration = duration;
+        return copy;
     }
 
 protected:

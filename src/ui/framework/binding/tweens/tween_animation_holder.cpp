@@ -29,6 +29,15 @@ void TweenAnimationHolder::ResetState() {
     if (_resetAction) _resetAction();
 }
 
+void TweenAnimationHolder::Adopt(const Ref<ATweenAnimationScriptable>& own) {
+    Destroy(std::exchange(_own, own));
+    _animation = own;
+}
+
+void TweenAnimationHolder::OnDestroy() {
+    Destroy(_own);
+}
+
 void TweenAnimationHolder::OnDisable() {
     ApplyBehaviour(_disableBehaviour);
     _resetAction = {};

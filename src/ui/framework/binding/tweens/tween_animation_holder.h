@@ -21,6 +21,17 @@ public:
     /// Whether content listens to the end of the animation.
     bool HasCompletionEvent() const { return _onAnimationCompleted.HasListeners(); }
 
+    /// What it moves from the next play on.
+    void SetTarget(const Ref<SceneObject>& target) { _target = target; }
+    /// From the next play on, its animation goes to `value` over `duration`: for a control that keeps them as
+    /// settings of its own. Throws when the animation is not one of a T.
+    template <class T>
+    void SetValue(const T& value, float duration) {
+        const auto* typed = dynamic_cast<const ATweenTypedAnimationScriptable<T>*>(_animation.Get());
+        if (!typed) throw std::invalid_argument("The animation of this holder does not take such a value");
+        Adopt(typed->Toward(value, duration));
+    }
+
     /// From the start, also while it is playing.
     void Play();
     void Stop(bool complete) { std::exchange(_activeTween, {}).Kill(complete); }
@@ -31,9 +42,13 @@ public:
 
 protected:
     void OnDisable() override;
+    void OnDestroy() override;
     void ApplyBehaviour(DisableBehaviour behaviour);
 
 private:
+    /// Plays an animation made for it alone, which goes with it.
+    void Adopt(const Ref<ATweenAnimationScriptable>& own);
+
     Ref<SceneObject> _target;
     Ref<ATweenAnimationScriptable> _animation;
     bool _resetStateOnPlay = true;
@@ -42,6 +57,7 @@ private:
     Event<> _onAnimationStarted, _onAnimationCompleted;
     Tween _activeTween;
     Action _resetAction;
+    Ref<ATweenAnimationScriptable> _own;
 };
 
 /// Plays at each click of its object's Button.
