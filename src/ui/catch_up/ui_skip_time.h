@@ -12,7 +12,8 @@ class SkipTimesAdapter;
 
 ENUM(SkipTimePanelState, Closed, Opening, Opened, Closing);
 
-/// The homepage's fold-out list of time skips. While it moves, it ignores whatever it is told.
+/// The homepage's fold-out list of time skips. While it moves, its toggle does nothing; a close that comes while it
+/// unfolds folds it once it has.
 class UISkipTime final : public Behaviour {
     REFLECTED(UISkipTime, Behaviour);
 
@@ -45,6 +46,7 @@ private:
     /// An option with the space below it.
     float _rowHeight = 0;
     SkipTimePanelState _state = SkipTimePanelState::Closed;
+    bool _closeWhenOpened = false;
 };
 
 }  // namespace paxhaven
