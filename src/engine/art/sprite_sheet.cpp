@@ -244,8 +244,12 @@ private:
         };
         // A sprite needs only the size of its page; the pixels wait until the page is drawn.
         const std::optional<Vector2Int> size = file ? Bitmap::PngSize(*file) : std::nullopt;
-        page.texture = size ? Assets::Create<Texture>(page.file) : Assets::Create<Texture>(page.file, decode());
-        if (size) page.texture->SetBitmapOnFirstUse(*size, decode);
+        page.texture = Assets::Create<Texture>(page.file);
+        if (size) {
+            page.texture->SetBitmapOnFirstUse(*size, decode);
+        } else {
+            page.texture->SetBitmap(decode(), decode);
+        }
         return page.texture;
     }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <limits>
 
@@ -43,8 +44,47 @@ void Feed(void* channels, Uint8* stream, int bytes) {
                      static_cast<std::size_t>(bytes) / (kSides * sizeof(std::int16_t)));
 }
 
-/// The file's samples, one channel at the card's rate, or null with SDL's error.
-std::shared_ptr<const SoundDevice::Samples> Decode(const std::filesystem::path& file) {
+std::uint16_t Read16(std::string_view bytes, std::size_t at) {
+    return static_cast<std::uint16_t>(static_cast<std::uint8_t>(bytes[at]) | static_cast<std::uint8_t>(bytes[at + 1])
+                                                                                 << 8);
+}
+std::uint32_t Read32(std::string_view bytes, std::size_t at) {
+    return Read16(bytes, at) | static_cast<std::uint32_t>(Read16(bytes, at + 2)) << 16;
+}
+
+/// The samples of a WAV file that holds them as the card takes them (PCM, 16 bits, one channel, at its rate), read
+/// where the file is mapped; nothing for any other file.
+std::shared_ptr<const SoundDevice::Samples> Mapped(const std::filesystem::path& file) {
+    if constexpr (std::endian::native != std::endian::little) return nullptr;
+    std::optional<MappedFile> mapped = MappedFile::Open(file, false);
+    if (!mapped) return nullptr;
+    const std::string_view bytes = mapped->Bytes();
+    if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE") return nullptr;
+    bool cardsForm = false;
+    // Chunks of an odd size are followed by a byte of padding.
+    for (std::size_t at = 12; at + 8 <= bytes.size();) {
+        const std::string_view kind = bytes.substr(at, 4);
+        const std::size_t size = Read32(bytes, at + 4);
+        const std::size_t body = at + 8;
+        if (size > bytes.size() - body) return nullptr;
+        if (kind == "fmt ") {
+            cardsForm = size >= 16 && Read16(bytes, body) == 1 && Read16(bytes, body + 2) == 1 &&
+                        Read32(bytes, body + 4) == static_cast<std::uint32_t>(kSampleRate) &&
+                        Read16(bytes, body + 14) == 16;
+        } else if (kind == "data") {
+            if (!cardsForm) return nullptr;
+            mapped->ReadAhead();
+            return std::make_shared<const SoundDevice::Samples>(std::move(*mapped), body, size / sizeof(std::int16_t));
+        }
+        at = body + size + size % 2;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<const SoundDevice::Samples> SoundDevice::Decode(const std::filesystem::path& file) {
+    if (auto mapped = Mapped(file)) return mapped;
     SDL_AudioSpec source{};
     Uint8* bytes = nullptr;
     Uint32 length = 0;
@@ -53,7 +93,7 @@ std::shared_ptr<const SoundDevice::Samples> Decode(const std::filesystem::path& 
     SDL_AudioCVT conversion{};
     if (SDL_BuildAudioCVT(&conversion, source.format, source.channels, source.freq, AUDIO_S16SYS, 1, kSampleRate) < 0)
         return nullptr;
-    // The game's own files are already in that format, and are copied once.
+    // A file in another form is converted once.
     std::vector<Uint8> buffer;
     if (conversion.needed) {
         buffer.resize(static_cast<std::size_t>(length) * std::max(conversion.len_mult, 1));
@@ -64,12 +104,10 @@ std::shared_ptr<const SoundDevice::Samples> Decode(const std::filesystem::path& 
     }
     const Uint8* converted = conversion.needed ? buffer.data() : bytes;
     const auto size = static_cast<std::size_t>(conversion.needed ? conversion.len_cvt : length);
-    auto samples = std::make_shared<SoundDevice::Samples>(size / sizeof(std::int16_t));
-    std::memcpy(samples->data(), converted, samples->size() * sizeof(std::int16_t));
-    return samples;
+    std::vector<std::int16_t> samples(size / sizeof(std::int16_t));
+    std::memcpy(samples.data(), converted, samples.size() * sizeof(std::int16_t));
+    return std::make_shared<const SoundDevice::Samples>(std::move(samples));
 }
-
-}  // namespace
 
 void SoundDevice::Mix(std::vector<Channel>& channels, std::int16_t* samples, std::size_t pairs) {
     constexpr std::size_t kBlock = 256;

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
 #include <vector>
+
+#include "engine/io/file.h"
 
 namespace paxhaven {
 
@@ -37,7 +40,32 @@ public:
     void SetPaused(bool paused);
 
     /// A sound's samples at the card's rate: 16 bits, one channel, which each channel of the card places by its pan.
-    using Samples = std::vector<std::int16_t>;
+    /// Those of a file already in that form are read where the file is mapped, each page of it when the card first
+    /// comes to it: a sound that is loaded and not played yet holds no memory of its own.
+    class Samples {
+    public:
+        Samples() = default;
+        explicit Samples(std::vector<std::int16_t> decoded) : _decoded(std::move(decoded)) {}
+        /// `count` samples from `offset` bytes into the file.
+        Samples(MappedFile file, std::size_t offset, std::size_t count)
+            : _file(std::move(file)), _mapped(_file->Bytes().data() + offset), _count(count) {}
+
+        std::size_t size() const { return _file ? _count : _decoded.size(); }
+        /// Whether they are read from the file where it is mapped, rather than held.
+        bool IsMapped() const { return _file.has_value(); }
+        std::int16_t operator[](std::size_t index) const {
+            if (!_file) return _decoded[index];
+            std::int16_t sample = 0;
+            std::memcpy(&sample, _mapped + index * sizeof(std::int16_t), sizeof(sample));
+            return sample;
+        }
+
+    private:
+        std::vector<std::int16_t> _decoded;
+        std::optional<MappedFile> _file;
+        const char* _mapped = nullptr;
+        std::size_t _count = 0;
+    };
     struct Channel {
         std::shared_ptr<const Samples> sound;
         /// The next sample.
@@ -49,6 +77,9 @@ public:
         float left = 0;
         float right = 0;
     };
+    /// The samples of a WAV file, mapped where it holds them as the card takes them and converted otherwise; null,
+    /// with SDL's error, for a file that cannot be read.
+    static std::shared_ptr<const Samples> Decode(const std::filesystem::path& file);
     /// Adds what the channels play into `pairs` pairs of samples and moves them on; a sound that is not looped stops at
     /// its end.
     static void Mix(std::vector<Channel>& channels, std::int16_t* samples, std::size_t pairs);

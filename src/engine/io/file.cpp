@@ -53,6 +53,10 @@ void MappedFile::LetGo(std::string_view part) const {
     if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
 }
 
+void MappedFile::ReadAhead() const {
+    if (!_bytes.empty()) madvise(const_cast<char*>(_bytes.data()), _bytes.size(), MADV_WILLNEED);
+}
+
 MappedFile::~MappedFile() {
     if (!_bytes.empty()) munmap(const_cast<char*>(_bytes.data()), _bytes.size());
 }

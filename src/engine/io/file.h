@@ -58,6 +58,9 @@ public:
     /// Gives the memory of the whole pages within `part`, some of Bytes, back to the system once they have been read:
     /// they stay readable, and a page read again is mapped again from the system's cache of the file.
     void LetGo(std::string_view part) const;
+    /// Has the system read the file into its cache in the background, without mapping it: a reader that comes to a
+    /// page later finds it there and does not wait for the disk.
+    void ReadAhead() const;
 
 private:
     explicit MappedFile(std::string_view bytes) : _bytes(bytes) {}

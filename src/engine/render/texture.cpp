@@ -37,9 +37,12 @@ Ref<Asset> LoadPicture(const std::string& address) {
         // Most pictures that content names are not shown in the first frames: a PNG's size is in its header, and its
         // pixels wait until it is drawn or read.
         const std::optional<Vector2Int> size = Bitmap::PngSize(*file);
-        if (!size) return Assets::Create<Texture>(address, decode());
         const Ref<Texture> texture = Assets::Create<Texture>(address);
-        texture->SetBitmapOnFirstUse(*size, decode);
+        if (size) {
+            texture->SetBitmapOnFirstUse(*size, decode);
+        } else {
+            texture->SetBitmap(decode(), decode);
+        }
         return texture;
     }
     return nullptr;
@@ -68,6 +71,13 @@ void Texture::SetBitmap(Bitmap bitmap) {
     _changed = true;
 }
 
+void Texture::SetBitmap(Bitmap bitmap, Function<Bitmap()> decodeAgain) {
+    _decodedSize = bitmap.Size();
+    _bitmap = std::move(bitmap);
+    _decode = std::move(decodeAgain);
+    _changed = true;
+}
+
 void Texture::SetBitmapOnFirstUse(Vector2Int size, Function<Bitmap()> decode) {
     _bitmap = {};
     _decodedSize = size;
@@ -76,10 +86,11 @@ void Texture::SetBitmapOnFirstUse(Vector2Int size, Function<Bitmap()> decode) {
 }
 
 void Texture::DecodeIfPending() const {
-    if (!_decode) return;
-    const Function<Bitmap()> decode = std::move(_decode);
-    _decode = {};
+    if (!_decode || !_bitmap.IsEmpty()) return;
+    // A copy: the call may replace the texture's own.
+    const Function<Bitmap()> decode = _decode;
     _bitmap = decode();
+    _decodedSize = _bitmap.Size();
 }
 
 void Texture::SetSampling(GlSampling sampling) {
@@ -88,11 +99,17 @@ void Texture::SetSampling(GlSampling sampling) {
 }
 
 void Texture::Bind(int unit) {
-    DecodeIfPending();
-    if (_bitmap.IsEmpty()) return BindPlain(*transparent, {}, unit);
-    const bool stale = std::exchange(_changed, false) || !_uploaded.IsUploaded();
+    const bool stale = _changed || !_uploaded.IsUploaded();
+    if (stale) DecodeIfPending();
+    if (stale && _bitmap.IsEmpty()) return BindPlain(*transparent, {}, unit);
+    _changed = false;
     _uploaded.Bind(unit);
-    if (stale) _uploaded.Upload(Size(), GlTexture::Format::Rgba, ForTheGpu(_bitmap).Pixels().data(), _sampling);
+    if (!stale) return;
+    if (!_decode)
+        return _uploaded.Upload(Size(), GlTexture::Format::Rgba, ForTheGpu(_bitmap).Pixels().data(), _sampling);
+    // The GPU holds the pixels, and the file holds them for a reader: the texture keeps no copy of its own.
+    const Bitmap uploading = ForTheGpu(std::exchange(_bitmap, {}));
+    _uploaded.Upload(uploading.Size(), GlTexture::Format::Rgba, uploading.Pixels().data(), _sampling);
 }
 
 void RenderTexture::Bind(int unit) {

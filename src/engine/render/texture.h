@@ -9,7 +9,9 @@ namespace paxhaven {
 
 /// A picture for drawing with: a PNG, JPEG or SVG file of the content, addressed without its ending, or one made at run
 /// time.
-/// It is sent to the GPU when it is first drawn. There its alpha is premultiplied and v = 0 is its bottom row.
+/// It is sent to the GPU when it is first drawn. There its alpha is premultiplied and v = 0 is its bottom row. A
+/// picture that can be decoded again (SetBitmapOnFirstUse) then lets go of its pixels, and decodes them again if they
+/// are read.
 class Texture : public Asset {
     REFLECTED(Texture, Asset);
 
@@ -23,11 +25,16 @@ public:
     int Width() const { return Size().x; }
     int Height() const { return Size().y; }
     virtual Vector2Int Size() const { return _decode ? _decodedSize : _bitmap.Size(); }
+    /// Decodes the picture first if it is yet to, or has let go of its pixels.
     const Bitmap& GetBitmap() const;
     void SetBitmap(Bitmap bitmap);
+    /// A picture decoded from a file, which `decodeAgain` reads once more when its pixels are read after the upload.
+    void SetBitmap(Bitmap bitmap, Function<Bitmap()> decodeAgain);
     /// A picture of a known size that is only decoded when it is first drawn or read: most pages of the sprite sheets
-    /// are not needed for the first frames.
+    /// are not needed for the first frames. `decode` may be called again, once the pixels are on the GPU and read.
     void SetBitmapOnFirstUse(Vector2Int size, Function<Bitmap()> decode);
+    /// Whether its pixels are decoded and held, rather than waiting to be or on the GPU alone.
+    bool HoldsPixels() const { return !_decode || !_bitmap.IsEmpty(); }
     /// Smooth, with mipmaps and clamped at its edges unless this is called.
     void SetSampling(GlSampling sampling);
 
@@ -38,8 +45,9 @@ private:
     void DecodeIfPending() const;
 
     mutable Bitmap _bitmap;
-    mutable Function<Bitmap()> _decode;
-    Vector2Int _decodedSize{};
+    /// Where the pixels come from again, for a picture that lets go of them once uploaded.
+    Function<Bitmap()> _decode;
+    mutable Vector2Int _decodedSize{};
     GlSampling _sampling{.mipmaps = true};
     GlTexture _uploaded;
     bool _changed = false;

@@ -110,7 +110,10 @@ Outgoing BytesToUpload(BackendSaveType type) {
     std::string save = ReadFile(UserSaveManager::GetSavePath());
     if (type == BackendSaveType::Template) return {std::move(save)};
     std::string fingerprint = Fingerprint(save);
-    return {CreateZip({{std::string(UserSaveManager::kFileName), std::move(save)}}), std::move(fingerprint)};
+    // Put in place, not listed: a list's entries are copied, and the save with them.
+    std::vector<ZipEntry> entries;
+    entries.push_back({std::string(UserSaveManager::kFileName), std::move(save)});
+    return {CreateZip(entries), std::move(fingerprint)};
 }
 
 Task<> Upload(Action onSuccess, OnText onFailure, BackendSaveType type) {

@@ -4,6 +4,7 @@
 
 #include "datastores/images/image_storage.h"
 #include "datastores/images/texture_containers.h"
+#include "datastores/images/textures_storage.h"
 #include "datastores/outcome.h"
 #include "datastores/sql/database.h"
 #include "engine/assets/assets.h"
@@ -214,6 +215,34 @@ TEST_F(ImageLoaderTest, ADownloadedPictureShowsAsItsAnswerIsDecodedAndLaterOnesA
     Finish(Outcome(ImageLoader::Load(url).Into(ToTextureContainer(later))));
     EXPECT_EQ(later->GetTexture()->Width(), kPictureWidth + 3);
     EXPECT_EQ(asked, 1);
+}
+
+TEST_F(ImageLoaderTest, APictureReadAheadIsDecodedWhenFirstReadAndOneBrokenPastItsHeaderShowsAsMissing) {
+    const Outcome ahead(TexturesStorage::Instance().ReadPicture(server.Url("/ahead.png")));
+    Finish(ahead);
+    ASSERT_EQ(ahead.values.size(), 1U) << ahead.error;
+    const Ref<Texture> texture = ahead.values.at(0)->GetTexture();
+    EXPECT_EQ(texture->Size(), Vector2Int(kPictureWidth, 4));
+    EXPECT_FALSE(texture->HoldsPixels());
+    // The window that shows it later has the same texture at once.
+    const auto image = NewImage();
+    Finish(Outcome(Show("/ahead.png", image)));
+    EXPECT_EQ(image->GetTexture(), texture);
+    EXPECT_EQ(texture->GetBitmap(), Bitmap(kPictureWidth, 4));
+
+    // A file whose header is sound is taken as a picture; its body, found broken when it is first read, shows as
+    // missing, and the file and its record go so that the next reading downloads it again.
+    const SavedImageInfo cut = Cache("/later.png");
+    WriteFileAtomically(cut.LocalPath, picture.substr(0, 40));
+    const Outcome later(TexturesStorage::Instance().ReadPicture(server.Url("/later.png")));
+    Finish(later);
+    const Ref<Texture> broken = later.values.at(0)->GetTexture();
+    EXPECT_EQ(broken->Size(), Vector2Int(kPictureWidth, 4));
+    EXPECT_EQ(broken->GetBitmap(), Bitmap::Missing());
+    EXPECT_EQ(TakeErrors().size(), 1U);
+    EXPECT_FALSE(std::filesystem::exists(cut.LocalPath));
+    RunFrames(1);
+    EXPECT_EQ(Rows(), 1);
 }
 
 TEST_F(ImageLoaderTest, AContainerMadeAheadIsFoundLaterWithTheLookOfItsMaking) {

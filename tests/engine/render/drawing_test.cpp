@@ -148,6 +148,15 @@ TEST_F(Drawing, APictureFileIsDrawnUprightAndADamagedOneIsReportedOnce) {
     EXPECT_EQ(At(0, 5), kGreen);
     EXPECT_EQ(At(0, -5), kBlue);
 
+    // Once on the GPU the picture lets go of its pixels: a reader, or an upload again, has them from the file.
+    const Ref<Texture> drawn = Assets::Load<Texture>("flag");
+    EXPECT_FALSE(drawn->HoldsPixels());
+    EXPECT_EQ(drawn->GetBitmap(), flag);
+    drawn->SetSampling({.mipmaps = false});
+    Capture();
+    EXPECT_EQ(At(0, 5), kGreen);
+    EXPECT_FALSE(drawn->HoldsPixels());
+
     for (int i = 0; i < 2; ++i) EXPECT_EQ(Assets::Load<Texture>("torn")->GetBitmap(), Bitmap::Missing());
     EXPECT_EQ(TakeErrors().size(), 1U);
 

@@ -70,6 +70,25 @@ TEST_F(Levels, ASmallerLookingThingIsDrawnSimplerAndItsShadowSimplerStill) {
     EXPECT_EQ(Seen(flat), _near.Get());
 }
 
+TEST_F(Levels, AShadowIsNoFinerThanTheTexelsOfItsMap) {
+    // The cube's radius is 0.87: four texels of 0.01 are 0.046 of it, below which its stand-ins stray by less.
+    const struct {
+        float depth, texel;
+        Mesh* shaded;
+    } cases[] = {
+        {2, 0, _near.Get()},        {2, 0.001F, _near.Get()},     {2, 0.01F, _afar.Get()},
+        {2, 0.05F, _further.Get()}, {16, 0.001F, _further.Get()},  // finer texels never make it more detailed
+    };
+    const View view{.fieldOfView = 60, .nearClip = 0.1F, .aspect = 1};
+    for (const auto& [depth, texel, shaded] : cases) {
+        _list.Clear();
+        Add({0, 0, depth});
+        _list.BatchShadowCasters(Frustum(view.ViewProjection()), kSunOverhead, view, _batches, {}, texel);
+        ASSERT_EQ(_batches.batches.size(), 1U);
+        EXPECT_EQ(_batches.batches.front().mesh, shaded) << depth << " with texels " << texel;
+    }
+}
+
 TEST_F(Levels, GroundTheEyeIsOverLooksAsLargeAsFromWhereItComesNearest) {
     // A ground 100 across, whose stand-in, as a tile's, is drawn while it looks smaller than 3 view heights.
     _near->SetSimpler(_afar, 3);
@@ -338,8 +357,9 @@ TEST_F(Levels, AViewMadeReadyAheadHasTheStandInsItNeedsAndLeavesNoneForTheFrames
         Vector3 at;
         bool needed;
     } cases[] = {
-        {{0, 0, 30}, true}, {{0, 0, 7}, true},  // only its shadow is drawn small enough
-        {{0, 0, 1}, false}, {{0, 0, -30}, false}, {{200, 0, 30}, false},
+        {{0, 0, 30}, true},   {{0, 0, 7}, true},  // only its shadow is drawn small enough
+        {{0, 0, 1}, true},                        // its shadow is a few of the map's texels across
+        {{0, 0, -30}, false}, {{200, 0, 30}, false},
     };
     std::vector<std::shared_ptr<CountingMaker>> makers;
     std::vector<Ref<Mesh>> meshes;

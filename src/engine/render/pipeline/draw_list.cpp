@@ -23,8 +23,8 @@ bool HasUniformsOf(const ShaderValues& values, const ShaderValues& other) {
 
 /// The mesh to draw for something whose bounds look `share` of the view's height. Stand-ins yet to be made are made
 /// over the next frames, and the mesh itself is drawn until then.
-Mesh& LevelOf(Mesh& mesh, const View& view, const Bounds& bounds, float scale = 1) {
-    return mesh.MaySimplify() ? mesh.LevelSoonFor(view.ShareOfHeight(bounds, mesh.IsSpread()) * scale) : mesh;
+Mesh& LevelOf(Mesh& mesh, const View& view, const Bounds& bounds) {
+    return mesh.MaySimplify() ? mesh.LevelSoonFor(view.ShareOfHeight(bounds, mesh.IsSpread())) : mesh;
 }
 
 /// Whether `from + ray * t` lies in the box for some t from 0 to `reach`.
@@ -49,6 +49,22 @@ bool Crosses(const Bounds& box, Vector3 from, Vector3 ray, float reach) {
 
 /// A shadow is drawn with the mesh of something this much smaller.
 constexpr float kShadowShare = 0.25F;
+/// Where a mesh of radius r looks a share s of the view's height, its stand-in strays from it by at most this times
+/// r / s, this share of half the view's height (about two pixels of a picture 1080 high), as a model's are made to.
+constexpr float kStandInLoss = 0.004F;
+/// How many texels of the shadow map a shadow's stand-in may stray by: a shadow is looked up in nine samples 1.25
+/// texels apart, each between four texels, so that its edge is softened over as many.
+constexpr float kTexelsLost = 4;
+
+/// The mesh whose shadow is drawn for something whose bounds look `share` of the view's height, in a shadow map whose
+/// texels are `texel` across (0 for any size): that of something four times smaller, or simpler still where the
+/// texels are coarser than that.
+Mesh& ShadowLevelOf(Mesh& mesh, const View& view, const Bounds& bounds, float texel) {
+    if (!mesh.MaySimplify()) return mesh;
+    float share = view.ShareOfHeight(bounds, mesh.IsSpread()) * kShadowShare;
+    if (texel > 0) share = std::min(share, kStandInLoss * glm::length(bounds.extents) / (kTexelsLost * texel));
+    return mesh.LevelSoonFor(share);
+}
 
 /// Tiles are joined once the views batched have shown them alike this many times, so that a moving view, whose tiles
 /// come and go, does not join a new set at every frame...
@@ -164,14 +180,14 @@ void DrawList::BatchVisible(const View& view, DrawBatches& result) {
 }
 
 void DrawList::BatchShadowCasters(const Frustum& frustum, Vector3 sunDirection, const View& seenFrom,
-                                  DrawBatches& result, const std::optional<ShadowReceivers>& receivers) {
+                                  DrawBatches& result, const std::optional<ShadowReceivers>& receivers, float texel) {
     _keys.clear();
     for (std::size_t i = 0; i < _items.size(); ++i) {
         const auto& [batch, bounds, castsShadow, tilesOf] = _items[i];
         if (castsShadow && frustum.Touches(bounds) && (!receivers || receivers->Shade(bounds, sunDirection)) &&
             !IsOccluded(bounds, sunDirection))
             _keys.push_back({.material = Address(batch.material),
-                             .mesh = Address(&LevelOf(*batch.mesh, seenFrom, bounds, kShadowShare)),
+                             .mesh = Address(&ShadowLevelOf(*batch.mesh, seenFrom, bounds, texel)),
                              .item = static_cast<std::uint32_t>(i),
                              .copies = static_cast<std::uint32_t>(batch.instanceCount)});
     }

@@ -80,9 +80,10 @@ public:
     void BatchVisible(const View& view, DrawBatches& result);
     /// What casts a shadow into the frustum, from a sun that shines along `sunDirection`. A caster that lies wholly in
     /// the shadow of an occluder is left out, and so is one whose shadow falls nowhere that `receivers` sees. Each is
-    /// drawn as it would be from four times as far as `seenFrom`: a shadow shows only an outline, and that softened.
+    /// drawn as it would be from four times as far as `seenFrom`, or simpler where the map's texels, `texel` across,
+    /// are coarser than that: a shadow shows only an outline, and that softened.
     void BatchShadowCasters(const Frustum& frustum, Vector3 sunDirection, const View& seenFrom, DrawBatches& result,
-                            const std::optional<ShadowReceivers>& receivers = {});
+                            const std::optional<ShadowReceivers>& receivers = {}, float texel = 0);
     /// The heights between which the solid things in view lie, lowest first.
     std::optional<Vector2> VisibleHeights(const View& view) const;
     /// How far the nearest thing in view is from the camera; 0 if nothing is in view.

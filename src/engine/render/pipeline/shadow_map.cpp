@@ -62,7 +62,8 @@ std::optional<ShadowReceivers> ShadowMap::BatchCasters(DrawList& list, const Vie
             receivers->corners[bits] =
                 seen.ViewportToWorld({bits & 1, bits >> 1 & 1, bits & 4 ? seen.farClip : seen.nearClip});
     }
-    list.BatchShadowCasters(Frustum(area.projection), sun.direction, view, result, receivers);
+    list.BatchShadowCasters(Frustum(area.projection), sun.direction, view, result, receivers,
+                            area.width / static_cast<float>(texels));
     return receivers;
 }
 
