@@ -70,13 +70,9 @@ void SwitchViewTo(bool exterior) {
         .AddTo(UIManager::Instance());
 }
 
-/// Folds the skip-time list. One still unfolding takes no order until it has unfolded, so it folds as soon as it has.
+/// Folds the skip-time list; one still unfolding folds as soon as it has.
 void FoldSkipTimePanel() {
-    const Ref<UISkipTime> panel = Ui() ? Ui()->Get<UISkipTime>() : nullptr;
-    if (!panel) return;
-    if (panel->CurrentPanelState() != SkipTimePanelState::Opening) return panel->Close();
-    const auto unfolded = [panel] { return panel->CurrentPanelState() != SkipTimePanelState::Opening; };
-    WaitUntil(unfolded).Subscribe([panel] { panel->Close(); }).AddTo(panel);
+    if (const Ref<UISkipTime> panel = Ui() ? Ui()->Get<UISkipTime>() : nullptr) panel->Close();
 }
 
 }  // namespace

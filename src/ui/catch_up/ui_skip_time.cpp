@@ -52,7 +52,8 @@ float UISkipTime::OpenHeight() const {
 }
 
 void UISkipTime::Toggle() {
-    _state == Closed ? Open() : Close();
+    if (_state == Closed) return Open();
+    if (_state == Opened) Close();
 }
 
 void UISkipTime::Open() {
@@ -65,11 +66,17 @@ void UISkipTime::Open() {
     _adapter->RefreshSkipTimes();
     TweenSizeDelta(_skipTimeRectTransform, {_skipTimeRectTransform->SizeDelta().x, OpenHeight()}, 0.25F)
         .SetEase(Ease::OutBack);
-    TweenAlpha(_canvasGroup, 1, 0.2F).SetDelay(0.2F).OnComplete([this] { _state = Opened; });
+    TweenAlpha(_canvasGroup, 1, 0.2F).SetDelay(0.2F).OnComplete([this] {
+        _state = Opened;
+        if (std::exchange(_closeWhenOpened, false)) Close();
+    });
     TurnArrow(true);
 }
 
 void UISkipTime::Close() {
+    // The homepage or the shell may want the panel away while it unfolds: it folds as soon as it has unfolded, rather
+    // than stay open over what hid it.
+    if (_state == Opening) _closeWhenOpened = true;
     if (_state != Opened) return;
     _state = Closing;
     _foldButton->SetFolded(true);

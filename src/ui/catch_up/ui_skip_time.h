@@ -13,7 +13,8 @@ class TweenAnimationHolder;
 
 ENUM(SkipTimePanelState, Closed, Opening, Opened, Closing);
 
-/// The homepage's fold-out list of time skips. While it moves, it ignores whatever it is told.
+/// The homepage's fold-out list of time skips. While it moves, its toggle does nothing; a close that comes while it
+/// unfolds folds it once it has.
 class UISkipTime final : public Behaviour {
     REFLECTED(UISkipTime, Behaviour);
 
@@ -49,6 +50,7 @@ private:
     /// An option with the space below it.
     float _rowHeight = 0;
     SkipTimePanelState _state = SkipTimePanelState::Closed;
+    bool _closeWhenOpened = false;
 };
 
 }  // namespace paxhaven

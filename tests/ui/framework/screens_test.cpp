@@ -295,6 +295,19 @@ TEST(TooltipRecord, ABuilderChangesOnlyCopiesOfTheRecordsOwnClass) {
     EXPECT_EQ(TooltipBuilder::Create(TestTip::Gate).Build()->TooltipElement, BoxedEnum(TestTip::Gate));
 }
 
+// A value outside the enumeration is neither way.
+TEST(TooltipPlacement, EachAlignmentIsHorizontalVerticalOrNeither) {
+    using enum TooltipAlignment;
+    const std::tuple<TooltipAlignment, bool, bool> cases[] = {
+        {None, false, false},  {HorizontalAuto, true, false},       {Right, true, false},
+        {Left, true, false},   {VerticalAuto, false, true},         {Top, false, true},
+        {Bottom, false, true}, {TooltipAlignment(0), false, false}, {TooltipAlignment(42), false, false}};
+    for (const auto& [alignment, horizontal, vertical] : cases) {
+        EXPECT_EQ(IsHorizontal(alignment), horizontal) << static_cast<int>(alignment);
+        EXPECT_EQ(IsVertical(alignment), vertical) << static_cast<int>(alignment);
+    }
+}
+
 TEST(TooltipPlacement, ATailPointsUpLeftDownOrRight) {
     const std::pair<float, int> cases[] = {{44.9F, 0},    {45, 90},   {134.9F, 90},   {135, 180},
                                            {224.9F, 180}, {225, 270}, {314.9F, 270},  {315, 0},

@@ -222,6 +222,30 @@ TEST_F(Homepage, AFoldingPanelsArrowTurnsUpThroughTheRightAndDownThroughTheLeft)
     }
 }
 
+// The shell closes every popup, the homepage hides: the panel may be unfolding then, and folds once it has. Its
+// toggle, pressed again while it moves, does nothing.
+TEST_F(Homepage, TheSkipTimePanelToldToCloseWhileItUnfoldsFoldsOnceItHas) {
+    UISkipTime& panel = *Ui().Get<UISkipTime>();
+    panel.Toggle();
+    RunFrames(2);
+    panel.Toggle();
+    RunFrames(30);
+    EXPECT_EQ(panel.CurrentPanelState(), SkipTimePanelState::Opened) << "a second press while it unfolds";
+    panel.Toggle();
+    RunFrames(2);
+    panel.Toggle();
+    RunFrames(30);
+    EXPECT_EQ(panel.CurrentPanelState(), SkipTimePanelState::Closed) << "a second press while it folds";
+
+    panel.Open();
+    RunFrames(2);
+    ASSERT_EQ(panel.CurrentPanelState(), SkipTimePanelState::Opening);
+    Ui().CloseAllUiPopups();
+    RunFrames(60);
+    EXPECT_EQ(panel.CurrentPanelState(), SkipTimePanelState::Closed);
+    EXPECT_FALSE(Ui().IsPopupOpened());
+}
+
 TEST_F(Homepage, ASkipBoughtInTheShopIsListedWhileItHasUsesLeft) {
     const auto listed = [](std::string_view id) {
         return std::ranges::count(SkipTimesAdapter::GetOptions(), id, &SkipTimeModel::ShopId) > 0;

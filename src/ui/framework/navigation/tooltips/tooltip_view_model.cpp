@@ -13,7 +13,8 @@ bool IsHorizontal(TooltipAlignment alignment) {
 }
 
 bool IsVertical(TooltipAlignment alignment) {
-    return alignment != TooltipAlignment::None && !IsHorizontal(alignment);
+    using enum TooltipAlignment;
+    return alignment == VerticalAuto || alignment == Top || alignment == Bottom;
 }
 
 std::string TooltipViewModel::ToString() const {
