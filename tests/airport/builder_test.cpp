@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "airport/buildables/airside/pavements.h"
 #include "airport/buildables/airside/ramp.h"
 #include "airport/buildables/buildable_extensions.h"
@@ -1303,6 +1305,27 @@ TEST_F(Builder, EachNewLevelShowsEveryBuildingThatItUnlocks) {
         EXPECT_EQ(unlocksShown, table.GetBuildableUnlocked(level, true).size()) << "level " << level;
         popup->Close();
     }
+}
+
+// After a jump of many levels each building whose limit the levels raised has one card, with the whole rise.
+TEST_F(Builder, AJumpOfLevelsShowsEachRaisedLimitOnceWithItsWholeRise) {
+    const Ref<LevelUpPopup> popup = Assets::Load<LevelUpPopupReference>("LevelUpPopupReference")->Value();
+    ASSERT_TRUE(popup);
+    ReachLevel(3);
+    popup->Close();
+    ReachLevel(23);
+    std::map<std::string, std::vector<std::string>> raised;
+    for (const auto& item : popup->GetComponentsInChildren<LevelUpPopupItemAnimation>(Inactive::Skip)) {
+        const std::string amount = item->GetSceneObject().Find("card/amount")->GetComponent<Text>()->GetText();
+        const std::string name = item->GetSceneObject().Find("card/Name")->GetComponent<Text>()->GetText();
+        if (amount.starts_with("+")) raised[name].push_back(amount);
+    }
+    ASSERT_FALSE(raised.empty());
+    for (const auto& [name, amounts] : raised) EXPECT_EQ(amounts.size(), 1U) << name;
+    const Ptr<BuildableLeveling> desks = GameData::Get().BuildableLevelingTable.GetLeveling("boarding_desk_simple");
+    const std::string rise = "+" + std::to_string(desks->GetBuildLimit(23) - desks->GetBuildLimit(3));
+    EXPECT_THAT(raised[desks->Buildable->BuildableName()], testing::ElementsAre(rise));
+    popup->Close();
 }
 
 // Passengers queue in a desk's lanes and walk up to them and past them on the floor beside: toilets, a departures

@@ -7,6 +7,7 @@
 #include "app/startup/game_initialization_status.h"
 #include "economy/rewards/reward_ui.h"
 #include "economy/rewards/rewards.h"
+#include "economy/wallet/buildable_leveling.h"
 #include "economy/wallet/currency_info.h"
 #include "economy/wallet/player_level_manager.h"
 #include "engine/audio/sound_emitter.h"
@@ -125,10 +126,20 @@ void LevelUpPopup::DisplayBuildableRewards(int first, int last) {
         for (const auto& buildable : table.GetBuildableUnlocked(level, true))
             CreateSingleReward<BuildableRewardUI>()->Refresh(buildable, 0);
     }
+    // One card a building, with what all the levels reached add to its limit, as for the currencies: after a jump of
+    // many levels a card a level would tell "+1" over and over and leave the rise itself untold.
+    std::vector<BuildableLevelRewardTable::Increment> raised;
     for (int level = first; level <= last; ++level) {
-        for (const auto& [buildable, amount] : table.GetBuildLimitIncrements(level, true))
-            CreateSingleReward<BuildableRewardUI>()->Refresh(buildable, amount);
+        for (const auto& increment : table.GetBuildLimitIncrements(level, true)) {
+            const auto same =
+                std::ranges::find(raised, increment.Buildable, &BuildableLevelRewardTable::Increment::Buildable);
+            if (same == raised.end())
+                raised.push_back(increment);
+            else
+                same->Amount += increment.Amount;
+        }
     }
+    for (const auto& [buildable, amount] : raised) CreateSingleReward<BuildableRewardUI>()->Refresh(buildable, amount);
 }
 
 }  // namespace paxhaven
