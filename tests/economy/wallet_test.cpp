@@ -234,6 +234,30 @@ plant: { buildable: { id: plant }, featured: false, unlockLevel: 3 }
         EXPECT_EQ(desk->GetBuildLimit(level), limit);
 }
 
+TEST_F(LevelTest, TheLevellingTableSkipsEmptySlotsAndKeepsTheFirstEntryOfABuildable) {
+    WriteContent("test/levelling.assets.yaml", R"(
+type: BuildableLevelingData
+labels: [Tested]
+desk: { buildable: { id: desk }, unlockLevel: 3 }
+again: { buildable: { id: desk }, unlockLevel: 9 }
+shop: { buildable: { id: shop }, unlockLevel: 4 }
+nothing: { unlockLevel: 5 }
+)");
+    const auto loaded = Assets::LoadAll<BuildableLevelingData>({"Tested"});
+    const auto named = [&](const std::string& name) {
+        return *std::ranges::find(loaded, name, &BuildableLevelingData::Name);
+    };
+    BuildableLevelRewardTable table;
+    table.AddRange(
+        std::vector{named("desk"), Ref<BuildableLevelingData>(), named("again"), named("nothing"), named("shop")});
+
+    EXPECT_EQ(TakeErrors(), (std::vector<std::string>{"Buildable with id desk is already in dictionary!",
+                                                      "Leveling data nothing names no buildable"}));
+    EXPECT_EQ(table.GetLeveling("desk")->UnlockLevel, 3);
+    EXPECT_EQ(table.GetBuildableUnlocked(4, false), (std::vector{named("shop")->Buildable()}));
+    EXPECT_TRUE(table.GetBuildableUnlocked(5, false).empty());
+}
+
 TEST(GameDate, CarriesFractionsAndFiresOnceWhenADateIsPassed) {
     GameDate date(DateTime::Utc(2024, 1, 1, 6));
     int fired = 0;

@@ -41,10 +41,12 @@ Observable<Unit> FailWhenDownloadStalls() {
 }
 
 void FillBuildableLevelingTable() {
+    // Those without levelling data leave an empty slot, which the table skips.
+    std::vector<Ref<BuildableLevelingData>> data;
+    for (const auto& configuration : GameAssetCache::GetBuildableConfigurations())
+        data.push_back(configuration->LevelingData());
     BuildableLevelRewardTable table;
-    for (const auto& configuration : GameAssetCache::GetBuildableConfigurations()) {
-        if (configuration->LevelingData()) table.Add(*configuration->LevelingData());
-    }
+    table.AddRange(data);
     GameData::Get().BuildableLevelingTable = std::move(table);
 }
 

@@ -54,9 +54,16 @@ int BuildableLeveling::GetIncrement(int level) const {
 }
 
 void BuildableLevelRewardTable::Add(const BuildableLevelingData& data) {
+    if (!data.Buildable()) return Log::Error("Leveling data " + data.Name() + " names no buildable");
     const std::string& id = data.Buildable()->Id();
     if (!_buildableLevelingDictionary.emplace(id, Make<BuildableLeveling>(data)).second) {
         Log::Error("Buildable with id " + id + " is already in dictionary!");
+    }
+}
+
+void BuildableLevelRewardTable::AddRange(std::span<const Ref<BuildableLevelingData>> data) {
+    for (const Ref<BuildableLevelingData>& each : data) {
+        if (each) Add(*each);
     }
 }
 

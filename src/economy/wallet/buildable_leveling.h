@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "app/config/server_updatable_config.h"
 #include "engine/core/ordered_map.h"
 #include "engine/core/ptr.h"
@@ -86,8 +88,10 @@ public:
         int Amount;
     };
 
-    /// A second entry for a buildable is logged and dropped.
+    /// A second entry for a buildable, or data that names none, is logged and dropped.
     void Add(const BuildableLevelingData& data);
+    /// The empty slots are skipped.
+    void AddRange(std::span<const Ref<BuildableLevelingData>> data);
     void OverrideLevelingData(const BuildableLevelingDataOverride& override);
 
     /// Empty, with a logged error, for an unknown id.
