@@ -1,3 +1,4 @@
+#include "airport/builder/builder_engine.h"
 #include "economy/economy_test.h"
 #include "economy/wallet/buildable_leveling.h"
 #include "economy/wallet/consumable_manager.h"
@@ -203,9 +204,16 @@ TEST_F(LevelTest, ASaveFromOtherThresholdsKeepsItsLevelAndProgress) {
 }
 
 TEST_F(LevelTest, TheRewardsOfSeveralLevelsAreRecordedInOrder) {
-    PlayerLevelManager::Instance()->CollectRewards(1, 3);
-    EXPECT_EQ(RecordedAmounts(), (Amounts{6500, 3, 6, 8500, 3, 4}));
+    // Level 3 gives an inside worker, level 5 an outside one: both come after the currencies of every level.
+    std::vector<std::int64_t> dollarsAtEachWorker;
+    const Subscription workers =
+        BuilderEngine::WorkerAddedEvent().Subscribe([&] { dollarsAtEachWorker.push_back(Dollars()); });
+    const std::int64_t before = Dollars();
+    PlayerLevelManager::Instance()->CollectRewards(1, 5);
+    EXPECT_EQ(RecordedAmounts(), (Amounts{6500, 3, 6, 8500, 3, 4, 11000, 3, 8, 13500, 15, 5}));
     EXPECT_EQ(Records().at(0).OperationId, "LevelReward");
+    const std::int64_t after = before + 6500 + 8500 + 11000 + 13500;
+    EXPECT_EQ(dollarsAtEachWorker, (std::vector{after, after}));
 }
 
 TEST_F(LevelTest, TheLevellingTableTellsWhatEachLevelBrings) {

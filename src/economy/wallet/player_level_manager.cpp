@@ -37,13 +37,14 @@ void PlayerLevelManager::SetExperience(std::int64_t experience, bool logLevelUpE
     if (!LightSimulation::PendingResult()) Saved<PlayerProgressTable>().UpdatePlayerProgress(Save());
 }
 
-void PlayerLevelManager::CollectRewards(int level) const {
-    if (const auto* currencies = GetCurrencyRewards(level)) currencies->Collect();
-    if (const auto* workers = GetWorkerRewards(level)) workers->Collect();
-}
-
 void PlayerLevelManager::CollectRewards(int min, int max) const {
-    for (int level = min; level <= max; ++level) CollectRewards(level);
+    // The currencies of every level first, then the workers.
+    for (int level = min; level <= max; ++level) {
+        if (const auto* currencies = GetCurrencyRewards(level)) currencies->Collect();
+    }
+    for (int level = min; level <= max; ++level) {
+        if (const auto* workers = GetWorkerRewards(level)) workers->Collect();
+    }
 }
 
 PlayerProgressRow PlayerLevelManager::Save() const {

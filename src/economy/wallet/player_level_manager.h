@@ -49,7 +49,6 @@ public:
     const PlayerLevelWorkerRewardItem* GetWorkerRewards(int level) const {
         return _settings->WorkerRewards()->GetRewards(level);
     }
-    void CollectRewards(int level) const;
     /// Both levels are included.
     void CollectRewards(int min, int max) const;
 
