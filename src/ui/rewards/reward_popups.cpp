@@ -281,6 +281,17 @@ void UIDailyMissionRewardPopup::InitializeActions() {
     MissionManager::DailyRewards()
         .IsCollected.Subscribe([this](bool collected) { _adDoubleRewardElement->SetActive(!collected); })
         .AddTo(this);
+    // Taken off the stack while covered, it is never hidden again and must go all the same.
+    IsInStack()
+        .Where([](bool inStack) { return !inStack; })
+        .Subscribe([this](bool) {
+            if (!IsVisible().Value()) Clear();
+        })
+        .AddTo(this);
+}
+
+void UIDailyMissionRewardPopup::CloseActions() {
+    if (!IsInStack().Value()) Clear();
 }
 
 void UIDailyMissionRewardPopup::OnAdWatched() {
@@ -289,6 +300,7 @@ void UIDailyMissionRewardPopup::OnAdWatched() {
 }
 
 void UIDailyMissionRewardPopup::Clear() {
+    if (std::exchange(_cleared, true)) return;
     _reveal->StopAnimation();
     Destroy(&GetSceneObject());
 }

@@ -123,6 +123,9 @@ public:
 
 protected:
     void InitializeActions() override;
+    /// Only once it has left the stack: a popup that the gift's payment opened over it, as the level it reached, only
+    /// covers it, and the doubled gift waits under it to be collected.
+    void CloseActions() override;
 
 private:
     void Clear() override;
@@ -139,6 +142,7 @@ private:
     Ref<Image> _openRewardImage;
     Subscription _openRewardPicture;
     std::vector<Ref<SceneObject>> _lines;
+    bool _cleared = false;
 };
 
 /// Collects the day's gift, or its copy once the gift itself is collected.

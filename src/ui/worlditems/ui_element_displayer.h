@@ -37,8 +37,8 @@ public:
     /// Where the rings over the building that a lesson asks for stand on the screen, in pixels, while they show: a tap
     /// there is meant for that building.
     std::optional<Rect> BuildableFocusHintRect() const;
-    /// How close to the buttons of a placement another bubble may come, in pixels: nearer, a button of another kind
-    /// could still be taken for one of theirs, and it steps aside.
+    /// How close to the buttons of a placement another bubble may come, in the interface's units at the screen's usual
+    /// scale: nearer, a button of another kind could still be taken for one of theirs, and it steps aside.
     static constexpr float kPlacementControlsMargin = 80;
     /// How wide the focus hint's widest ring is drawn, in the interface's units.
     static constexpr float kFocusRingSize = 320;

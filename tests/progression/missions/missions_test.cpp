@@ -1,3 +1,5 @@
+#include <map>
+
 #include "airlines/partnerships/airline_pass.h"
 #include "airlines/partnerships/player_airline.h"
 #include "airlines/partnerships/player_airline_manager.h"
@@ -46,6 +48,7 @@
 #include "simulation/running_game_test.h"
 #include "simulation/upgrades/upgrade.h"
 #include "support/planned_airport.h"
+#include "ui/rewards/reward_popups.h"
 
 namespace paxhaven {
 namespace {
@@ -815,6 +818,28 @@ TEST_F(MissionsTest, TheDailyMissionsRenewOnceTheirWindowHasPassed) {
 
 // With auto-collection, the end of the day pays the missions that the player left, and the gift only when every
 // mission was done and the gift was not collected yet.
+// The gift's confirmation pays the gift, and once it is paid the copy that an ad gives: each once, twice the gift in
+// all, its dollars, tokens and experience alike.
+TEST_F(MissionsTest, TheGiftsConfirmationPaysTheGiftThenItsAdCopyEachOnce) {
+    const RewardCollection& gift = MissionManager::DailyRewards();
+    ASSERT_FALSE(gift.Currencies().empty());
+    std::map<CurrencyType, std::int64_t> expected;
+    for (const Ptr<CurrencyReward>& reward : gift.Currencies()) {
+        const CurrencyType type = reward->GetCurrencyInfo()->Type();
+        expected.try_emplace(type, CurrencyManager::GetAmount(type));
+        expected[type] += 2 * reward->Amount();
+    }
+    const std::int64_t experience = gift.Experience()->Amount();
+    const std::int64_t before = PlayerLevelManager::Instance()->CurrentExperience();
+
+    for (int i = 0; i < 3; ++i) DailyRewardCollectButton::CollectDailyMissionReward();
+    EXPECT_TRUE(gift.IsCollected.Value());
+    EXPECT_TRUE(MissionManager::AdDailyRewards().IsCollected.Value());
+    for (const auto& [type, amount] : expected)
+        EXPECT_EQ(CurrencyManager::GetAmount(type), amount) << static_cast<int>(type);
+    EXPECT_EQ(PlayerLevelManager::Instance()->CurrentExperience(), before + 2 * experience);
+}
+
 TEST_F(MissionsTest, TheEndOfTheDayCollectsWhatWasLeftAndTheGiftOnlyOnce) {
     WriteContent("t/auto_collect.asset.yaml", "type: MissionSettings\nautoCollectDailyMissionsAtEndOfDay: true\n");
     const Ref<MissionSettings> configured = MissionManager::Settings();

@@ -342,7 +342,9 @@ void FloatingElement::StepAsideIfInTheWay() {
 }
 
 float FloatingElement::PlacementControlsMargin() const {
-    return UIElementDisplayer::kPlacementControlsMargin;
+    // In the interface's units, as the buttons are drawn: in pixels it would push a bubble twice as far off its
+    // building in a window half as large.
+    return UIElementDisplayer::kPlacementControlsMargin * (canvas ? canvas->ScaleFactor() : 1.0F);
 }
 
 void FloatingElement::End() {
