@@ -26,6 +26,10 @@ using Clock = std::chrono::steady_clock;
 
 /// Keeps a display without vsync from spinning.
 constexpr auto kShortestFrame = std::chrono::milliseconds(4);
+/// The same for a frame that drew nothing while a screen hides the world: there a frame is the load's next step, and
+/// many of its steps wait for the next frame, so that a whole pause after each made the load wait on the clock. Short,
+/// but not none: a screen that waits for the player does not spin.
+constexpr auto kShortestUndrawnFrame = std::chrono::milliseconds(1);
 /// How often a screen that hides the whole world is drawn again: ten pictures a second show a bar that fills and
 /// words that change as smoothly as the eye follows them.
 constexpr auto kCoveredFrameInterval = std::chrono::milliseconds(100);
@@ -104,7 +108,7 @@ void RunFrames(Window& window) {
             lastDrawn = now;
         }
         for (const auto& callback : std::exchange(afterThisFrame, {})) RunGuarded(callback);
-        std::this_thread::sleep_until(now + kShortestFrame);
+        std::this_thread::sleep_until(now + (draw ? kShortestFrame : kShortestUndrawnFrame));
     }
 }
 

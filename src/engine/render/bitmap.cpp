@@ -23,7 +23,11 @@ Stream StreamOver(std::string_view bytes) {
 std::optional<Bitmap> Adopt(SDL_Surface* decoded) {
     const Surface original(decoded, &SDL_FreeSurface);
     if (!original) return std::nullopt;
-    const Surface rgba(SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0), &SDL_FreeSurface);
+    // A picture with an alpha channel is decoded to these bytes already: a sheet's page is not copied once more.
+    const bool ready = decoded->format->format == SDL_PIXELFORMAT_RGBA32;
+    const Surface converted(ready ? nullptr : SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0),
+                            &SDL_FreeSurface);
+    const SDL_Surface* rgba = ready ? decoded : converted.get();
     if (!rgba || rgba->w == 0 || rgba->h == 0) return std::nullopt;
 
     Bitmap bitmap(rgba->w, rgba->h);

@@ -169,6 +169,32 @@ TEST_F(Drawing, APictureFileIsDrawnUprightAndADamagedOneIsReportedOnce) {
     EXPECT_EQ(TakeErrors().size(), 1U);
 }
 
+TEST_F(Drawing, APictureDrawnSmallShowsTheMeanOfItsPixelsWhateverItsSize) {
+    // Red and blue checkerboards, many texels to a pixel of the picture: only a complete chain of mipmaps, each the
+    // mean of the one above, shows them purple.
+    const std::array<Vector2Int, 3> sizes{Vector2Int(512, 512), Vector2Int(1023, 700), Vector2Int(640, 1)};
+    std::string boards;
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        Bitmap board(sizes[i].x, sizes[i].y, kBlue);
+        for (int y = 0; y < board.Height(); ++y) {
+            for (int x = y % 2; x < board.Width(); x += 2) board.At(x, y) = kRed;
+        }
+        WriteContent(fmt::format("board{}.png", i), board.EncodePng());
+        boards += fmt::format(R"(
+- position: [{}, 0, 0]
+  scale: 5
+  components:
+    MeshRenderer: {{ _mesh: engine/meshes/plane, _material: engine/materials/unlit, _values: {{ _MainTex: board{} }} }}
+)",
+                              6 * (static_cast<int>(i) - 1), i);
+    }
+    Show(boards);
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        EXPECT_LE(Difference(At(6 * (static_cast<float>(i) - 1), 0), {128, 0, 128, 255}), 3)
+            << sizes[i].x << " x " << sizes[i].y;
+    }
+}
+
 TEST_F(Drawing, ACameraDrawsIntoATextureThatTheSameFrameShows) {
     Show(R"(
 - name: Monitor

@@ -2,6 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstdint>
+#include <vector>
+
 namespace paxhaven {
 namespace {
 
@@ -15,6 +18,42 @@ Storage StorageOf(GlTexture::Format format) {
     if (format == GlTexture::Format::Red) return {GL_R8, GL_RED, GL_UNSIGNED_BYTE};
     if (format == GlTexture::Format::Rgba) return {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE};
     return {GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL, GL_UNSIGNED_INT_24_8};
+}
+
+/// The next mipmap of four-byte pixels, half as large on each side (rounded down, at least one): each pixel the mean
+/// of the two by two it covers, or of those of them that lie inside an odd side's last row or column.
+std::vector<std::uint8_t> HalfSize(const std::uint8_t* pixels, Vector2Int size, Vector2Int half) {
+    constexpr int kChannels = 4;
+    std::vector<std::uint8_t> smaller(static_cast<std::size_t>(half.x) * half.y * kChannels);
+    std::uint8_t* out = smaller.data();
+    for (int y = 0; y < half.y; ++y) {
+        const std::uint8_t* top = pixels + static_cast<std::size_t>(std::min(2 * y, size.y - 1)) * size.x * kChannels;
+        const std::uint8_t* bottom =
+            pixels + static_cast<std::size_t>(std::min(2 * y + 1, size.y - 1)) * size.x * kChannels;
+        for (int x = 0; x < half.x; ++x) {
+            const int left = std::min(2 * x, size.x - 1) * kChannels;
+            const int right = std::min(2 * x + 1, size.x - 1) * kChannels;
+            for (int c = 0; c < kChannels; ++c) {
+                const int sum = top[left + c] + top[right + c] + bottom[left + c] + bottom[right + c];
+                *out++ = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return smaller;
+}
+
+/// Made here rather than asked of the driver: a renderer that draws on the processor makes mipmaps by drawing, and
+/// compiles a program of its own to do it the first time, which every start paid for on its first frame.
+void UploadMipmaps(Vector2Int size, const void* pixels) {
+    std::vector<std::uint8_t> level;
+    const auto* above = static_cast<const std::uint8_t*>(pixels);
+    for (int index = 1; size.x > 1 || size.y > 1; ++index) {
+        const Vector2Int half = glm::max(size / 2, 1);
+        level = HalfSize(above, size, half);
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, half.x, half.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+        above = level.data();
+        size = half;
+    }
 }
 
 }  // namespace
@@ -31,7 +70,9 @@ void GlTexture::Upload(Vector2Int size, Format format, const void* pixels, GlSam
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : filter);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, axis, sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    if (sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    if (!sampling.mipmaps) return;
+    if (format == Format::Rgba && pixels) return UploadMipmaps(size, pixels);
+    glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void GlTexture::Update(Vector2Int corner, Vector2Int size, const void* pixels) {
