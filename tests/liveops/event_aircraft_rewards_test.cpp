@@ -2,6 +2,7 @@
 
 #include "app/content/game_data.h"
 #include "economy/wallet/currency_manager.h"
+#include "economy/wallet/player_level_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas_group.h"
@@ -162,6 +163,41 @@ TEST_F(EventAircraftRewards, OnlyTheTapsOfTheGameEarnAndThePopupGrantsTheirTotal
         EXPECT_EQ(CurrencyManager::GetAmount(currency), before[currency] + amount) << ToString(currency);
     EXPECT_FALSE(OpenPopup());
     EXPECT_GT(earned, 0);
+}
+
+// A level reached while the popup is open, as a landing's experience, opens its popup over it: merely covered, the
+// popup waits and pays nothing; closed under the level's popup with the others, it pays its totals, once.
+TEST_F(EventAircraftRewards, ThePopupCoveredByALevelPaysOnceWhenItLeaves) {
+    EventAircraftManager::Instance()->StartMiniGame("call_button");
+    Tap(30);
+    const Totals totals = Handler().TypeToValues();
+    RunFor(TimeSpan::FromSeconds(19));
+    const Ref<EventAircraftRewardPopup> popup = OpenPopup();
+    ASSERT_TRUE(popup);
+    ASSERT_FALSE(totals.empty());
+
+    PlayerLevelManager& levels = *PlayerLevelManager::Instance();
+    const int level = levels.CurrentLevel();
+    levels.GrantExperience(levels.GetNextLevelRequiredExperience() - levels.CurrentExperience());
+    ASSERT_EQ(levels.CurrentLevel(), level + 1);
+    RunFrames(3);
+    // What the level gave is in; the popup's totals come on top.
+    std::map<CurrencyType, std::int64_t> before;
+    for (const auto& [currency, amount] : totals) before[currency] = CurrencyManager::GetAmount(currency);
+    const auto paid = [&](std::int64_t times) {
+        for (const auto& [currency, amount] : totals)
+            EXPECT_EQ(CurrencyManager::GetAmount(currency), before[currency] + times * amount) << ToString(currency);
+    };
+    ASSERT_FALSE(popup->IsVisible().Value()) << "the level's popup covers it";
+    EXPECT_TRUE(popup->IsInStack().Value());
+    EXPECT_EQ(OpenPopup(), popup);
+    RunFrames(3);
+    paid(0);
+
+    UIManager::Instance()->CloseAllUiPopups();
+    RunFrames(3);
+    paid(1);
+    EXPECT_FALSE(OpenPopup());
 }
 
 // Each reward rises over the jet in a text that fades and is gone within its 0.9 s; the game's hint steps aside while

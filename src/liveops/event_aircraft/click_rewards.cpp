@@ -163,6 +163,8 @@ void EventAircraftRewardPopup::SetContent(const EventAircraftRewardOnClickConfig
 }
 
 void EventAircraftRewardPopup::CloseActions() {
+    // Merely covered, it pays nothing yet: it pays once, as it leaves.
+    if (IsInStack().Value()) return;
     const EventAircraftRewardOnClickConfig::Totals rewards = _rewards;
     UIRewardPopup::CloseActions();
     const Ref<EventAircraftClickRewardHandler>& handler = EventAircraftClickRewardHandler::Instance();

@@ -88,6 +88,17 @@ void UIRewardPopup::SetButtonText(const std::string& text) {
 
 void UIRewardPopup::InitializeActions() {
     _button->OnClick().Subscribe([this] { Confirm(); }).AddTo(this);
+    // Taken off the stack while covered, it is never hidden again and closes all the same.
+    IsInStack()
+        .Where([](bool inStack) { return !inStack; })
+        .Subscribe([this](bool) {
+            if (!IsVisible().Value()) CloseActions();
+        })
+        .AddTo(this);
+}
+
+void UIRewardPopup::CloseActions() {
+    if (!IsInStack().Value()) Clear();
 }
 
 void UIRewardPopup::Confirm() {
@@ -281,17 +292,6 @@ void UIDailyMissionRewardPopup::InitializeActions() {
     MissionManager::DailyRewards()
         .IsCollected.Subscribe([this](bool collected) { _adDoubleRewardElement->SetActive(!collected); })
         .AddTo(this);
-    // Taken off the stack while covered, it is never hidden again and must go all the same.
-    IsInStack()
-        .Where([](bool inStack) { return !inStack; })
-        .Subscribe([this](bool) {
-            if (!IsVisible().Value()) Clear();
-        })
-        .AddTo(this);
-}
-
-void UIDailyMissionRewardPopup::CloseActions() {
-    if (!IsInStack().Value()) Clear();
 }
 
 void UIDailyMissionRewardPopup::OnAdWatched() {

@@ -34,7 +34,9 @@ protected:
     /// In place of the cheer that the base data puts on the button.
     void SetButtonText(const std::string& text);
     void InitializeActions() override;
-    void CloseActions() override { Clear(); }
+    /// Only once it has left the stack: a popup that opens over it, such as the popup of a level that its reward or
+    /// a landing reached, only covers it, and it waits under it, whole, to be confirmed.
+    void CloseActions() override;
     /// Resets a popup that stays, or destroys one that was made for this use.
     virtual void Clear() = 0;
     /// Closes the popup alone.
@@ -123,9 +125,6 @@ public:
 
 protected:
     void InitializeActions() override;
-    /// Only once it has left the stack: a popup that the gift's payment opened over it, as the level it reached, only
-    /// covers it, and the doubled gift waits under it to be collected.
-    void CloseActions() override;
 
 private:
     void Clear() override;
