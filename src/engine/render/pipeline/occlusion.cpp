@@ -10,7 +10,7 @@ void Occlusion::Apply(const View& view, float strength, GlTarget& target, GlTarg
                       std::optional<Rect> hole) {
     if (strength <= 0 || !_measure.Use()) return;
     GlState{.depthWrite = true}.Apply();
-    target.ResolveInto(depth, GlTarget::Channel::Depth, hole);
+    if (&depth != &target) target.ResolveInto(depth, GlTarget::Channel::Depth, hole);
 
     const Vector2Int half = (target.Size() + 1) / 2;
     scratch.Bind(half);

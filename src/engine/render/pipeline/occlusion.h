@@ -11,7 +11,7 @@ namespace paxhaven {
 class Occlusion {
 public:
     /// Works on what has been drawn into `target`, but for its pixels in `hole`; `target` is bound again afterwards.
-    /// `depth` and `scratch` are overwritten.
+    /// `depth` and `scratch` are overwritten; `depth` may be `target` itself where that is not multisampled.
     void Apply(const View& view, float strength, GlTarget& target, GlTarget& depth, GlTarget& scratch,
                std::optional<Rect> hole = {});
 

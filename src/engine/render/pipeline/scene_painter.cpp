@@ -121,7 +121,10 @@ void ScenePainter::Paint(DrawList& list, Shot shot, const Lighting& lighting, Sh
     const float glow = opaque ? ShaderValues::Global().GetFloat("_Emission") * lighting.atmosphere.glow : 0;
 
     const std::optional<Rect> hole = HoleIn(shot.covered, shot.size, glow > 0);
-    buffers.samples.Bind(shot.size, SamplesFor(glGetString(GL_RENDERER)));
+    const int samples = SamplesFor(glGetString(GL_RENDERER));
+    buffers.samples.Bind(shot.size, samples);
+    // A single sample a pixel is the picture as it stands: a copy of it would be a second one of the window's size.
+    GlTarget& picture = samples > 1 ? buffers.picture : buffers.samples;
     GlClear(shot.background.value_or(Color::Black()));
     if (hole) GlFillDepth(*hole);
     list.BatchVisible(shot.view, _visible);
@@ -132,8 +135,7 @@ void ScenePainter::Paint(DrawList& list, Shot shot, const Lighting& lighting, Sh
     // Only where no opaque mesh is: it lies at the far end of the depth, which is where it was cleared to.
     if (!shot.background) DrawSky(shot, lighting);
     DrawStatistics::EndStage("sky");
-    _occlusion.Apply(shot.view, lighting.atmosphere.occlusion, buffers.samples, buffers.picture, buffers.occlusion,
-                     hole);
+    _occlusion.Apply(shot.view, lighting.atmosphere.occlusion, buffers.samples, picture, buffers.occlusion, hole);
     DrawStatistics::EndStage("darkened corners");
     DrawMeshes({transparent, _visible.batches.end()}, shot, lighting, glow > 0);
     DrawStatistics::EndStage("transparent");
@@ -141,16 +143,16 @@ void ScenePainter::Paint(DrawList& list, Shot shot, const Lighting& lighting, Sh
     DrawStatistics::EndStage("world hooks");
 
     GlState{}.Apply();
-    buffers.samples.ResolveInto(buffers.picture, GlTarget::Channel::Color, hole);
+    if (&picture != &buffers.samples) buffers.samples.ResolveInto(picture, GlTarget::Channel::Color, hole);
     DrawStatistics::EndStage("resolve");
-    if (glow > 0) SpreadGlow(shot.size, buffers);
+    if (glow > 0) SpreadGlow(shot.size, buffers, picture);
     DrawStatistics::EndStage("glow");
 
     BindDestination(destination, shot.size);
     if (!_composite.Use()) return;
     GlState{.blend = !opaque}.Apply();
-    (glow > 0 ? buffers.glow.front() : buffers.picture).Picture().Bind(1);
-    buffers.picture.Picture().Bind(0);
+    (glow > 0 ? buffers.glow.front() : picture).Picture().Bind(1);
+    picture.Picture().Bind(0);
     _composite.Set("uPicture", 0);
     _composite.Set("uGlow", 1);
     _composite.Set("uGlowStrength", glow * kGlowScale);
@@ -193,20 +195,20 @@ void ScenePainter::DrawMeshes(std::span<const DrawBatch> batches, const Shot& sh
     glActiveTexture(GL_TEXTURE0);
 }
 
-void ScenePainter::SpreadGlow(Vector2Int size, ShotBuffers& buffers) {
+void ScenePainter::SpreadGlow(Vector2Int size, ShotBuffers& buffers, GlTarget& picture) {
     if (!_glow.Use()) return;
     const auto blur = [&](GlTarget& source, int level) {
         const Vector2Int levelSize = glm::max(size / (2 << level), 1);
         buffers.glow[level].Bind(levelSize);
         source.Picture().Bind(0);
-        _glow.Set("uPick", &source == &buffers.picture ? 1.0F : 0.0F);
+        _glow.Set("uPick", &source == &picture ? 1.0F : 0.0F);
         _glow.Set("uStep", 1.0F / Vector2(levelSize));
         _quad->Draw();
     };
 
     // Down through ever smaller pictures, then back up, adding each to the next larger.
     const int levels = static_cast<int>(buffers.glow.size());
-    for (int level = 0; level < levels; ++level) blur(level == 0 ? buffers.picture : buffers.glow[level - 1], level);
+    for (int level = 0; level < levels; ++level) blur(level == 0 ? picture : buffers.glow[level - 1], level);
     GlState{.blend = true}.Apply();
     for (int level = levels - 2; level >= 0; --level) blur(buffers.glow[level + 1], level);
 }

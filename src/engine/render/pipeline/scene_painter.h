@@ -28,6 +28,8 @@ struct Shot {
 /// The surfaces on which a camera's picture is built up. Each camera keeps its own, as their sizes differ.
 struct ShotBuffers {
     GlTarget samples;
+    /// What `samples` resolves into where it holds several samples a pixel; otherwise it is the picture itself, and
+    /// this is never made.
     GlTarget picture;
     GlTarget occlusion;
     /// Each half the size of the one before.
@@ -48,7 +50,7 @@ public:
 private:
     void DrawSky(const Shot& shot, const Lighting& lighting);
     void DrawMeshes(std::span<const DrawBatch> batches, const Shot& shot, const Lighting& lighting, bool glows);
-    void SpreadGlow(Vector2Int size, ShotBuffers& buffers);
+    void SpreadGlow(Vector2Int size, ShotBuffers& buffers, GlTarget& picture);
     GlProgram& ProgramFor(const DrawBatch& batch);
 
     ShadowMap _shadows;

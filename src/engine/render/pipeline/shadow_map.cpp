@@ -13,6 +13,9 @@ namespace {
 
 /// Keeps a surface from shading itself where the soft edge samples its neighbourhood.
 constexpr float kDepthOffset = 1.5F;
+/// The map holds 16 bits of depth, half the memory of 24 (which a renderer on the processor keeps in 32). The constant
+/// part of the offset is counted in steps of the map's depth, so it is taken as the 24 bits' was: the same distance.
+constexpr float kDepthStepsOffset = kDepthOffset * 2 / 256;
 constexpr float kDepthMargin = 1;
 
 /// How far beside what a view sees a caster may still darken it, in texels of the map: a surface looks its shadow up
@@ -80,6 +83,7 @@ void ShadowMap::Draw(DrawList& list, const View& view, const ViewFootprint& foot
     _parameters = {sun.shadowStrength, texel, area->width * texel, footprint.Reach()};
 
     GlState{.depthTest = true, .depthWrite = true, .depthOffset = kDepthOffset}.Apply();
+    glPolygonOffset(kDepthOffset, kDepthStepsOffset);
     glClear(GL_DEPTH_BUFFER_BIT);
     _program.Set("uViewProjection", projection);
     _program.Set("uTime", time);
@@ -121,7 +125,7 @@ void ShadowMap::Bind(int texels) {
 
     _texels = texels;
     glBindTexture(GL_TEXTURE_2D, _depth.Name());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, texels, texels, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, texels, texels, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT,
                  nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
