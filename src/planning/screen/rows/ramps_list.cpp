@@ -36,8 +36,9 @@ std::string UidOf(const Ptr<RampModel>& ramp) {
     return ramp ? ramp->RampUid : "";
 }
 
-/// Long enough to be read once the card has gone back.
-constexpr double kRefusalStandsSeconds = 2.5;
+/// Long enough to be found and read once the card has flown back: a player who lets go and then looks for why it
+/// bounced, a few seconds on, still finds it.
+constexpr double kRefusalStandsSeconds = 6;
 
 /// Of the row, for the tag of a reason beside a card: its title on one line, its reason on one or two.
 constexpr float kReasonWidth = 400;

@@ -205,34 +205,32 @@ class PastShade final : public UiBehaviour {
 };
 REFLECT(PastShade, _timeModelVariable, _timelineModelVariable);
 
-/// Keeps the clock's time on the band of the hours: by midnight it would stand half over the ramps' names, by the day's
-/// end half past its last hour. It sits at its anchor on its parent, the line, and slides along the band to its edge.
-class StaysOnTheBand final : public UiBehaviour {
-    REFLECTED(StaysOnTheBand, UiBehaviour);
-
-    void LateUpdate() override {
-        RectTransform& box = GetRectTransform();
-        const RectTransform* parent = RectTransform::Of(GetSceneObject().Parent());
-        const float scale = box.LossyScale().x;
-        if (!_band || !parent || scale <= 0) return;
-        const Rect band = _band->WorldRect(), shown = box.WorldRect(), line = parent->WorldRect();
-        const float natural = line.x + box.AnchorMin().x * line.width - box.Pivot().x * shown.width;
-        const float left = std::max(band.x, std::min(natural, band.x + band.width - shown.width));
-        if (std::abs(left - shown.x) < 0.01F) return;
-        const Vector2 at = box.AnchoredPosition();
-        box.SetAnchoredPosition({at.x + (left - shown.x) / scale, at.y});
-    }
-
-    Ref<RectTransform> _band;
-};
-REFLECT(StaysOnTheBand, _band);
-
 /// Hides each text of its children that something drawn over it stands on, so that no part of it peeks out beside
 /// that: the hours give way to the clock's time and to a dragged flight's times, the parts of the day to the runway's
-/// pins. Only what shows counts; of a group, each child that shows. The parts of the day first move aside.
+/// pins. Only what shows counts; of a group, each child that shows. The parts of the day first move aside, a little
+/// smaller where that is what it takes.
 class TextsGiveWay final : public UiBehaviour {
     REFLECTED(TextsGiveWay, UiBehaviour);
 
+public:
+    /// Where a cover `width` wide, at `left` and over `pole` (the line it stands on), had best stand to leave the text
+    /// of the box it is in room beside it: there, when that leaves room; else beside its line, away from where the
+    /// text has more room, its line still under its edge, `hold` in from it.
+    float LeftClearOfTexts(float left, float width, float pole, float hold) const {
+        for (const Ref<Text>& text : GetSceneObject().GetComponentsInChildren<Text>()) {
+            const RectTransform* box = RectTransform::Of(text->GetSceneObject().Parent());
+            if (InACover(text->GetSceneObject()) || !box) continue;
+            const Rect part = box->WorldRect();
+            const float from = part.x, to = part.x + part.width;
+            if (pole < from || pole >= to) continue;
+            const float room = WholeWidth(*text) + 2 * kGap * text->GetRectTransform().LossyScale().x;
+            if (std::max(left - from, to - left - width) >= room) return left;
+            return to - pole >= pole - from ? pole + hold - width : pole - hold;
+        }
+        return left;
+    }
+
+private:
     void LateUpdate() override {
         _shown.clear();
         for (const Ref<RectTransform>& cover : _covers)
@@ -256,25 +254,46 @@ class TextsGiveWay final : public UiBehaviour {
         return std::ranges::none_of(_shown, [&](const Rect& cover) { return Covers(cover, text); });
     }
 
+    /// Each text's own box, as offsets within its parent, and its own size.
+    struct Own {
+        Vector2 min, max;
+        float size = 0;
+    };
+
+    const Own& OwnOf(Text& text) {
+        const RectTransform& box = text.GetRectTransform();
+        return _own.try_emplace(&text, Own{box.OffsetMin(), box.OffsetMax(), text.FontSize()}).first->second;
+    }
+
+    /// Its width on the screen at its own size; the least it may be drawn at.
+    float WholeWidth(const Text& text) const {
+        const auto own = _own.find(&text);
+        const float size = text.FontSize(), ownSize = own == _own.end() ? size : own->second.size;
+        return size > 0 ? text.PreferredWidth() * ownSize / size * text.GetRectTransform().LossyScale().x : 0;
+    }
+    float LeastWidth(const Text& text) const { return WholeWidth(text) * std::min(_leastShare, 1.0F); }
+
     /// Narrows the text's box to the widest stretch of its own that nothing stands over, its words in the middle of
-    /// it, when they fit there; gives way when they do not; and takes its whole box back once it is clear.
+    /// it, when they fit there, if need be a little smaller; gives way when they do not; and takes its whole box and
+    /// size back once it is clear.
     void MoveAside(Text& text) {
         RectTransform& box = text.GetRectTransform();
-        const auto& [firstMin, firstMax] =
-            _offsets.try_emplace(&text, std::pair(box.OffsetMin(), box.OffsetMax())).first->second;
+        const Own& own = OwnOf(text);
+        const Vector2 firstMin = own.min, firstMax = own.max;
         const float scale = box.LossyScale().x;
         if (scale <= 0) return;
         // The box as it was laid out, before it was narrowed.
         const Rect now = box.WorldRect();
         const float from = now.x - (box.OffsetMin().x - firstMin.x) * scale;
         const float to = now.x + now.width - (box.OffsetMax().x - firstMax.x) * scale;
-        const float width = text.PreferredWidth() * scale, gap = kGap * scale;
+        const float width = WholeWidth(text), gap = kGap * scale;
         const float middle = (from + to) / 2;
         const bool clear = std::ranges::none_of(_shown, [&](const Rect& cover) {
             return middle - width / 2 - gap < cover.x + cover.width && middle + width / 2 + gap > cover.x;
         });
         if (clear) {
             if (firstMin != box.OffsetMin() || firstMax != box.OffsetMax()) box.SetOffsets(firstMin, firstMax);
+            text.SetFontSize(own.size);
             return text.SetEnabled(true);
         }
         std::vector<std::pair<float, float>> taken;
@@ -292,10 +311,13 @@ class TextsGiveWay final : public UiBehaviour {
             free = std::max(free, right);
         }
         consider(to);
-        const bool fits = widest.second - widest.first >= width;
+        const float room = widest.second - widest.first;
+        const bool fits = width > 0 && room >= LeastWidth(text);
         const Vector2 min = fits ? Vector2{firstMin.x + (widest.first - from) / scale, firstMin.y} : firstMin;
         const Vector2 max = fits ? Vector2{firstMax.x - (to - widest.second) / scale, firstMax.y} : firstMax;
         if (min != box.OffsetMin() || max != box.OffsetMax()) box.SetOffsets(min, max);
+        // A hair under the room, so that rounding to the pixel does not cut its last letter.
+        text.SetFontSize(fits && room < width ? own.size * room / width * 0.98F : own.size);
         text.SetEnabled(fits);
     }
 
@@ -321,11 +343,41 @@ class TextsGiveWay final : public UiBehaviour {
     std::vector<Ref<RectTransform>> _covers, _coverGroups;
     /// A covered text first moves within its box to where it is clear, and gives way only when there is no room.
     bool _aside = false;
+    /// How small, as a share of its own size, a text that moves aside may be drawn to stay in sight.
+    float _leastShare = 1;
     std::vector<Rect> _shown;
-    /// Each text's own box, as offsets within its parent.
-    std::map<const Text*, std::pair<Vector2, Vector2>> _offsets;
+    std::map<const Text*, Own> _own;
 };
-REFLECT(TextsGiveWay, _covers, _coverGroups, _aside);
+REFLECT(TextsGiveWay, _covers, _coverGroups, _aside, _leastShare);
+
+/// Keeps the clock's time on the band of the hours: by midnight it would stand half over the ramps' names, by the day's
+/// end half past its last hour. It sits at its anchor on its parent, the line, and slides along the band to its edge.
+/// Where it would hide the name of the part of the day under it, it hangs beside its line instead, on the side away
+/// from where the name has more room.
+class StaysOnTheBand final : public UiBehaviour {
+    REFLECTED(StaysOnTheBand, UiBehaviour);
+
+    void LateUpdate() override {
+        RectTransform& box = GetRectTransform();
+        const RectTransform* parent = RectTransform::Of(GetSceneObject().Parent());
+        const float scale = box.LossyScale().x;
+        if (!_band || !parent || scale <= 0) return;
+        const Rect band = _band->WorldRect(), shown = box.WorldRect(), line = parent->WorldRect();
+        float natural = line.x + box.AnchorMin().x * line.width - box.Pivot().x * shown.width;
+        if (_clearOf)
+            natural = _clearOf->LeftClearOfTexts(natural, shown.width, line.x + line.width / 2, kHold * scale);
+        const float left = std::max(band.x, std::min(natural, band.x + band.width - shown.width));
+        if (std::abs(left - shown.x) < 0.01F) return;
+        const Vector2 at = box.AnchoredPosition();
+        box.SetAnchoredPosition({at.x + (left - shown.x) / scale, at.y});
+    }
+
+    /// How far in from the time's edge its line stands while it hangs beside it, as a flag on its pole.
+    static constexpr float kHold = 6;
+    Ref<RectTransform> _band;
+    Ref<TextsGiveWay> _clearOf;
+};
+REFLECT(StaysOnTheBand, _band, _clearOf);
 
 /// On auto-planning's first day, the mark of the earliest time that it may use.
 class BufferTimeBinder final : public Behaviour {
