@@ -105,7 +105,9 @@ void UIBuilder::OnStart() {
     BuildablePlacer::Instance()
         ->OnConstructionRequest()
         .Subscribe([this](const Ref<Buildable>&) {
-            _pendingOffset.emplace(_currentCategory.Value(), _adapter->ScrollOffset());
+            std::vector<std::string> order;
+            for (const Ref<Buildable>& card : _adapter->Items()) order.push_back(card->BuildableId());
+            _pendingReturn = ReturnPlace{_currentCategory.Value(), _adapter->ScrollOffset(), std::move(order)};
         })
         .AddTo(this);
     const auto isShown = [this] { return IsVisible().Value(); };
@@ -134,6 +136,8 @@ void UIBuilder::OpenActions() {
     CreateCategoryButtons();
     UpdateWorkersCount();
     const Category category = _currentCategory.Value();
+    const std::optional<ReturnPlace> back = std::exchange(_pendingReturn, std::nullopt);
+    if (back && back->Category == category) _keptOrder = back->Order;
     if (category == Category::None && !IsExteriorView()) {
         SelectAirlineCategory(_currentAirline);
     } else if (category == Category::None || (FunnelManager::IsInProgress() && _resetCategoriesOnOpen)) {
@@ -142,11 +146,12 @@ void UIBuilder::OpenActions() {
     } else {
         SelectCategory(IsActiveCategory(category) ? category : FirstCategory(), false);
     }
-    const auto left = std::exchange(_pendingOffset, std::nullopt);
+    const bool isKept = !_keptOrder.empty();
+    _keptOrder.clear();
     if (!_pendingJump.empty()) {
         _adapter->ScrollTo(std::exchange(_pendingJump, {}));
-    } else if (left && left->first == _currentCategory.Value()) {
-        _adapter->RestoreScrollOffset(left->second);
+    } else if (isKept && back->Category == _currentCategory.Value()) {
+        _adapter->RestoreScrollOffset(back->Offset);
     }
     _uiBuilderAnimations->Open(false);
 }
@@ -317,6 +322,13 @@ std::vector<Kind> UIBuilder::ListedKinds() const {
     std::vector<Kind> kinds = BuilderContentManager::Instance()->Visible().ToList();
     std::erase_if(kinds, [this](const Kind& kind) { return !IsListed(*kind); });
     std::ranges::stable_sort(kinds, {}, &SortKey);
+    // Back from a placement, the cards it showed stand where they stood, and any other after them.
+    if (!_keptOrder.empty()) {
+        const auto place = [this](const Kind& kind) {
+            return std::ranges::find(_keptOrder, kind->Id()) - _keptOrder.begin();
+        };
+        std::ranges::stable_sort(kinds, {}, place);
+    }
     return kinds;
 }
 

@@ -81,9 +81,17 @@ private:
     Filters<Ref<Airline>> _airlineSubCategoryButtons;
     /// The card to show at the next opening, if it is there.
     std::string _pendingJump;
-    /// Where the list of that category stood when a card was taken to be placed: it opens there again, though the
-    /// card may have moved in it (to the end, once its last allowed copy is built).
-    std::optional<std::pair<BuildableCategory, float>> _pendingOffset;
+    /// Where the list of that category stood when a card was taken to be placed, and the order of its cards: it comes
+    /// back as it was, each card where the player saw it, the one just built too, though its last allowed copy
+    /// would send it to the end. The next opening sorts it again.
+    struct ReturnPlace {
+        BuildableCategory Category{};
+        float Offset = 0;
+        std::vector<std::string> Order;
+    };
+    std::optional<ReturnPlace> _pendingReturn;
+    /// While the list comes back from a placement, the order that it keeps.
+    std::vector<std::string> _keptOrder;
     bool _resetCategoriesOnOpen = false;
 };
 

@@ -16,8 +16,11 @@
 #include "foundation/reactive/models/any_model.h"
 #include "progression/tutorial/funnel_manager.h"
 #include "services/analytics/velkor_analytics.h"
+#include "simulation/core/game_engine.h"
+#include "simulation/core/game_engine_buildable_manager.h"
 #include "simulation/core/simulation_engine.h"
 #include "simulation/core/simulation_engine_data.h"
+#include "simulation/equipment/engine_service_equipment.h"
 #include "simulation/equipment/engine_vehicle_depot.h"
 #include "simulation/upgrades/global_upgrade_manager.h"
 #include "ui/equipmentpopups/framework/popup_bindings.h"
@@ -66,6 +69,31 @@ const char* MissingBuilding(const VehicleInfo& kind) {
             return airport.EngineCabinCleaningBuildings.IsEmpty() ? "Config/Buildables/CabinCleaningTier1" : nullptr;
         default: return nullptr;
     }
+}
+
+/// Whether the twin is that of a building that this kind works for.
+bool IsWorkplaceOf(const VehicleInfo& kind, const Ptr<EngineBuildable>& twin) {
+    switch (kind.GetVehicleType()) {
+        case VehicleType::FuelTruck: return twin.As<EngineFuelStation>() != nullptr;
+        case VehicleType::CateringTruck: return twin.As<EngineCateringBuilding>() != nullptr;
+        case VehicleType::InspectionCar: return twin.As<EngineInspectionBuilding>() != nullptr;
+        case VehicleType::CabinCleaningTruck: return twin.As<EngineCabinCleaningBuilding>() != nullptr;
+        default: return false;
+    }
+}
+
+/// While the building that this kind works for is placed but not working yet, the key of what it waits for: the
+/// tap on its green tick once one is built, else the end of its works.
+const char* AwaitedStep(const VehicleInfo& kind) {
+    const char* awaited = nullptr;
+    for (const Ref<Buildable>& placed : GameEngine::BuildableManager().InactiveBuildables()) {
+        if (!placed || !IsWorkplaceOf(kind, placed->GetEngineBuildable())) continue;
+        const BuilderStatus status = placed->CurrentBuilderStatus().Value();
+        if (status == BuilderStatus::ReadyToActivate)
+            return "Menus/PopupInfos/VehicleDepot/CatalogTab/NeedServiceOpened";
+        if (status == BuilderStatus::BeingConstructed) awaited = "FloatingText/Equipment/InConstruction";
+    }
+    return awaited;
 }
 
 /// What the depot's count of a kind leaves out: the pushback truck that every airport has, and the steps that some
@@ -189,7 +217,8 @@ class VehicleDepotCatalogTab final : public VehicleDepotTab {
             [this, depot] {
                 return std::tuple(Selected(), depot->AllTrucks().Count(), depot->ParkingSlotCount(), MostAgents(),
                                   Selected() ? FreeVehicles(*Selected()) : 0,
-                                  Selected() ? AddedRepairs(*Selected()) : 0);
+                                  Selected() ? AddedRepairs(*Selected()) : 0,
+                                  Selected() ? AwaitedStep(*Selected()) : nullptr);
             },
             [this] {
                 UpdateParkingSlotsDisplay();
@@ -228,9 +257,12 @@ class VehicleDepotCatalogTab final : public VehicleDepotTab {
     std::optional<Refusal> RefusalOf(const VehicleInfo& kind) const {
         const LocalizedString::Parameters vehicle = {{"#VEHICLE", NameOf(kind)}};
         // The building that the vehicle serves comes first: without it, a parking slot would not help.
-        if (const char* building = MissingBuilding(kind))
+        // One that is placed already is not to be built again: the line under says what it waits for.
+        if (const char* building = MissingBuilding(kind)) {
+            const char* awaited = AwaitedStep(kind);
             return Refusal{CatalogText("NeedServiceTitle", {{"#BUILDABLE", Localize(building)}}),
-                           CatalogText("NeedServiceDescription", vehicle)};
+                           awaited ? Localize(awaited) : CatalogText("NeedServiceDescription", vehicle)};
+        }
         if (!_vehicleDepot->CanAddNewTruck())
             return Refusal{CatalogText("NoParkingAvailableTitle"),
                            CatalogText(CanAddSlot() ? "NoParkingAvailableDescription" : "DepotIsFull", vehicle)};
