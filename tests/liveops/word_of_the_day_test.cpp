@@ -1,17 +1,21 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
+#include <set>
 
 #include "app/startup/game_initialization_status.h"
 #include "datastores/images/image_storage.h"
 #include "datastores/images/textures_storage.h"
 #include "engine/assets/assets.h"
+#include "engine/core/json.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/io/content_folders.h"
 #include "engine/io/preferences.h"
 #include "engine/io/version.h"
+#include "engine/io/yaml.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/rect_transform.h"
@@ -353,14 +357,10 @@ TEST(WordOfTheDayLinks, TargetsAreReadByTheirExactNameOrANumber) {
 
 // Every published page's button leads where its words say: a link that named no target, or the wrong one, would send
 // the player to the game's other links or to another window than the one the page promises.
-TEST_F(WordOfTheDay, EachPublishedPageLinksToThePlaceItSpeaksOf) {
-    const std::map<std::string, DeepLinkTarget> expected = {
-        {"wotd_winter_lights", DeepLinkTarget::AirlineUnlock}, {"wotd_liveries", DeepLinkTarget::ShopV2Liveries},
-        {"wotd_fuel", DeepLinkTarget::ShopV2Services},         {"wotd_hangar", DeepLinkTarget::Hangar},
-        {"wotd_airlines", DeepLinkTarget::AirlineUnlock},      {"wotd_settings", DeepLinkTarget::Settings},
-    };
+/// Each page that the backend publishes, by its id, as the game reads it.
+std::vector<std::pair<std::string, Ptr<WordOfTheDayParsingData>>> PublishedPages() {
     std::ifstream published(*ContentFolders::Find("remote/title.yaml"));
-    std::map<std::string, std::vector<std::string>> links;
+    std::vector<std::pair<std::string, Ptr<WordOfTheDayParsingData>>> pages;
     std::string id;
     for (std::string line; std::getline(published, line);) {
         if (const std::size_t at = line.find("- id: "); at != std::string::npos) id = line.substr(at + 6);
@@ -369,16 +369,35 @@ TEST_F(WordOfTheDay, EachPublishedPageLinksToThePlaceItSpeaksOf) {
         std::string json = line.substr(body + 7, line.rfind('\'') - body - 7);
         for (std::size_t quote = json.find("''"); quote != std::string::npos; quote = json.find("''", quote + 1))
             json.erase(quote, 1);
-        WordOfTheDayParsingData page(json, id);
-        ASSERT_TRUE(page.Root()) << id;
-        std::vector<Ptr<lumeo::UIItemJsonField>> items = {page.Root()};
+        pages.emplace_back(id, Make<WordOfTheDayParsingData>(json, id));
+    }
+    return pages;
+}
+
+/// The item and all those under it.
+std::vector<Ptr<lumeo::UIItemJsonField>> ItemsUnder(const Ptr<lumeo::UIItemJsonField>& root) {
+    std::vector<Ptr<lumeo::UIItemJsonField>> all, items = {root};
+    while (!items.empty()) {
+        const Ptr<lumeo::UIItemJsonField> item = items.back();
+        items.pop_back();
+        items.insert(items.end(), item->Children.begin(), item->Children.end());
+        all.push_back(item);
+    }
+    return all;
+}
+
+TEST_F(WordOfTheDay, EachPublishedPageLinksToThePlaceItSpeaksOf) {
+    const std::map<std::string, DeepLinkTarget> expected = {
+        {"wotd_winter_lights", DeepLinkTarget::AirlineUnlock}, {"wotd_liveries", DeepLinkTarget::ShopV2Liveries},
+        {"wotd_fuel", DeepLinkTarget::ShopV2Services},         {"wotd_hangar", DeepLinkTarget::Hangar},
+        {"wotd_airlines", DeepLinkTarget::AirlineUnlock},      {"wotd_settings", DeepLinkTarget::Settings},
+    };
+    std::map<std::string, std::vector<std::string>> links;
+    for (const auto& [id, page] : PublishedPages()) {
+        ASSERT_TRUE(page->Root()) << id;
         links[id];
-        while (!items.empty()) {
-            const Ptr<lumeo::UIItemJsonField> item = items.back();
-            items.pop_back();
-            items.insert(items.end(), item->Children.begin(), item->Children.end());
+        for (const Ptr<lumeo::UIItemJsonField>& item : ItemsUnder(page->Root()))
             if (item->Action && item->Action->Deeplink) links[id].push_back(*item->Action->Deeplink);
-        }
     }
     ASSERT_GE(links.size(), expected.size());
     for (const auto& [page, pageLinks] : links) {
@@ -390,6 +409,81 @@ TEST_F(WordOfTheDay, EachPublishedPageLinksToThePlaceItSpeaksOf) {
         ASSERT_EQ(pageLinks.size(), 1U) << page;
         EXPECT_EQ(DeepLinkingTargetResolver::ParseTarget(pageLinks[0]), target->second) << page;
     }
+}
+
+// The news at an airport shows what a player meets there: each airline that a page pictures or names flies there, by
+// the airport's own list or by an event that brings it to every airport whose hauls it flies, and each airliner that
+// it pictures, in the livery of one of them, is of its fleet and of a haul that the airport takes.
+TEST_F(WordOfTheDay, APagePicturesAndNamesOnlyWhatFliesWhereItShows) {
+    const auto load = [](const char* file) { return YamlDocument::Load(*ContentFolders::Find(file)); };
+    const auto config = load("remote/config.yaml");
+    const auto airlines = load("airlines/fleet/airlines.assets.yaml");
+    const auto airliners = load("airlines/fleet/airliners.assets.yaml");
+    const auto pictures = load("liveops/word_of_the_day/pictures.sheet.yaml");
+    const auto hauls = [](const std::string& names) {
+        std::set<std::string> flown;
+        for (const char* haul : {"Short", "Medium", "Long"})
+            if (names.find(haul) != std::string::npos) flown.insert(haul);
+        return flown;
+    };
+    std::vector<std::string> broughtEverywhere;
+    for (const Json& event : config->Root().at("ngp_game_events"))
+        if (event.contains("airlineIdsForAllAirports"))
+            for (const Json& id : event.at("airlineIdsForAllAirports"))
+                broughtEverywhere.push_back(id.get<std::string>());
+
+    int checked = 0;
+    for (const auto& [airportId, own] : config->Root().at("airport_airlines_playable").items()) {
+        if (own.empty()) continue;
+        std::set<std::string> taken;
+        const auto airport = load(("remote/airports/" + airportId + ".asset.yaml").c_str());
+        for (const Json& haul : airport->Root().at("haulTypes"))
+            for (const std::string& each : hauls(haul.get<std::string>())) taken.insert(each);
+        const auto fliesThere = [&](const std::string& airline) {
+            if (std::count(own.begin(), own.end(), Json(airline)) > 0) return true;
+            if (std::ranges::count(broughtEverywhere, airline) == 0) return false;
+            const std::set<std::string> flown = hauls(airlines->Root().at(airline).at("haulTypes").get<std::string>());
+            return std::ranges::any_of(flown, [&](const std::string& haul) { return taken.contains(haul); });
+        };
+        for (const auto& [id, page] : PublishedPages()) {
+            if (!WordOfTheDayDisplayer::ShowsAt(*page, airportId)) continue;
+            for (const Ptr<lumeo::UIItemJsonField>& item : ItemsUnder(page->Root())) {
+                if (item->Text)
+                    for (const Ptr<lumeo::Translation>& text : item->Text->Translations)
+                        for (const auto& [airline, airlineData] : airlines->Root().items())
+                            if (airlineData.contains("name") && text->Text &&
+                                text->Text->find(airlineData.at("name").get<std::string>()) != std::string::npos)
+                                EXPECT_TRUE(fliesThere(airline)) << id << " names " << airline << " at " << airportId;
+                if (!item->Image || !item->Image->Url) continue;
+                const std::string url = *item->Image->Url;
+                const std::string picture = url.substr(url.rfind('/') + 1, url.rfind('.') - url.rfind('/') - 1);
+                ASSERT_TRUE(pictures->Root().at("sprites").contains(picture)) << id;
+                for (const Json& layer : pictures->Root().at("sprites").at(picture).at("layers")) {
+                    const std::string model = layer.value("model", "");
+                    if (!model.starts_with("art/aircraft/types/")) continue;
+                    const std::string modelId = model.substr(model.rfind('/') + 1);
+                    const std::string haul = airliners->Root().at(modelId).at("haulType").get<std::string>();
+                    EXPECT_TRUE(taken.contains(haul.substr(0, haul.find("Haul"))))
+                        << id << " pictures " << modelId << " at " << airportId;
+                    // A livery wears its airline's name, as a shop's livery does that of the airline it is for.
+                    const std::string livery = layer.at("with").at("preset").get<std::string>();
+                    const auto preset = load((livery + ".preset.yaml").c_str());
+                    const std::string title = preset->Root().at("title").get<std::string>();
+                    std::string airline;
+                    for (const auto& [each, airlineData] : airlines->Root().items())
+                        if (airlineData.contains("name") && airlineData.at("name").get<std::string>() == title)
+                            airline = each;
+                    if (airline.empty()) continue;
+                    EXPECT_TRUE(fliesThere(airline)) << id << " pictures " << airline << " at " << airportId;
+                    const Json& fleet = airlines->Root().at(airline).at("defaultAircraftModels");
+                    EXPECT_GT(std::count(fleet.begin(), fleet.end(), Json(modelId)), 0)
+                        << id << ": " << airline << " flies no " << modelId;
+                    ++checked;
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 10);
 }
 
 }  // namespace

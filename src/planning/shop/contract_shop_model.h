@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "airlines/contracts/contract_prerequisite.h"
 #include "app/startup/game_ready_behaviour.h"
 #include "engine/core/ptr.h"
 #include "engine/reactive/subject.h"
@@ -20,6 +23,11 @@ struct ContractModel {
     ContractState State{};
     int TotalProfitRounded = 0;
 };
+
+/// What a contract's card and popup list beside its services: its own prerequisites and, where none of them asks
+/// for one, a stair truck with its crew for an aircraft that boards by steps, without which its flights are
+/// cancelled at the airport of the contract.
+std::vector<RequiredPrerequisite> ListedPrerequisites(const ContractInfo& contract);
 
 }  // namespace contract_shop
 

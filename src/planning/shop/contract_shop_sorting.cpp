@@ -20,7 +20,7 @@ using contract_shop::ContractModel;
 using Direction = ContractShopSortDirection;
 
 std::size_t RequirementCount(const ContractInfo& contract) {
-    return contract.NecessaryServicesIds().size() + contract.ContractPrerequisites().size();
+    return contract.NecessaryServicesIds().size() + contract_shop::ListedPrerequisites(contract).size();
 }
 
 std::strong_ordering CompareTo(const ContractModel& a, const ContractModel& b, ContractShopSortType type) {

@@ -264,7 +264,7 @@ void UIContractPopup::SetObjectives(const ContractInfo& contract, int relationsh
 }
 
 void UIContractPopup::SetPrerequisites(const ContractInfo& contract) {
-    std::vector<RequiredPrerequisite> prerequisites = contract.ContractPrerequisites();
+    std::vector<RequiredPrerequisite> prerequisites = contract_shop::ListedPrerequisites(contract);
     std::ranges::stable_sort(prerequisites, {}, &RequiredPrerequisite::IsPrerequisiteFilled);
     // After the airline's own, each licence that the airport lacks for it: the sign button names only the first.
     const std::vector<Ptr<LicenceScreenLicence>> licences = UIContractSignButton::MissingLicences(contract, false);
@@ -273,7 +273,8 @@ void UIContractPopup::SetPrerequisites(const ContractInfo& contract) {
     conditions.insert(conditions.end(), licences.begin(), licences.end());
     _conditionsButton->SetInteractable(!conditions.empty());
     _conditionsHint->SetEnabled(conditions.empty());
-    _warningPrerequisitesImage->SetEnabled(!licences.empty() || !contract.ArePrerequisitesFilled());
+    _warningPrerequisitesImage->SetEnabled(
+        !licences.empty() || !std::ranges::all_of(prerequisites, &RequiredPrerequisite::IsPrerequisiteFilled));
     FillSlots(_prerequisites, conditions, [this](UIContractServiceItem& slot, const Condition& condition) {
         if (const auto* licence = std::get_if<Ptr<LicenceScreenLicence>>(&condition)) {
             const LicenceScreenLicenceData& data = *(*licence)->LicenceData();
