@@ -55,16 +55,20 @@ private:
 };
 REFLECT(UIContractShopRefreshSpeedUpButton, _priceText);
 
-/// A click uses up one of the ads, however that ad ends.
+/// A click uses up one of the ads, however that ad ends. Once none is left, the button says in its words' place when
+/// they come back, rather than stand dimmed without a reason.
 class UIContractShopRefreshWatchAdButton final : public ShowRewardedAdButton {
     REFLECTED(UIContractShopRefreshWatchAdButton, ShowRewardedAdButton);
 
 public:
     void Refresh() {
         if (!_ad) return;
-        _adCountParent->SetActive(_ad->CanPlay());
+        const bool canPlay = _ad->CanPlay();
+        _adCountParent->SetActive(canPlay);
         _adCount->SetText(std::to_string(_ad->RemainingCount()));
-        GetButton()->SetInteractable(_ad->CanPlay());
+        if (_label) _label->SetActive(canPlay);
+        if (_refill) _refill->SetActive(!canPlay);
+        GetButton()->SetInteractable(canPlay);
     }
 
 private:
@@ -84,9 +88,11 @@ private:
     Ref<AdData> _adConfig;
     Ref<Text> _adCount;
     Ref<SceneObject> _adCountParent;
+    /// The button's words, and the time until the ads come back, which takes their place while none is left.
+    Ref<SceneObject> _label, _refill;
     Ptr<Ad> _ad;
 };
-REFLECT(UIContractShopRefreshWatchAdButton, _adConfig, _adCount, _adCountParent);
+REFLECT(UIContractShopRefreshWatchAdButton, _adConfig, _adCount, _adCountParent, OPTIONAL(_label), OPTIONAL(_refill));
 
 REFLECT(UIContractShopRefreshPanel, _refreshButton, _speedUpButton, _watchAdButton, _cooldownTimer);
 

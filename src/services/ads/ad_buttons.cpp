@@ -48,7 +48,7 @@ REFLECT(GrantMoneyWithAdButton, _moneyAmount);
 REFLECT(AdRefreshCooldownView, _origin, _text);
 REFLECT(ShowRewardedAdButton, _adUnit, _origin);
 REFLECT(AdsLeft, _canvasGroup, _amount);
-REFLECT(TimeReductionAdButton, _adConfig, OPTIONAL(_adsLeft), _timeToSkip);
+REFLECT(TimeReductionAdButton, _adConfig, OPTIONAL(_adsLeft), _timeToSkip, OPTIONAL(_refill));
 REFLECT(SkipOrderTimeWithAdButton);
 REFLECT(SpeedUpBuildableWithAdButton);
 
@@ -128,6 +128,10 @@ bool TimeReductionAdButton::OnClick() {
     return ShowRewardedAdButton::OnClick();
 }
 
+bool TimeReductionAdButton::HasAdLeft() const {
+    return _ad && _ad->CanPlay();
+}
+
 int TimeReductionAdButton::WatchedCount() const {
     return _ad->Data().MaxCount() - _ad->RemainingCount();
 }
@@ -143,6 +147,8 @@ void TimeReductionAdButton::Refresh() {
     _timeToSkip->SetText(_ad->CanPlay() ? '-' + Describe(_adConfig->SecondsReducedPerAdWatched.at(WatchedCount()))
                                         : "");
     Offer().SetActive(_ad->CanPlay());
+    if (_refill) _refill->SetActive(!_ad->CanPlay());
+    if (!IsPlaying()) GetButton()->SetInteractable(_ad->CanPlay());
 }
 
 std::string SkipOrderTimeWithAdButton::Describe(int seconds) const {

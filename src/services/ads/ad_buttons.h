@@ -78,11 +78,14 @@ private:
     void Initialize() override;
     void OnStart() override;
     bool OnClick() override;
+    bool HasAdLeft() const override;
     void Refresh();
     int WatchedCount() const;
 
     Ref<AdDataTimeReduction> _adConfig;
     Ref<AdsLeft> _adsLeft;
+    /// Shown while no ad is left, with the time until they come back; the button does nothing meanwhile.
+    Ref<SceneObject> _refill;
     Ptr<Ad> _ad;
 };
 

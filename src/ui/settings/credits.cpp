@@ -8,7 +8,7 @@
 #include "services/analytics/velkor_analytics.h"
 #include "ui/framework/navigation/base_button.h"
 #include "ui/framework/navigation/screen_element.h"
-#include "ui/shell/screen_layer.h"
+#include "ui/widgets/buttons.h"
 
 namespace paxhaven {
 
@@ -52,14 +52,16 @@ private:
 };
 REFLECT(AutoScroll, _scrollView, _particleSystems, _timeAutoScroll);
 
-/// The credits are a screen of their own, so that the back key closes them first.
+/// The credits are a screen of their own, so that the back key closes them first. The copy opens that screen as it is
+/// made and closes it as it goes (its AwakeDestroyToScreenStack); it goes once it is disabled, or once the back key or
+/// its close button has taken its screen away.
 class OpenCreditsButton final : public BaseButton {
     REFLECTED(OpenCreditsButton, BaseButton);
 
     void OnClick() override {
         VelkorAnalytics::LogEvent(CreditsDisplayedEvent());
-        _screenElement->Open(ScreenLayer::Popup);
         const Ref<SceneObject> credits = Instantiate(_gameCredits, _holder);
+        credits->AddComponent<DestroyOnDisable>();
         _screenElement->IsInStack().WhereFalse().Subscribe([credits] { Destroy(credits); }).AddTo(credits);
         credits->GetComponent<AutoScroll>()
             ->ScrolledToBottom()

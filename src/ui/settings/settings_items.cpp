@@ -24,8 +24,6 @@
 #include "simulation/equipment/engine_pavements.h"
 #include "ui/feedback/popups/generic_popup_models.h"
 #include "ui/framework/navigation/base_button.h"
-#include "ui/framework/navigation/screen_element.h"
-#include "ui/shell/screen_layer.h"
 #include "ui/shell/ui_manager.h"
 #include "ui/widgets/buttons.h"
 #include "ui/widgets/mail_to_support.h"
@@ -140,17 +138,6 @@ class UISettingsItemResetSave final : public BaseButton {
     }
 };
 REFLECT(UISettingsItemResetSave);
-
-/// Asks whether to quit, as the back key does on the homepage alone. A lesson turns that key off and leaves the
-/// interface to the player only between its steps: in a fullscreen window this row is then the one way out.
-class SettingsQuitButton final : public BaseButton {
-    REFLECTED(SettingsQuitButton, BaseButton);
-
-    void OnClick() override { _quitPopup->OpenInNewFlow(ScreenLayer::Popup); }
-
-    Ref<ScreenElement> _quitPopup;
-};
-REFLECT(SettingsQuitButton, _quitPopup);
 
 /// The idle camera's delay: off, 15 or 30 seconds. The chosen one shows beside the row's title. The camera never starts
 /// during one of Marta's lessons, however long the airport is left alone: a note at the row's right says so while one

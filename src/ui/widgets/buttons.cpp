@@ -83,11 +83,10 @@ void BaseVisibilitySetter::OnStart() {
         .AddTo(this);
 }
 
-class DestroyOnDisable final : public Behaviour {
-    REFLECTED(DestroyOnDisable, Behaviour);
-
-    void OnDisable() override { Destroy(&GetSceneObject()); }
-};
 REFLECT(DestroyOnDisable);
+
+void DestroyOnDisable::OnDisable() {
+    Destroy(&GetSceneObject());
+}
 
 }  // namespace paxhaven

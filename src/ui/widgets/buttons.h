@@ -100,4 +100,11 @@ protected:
     virtual Observable<bool> ObserveStateChanged() = 0;
 };
 
+/// Destroys its object as soon as that is disabled: a copy that only lives while it shows.
+class DestroyOnDisable final : public Behaviour {
+    REFLECTED(DestroyOnDisable, Behaviour);
+
+    void OnDisable() override;
+};
+
 }  // namespace paxhaven
