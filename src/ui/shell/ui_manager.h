@@ -47,6 +47,8 @@ public:
     const Ref<ScreenElement>& OptinPopupElement() const { return _optinPopupElement; }
     const Ref<UIWindowContainer>& GetUIWindowContainer() const { return _uiWindowContainer; }
     const Ref<UIPopupContainer>& GetUIPopupContainer() const { return _uiPopupContainer; }
+    /// The homepage's bottom bar of buttons.
+    const Ref<RectTransform>& HudBottomBar() const { return _bottomButtonsTransform; }
     Vector3 GlobalScale() const;
 
     // Windows and popups.

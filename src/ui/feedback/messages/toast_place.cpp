@@ -29,20 +29,22 @@
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/framework/navigation/screen_stack.h"
 #include "ui/shell/navigation/screen_stack_extensions.h"
+#include "ui/shell/ui_manager.h"
 #include "ui/shell/ui_screen.h"
 #include "ui/shell/window_header.h"
 #include "ui/worlditems/ui_element_displayer.h"
 
 namespace paxhaven {
 
-/// Where toasts hang from: below the HUD's top bar and the buttons under it; over a window, a popup or a scene, next to
-/// the control whose tap it answers, or below its header, its tabs and the first row of its content, or anywhere in
-/// its body where that covers nothing, or right below the header over that first row where the content leaves no other
-/// room, or over a list's rows below the headings of its columns, which read as a part of the header; below a popup as
-/// small as a question, or as full as a licence's congratulations; or under the buttons of a popup that has no header.
-/// Over a window that lists rows, as the offers or the missions, at the foot of its list, at their usual size, at one
-/// place whatever the screen's size. A toast never stands in a window's or a popup's header, nor covers the
-/// HUD's level, currencies and clock, nor over the airport's view the tutorial's speaker.
+/// Where toasts hang from: below the HUD's top bar and the buttons under it, or just above the button of its bottom bar
+/// whose tap it answers; over a window, a popup or a scene, next to the control whose tap it answers, or below its
+/// header, its tabs and the first row of its content, or anywhere in its body where that covers nothing, or right below
+/// the header over that first row where the content leaves no other room, or over a list's rows below the headings of
+/// its columns, which read as a part of the header; below a popup as small as a question, or as full as a licence's
+/// congratulations; or under the buttons of a popup that has no header. Over a window that lists rows, as the offers or
+/// the missions, at the foot of its list, at their usual size, at one place whatever the screen's size. A toast never
+/// stands in a window's or a popup's header, nor covers the HUD's level, currencies and clock, nor over the airport's
+/// view the tutorial's speaker.
 class ToastPlace final : public UiBehaviour {
     REFLECTED(ToastPlace, UiBehaviour);
 
@@ -200,7 +202,34 @@ class ToastPlace final : public UiBehaviour {
         }
         // Only a toast below a header may answer a control in one of the columns under it.
         _header ? FollowHeader() : FitToastsInto(std::nullopt, 1);
-        if (_spot == Spot::Homepage) KeepClearOfSpeaker();
+        if (_spot == Spot::Homepage && !AboveAnsweredInHudBar()) KeepClearOfSpeaker();
+    }
+
+    /// Over the airport's view the answer to a tap on a button of the HUD's bottom bar, as the shop's refusal while a
+    /// lesson runs, stands just above that button, where the player's eye is, as far to a side as keeps it on the
+    /// screen: at the top of the screen, far from the finger, a player tapped the button again and again and took the
+    /// refusal for nothing at all. Where the tutorial's speaker stands there, it goes to its usual place.
+    bool AboveAnsweredInHudBar() {
+        const Ref<UIManager>& ui = UIManager::Instance();
+        const Ref<RectTransform> bar = ui ? ui->HudBottomBar() : nullptr;
+        if (!_answered || !bar || !_answered->IsChildOf(&bar->GetSceneObject()) || !Canvas::Shows(_answered.Get()))
+            return false;
+        const std::optional<std::pair<Rect, float>> laidOut = ScreenAndUnit();
+        if (!laidOut) return false;
+        const auto& [screen, unit] = *laidOut;
+        RectTransform& place = GetRectTransform();
+        const Rect control = RectTransform::Of(_answered.Get())->WorldRect();
+        const float width = ShownToastWidth() * place.LocalScale().x,
+                    height = ShownToastHeight() * place.LocalScale().y;
+        const float margin = _speakerMargin * unit;
+        const float left = screen.x + margin + width / 2, right = screen.Max().x - margin - width / 2;
+        const Vector2 at{left <= right ? std::clamp(control.Center().x, left, right) : screen.Center().x,
+                         control.Max().y + _aboveControl * unit + height};
+        if (at.y > screen.Max().y) return false;
+        const Rect toasts{at.x - width / 2 - margin, at.y - height - margin, width + 2 * margin, height + 2 * margin};
+        if (std::ranges::any_of(SpeakerParts(), [&](const Rect& part) { return part.Overlaps(toasts); })) return false;
+        place.SetPosition(place.Position() + Vector3(at - place.WorldRect().Center(), 0));
+        return true;
     }
 
     /// The screen's rectangle the toasts hang in, and the world size of one of its layout units; none before it is laid
@@ -1367,6 +1396,8 @@ class ToastPlace final : public UiBehaviour {
     float _rowTouch = 4;
     /// The room kept free between the toasts and the tutorial's speaker.
     float _speakerMargin = 20;
+    /// Between a button of the HUD's bottom bar and the answer to its tap above it, clear of the badges on its top.
+    float _aboveControl = 28;
     /// The narrowest column that a notice is fitted into, its lines wrapped.
     float _narrowestColumn = 320;
     /// For how many frames after a click a toast that shows answers it, or for how many seconds, whichever is longer.
