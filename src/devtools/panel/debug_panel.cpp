@@ -12,6 +12,7 @@
 #include "airport/camera/scene_object_focuser.h"
 #include "app/config/airport_data.h"
 #include "app/config/settings/camera_info.h"
+#include "app/config/settings/game_engine_info.h"
 #include "app/config/settings/ui_settings.h"
 #include "app/startup/airport.h"
 #include "app/startup/game_master.h"
@@ -446,6 +447,7 @@ class GameEngineSpeedDisplay final : public Behaviour {
 
     void OnStart() override {
         _currentSpeed = GameEngine::Speed();
+        _speedValues = (_isEditor ? _editorGameSpeedValues : _buildGameSpeedValues)->SpeedValues();
         for (std::size_t i = 0; i < _speedValues.size(); ++i) {
             const Ref<DebugSpeedItem> item = Instantiate(_speedItem, _content);
             item->GetSceneObject().SetActive(true);
@@ -468,11 +470,14 @@ class GameEngineSpeedDisplay final : public Behaviour {
 
     Ref<DebugSpeedItem> _speedItem;
     Ref<Transform> _content;
+    // The speeds come from content, a list for the editor and one for a build.
+    Ref<GameEngineSpeedValues> _editorGameSpeedValues, _buildGameSpeedValues;
+    bool _isEditor = false;
     std::vector<int> _speedValues;
     std::vector<Ref<DebugSpeedItem>> _gameSpeedItems;
     int _currentSpeed = 0;
 };
-REFLECT(GameEngineSpeedDisplay, _speedItem, _content, _speedValues);
+REFLECT(GameEngineSpeedDisplay, _speedItem, _content, _editorGameSpeedValues, _buildGameSpeedValues, _isEditor);
 
 // Switches.
 

@@ -38,7 +38,7 @@ REFLECT(AirportLockedAirlinePreviewPopupAirportName);
 REFLECT(AirportLockedAirlinePreviewPopupAirlineAndAircraftAdapter);
 REFLECT(AirportLockedAirlinePreviewPopupAircrafts, _adapter, OPTIONAL(_emptyState));
 REFLECT(OpenAirportTagDetailsPopupButton, _model);
-REFLECT(UIAirportTagDetailPopup, METHOD(Close));
+REFLECT(UIAirportTagDetailPopup);
 REFLECT(UIAirportTagDetailPopupInstantiator);
 REFLECT(AirportTagDetailsItemBinder);
 REFLECT(UIAirportTagDetailsContentInstantiator, _container, _itemTemplate);

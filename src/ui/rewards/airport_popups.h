@@ -160,9 +160,6 @@ class OpenAirportTagDetailsPopupButton final : public Behaviour {
 
 class UIAirportTagDetailPopup final : public GenericPopup {
     REFLECTED(UIAirportTagDetailPopup, GenericPopup);
-
-public:
-    void Close() { Model()->Close(); }
 };
 
 class UIAirportTagDetailPopupInstantiator final : public PopupInstantiator {

@@ -117,16 +117,13 @@ class SignedContractDetailsPopup final : public GenericPopup {
         }
     }
 
-    void Close() { Model()->Close(); }
-
     Ref<Text> _title, _total;
     Ref<ModelHolder> _timeSlotsHeader;
     Ref<SceneObject> _rows;
     Ref<SignedContractDetailsItem> _itemTemplate;
     Ref<SignedContractsAvailableReactiveVariable> _signedContracts;
 };
-REFLECT(SignedContractDetailsPopup, _title, _total, _timeSlotsHeader, _rows, _itemTemplate, _signedContracts,
-        METHOD(Close));
+REFLECT(SignedContractDetailsPopup, _title, _total, _timeSlotsHeader, _rows, _itemTemplate, _signedContracts);
 
 class OpenSignedContractDetailsPopupButton final : public BaseButton {
     REFLECTED(OpenSignedContractDetailsPopupButton, BaseButton);
