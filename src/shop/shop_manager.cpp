@@ -125,6 +125,9 @@ Ptr<ShopOffer> ShopManager::GetPlayerOfferWithContentId(const std::string& conte
 
 void ShopManager::Drop() {
     if (const Ptr<ShopData>& data = state->data.Value()) return data->ResetOffersToInitial(false);
+    // A shop that has gone took its offers with it, as at the quit, where it may go before the game's master that
+    // drops it: there is nothing to put back.
+    if (!Instance()) return;
     // A start without the network has no offers to put back: nothing is wrong.
     Logs::Shop.Warning().Write("Shop Data is null! We cannot reset offers to initial state!");
 }

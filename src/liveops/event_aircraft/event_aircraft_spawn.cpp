@@ -149,17 +149,20 @@ void CallEventButton::OnApplicationFocus(bool hasFocus) {
 }
 
 void CallEventButton::Update() {
-    // The words are read over the airport: a window or a popup over it holds them back.
-    const Ref<UIManager>& ui = UIManager::Instance();
-    // The offer waits, unspent, for as long as the ad could not bring what it says.
-    if (ui && ui->HomePageElement() && ui->HomePageElement()->IsForeground().Value() && _offerSecondsLeft > 0 &&
-        OfferHolds())
+    // The offer waits, unspent, while a window or a popup covers the airport, and for as long as the ad could not
+    // bring what it says.
+    if (OverTheAirport() && _offerSecondsLeft > 0 && OfferHolds())
         _offerSecondsLeft = std::max(0.0F, _offerSecondsLeft - Time::UnscaledDeltaTime());
     const bool coolingDown = IsInCooldown(GetCooldownTimeSpanEllapsed());
     RefreshButtonState(!coolingDown && !FunnelManager::IsInProgress());
     // The time shows only while it is counted down: a tutorial that holds the button back has no end to count to,
     // and its last figure would stand still.
     if (_panelTimer && !coolingDown) _panelTimer->SetActive(false);
+}
+
+bool CallEventButton::OverTheAirport() {
+    const Ref<UIManager>& ui = UIManager::Instance();
+    return ui && ui->HomePageElement() && ui->HomePageElement()->IsForeground().Value();
 }
 
 void CallEventButton::RefreshButtonState(bool isActive) {
@@ -178,7 +181,10 @@ void CallEventButton::RefreshButtonState(bool isActive) {
     _pointOutsAnswered = PointOuts();
     // A mouse that rests on the button reads it again, as the HUD's other icon buttons name what they do.
     const bool asked = _hover && _hover->Rested();
-    if (_panelOffer) _panelOffer->SetActive(isActive && OfferHolds() && (_offerSecondsLeft > 0 || asked));
+    // Said by itself, it is read over the airport: a window or a popup over it holds it back, where it showed dimmed
+    // under the news, or peeked out from under the calendar, and its seconds did not run.
+    const bool said = _offerSecondsLeft > 0 && OverTheAirport();
+    if (_panelOffer) _panelOffer->SetActive(isActive && OfferHolds() && (said || asked));
     GetButton()->SetInteractable(isActive);
     if (isActive && _ad && _timer)
         _timer->SetText(Utils::ToSmartTimeDisplay(_ad->NextRefreshTime() - WallClock::UtcNow()));

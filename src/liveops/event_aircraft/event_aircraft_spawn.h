@@ -84,6 +84,8 @@ protected:
     virtual bool OfferHolds() const { return true; }
     /// How many times a player was sent to it: each time, it says again what it brings.
     virtual int PointOuts() const { return 0; }
+    /// Whether the airport's view is in front, with no window or popup over it.
+    static bool OverTheAirport();
 
     void OnEnable() override;
     void OnDisable() override;
