@@ -71,6 +71,10 @@ std::vector<void (*)()>& StartHooks() {
     return hooks;
 }
 
+void RunAfterShown() {
+    for (const auto& callback : std::exchange(afterThisFrame, {})) RunGuarded(callback);
+}
+
 void Handle(const SDL_Event& event, const Window& window) {
     if (event.type == SDL_QUIT) Engine::RequestQuit();
     if (IsForegroundRequest(event.type)) {
@@ -98,16 +102,25 @@ void RunFrames(Window& window) {
         if (minimised) continue;
 
         window.UpdateScreen();
+        // A picture of the loading screen is shown as soon as it is drawn, while the next steps of the load run.
+        if (window.PresentIfDrawn(false)) RunAfterShown();
         const Clock::time_point now = Clock::now();
         // A cover over the whole world, as the loading screen, shows only the interface's slow changes: its
         // progress and its words. Drawn at every frame, a software renderer made the load wait on the drawing.
         const bool draw = !Graphics::IsWorldCovered() || now - lastDrawn >= kCoveredFrameInterval;
+        // The picture before is shown before another is drawn over it.
+        if (draw && window.PresentIfDrawn(true)) RunAfterShown();
         Engine::RunFrame(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count(), draw);
-        if (draw) {
+        if (draw && Graphics::DrewInterfaceAlone()) {
+            // A picture of the interface alone, such as the loading screen's, is left to the renderer while the
+            // frames go on: the load waited for it at every one.
+            window.PresentOnceDrawn();
+        } else if (draw) {
             window.Present();
-            lastDrawn = now;
+            RunAfterShown();
         }
-        for (const auto& callback : std::exchange(afterThisFrame, {})) RunGuarded(callback);
+        // From the picture's end, as a long frame would otherwise have the next one drawn at once.
+        if (draw) lastDrawn = Clock::now();
         std::this_thread::sleep_until(now + (draw ? kShortestFrame : kShortestUndrawnFrame));
     }
 }

@@ -246,7 +246,7 @@ private:
         const std::optional<Vector2Int> size = file ? Bitmap::PngSize(*file) : std::nullopt;
         page.texture = Assets::Create<Texture>(page.file);
         if (size) {
-            page.texture->SetBitmapOnFirstUse(*size, decode);
+            page.texture->SetBitmapOnFirstUse(*size, decode, *file);
         } else {
             page.texture->SetBitmap(decode(), decode);
         }

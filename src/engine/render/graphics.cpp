@@ -27,6 +27,7 @@ constexpr double kShaderClockPeriod = 3600;
 Static<ScenePainter> painter;
 Static<DrawList> drawList;
 int worldCovers = 0;
+bool interfaceAlone = false;
 /// Of the frame being drawn.
 std::optional<Rect> screenCover;
 
@@ -66,6 +67,7 @@ void Graphics::DrawFrame(GlTarget* destination) {
     DrawStatistics::EndStage("clear");
 
     const std::vector<Ref<Camera>> cameras = Camera::All();
+    bool world = false;
     for (auto camera = cameras.begin(); camera != cameras.end(); ++camera) {
         if (const Ref<RenderTexture>& texture = (*camera)->TargetTexture()) {
             texture->Target().Bind(texture->Size());
@@ -73,8 +75,10 @@ void Graphics::DrawFrame(GlTarget* destination) {
             Draw(**camera, texture->Size(), &texture->Target());
         } else if (worldCovers == 0 && std::none_of(camera + 1, cameras.end(), HidesEarlierCameras)) {
             Draw(**camera, size, destination, screenCover);
+            world = true;
         }
     }
+    if (!destination) interfaceAlone = !world;
 
     BindDestination(destination, size);
     const Vector2 corner = size;
@@ -88,6 +92,10 @@ void Graphics::CoverWorld(bool covered) {
 
 bool Graphics::IsWorldCovered() {
     return worldCovers > 0;
+}
+
+bool Graphics::DrewInterfaceAlone() {
+    return interfaceAlone;
 }
 
 void Graphics::Cover(const Rect& rect) {

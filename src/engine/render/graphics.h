@@ -38,6 +38,9 @@ public:
     static void CoverWorld(bool covered);
     /// Whether a cover hides the whole world now.
     static bool IsWorldCovered();
+    /// Whether the last frame drawn on the screen showed the interface alone, as the loading screen does: no camera
+    /// drew to the screen.
+    static bool DrewInterfaceAlone();
 
     /// In the frame's Covers stage: the overlay will hide `rect`, in the screen's pixels from the bottom left, under
     /// colours that let nothing through. The cameras that draw on the screen leave out what lies well inside it, with

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/io/content_folders.h"
+#include "engine/tasks/threads.h"
 
 namespace paxhaven {
 namespace {
@@ -39,7 +40,7 @@ Ref<Asset> LoadPicture(const std::string& address) {
         const std::optional<Vector2Int> size = Bitmap::PngSize(*file);
         const Ref<Texture> texture = Assets::Create<Texture>(address);
         if (size) {
-            texture->SetBitmapOnFirstUse(*size, decode);
+            texture->SetBitmapOnFirstUse(*size, decode, *file);
         } else {
             texture->SetBitmap(decode(), decode);
         }
@@ -67,26 +68,45 @@ const Bitmap& Texture::GetBitmap() const {
 
 void Texture::SetBitmap(Bitmap bitmap) {
     _decode = {};
+    _file.clear();
+    _ahead = {};
     _bitmap = std::move(bitmap);
     _changed = true;
 }
 
 void Texture::SetBitmap(Bitmap bitmap, Function<Bitmap()> decodeAgain) {
+    _file.clear();
+    _ahead = {};
     _decodedSize = bitmap.Size();
     _bitmap = std::move(bitmap);
     _decode = std::move(decodeAgain);
     _changed = true;
 }
 
-void Texture::SetBitmapOnFirstUse(Vector2Int size, Function<Bitmap()> decode) {
+void Texture::SetBitmapOnFirstUse(Vector2Int size, Function<Bitmap()> decode, std::filesystem::path file) {
     _bitmap = {};
     _decodedSize = size;
     _decode = std::move(decode);
+    _file = std::move(file);
+    _ahead = {};
     _changed = true;
+}
+
+void Texture::DecodeAhead() {
+    if (!AwaitsFirstUse() || _file.empty() || _ahead.valid()) return;
+    // The worker has the path and nothing else of the texture: a failure is decoded again where it is needed, which
+    // logs it.
+    _ahead = ThreadPool::Start([file = _file]() -> std::optional<Bitmap> {
+        std::optional<Bitmap> decoded = Bitmap::Load(file);
+        if (!decoded) return std::nullopt;
+        return ForTheGpu(std::move(*decoded));
+    });
 }
 
 void Texture::DecodeIfPending() const {
     if (!_decode || !_bitmap.IsEmpty()) return;
+    // Pixels decoded ahead are ready for the GPU, not for a reader.
+    _ahead = {};
     // A copy: the call may replace the texture's own.
     const Function<Bitmap()> decode = _decode;
     _bitmap = decode();
@@ -100,6 +120,13 @@ void Texture::SetSampling(GlSampling sampling) {
 
 void Texture::Bind(int unit) {
     const bool stale = _changed || !_uploaded.IsUploaded();
+    if (stale && _ahead.valid() && _bitmap.IsEmpty()) {
+        if (const std::optional<Bitmap> ready = _ahead.get()) {
+            _changed = false;
+            _uploaded.Bind(unit);
+            return _uploaded.Upload(ready->Size(), GlTexture::Format::Rgba, ready->Pixels().data(), _sampling);
+        }
+    }
     if (stale) DecodeIfPending();
     if (stale && _bitmap.IsEmpty()) return BindPlain(*transparent, {}, unit);
     _changed = false;

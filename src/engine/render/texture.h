@@ -1,5 +1,9 @@
 #pragma once
 
+#include <filesystem>
+#include <future>
+#include <optional>
+
 #include "engine/assets/asset.h"
 #include "engine/core/function.h"
 #include "engine/render/bitmap.h"
@@ -32,9 +36,15 @@ public:
     void SetBitmap(Bitmap bitmap, Function<Bitmap()> decodeAgain);
     /// A picture of a known size that is only decoded when it is first drawn or read: most pages of the sprite sheets
     /// are not needed for the first frames. `decode` may be called again, once the pixels are on the GPU and read.
-    void SetBitmapOnFirstUse(Vector2Int size, Function<Bitmap()> decode);
+    /// `file`, where `decode` reads the picture, lets DecodeAhead read it on a worker.
+    void SetBitmapOnFirstUse(Vector2Int size, Function<Bitmap()> decode, std::filesystem::path file = {});
+    /// For a picture about to be drawn in a window: starts decoding its file on a worker, if it waits for its first
+    /// use, so that its first frame finds the pixels ready, or waits for them only as long as they still take.
+    void DecodeAhead();
     /// Whether its pixels are decoded and held, rather than waiting to be or on the GPU alone.
     bool HoldsPixels() const { return !_decode || !_bitmap.IsEmpty(); }
+    /// Whether its pixels wait to be decoded for their first upload.
+    bool AwaitsFirstUse() const { return !HoldsPixels() && !_uploaded.IsUploaded(); }
     /// Smooth, with mipmaps and clamped at its edges unless this is called.
     void SetSampling(GlSampling sampling);
 
@@ -48,6 +58,9 @@ private:
     /// Where the pixels come from again, for a picture that lets go of them once uploaded.
     Function<Bitmap()> _decode;
     mutable Vector2Int _decodedSize{};
+    /// Of SetBitmapOnFirstUse, and the pixels being decoded from it, flipped and premultiplied for the GPU.
+    std::filesystem::path _file;
+    mutable std::future<std::optional<Bitmap>> _ahead;
     GlSampling _sampling{.mipmaps = true};
     GlTexture _uploaded;
     bool _changed = false;

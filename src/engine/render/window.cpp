@@ -1,6 +1,9 @@
 #include "engine/render/window.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
+
+#include <utility>
 
 #include "engine/render/screen.h"
 
@@ -83,6 +86,7 @@ Window::~Window() {
 }
 
 void Window::Close() {
+    if (_inFlight) glDeleteSync(static_cast<GLsync>(std::exchange(_inFlight, nullptr)));
     if (_context) SDL_GL_DeleteContext(_context);
     if (_window) SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -132,7 +136,24 @@ bool Window::IsFullscreen() const {
 }
 
 void Window::Present() {
+    if (_inFlight) glDeleteSync(static_cast<GLsync>(std::exchange(_inFlight, nullptr)));
     SDL_GL_SwapWindow(_window);
+}
+
+void Window::PresentOnceDrawn() {
+    if (_inFlight) glDeleteSync(static_cast<GLsync>(_inFlight));
+    _inFlight = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    // The drawing starts now, rather than when the picture is shown.
+    glFlush();
+}
+
+bool Window::PresentIfDrawn(bool wait) {
+    if (!_inFlight) return false;
+    const GLsync fence = static_cast<GLsync>(_inFlight);
+    const GLenum state = glClientWaitSync(fence, 0, 0);
+    if (!wait && state == GL_TIMEOUT_EXPIRED) return false;
+    Present();
+    return true;
 }
 
 }  // namespace paxhaven

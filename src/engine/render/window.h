@@ -53,6 +53,13 @@ public:
     bool IsFullscreen() const;
     /// Shows what has been drawn, and waits for the display.
     void Present();
+    /// Has what has been drawn start on its way to the window without waiting for it to be done: a renderer that draws
+    /// on the processor does so on threads of its own meanwhile. PresentIfDrawn shows it.
+    void PresentOnceDrawn();
+    /// Shows the picture handed to PresentOnceDrawn, if it is done or if asked to wait for it. True if it was shown.
+    bool PresentIfDrawn(bool wait);
+    /// Whether a picture handed to PresentOnceDrawn waits to be shown.
+    bool HasPictureInFlight() const { return _inFlight != nullptr; }
 
     SDL_Window* Handle() const { return _window; }
 
@@ -61,6 +68,8 @@ private:
 
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
+    /// The fence after the picture that PresentOnceDrawn sent on its way.
+    void* _inFlight = nullptr;
     bool _offscreen;
 };
 

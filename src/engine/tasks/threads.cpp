@@ -136,6 +136,14 @@ void ThreadPool::WaitUntilIdle() {
     TheWorkers().WaitUntilIdle();
 }
 
+void ThreadPool::StartUntyped(std::function<void()> work) {
+    // Its result goes to its future, so nothing is left for the main thread.
+    TheWorkers().Add([work = std::move(work)]() -> std::function<void()> {
+        work();
+        return {};
+    });
+}
+
 stream::Source ThreadPool::RunUntyped(std::function<stream::Box()> work) {
     return [work = std::move(work)](const stream::SinkPtr& out) {
         // The worker holds the sink weakly, so that it is never the one to destroy it.

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <future>
+#include <memory>
+#include <type_traits>
 
 #include "engine/reactive/observable.h"
 
@@ -39,6 +42,16 @@ public:
         }));
     }
 
+    /// Runs `work` on a worker, for a result that the main thread will wait for at a moment of its own rather than
+    /// compute then, such as a picture about to be drawn. `work` touches plain data only, as with Run.
+    template <class Work>
+    static std::future<std::invoke_result_t<Work&>> Start(Work work) {
+        auto task = std::make_shared<std::packaged_task<std::invoke_result_t<Work&>()>>(std::move(work));
+        std::future<std::invoke_result_t<Work&>> result = task->get_future();
+        StartUntyped([task] { (*task)(); });
+        return result;
+    }
+
     /// Has each worker that has started run `action` once on its own thread: at once if it is idle, else when its job
     /// is done. For what a thread keeps of its own, such as the allocator's heap in some allocators.
     static void RunOnEachWorker(const std::function<void()>& action);
@@ -49,6 +62,7 @@ public:
 
 private:
     static stream::Source RunUntyped(std::function<stream::Box()> work);
+    static void StartUntyped(std::function<void()> work);
 };
 
 }  // namespace paxhaven

@@ -169,6 +169,33 @@ TEST_F(Drawing, APictureFileIsDrawnUprightAndADamagedOneIsReportedOnce) {
     EXPECT_EQ(TakeErrors().size(), 1U);
 }
 
+TEST_F(Drawing, APictureDecodedAheadIsDrawnAsItsFileAndADamagedOneIsReportedOnce) {
+    Bitmap flag(8, 8, kBlue);
+    flag.Paste(Bitmap(8, 4, kGreen), 0, 0);
+    WriteContent("ahead.png", flag.EncodePng());
+    WriteContent("cut.png", flag.EncodePng().substr(0, 40));
+    const Ref<Texture> ahead = Assets::Load<Texture>("ahead");
+    for (int i = 0; i < 2; ++i) ahead->DecodeAhead();
+    EXPECT_EQ(ahead->Size(), Vector2Int(8, 8));
+    Show(R"(
+- scale: 20
+  components:
+    MeshRenderer: { _mesh: engine/meshes/plane, _material: engine/materials/unlit, _values: { _MainTex: ahead } }
+)");
+    EXPECT_EQ(At(0, 5), kGreen);
+    EXPECT_EQ(At(0, -5), kBlue);
+    // On the GPU, it lets go of its pixels as any other, and is not decoded ahead again.
+    EXPECT_FALSE(ahead->HoldsPixels());
+    ahead->DecodeAhead();
+    EXPECT_FALSE(ahead->HoldsPixels());
+    EXPECT_EQ(ahead->GetBitmap(), flag);
+
+    const Ref<Texture> cut = Assets::Load<Texture>("cut");
+    cut->DecodeAhead();
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(cut->GetBitmap(), Bitmap::Missing());
+    EXPECT_EQ(TakeErrors().size(), 1U);
+}
+
 TEST_F(Drawing, APictureDrawnSmallShowsTheMeanOfItsPixelsWhateverItsSize) {
     // Red and blue checkerboards, many texels to a pixel of the picture: only a complete chain of mipmaps, each the
     // mean of the one above, shows them purple.

@@ -107,6 +107,15 @@ TEST_F(Tasks, WorkRunsOnAWorkerAndLandsOnTheMainThread) {
     EXPECT_EQ(onMain, std::pair(false, true));
 }
 
+TEST_F(Tasks, WorkStartedOnAWorkerIsWaitedForWithoutAFrame) {
+    std::future<std::pair<bool, int>> result = ThreadPool::Start([] { return std::pair(MainThread::IsCurrent(), 42); });
+    EXPECT_EQ(result.get(), std::pair(false, 42));
+    std::future<void> failing = ThreadPool::Start([] { throw std::runtime_error("no picture"); });
+    EXPECT_THROW(failing.get(), std::runtime_error);
+    ThreadPool::WaitUntilIdle();
+    RunFrames();
+}
+
 TEST_F(Tasks, AnActionForEachWorkerRunsOnceOnEachOnItsOwnThreadBusyOrIdle) {
     // Three jobs that hold their workers until released, so that the action reaches busy ones as well as the idle.
     std::mutex mutex;

@@ -3,7 +3,10 @@
 #include "engine/art/sprite.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
+#include "engine/render/texture.h"
+#include "engine/render/window.h"
 #include "engine/text/text_layout.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphics/image_geometry.h"
 #include "engine/ui/graphics/text_geometry.h"
 
@@ -34,11 +37,28 @@ REFLECT(Image, OPTIONAL(_sprite), _icon, _preserveAspect, _tiled, _fillAmount, _
         METHOD(SetSprite), METHOD(SetFillAmount));
 
 void Image::SetSprite(Ref<Sprite> sprite) {
-    if (ChangeLook(_sprite, sprite)) SetLayoutDirty();
+    if (!ChangeLook(_sprite, sprite)) return;
+    SetLayoutDirty();
+    if (IsActiveAndEnabled()) DecodeAhead();
 }
 
 void Image::SetOverrideSprite(Ref<Sprite> sprite) {
-    if (ChangeLook(_overrideSprite, sprite)) SetLayoutDirty();
+    if (!ChangeLook(_overrideSprite, sprite)) return;
+    SetLayoutDirty();
+    if (IsActiveAndEnabled()) DecodeAhead();
+}
+
+void Image::OnEnable() {
+    Graphic::OnEnable();
+    DecodeAhead();
+}
+
+void Image::DecodeAhead() const {
+    // A picture that only a capture draws, or that waits under a closed window, is decoded when it is first drawn.
+    const Window* window = Window::Current();
+    if (!ShownSprite() || !window || window->IsOffscreen()) return;
+    const Ref<Texture>& texture = ShownSprite()->GetTexture();
+    if (texture && texture->AwaitsFirstUse() && Canvas::Shows(GetSceneObject())) texture->DecodeAhead();
 }
 
 void Image::SetIcon(const std::string& name) {

@@ -60,9 +60,12 @@ public:
     void CheckContent(ContentCheck& check) const override;
 
 protected:
+    void OnEnable() override;
     void OnPopulateMesh(UiMesh& mesh) override;
 
 private:
+    /// Has the sprite's picture decoded ahead of the frame that first draws it.
+    void DecodeAhead() const;
     bool HasShape() const { return _radius > 0 || _border > 0 || _stroke > 0; }
     /// A bar keeps its ends, where a picture is cut off.
     bool FillsByShrinking() const;
