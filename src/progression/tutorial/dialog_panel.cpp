@@ -21,6 +21,7 @@
 #include "progression/tutorial/character_info.h"
 #include "progression/tutorial/funnel_dialog.h"
 #include "progression/tutorial/funnel_manager.h"
+#include "ui/framework/navigation/relayn.h"
 
 namespace paxhaven {
 namespace {
@@ -31,6 +32,10 @@ constexpr float kClearMargin = 16, kStandStep = 4, kScaleStep = 0.05F, kSmallest
 /// The width of her narrow card, in the interface's units: its line wraps to more rows, and she fits beside the short
 /// rows of a window that leaves no room as wide as her usual card, as the licences' at 1920x1080.
 constexpr float kNarrowCard = 600;
+/// How long her card waits, in frames, for the next lesson's line after she stops speaking: the frames that the end of
+/// a lesson takes to start the next, its block's and funnel's completions, the gate's and the notifications', throttled
+/// to one in every few frames, with a frame to spare.
+constexpr int kHandOverFrames = 3 * RelaynScheduler::FrameInterval + 4;
 
 }  // namespace
 
@@ -183,6 +188,8 @@ void FTUEDialogPanel::KeepClearOf(const std::optional<Rect>& hole, const std::ve
                                   const std::vector<Rect>& heads, const std::vector<Rect>& landmarks,
                                   const std::vector<Rect>& content, const std::vector<Rect>& rows,
                                   const std::vector<Rect>& barMarks, const std::vector<Rect>& headings) {
+    // Between two lessons her card stays where it stood, whatever closes behind it.
+    if (_handOverFrames > 0) return;
     const SceneObject* layer = _frame->GetSceneObject().Parent();
     const RectTransform* parent = layer ? RectTransform::Of(layer) : nullptr;
     if (!parent) return;
@@ -588,6 +595,12 @@ void FTUEDialogPanel::Show(FunnelBlock& block, const FTUEDialog& dialog) {
     }
     const FTUEDialogPage& first = *_pages.front();
     ShowCharacter(first);
+    // Handed over from the lesson that has just ended: the new line takes the old one's place in the card, which stays.
+    if (_handOverFrames > 0) {
+        _handOverFrames = 0;
+        _displayed.SetValue(true);
+        return ShowPage(0);
+    }
     if (!first.Character) {
         _name->SetText("*Missing character!*");
         _jobTitle->SetText("");
@@ -633,14 +646,27 @@ void FTUEDialogPanel::ShowPage(int index) {
 }
 
 void FTUEDialogPanel::Hide() {
+    const bool wasDisplayed = _displayed.Value();
     _displayed.SetValue(false);
     _awaitingTap = false;
     _progression.Dispose();
     _pageReadDisposable.Dispose();
     _opening.Dispose();
     _blockCompletion.Dispose();
+    _animation->HideSkipArrow();
+    // A card still opening goes at once; one that stands whole waits a moment for the next lesson's line.
+    if (_handOverFrames > 0) return;
+    if (_animation->OpenAnimationCompleted().Value() && wasDisplayed) {
+        _handOverFrames = kHandOverFrames;
+        return;
+    }
+    _handOverFrames = 0;
     _animation->CloseFtuePanel();
     if (!_animation->OpenAnimationCompleted().Value()) _dialog->Reset();
+}
+
+void FTUEDialogPanel::Update() {
+    if (_handOverFrames > 0 && --_handOverFrames == 0) _animation->CloseFtuePanel();
 }
 
 }  // namespace paxhaven

@@ -81,8 +81,12 @@ public:
     /// Once, by the overlay.
     void Initialize();
     void Show(FunnelBlock& block, const FTUEDialog& dialog);
+    /// Stops speaking at once. Her card stays up, unchanged, for the few frames in which the end of one lesson starts
+    /// the next, whose line then takes its place in the same card; it goes once they have passed with no new line.
     void Hide();
     const ReadOnlyReactiveProperty<bool>& Displayed() const { return _displayed; }
+    /// Whether her card still stands after she stopped speaking, for the next lesson to take over.
+    bool HandingOver() const { return _handOverFrames > 0; }
     /// The page that is said in full and waits for the tap that passes it, as its blinking arrow asks; none while the
     /// panel is hidden, a page is still being said, or the last one has been passed.
     const FTUEDialogPage* PageAwaitingTap() const {
@@ -113,6 +117,7 @@ public:
     Subject<> OnNextPage;
 
 private:
+    void Update() override;
     void ShowPage(int index);
     void ShowCharacter(const FTUEDialogPage& page);
     void TapToPass();
@@ -162,6 +167,8 @@ private:
     Subscription _pageReadDisposable, _progression, _opening, _blockCompletion;
     ReactiveProperty<bool> _displayed;
     bool _awaitingTap = false;
+    /// The frames left before her card, up after she stopped speaking, goes; none while no hand-over is awaited.
+    int _handOverFrames = 0;
 };
 
 }  // namespace paxhaven

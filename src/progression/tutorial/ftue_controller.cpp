@@ -651,6 +651,8 @@ void FTUEController::Clear() {
     CloseAllHighlights();
     CloseAllArrowFrames();
     Hide();
+    // Her card stays in sight, the overlay no longer taking touches, while the next lesson may take it over.
+    if (dialog->HandingOver()) canvasGroup->SetAlpha(1);
 }
 
 Ref<FTUEHighlight> FTUEController::Highlight(const Ref<RectTransform>& target, bool animate, bool focus) {
@@ -738,6 +740,7 @@ void FTUEController::DisplaySkipFunnelButton(bool enable) {
 }
 
 void FTUEController::LateUpdate() {
+    if (!_shown && !dialog->HandingOver() && canvasGroup->Alpha() > 0) SetGroup(*canvasGroup, false);
     std::erase_if(highlights, [](const Ref<FTUEHighlight>& highlight) { return !highlight; });
     for (const Ref<FTUEHighlight>& highlight : highlights) highlight->FollowTarget();
     RefreshVeil();
