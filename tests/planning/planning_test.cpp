@@ -383,14 +383,15 @@ protected:
     }
 
     /// The contract's id.
-    static std::string SignOnly(const std::string& id, ContractType type, int regularDays = 3) {
+    static std::string SignOnly(const std::string& id, ContractType type, int regularDays = 3,
+                                SlotTime slot = SlotTime::AM) {
         const auto offers = ContractManager::Instance()->GetAvailableContracts();
         const auto& like = **std::ranges::find(offers, HaulType::ShortHaul, &ContractInfo::GetHaulType);
         ContractInfoRow terms{.ContractId = id,
                               .AirlineId = like.GetAirline()->Id(),
                               .ContractType = type,
                               .AircraftModelName = like.Save().AircraftModelName,
-                              .SlotTime = SlotTime::AM};
+                              .SlotTime = slot};
         terms.FlightCount = type == ContractType::Regular ? 1 : 3;
         terms.RegularContractDurationInWeeks = type == ContractType::Regular ? regularDays : 1;
         terms.PaymentPerTakeOff = 200;
@@ -1111,18 +1112,29 @@ protected:
     PlanningNeverOpened() : Planning(false) {}
 };
 
-// Late in the evening, the lesson that asks for a first flight shows tomorrow when no time is left today for the first
-// contract: also as the window first opens, before its holders have read the airport.
-TEST_F(PlanningNeverOpened, TheLessonShowsTomorrowWhenTodayHasNoRoomLeft) {
-    SignOnly("c", ContractType::Charter);
-    GameDate::Current().Set(Tomorrow(-1).ToUnixSeconds());
-    RunFrames(3);
-    UIPlanning& window = *UIManager::Instance()->Get<UIPlanning>();
-    window.Display(true);
-    RunFrames(1);
-    window.ShowADayWithRoomForTheFirstContract();
-    const TimelineModelHolder& timeline = *window.GetSceneObject().GetComponentInChildren<TimelineModelHolder>();
-    EXPECT_EQ(timeline.CurrentTimelineModel().Value()->CurrentDay.Value.Date(), Tomorrow(0));
+// The lesson that asks for a first flight drops it where its hand lets the card go, at noon: it shows tomorrow once
+// noon today is gone or too near to land, as in the afternoon when the evening still has room, also as the window first
+// opens, before its holders have read the airport.
+TEST_F(PlanningNeverOpened, TheLessonShowsTomorrowOnceNoonTodayHasNoRoom) {
+    SignOnly("c", ContractType::Charter, 3, SlotTime::ALL);
+    const DateTime today = Tomorrow(-24);
+    Ref<UIPlanning> window;
+    const struct {
+        double hour;
+        DateTime shown;
+    } cases[] = {{9, today}, {15, today.AddDays(1)}, {23, today.AddDays(1)}};
+    for (const auto& [hour, shown] : cases) {
+        GameDate::Current().Set(today.AddHours(hour).ToUnixSeconds());
+        RunFrames(3);
+        if (!window) {
+            window = UIManager::Instance()->Get<UIPlanning>();
+            window->Display(true);
+            RunFrames(1);
+        }
+        window->ShowADayWithRoomForTheFirstContract();
+        const TimelineModelHolder& timeline = *window->GetSceneObject().GetComponentInChildren<TimelineModelHolder>();
+        EXPECT_EQ(timeline.CurrentTimelineModel().Value()->CurrentDay.Value.Date(), shown) << "at " << hour << "h";
+    }
 }
 // The cards of an auto-planning fly in with their entry; once the flight is over, each row takes its blocks without it
 // in the next frame.

@@ -116,12 +116,20 @@ void UIPlanning::ShowADayWithRoomForTheFirstContract() const {
     const TimeModel now = *timeline->CurrentTimeModel().Value();
     const ContractModel& contract = contracts.front();
     const FlightModel flight = models.Flights().GetFromContract(contract);
-    const DateTime tomorrow = now.Value.Date().AddDays(1);
-    constexpr int kStepMinutes = 5;
-    for (DateTime landing = now.Value; landing < tomorrow; landing = landing.AddMinutes(kStepMinutes)) {
-        if (PlanningBinder::RampModelBinder().CanFlightByPlaced(flight.LandingAt(landing), ramps.front(), contract,
-                                                                now))
-            return;
+    const auto fits = [&](const DateTime& landing) {
+        return PlanningBinder::RampModelBinder().CanFlightByPlaced(flight.LandingAt(landing), ramps.front(), contract,
+                                                                   now);
+    };
+    // The lesson's hand lets the card go in the middle of the line, at noon: a day whose noon has gone by, or comes
+    // too soon to land, would refuse a drop made where it shows, however much room the evening has.
+    const DateTime noon = now.Value.Date().AddHours(12);
+    if (fits(noon)) return;
+    // A contract that noon never suits is dropped wherever today has room left for it.
+    if (!fits(noon.AddDays(1))) {
+        const DateTime tomorrow = now.Value.Date().AddDays(1);
+        constexpr int kStepMinutes = 5;
+        for (DateTime landing = now.Value; landing < tomorrow; landing = landing.AddMinutes(kStepMinutes))
+            if (fits(landing)) return;
     }
     timeline->SelectDay(now.Value.AddDays(1));
 }

@@ -39,8 +39,9 @@ public:
     };
     const std::optional<LessonGhost>& FTUEHintGhost() const { return _lessonGhost; }
     void ForcePlanNextFlight(float targetHour) const;
-    /// Shows tomorrow when what is left of today has no room on the first ramp for a flight of the first contract,
-    /// as late in the evening: the other days are out of the player's reach while a lesson points at today's line.
+    /// Shows tomorrow when a flight of the first contract cannot land on the first ramp today at noon, where the
+    /// lesson's hand drops it, as in the afternoon: the other days are out of the player's reach while a lesson points
+    /// at the line.
     void ShowADayWithRoomForTheFirstContract() const;
 
     /// The screen that the planning was left for, such as the auto-planning: coming back from it opens the side panel.

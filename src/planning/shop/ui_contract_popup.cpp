@@ -297,8 +297,9 @@ void UIContractPopup::SetPrerequisites(const ContractInfo& contract) {
         const Ref<RedirectionAction>& redirection = required.Prerequisite->Redirection();
         if (isMet || !redirection) return slot.SetGoTo({}, {});
         // One that the airport lacks leads to where it is met, as the same condition of a licence does.
-        const std::string label = ReplaceAll(Translations::Translate("Menus/LicenceScreen/Tooltip/GoTo"), "#VALUE",
-                                             Translations::Translate(required.Prerequisite->RedirectionButtonTarget()));
+        const std::string label = ReplaceAll(
+            Translations::Translate("Menus/LicenceScreen/Tooltip/GoTo"), "#VALUE",
+            Translations::Translate(redirection->TargetNameKey(required.Prerequisite->RedirectionButtonTarget())));
         slot.SetGoTo(label, [this, redirection] {
             Close();
             redirection->Execute();

@@ -117,7 +117,7 @@ PAXHAVEN_PLAIN_ACTION(FTUEResetBuilderCategoriesAction);
 PAXHAVEN_PLAIN_ACTION(FTUEDontOpenBuilderAction);
 #undef PAXHAVEN_PLAIN_ACTION
 
-/// The planning shows tomorrow if the rest of today has no room for a flight of the first contract.
+/// The planning shows tomorrow if a flight of the first contract cannot land today at noon, where the hand drops it.
 class FTUEShowPlanningDayWithRoomAction final : public FTUEAction {
     REFLECTED(FTUEShowPlanningDayWithRoomAction, FTUEAction);
 

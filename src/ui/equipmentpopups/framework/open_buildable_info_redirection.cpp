@@ -31,22 +31,32 @@ class OpenBuildableInfoPopupRedirectionAction : public RedirectionAction {
             .AddTo(manager);
     }
 
+    /// While none stands, it leads to the catalogue.
+    std::string TargetNameKey(const std::string& usual) const override {
+        return Find() ? usual : "Config/Licences/Conditions/Catalogue";
+    }
+
     void Arrive() const {
         const Ref<UIManager> manager = UIManager::Instance();
-        const auto& standing = GameEngine::BuildableManager().Buildables();
-        const auto found = std::ranges::find(standing, _buildable->Id(),
-                                             [](const Ref<Buildable>& each) { return each->BuildableId(); });
-        if (found == standing.end())
-            return manager->OpenBuilderScreen(_buildable->Category(), _buildable->SubCategory());
+        const Ref<Buildable> found = Find();
+        if (!found) return manager->OpenBuilderScreen(_buildable->Category(), _buildable->SubCategory());
         manager->CloseAll();
-        PlayerCamera::Instance()->MoveCameraToTarget((*found)->GetBuildablePosition());
-        Tween::DelayedCall(*found, 0.5F, [this, manager, building = *found] {
+        PlayerCamera::Instance()->MoveCameraToTarget(found->GetBuildablePosition());
+        Tween::DelayedCall(found, 0.5F, [this, manager, building = found] {
             BeforeOpening();
             manager->OpenBuildableInformationPopup(building, _tab);
         });
     }
 
 protected:
+    /// The first such building that stands, if any.
+    Ref<Buildable> Find() const {
+        const auto& standing = GameEngine::BuildableManager().Buildables();
+        const auto found = std::ranges::find(standing, _buildable->Id(),
+                                             [](const Ref<Buildable>& each) { return each->BuildableId(); });
+        return found == standing.end() ? Ref<Buildable>() : *found;
+    }
+
     /// Runs just before the building's popup opens.
     virtual void BeforeOpening() const {}
 

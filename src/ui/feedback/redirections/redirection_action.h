@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "foundation/reactive/variables/scriptable_action.h"
 
 namespace paxhaven {
@@ -8,6 +10,11 @@ namespace paxhaven {
 /// Each area keeps the actions that lead to its own screens.
 class RedirectionAction : public ScriptableAction {
     REFLECTED(RedirectionAction, ScriptableAction);
+
+public:
+    /// The key of the name of where it leads now, for the button that says so: that of its usual target, given,
+    /// unless it leads elsewhere while that target is missing.
+    virtual std::string TargetNameKey(const std::string& usual) const { return usual; }
 
 protected:
     RedirectionAction() = default;

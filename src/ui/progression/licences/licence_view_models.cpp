@@ -52,7 +52,8 @@ Ptr<TooltipViewModel> GetConditionTooltipViewModel(const LicenceScreenLicenceCon
     tooltip->IconSprite = data.RedirectionSprite().GetSprite();
     tooltip->IconUrl = data.RedirectionSprite().URL().value_or("");
     tooltip->ButtonText =
-        WithValue("Menus/LicenceScreen/Tooltip/GoTo", Translations::Translate(data.RedirectionButtonTarget()));
+        WithValue("Menus/LicenceScreen/Tooltip/GoTo",
+                  Translations::Translate(data.Redirection()->TargetNameKey(data.RedirectionButtonTarget())));
     tooltip->RedirectAction = [redirection = data.Redirection()] {
         TooltipManager::Instance().CloseActive();
         redirection->Execute();
