@@ -110,6 +110,33 @@ TEST_F(ModelCacheTest, AStartLoadsWhatWasBuiltAndAChangedRecipeRebuildsOnlyTheMo
     EXPECT_EQ(Rewritten(), EntriesOf("crane"));
 }
 
+TEST_F(ModelCacheTest, AMeshLoadedIsCopiedOutOfItsEntryWhenFirstReadWithTheBoxThatItWasBuiltWith) {
+    const auto built = BuildAll();
+    const auto meshes = [] {
+        std::vector<Ref<Mesh>> all;
+        for (const Model::Part& part : Assets::Load<Model>("crane")->Parts())
+            for (const Ref<Mesh>& mesh : {part.solid, part.glass})
+                if (mesh) all.push_back(mesh);
+        return all;
+    };
+    std::vector<std::pair<Vector3, Vector3>> boxes;
+    for (const Ref<Mesh>& mesh : meshes()) boxes.emplace_back(mesh->GetBounds().Min(), mesh->GetBounds().Max());
+    ASSERT_EQ(boxes.size(), 3U);
+
+    StartAgain();
+    const std::vector<Ref<Mesh>> loaded = meshes();
+    ASSERT_EQ(loaded.size(), boxes.size());
+    for (std::size_t i = 0; i < loaded.size(); ++i) {
+        EXPECT_TRUE(loaded[i]->IsReadLater()) << i;
+        EXPECT_EQ(loaded[i]->GetBounds().Min(), boxes[i].first) << i;
+        EXPECT_EQ(loaded[i]->GetBounds().Max(), boxes[i].second) << i;
+    }
+    // Replaced meanwhile, as another build of the game would write it, the entry still gives what was checked.
+    WriteFileAtomically(FindEntry("crane", "model"), "paxhaven model\n");
+    EXPECT_TRUE(Same(MeshesOf("crane"), built.at("crane")));
+    for (const Ref<Mesh>& mesh : loaded) EXPECT_FALSE(mesh->IsReadLater());
+}
+
 TEST_F(ModelCacheTest, AnEntryFromAfarHoldsOnlyTheLevelsThatAreDrawnAsStandIns) {
     WriteContent("crate.model.yaml", "parts: [{ box: 1 }]\n");
     BuildAll();
