@@ -31,7 +31,7 @@ static_assert(std::endian::native == std::endian::little, "Entries are written i
 static_assert(std::is_standard_layout_v<MeshVertex> && sizeof(MeshVertex) == 48, "Vertices are written whole");
 
 /// Changes whenever what an entry holds is laid out differently.
-constexpr std::uint32_t kLayout = 2;
+constexpr std::uint32_t kLayout = 3;
 constexpr std::string_view kMagic = "paxhaven model\n";
 
 struct Settings {
@@ -366,6 +366,7 @@ std::optional<BuiltModel> ModelCache::Load(std::string_view recipe, const ModelP
         tile.mesh = reader.MeshLater();
     }
     model.bounds = reader.Get<Bounds>();
+    model.detail = reader.Get<float>();
     if (!reader.Checked(entry->fingerprint) || model.parts.empty()) return {};
     for (std::size_t i = 0; i < model.parts.size(); ++i)
         if (model.parts[i].parent >= static_cast<int>(i) || (i == 0) != (model.parts[i].parent < 0)) return {};
@@ -414,6 +415,7 @@ void ModelCache::Store(std::string_view recipe, const ModelParameters& parameter
         body.Put(tile.mesh.data);
     }
     body.Put(model.bounds);
+    body.Put(model.detail);
     Write(FileOf(recipe, parameters, "model"), IdentityOf(recipe, parameters), files, body);
 }
 

@@ -137,6 +137,26 @@ TEST_F(ModelCacheTest, AMeshLoadedIsCopiedOutOfItsEntryWhenFirstReadWithTheBoxTh
     for (const Ref<Mesh>& mesh : loaded) EXPECT_FALSE(mesh->IsReadLater());
 }
 
+TEST_F(ModelCacheTest, AModelOfManySmallThingsLoadedIsSimplifiedWhereTheyLookSmallAsWhenItWasBuilt) {
+    std::string bushes = "detail: 2\nparts:\n";
+    for (int bush = 0; bush < 8; ++bush)
+        bushes += fmt::format("  - {{ cylinder: [0.8, 1.5], sides: 48, bevel: 0.1, at: [{}, 0, {}] }}\n", 5 * bush,
+                              3 * (bush % 3));
+    WriteContent("bushes.model.yaml", bushes);
+    // Where each level of the body is drawn in place of the one before.
+    const auto shares = [] {
+        std::vector<float> below;
+        const Ref<Mesh>& body = Assets::Load<Model>("bushes")->Parts().front().solid;
+        for (const Mesh* level = body.Get(); level && level->Simpler(); level = level->Simpler().Get())
+            below.push_back(level->SimplerBelow());
+        return below;
+    };
+    const std::vector<float> built = shares();
+    ASSERT_FALSE(built.empty());
+    StartAgain();
+    EXPECT_EQ(shares(), built);
+}
+
 TEST_F(ModelCacheTest, AnEntryFromAfarHoldsOnlyTheLevelsThatAreDrawnAsStandIns) {
     WriteContent("crate.model.yaml", "parts: [{ box: 1 }]\n");
     BuildAll();
