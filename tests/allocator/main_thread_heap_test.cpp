@@ -7,7 +7,6 @@
 #include <optional>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/io/file.h"
@@ -68,34 +67,27 @@ std::vector<std::unique_ptr<char[]>> WriteSmallBlocks() {
     return blocks;
 }
 
-TEST(MainThreadHeap, TheStartWritesItsFirstPartInLargePagesAndTheWorkersAndWhatFollowsTheStartInSmallOnes) {
+TEST(MainThreadHeap, TheStartWritesItsHeapAndTheBlocksItFillsAtOnceInSmallPages) {
+    // A page of 2 MiB is cleared whole as it is given: a start's twenty such pages took from 5 to 90 ms, from one run
+    // to the next, where its pages of 4 KiB take the same time in every run.
     const std::vector<std::unique_ptr<char[]>> mains = WriteSmallBlocks();
-    const std::optional<Mapping> room = MappingOf(mains.back().get());
-    ASSERT_TRUE(room);
-    EXPECT_NE(room->flags.find(" hg "), std::string::npos) << room->flags;
-    if (LargePages() != "never") EXPECT_GE(room->hugeKiB, 2048);
-
-    std::vector<std::unique_ptr<char[]>> workers;
-    std::thread([&workers] { workers = WriteSmallBlocks(); }).join();
-    const std::optional<Mapping> worker = MappingOf(workers.back().get());
-    ASSERT_TRUE(worker);
-    EXPECT_TRUE(worker->to <= room->from || worker->from >= room->to);
-    if (LargePages() == "madvise") EXPECT_EQ(worker->hugeKiB, 0);
-    EXPECT_EQ(worker->flags.find(" hg "), std::string::npos) << worker->flags;
-
-    SystemMemory::ReturnFreeHeap();
-    const std::optional<Mapping> after = MappingOf(mains.back().get());
-    ASSERT_TRUE(after);
-    EXPECT_EQ(after->flags.find(" hg "), std::string::npos) << after->flags;
-    EXPECT_NE(after->flags.find(" nh "), std::string::npos) << after->flags;
-    // What was written in large pages stays where it was.
+    constexpr std::size_t kMeshSize = 8U * 1024 * 1024;
+    const std::unique_ptr<char[]> mesh(new char[kMeshSize]);
+    SystemMemory::FillAtOnce(mesh.get(), kMeshSize);
+    std::memset(mesh.get(), 'm', kMeshSize);
+    for (const char* block : {mains.front().get(), mains.back().get(), mesh.get(), mesh.get() + kMeshSize - 1}) {
+        const std::optional<Mapping> mapping = MappingOf(block);
+        ASSERT_TRUE(mapping);
+        EXPECT_EQ(mapping->flags.find(" hg "), std::string::npos) << mapping->flags;
+        if (LargePages() != "always") EXPECT_EQ(mapping->hugeKiB, 0);
+    }
     for (const auto& block : mains) ASSERT_EQ(block[255], 'x');
 }
 
 TEST(MainThreadHeap, BlocksFarLargerThanWhatAStartWritesAreGivenAndGoBackWhenFreed) {
     SystemMemory::ReturnFreeHeap();
     const std::int64_t before = SystemMemory::Read().usedByGame;
-    // Three times the part taken in large pages, and more than one of the allocator's blocks of room each.
+    // Three blocks, each more than one of the allocator's blocks of room.
     constexpr std::size_t kSize = 120U * 1024 * 1024;
     std::vector<std::unique_ptr<char[]>> blocks;
     for (int i = 0; i < 3; ++i) {

@@ -96,6 +96,9 @@ void PlayerCamera::OnGameReady() {
 }
 
 void PlayerCamera::MakeLevelsOfArrival() const {
+    // Without a window no frame draws, and a picture makes at once the stand-ins of its view: made now, they would be
+    // megabytes that nothing reads.
+    if (!Graphics::DrawsFrames()) return;
     const View start = _camera->GetView();
     Graphics::MakeLevelsFor(start, _camera->CullingMask());
     const PlayerCameraInfo& config = _rig->Config();

@@ -95,7 +95,8 @@ private:
     /// As SeesWhole, with the camera at that position.
     bool SeesWholeFrom(const Rect& ground, Vector3 position) const;
     /// The game opens on the starting view and glides to the exterior one: the far levels that both need are made
-    /// before the first frame of play draws them, and not a step at a time over its first frames.
+    /// before the first frame of play draws them, and not a step at a time over its first frames. Only where the frames
+    /// draw to a window.
     void MakeLevelsOfArrival() const;
     void Update() override;
     Tween SwitchView(bool toExterior, float duration, float startDelay);

@@ -73,6 +73,15 @@ Ref<Mesh> MeshOf(const std::string& name, MeshData data) {
     return data.IsEmpty() ? nullptr : Assets::Create<Mesh>(name, std::move(data));
 }
 
+/// A mesh of the model cache is read from its entry when it is first read or drawn.
+Ref<Mesh> MeshOf(const std::string& name, StoredMesh stored) {
+    if (!stored.read) return MeshOf(name, std::move(stored.data));
+    if (stored.IsEmpty()) return nullptr;
+    Ref<Mesh> mesh = Assets::Create<Mesh>(name);
+    mesh->SetDataLater(stored.extent, stored.triangles, std::move(stored.read));
+    return mesh;
+}
+
 MeshData FaultMarker() {
     MeshData cube = MeshData::Cube();
     for (MeshVertex& vertex : cube.vertices) vertex.color = {255, 0, 255, 255};
@@ -148,7 +157,7 @@ std::vector<std::size_t> WorthwhileLevels(std::size_t triangles, std::span<const
 
 /// Empties the levels that `mesh` would not keep as stand-ins, which then need not be stored.
 void LeaveOutUnworthy(const Ref<Mesh>& mesh, std::span<MeshData> levels) {
-    const std::vector<std::size_t> worthwhile = WorthwhileLevels(mesh ? mesh->Data().TriangleCount() : 0, levels);
+    const std::vector<std::size_t> worthwhile = WorthwhileLevels(mesh ? mesh->TriangleCount() : 0, levels);
     for (std::size_t level = 0; level < levels.size(); ++level)
         if (std::ranges::find(worthwhile, level) == worthwhile.end()) levels[level] = {};
 }
@@ -162,7 +171,7 @@ void AddStandIns(const Ref<Mesh>& mesh, const std::string& name, std::span<MeshD
     const float scale = ScaleOf(*mesh, detail);
     const float radius = glm::length(mesh->GetBounds().extents);
     std::vector<std::pair<MeshData*, float>> kept;
-    for (const std::size_t level : WorthwhileLevels(mesh->Data().TriangleCount(), levels)) {
+    for (const std::size_t level : WorthwhileLevels(mesh->TriangleCount(), levels)) {
         float below = shares[level] * scale;
         if (level < lost.size())
             below = std::max(
@@ -376,9 +385,9 @@ void Model::Adopt(BuiltModel built) const {
         tiles[tile.translucent ? 1 : 0].push_back(std::move(own));
     }
     // A body drawn in tiles is kept without triangles of its own (Mesh::SetTiles).
-    const auto bodyOf = [&](MeshData data, std::vector<Ref<Mesh>>& own) {
-        if (own.empty()) return MeshOf(_recipe, std::move(data));
-        Ref<Mesh> mesh = Assets::Create<Mesh>(_recipe, std::move(data));
+    const auto bodyOf = [&](StoredMesh stored, std::vector<Ref<Mesh>>& own) {
+        if (own.empty()) return MeshOf(_recipe, std::move(stored));
+        Ref<Mesh> mesh = Assets::Create<Mesh>(_recipe, std::move(stored).Take());
         mesh->SetTiles(std::move(own));
         return mesh;
     };

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <span>
 #include <type_traits>
 #include <utility>
@@ -30,7 +31,7 @@ static_assert(std::endian::native == std::endian::little, "Entries are written i
 static_assert(std::is_standard_layout_v<MeshVertex> && sizeof(MeshVertex) == 48, "Vertices are written whole");
 
 /// Changes whenever what an entry holds is laid out differently.
-constexpr std::uint32_t kLayout = 2;
+constexpr std::uint32_t kLayout = 3;
 constexpr std::string_view kMagic = "paxhaven model\n";
 
 struct Settings {
@@ -187,7 +188,8 @@ private:
 /// once copied, so that the entry and its meshes are not held twice.
 class BodyReader : public Reader {
 public:
-    BodyReader(std::string_view body, const MappedFile& file) : Reader(body), _body(body), _check(body), _file(file) {}
+    BodyReader(std::string_view body, std::shared_ptr<const MappedFile> file)
+        : Reader(body), _body(body), _check(body), _file(std::move(file)) {}
 
     MeshData Mesh() {
         MeshData mesh;
@@ -199,6 +201,37 @@ public:
         });
         if (!mesh.indices.empty() && largest >= mesh.vertices.size()) Fail();
         if (!Sound()) mesh = {};
+        return mesh;
+    }
+
+    /// A mesh that is checked and measured now and copied out of the entry when it is first read, which the entry is
+    /// kept mapped for: a game that draws nothing reads few of its meshes.
+    StoredMesh MeshLater() {
+        StoredMesh mesh;
+        const std::size_t vertexCount = Count(sizeof(MeshVertex));
+        const std::string_view vertices = Take(vertexCount * sizeof(MeshVertex));
+        Pass(vertices, [&](std::string_view piece) {
+            const Unaligned<MeshVertex> end(piece.data() + piece.size());
+            for (Unaligned<MeshVertex> at(piece.data()); at != end; ++at) mesh.extent.Add(*at);
+        });
+        const std::size_t indexCount = Count(sizeof(std::uint32_t));
+        const std::string_view indices = Take(indexCount * sizeof(std::uint32_t));
+        std::uint32_t largest = 0;
+        Pass(indices, [&](std::string_view piece) {
+            const Unaligned<std::uint32_t> end(piece.data() + piece.size());
+            for (Unaligned<std::uint32_t> at(piece.data()); at != end; ++at) largest = std::max(largest, *at);
+        });
+        if (indexCount > 0 && largest >= vertexCount) Fail();
+        if (!Sound()) return {};
+        mesh.triangles = indexCount / 3;
+        mesh.read = [file = _file, vertices, indices] {
+            MeshData data;
+            CopyOut(data.vertices, vertices);
+            CopyOut(data.indices, indices);
+            file->LetGo(vertices);
+            file->LetGo(indices);
+            return data;
+        };
         return mesh;
     }
 
@@ -224,12 +257,34 @@ private:
             to.insert(to.end(), Unaligned<T>(bytes.data() + done), Unaligned<T>(bytes.data() + done + size));
             then(std::span<const T>(to).subspan(before));
         }
-        _file.LetGo(bytes);
+        _file->LetGo(bytes);
+    }
+
+    /// Mixes in the bytes, some of the body, a piece at a time, handing each to `then` while it is in the processor's
+    /// cache, and gives their pages back.
+    template <class Then>
+    void Pass(std::string_view bytes, const Then& then) {
+        if (bytes.empty()) return;
+        constexpr std::size_t kPiece = 16 * 1024 / sizeof(MeshVertex) * sizeof(MeshVertex);
+        const std::size_t start = bytes.data() - _body.data();
+        for (std::size_t done = 0; done < bytes.size(); done += kPiece) {
+            const std::size_t size = std::min(kPiece, bytes.size() - done);
+            _check.MixUpTo(start + done + size);
+            then(bytes.substr(done, size));
+        }
+        _file->LetGo(bytes);
+    }
+
+    template <class T>
+    static void CopyOut(std::vector<T>& to, std::string_view bytes) {
+        to.reserve(bytes.size() / sizeof(T));
+        SystemMemory::FillAtOnce(to.data(), bytes.size());
+        to.assign(Unaligned<T>(bytes.data()), Unaligned<T>(bytes.data() + bytes.size()));
     }
 
     std::string_view _body;
     BodyFingerprint _check;
-    const MappedFile& _file;
+    std::shared_ptr<const MappedFile> _file;
 };
 
 /// The header says what the entry is of and what it was built from; the body's fingerprint follows it.
@@ -257,11 +312,11 @@ void Write(const fs::path& file, std::string_view identity, const std::set<std::
 /// An entry's bytes, where its body starts and the fingerprint that the body must have. The meshes are megabytes, read
 /// once: they are mapped, not copied.
 struct Entry {
-    MappedFile bytes;
+    std::shared_ptr<const MappedFile> bytes;
     std::size_t body = 0;
     std::string fingerprint;
 
-    std::string_view Body() const { return bytes.Bytes().substr(body); }
+    std::string_view Body() const { return bytes->Bytes().substr(body); }
 };
 
 /// The entry, if it is of this model, from this build of the game and the files as they are now. Its body is checked
@@ -280,7 +335,7 @@ std::optional<Entry> Read(const fs::path& file, std::string_view identity) {
     std::string fingerprint(reader.Text());
     if (!reader.Sound()) return {};
     const std::size_t body = bytes->Bytes().size() - reader.Rest().size();
-    return Entry{std::move(*bytes), body, std::move(fingerprint)};
+    return Entry{std::make_shared<const MappedFile>(std::move(*bytes)), body, std::move(fingerprint)};
 }
 
 }  // namespace
@@ -300,17 +355,18 @@ std::optional<BuiltModel> ModelCache::Load(std::string_view recipe, const ModelP
         part.parent = reader.Get<std::int32_t>();
         part.position = reader.Get<Vector3>();
         part.rotation = reader.Get<Quaternion>();
-        part.solid = reader.Mesh();
-        part.glass = reader.Mesh();
+        part.solid = reader.MeshLater();
+        part.glass = reader.MeshLater();
     }
     model.tiles.resize(reader.Count(1));
     for (BuiltModel::Tile& tile : model.tiles) {
         tile.x = reader.Get<std::int32_t>();
         tile.z = reader.Get<std::int32_t>();
         tile.translucent = reader.Get<bool>();
-        tile.mesh = reader.Mesh();
+        tile.mesh = reader.MeshLater();
     }
     model.bounds = reader.Get<Bounds>();
+    model.detail = reader.Get<float>();
     if (!reader.Checked(entry->fingerprint) || model.parts.empty()) return {};
     for (std::size_t i = 0; i < model.parts.size(); ++i)
         if (model.parts[i].parent >= static_cast<int>(i) || (i == 0) != (model.parts[i].parent < 0)) return {};
@@ -348,17 +404,18 @@ void ModelCache::Store(std::string_view recipe, const ModelParameters& parameter
         body.Put(static_cast<std::int32_t>(part.parent));
         body.Put(part.position);
         body.Put(part.rotation);
-        body.Put(part.solid);
-        body.Put(part.glass);
+        body.Put(part.solid.data);
+        body.Put(part.glass.data);
     }
     body.Put(static_cast<std::uint64_t>(model.tiles.size()));
     for (const BuiltModel::Tile& tile : model.tiles) {
         body.Put(static_cast<std::int32_t>(tile.x));
         body.Put(static_cast<std::int32_t>(tile.z));
         body.Put(tile.translucent);
-        body.Put(tile.mesh);
+        body.Put(tile.mesh.data);
     }
     body.Put(model.bounds);
+    body.Put(model.detail);
     Write(FileOf(recipe, parameters, "model"), IdentityOf(recipe, parameters), files, body);
 }
 

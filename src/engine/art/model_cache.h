@@ -9,9 +9,27 @@
 #include <vector>
 
 #include "engine/art/model_parameters.h"
+#include "engine/core/function.h"
 #include "engine/render/mesh_data.h"
 
 namespace paxhaven {
+
+/// A mesh of a model: its data, or, as the model cache gives it, what is known of it and how to read it from the entry
+/// when it is first needed.
+struct StoredMesh {
+    MeshData data;
+    /// Empty where `data` is the whole mesh.
+    Function<MeshData()> read;
+    VertexExtent extent;
+    std::size_t triangles = 0;
+
+    StoredMesh() = default;
+    // NOLINTNEXTLINE(google-explicit-constructor): a mesh built is stored as it is.
+    StoredMesh(MeshData mesh) : data(std::move(mesh)), triangles(data.TriangleCount()) {}
+    bool IsEmpty() const { return triangles == 0; }
+    /// The data, read now where it is yet to be read.
+    MeshData Take() && { return read ? read() : std::move(data); }
+};
 
 /// What a recipe was built into up close.
 struct BuiltModel {
@@ -20,13 +38,13 @@ struct BuiltModel {
         int parent = -1;
         Vector3 position;
         Quaternion rotation{1, 0, 0, 0};
-        MeshData solid, glass;
+        StoredMesh solid, glass;
     };
     /// Of a body that is drawn in tiles.
     struct Tile {
         int x = 0, z = 0;
         bool translucent = false;
-        MeshData mesh;
+        StoredMesh mesh;
     };
     std::vector<Part> parts;
     std::vector<Tile> tiles;
@@ -64,7 +82,8 @@ public:
     /// Where the entries are; empty keeps none. Defaults to ContentFolders::Cache().
     static void SetFolder(std::filesystem::path folder);
 
-    /// Nothing if there is no sound entry for the model.
+    /// Nothing if there is no sound entry for the model. The whole entry is checked now, and its meshes are read from
+    /// it when they are first needed (StoredMesh::read), on the main thread.
     static std::optional<BuiltModel> Load(std::string_view recipe, const ModelParameters& parameters);
     static std::optional<BuiltFarLevels> LoadFar(std::string_view recipe, const ModelParameters& parameters);
     /// `files` are those that the recipe was built from, relative to the content folders. A failure to write is no

@@ -16,17 +16,16 @@ struct SystemMemory {
     static SystemMemory Read();
     /// Hands the free space that the heap keeps for later back to the system. It takes some milliseconds: call it
     /// when much has just been let go, not every frame. Where the allocator keeps a heap for each thread, the
-    /// workers hand theirs back as they get to it, and from then on the allocator gives back what it frees at once,
-    /// and the main thread's heap, which the start takes in pages of 2 MiB where it writes them nearly whole, takes
-    /// what it writes next in pages of 4 KiB. Where the C library cannot, it does nothing.
+    /// workers hand theirs back as they get to it, and from then on the allocator gives back what it frees at once.
+    /// Where the C library cannot, it does nothing.
     static void ReturnFreeHeap();
     /// Has each large block of the heap taken from the system by itself, and given back as soon as it is freed: in the
     /// heap, the room of the meshes, levels and lists that the game builds and lets go would stay held between the
     /// smaller things that it keeps. Where the C library cannot, it does nothing.
     static void GiveLargeBlocksBack();
-    /// Has the system give at once the pages of a block that is about to be written whole, in pages of 2 MiB where
-    /// the block holds whole ones: one by one, each page of 4 KiB would cost a fault of some microseconds, and the
-    /// meshes that a start reads are 40 MB. Where the system cannot, the pages come at their faults as before.
+    /// Has the system give at once the pages of a block that is about to be written whole: one by one, each page would
+    /// cost a fault of some microseconds, and the meshes that a start reads are megabytes. Where the system cannot,
+    /// the pages come at their faults as before.
     static void FillAtOnce(void* block, std::size_t size);
 
     /// The device is short of memory when less than this is available.

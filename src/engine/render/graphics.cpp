@@ -32,7 +32,7 @@ bool interfaceAlone = false;
 std::optional<Rect> screenCover;
 
 const FrameHook drawToWindow(FramePhase::Draw, [] {
-    if (Window::Current() && !Window::Current()->IsOffscreen()) Graphics::DrawFrame(nullptr);
+    if (Graphics::DrawsFrames()) Graphics::DrawFrame(nullptr);
 });
 
 Lighting CurrentLighting() {
@@ -113,6 +113,10 @@ void Graphics::Draw(Camera& camera, Vector2Int size, GlTarget* destination, std:
     drawList->Clear();
     Renderer::SubmitAll(*drawList, shot.view, shot.layers);
     painter->Paint(*drawList, shot, CurrentLighting(), *camera._buffers, destination);
+}
+
+bool Graphics::DrawsFrames() {
+    return Window::Current() && !Window::Current()->IsOffscreen();
 }
 
 void Graphics::MakeLevelsFor(const View& view, LayerMask layers) {

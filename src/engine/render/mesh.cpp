@@ -26,16 +26,9 @@ constexpr GlAttribute kLayout[] = {
 /// The box around the vertices, and the lowest pivot of a swinging limb (0 for none), in one pass: a model's meshes are
 /// megabytes, which a start reads from the model cache.
 std::pair<Bounds, float> BoundsAndHipHeightOf(const MeshData& data) {
-    if (data.vertices.empty()) return {};
-    Vector3 min = data.vertices.front().position;
-    Vector3 max = min;
-    float lowest = 0;
-    for (const MeshVertex& vertex : data.vertices) {
-        min = glm::min(min, vertex.position);
-        max = glm::max(max, vertex.position);
-        if (vertex.swing != 0 && (lowest == 0 || vertex.swingPivot < lowest)) lowest = vertex.swingPivot;
-    }
-    return {Bounds::FromMinMax(min, max), lowest};
+    VertexExtent extent;
+    for (const MeshVertex& vertex : data.vertices) extent.Add(vertex);
+    return {extent.Box(), extent.LowestPivot()};
 }
 
 Ref<Asset> LoadShape(const std::string& address) {
@@ -90,14 +83,31 @@ void Mesh::SetData(MeshData data) {
     if (!data.IsEmpty() && std::ranges::max(data.indices) >= data.vertices.size())
         throw std::out_of_range("A triangle uses a vertex that the mesh does not have");
     _data = std::move(data);
+    _later = nullptr;
     std::tie(_bounds, _hipHeight) = BoundsAndHipHeightOf(_data);
     _dataVersion = ++lastDataVersion;
     _closedTriangles.reset();
     _changed = true;
 }
 
+void Mesh::SetDataLater(const VertexExtent& extent, std::size_t triangles, Function<MeshData()> read) {
+    _data = {};
+    _later = std::move(read);
+    _laterTriangles = triangles;
+    _bounds = extent.Box();
+    _hipHeight = extent.LowestPivot();
+    _dataVersion = ++lastDataVersion;
+    _closedTriangles.reset();
+    _changed = true;
+}
+
+void Mesh::ReadLater() const {
+    const Function<MeshData()> read = std::exchange(_later, nullptr);
+    _data = read();
+}
+
 const std::vector<MeshData::Closure>& Mesh::ClosedTriangles() const {
-    if (!_closedTriangles) _closedTriangles = _data.ClosedTriangles();
+    if (!_closedTriangles) _closedTriangles = Data().ClosedTriangles();
     return *_closedTriangles;
 }
 
@@ -110,6 +120,8 @@ void Mesh::WorkOutClosedTriangles(std::span<const Mesh* const> meshes) {
         if (!mesh->_closedTriangles) waiting.push_back(mesh);
     std::ranges::sort(waiting);
     waiting.erase(std::unique(waiting.begin(), waiting.end()), waiting.end());
+    // The data yet to be read is read here, on the main thread.
+    for (const Mesh* mesh : waiting) mesh->Data();
     const unsigned threads = std::min({kMostThreads, std::max(1U, std::thread::hardware_concurrency()),
                                        static_cast<unsigned>(waiting.size() / kFewest)});
     if (threads <= 1) {
@@ -131,10 +143,11 @@ void Mesh::SetTiles(std::vector<Ref<Mesh>> tiles) {
     _tiles = std::move(tiles);
     if (_tiles.empty()) return;
     // Drawn and cast by its tiles only: its own copy of their triangles would be megabytes that nothing reads.
-    Bounds bounds = _data.IsEmpty() ? _tiles.front()->GetBounds() : _bounds;
+    Bounds bounds = _data.IsEmpty() && !_later ? _tiles.front()->GetBounds() : _bounds;
     for (const Ref<Mesh>& tile : _tiles) bounds.Encapsulate(tile->GetBounds());
     _bounds = bounds;
     _data = {};
+    _later = nullptr;
     _dataVersion = ++lastDataVersion;
     _closedTriangles.reset();
     _changed = true;
@@ -205,7 +218,7 @@ Mesh& Mesh::LevelFor(float share) {
 
 void Mesh::Draw(GlProgram& program, std::span<const MeshInstance> instances) {
     if (std::exchange(_changed, false) || !_uploaded.IsUploaded())
-        _uploaded.Upload<MeshVertex>(_data.vertices, _data.indices, kLayout);
+        _uploaded.Upload<MeshVertex>(Data().vertices, Data().indices, kLayout);
     program.Set("uHipHeight", _hipHeight);
     _uploaded.DrawInstances(std::as_bytes(instances), sizeof(MeshInstance), MeshInstance::Layout());
 }

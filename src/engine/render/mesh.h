@@ -5,6 +5,7 @@
 #include <span>
 
 #include "engine/assets/asset.h"
+#include "engine/core/function.h"
 #include "engine/render/gl/gl_geometry.h"
 #include "engine/render/mesh_data.h"
 
@@ -49,9 +50,22 @@ public:
     static const Ref<Mesh>& Quad();
     static const Ref<Mesh>& Plane();
 
-    const MeshData& Data() const { return _data; }
+    /// Reads the data first where it is yet to be read (SetDataLater).
+    const MeshData& Data() const {
+        if (_later) ReadLater();
+        return _data;
+    }
     /// Throws if an index is out of range.
     void SetData(MeshData data);
+    /// Data that `read` gives when the mesh is first read or drawn, of which the box and the lowest pivot of a limb
+    /// (VertexExtent) and the triangles' count are known already, as of a mesh kept in a file: a game that draws
+    /// nothing holds only the meshes that it reads, and one that draws holds those of models that it draws up close.
+    /// `read` runs once, on the main thread, and gives that many triangles, whose indices are in range.
+    void SetDataLater(const VertexExtent& extent, std::size_t triangles, Function<MeshData()> read);
+    /// Whether the data is yet to be read.
+    bool IsReadLater() const { return static_cast<bool>(_later); }
+    /// Without reading the data.
+    std::size_t TriangleCount() const { return _later ? _laterTriangles : _data.TriangleCount(); }
     const Bounds& GetBounds() const { return _bounds; }
     /// Tells one set of data from every other that any mesh has held, so that what is worked out from it may be kept.
     std::uint64_t DataVersion() const { return _dataVersion; }
@@ -111,7 +125,11 @@ public:
     void Draw(GlProgram& program, std::span<const MeshInstance> instances);
 
 private:
-    MeshData _data;
+    void ReadLater() const;
+
+    mutable MeshData _data;
+    mutable Function<MeshData()> _later;
+    std::size_t _laterTriangles = 0;
     Bounds _bounds;
     /// The lowest pivot of any limb, or 0 if it has none.
     float _hipHeight = 0;

@@ -62,6 +62,17 @@ Bounds MeshData::CalculateBounds() const {
     return Bounds::FromMinMax(min, max);
 }
 
+void VertexExtent::Add(const MeshVertex& vertex) {
+    _min = _any ? glm::min(_min, vertex.position) : vertex.position;
+    _max = _any ? glm::max(_max, vertex.position) : vertex.position;
+    _any = true;
+    if (vertex.swing != 0 && (_lowest == 0 || vertex.swingPivot < _lowest)) _lowest = vertex.swingPivot;
+}
+
+Bounds VertexExtent::Box() const {
+    return _any ? Bounds::FromMinMax(_min, _max) : Bounds();
+}
+
 void MeshData::AddTriangle(Vector3 a, Vector3 b, Vector3 c, const MeshVertex& surface) {
     AddFan(*this, std::array{a, b, c}, glm::cross(b - a, c - a), surface);
 }

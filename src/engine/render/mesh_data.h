@@ -34,6 +34,21 @@ struct MeshVertex {
     bool operator==(const MeshVertex&) const = default;
 };
 
+/// The box around vertices and the lowest pivot of a limb that swings among them, taken one vertex after another.
+class VertexExtent {
+public:
+    void Add(const MeshVertex& vertex);
+    /// An empty box at the origin if no vertex was added.
+    Bounds Box() const;
+    /// 0 if no vertex swings.
+    float LowestPivot() const { return _lowest; }
+
+private:
+    Vector3 _min{0}, _max{0};
+    float _lowest = 0;
+    bool _any = false;
+};
+
 /// Triangles in memory. The corners (a, b, c) of one run clockwise seen from its front, so that
 /// cross(b - a, c - a) points outward.
 struct MeshData {

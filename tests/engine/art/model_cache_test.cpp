@@ -110,6 +110,53 @@ TEST_F(ModelCacheTest, AStartLoadsWhatWasBuiltAndAChangedRecipeRebuildsOnlyTheMo
     EXPECT_EQ(Rewritten(), EntriesOf("crane"));
 }
 
+TEST_F(ModelCacheTest, AMeshLoadedIsCopiedOutOfItsEntryWhenFirstReadWithTheBoxThatItWasBuiltWith) {
+    const auto built = BuildAll();
+    const auto meshes = [] {
+        std::vector<Ref<Mesh>> all;
+        for (const Model::Part& part : Assets::Load<Model>("crane")->Parts())
+            for (const Ref<Mesh>& mesh : {part.solid, part.glass})
+                if (mesh) all.push_back(mesh);
+        return all;
+    };
+    std::vector<std::pair<Vector3, Vector3>> boxes;
+    for (const Ref<Mesh>& mesh : meshes()) boxes.emplace_back(mesh->GetBounds().Min(), mesh->GetBounds().Max());
+    ASSERT_EQ(boxes.size(), 3U);
+
+    StartAgain();
+    const std::vector<Ref<Mesh>> loaded = meshes();
+    ASSERT_EQ(loaded.size(), boxes.size());
+    for (std::size_t i = 0; i < loaded.size(); ++i) {
+        EXPECT_TRUE(loaded[i]->IsReadLater()) << i;
+        EXPECT_EQ(loaded[i]->GetBounds().Min(), boxes[i].first) << i;
+        EXPECT_EQ(loaded[i]->GetBounds().Max(), boxes[i].second) << i;
+    }
+    // Replaced meanwhile, as another build of the game would write it, the entry still gives what was checked.
+    WriteFileAtomically(FindEntry("crane", "model"), "paxhaven model\n");
+    EXPECT_TRUE(Same(MeshesOf("crane"), built.at("crane")));
+    for (const Ref<Mesh>& mesh : loaded) EXPECT_FALSE(mesh->IsReadLater());
+}
+
+TEST_F(ModelCacheTest, AModelOfManySmallThingsLoadedIsSimplifiedWhereTheyLookSmallAsWhenItWasBuilt) {
+    std::string bushes = "detail: 2\nparts:\n";
+    for (int bush = 0; bush < 8; ++bush)
+        bushes += fmt::format("  - {{ cylinder: [0.8, 1.5], sides: 48, bevel: 0.1, at: [{}, 0, {}] }}\n", 5 * bush,
+                              3 * (bush % 3));
+    WriteContent("bushes.model.yaml", bushes);
+    // Where each level of the body is drawn in place of the one before.
+    const auto shares = [] {
+        std::vector<float> below;
+        const Ref<Mesh>& body = Assets::Load<Model>("bushes")->Parts().front().solid;
+        for (const Mesh* level = body.Get(); level && level->Simpler(); level = level->Simpler().Get())
+            below.push_back(level->SimplerBelow());
+        return below;
+    };
+    const std::vector<float> built = shares();
+    ASSERT_FALSE(built.empty());
+    StartAgain();
+    EXPECT_EQ(shares(), built);
+}
+
 TEST_F(ModelCacheTest, AnEntryFromAfarHoldsOnlyTheLevelsThatAreDrawnAsStandIns) {
     WriteContent("crate.model.yaml", "parts: [{ box: 1 }]\n");
     BuildAll();
