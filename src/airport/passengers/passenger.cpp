@@ -17,7 +17,6 @@
 #include "simulation/core/game_engine.h"
 #include "simulation/passengers/engine_passenger.h"
 #include "simulation/passengers/passenger_thought_scheduler.h"
-#include "ui/shell/ui_manager.h"
 #include "ui/worlditems/controllers/actor_controllers.h"
 
 namespace paxhaven {
@@ -29,8 +28,9 @@ void Passenger::Init(const Ptr<EnginePassenger>& passenger) {
     _twin->InitOnDepartureLuggageProcessIfNeeded();
     _passengerVisual->GenerateVisual(*_twin);
     FollowEventStatus();
-    _twin->PassedBoardingDesk().Subscribe([this] { UpdateSelectable(); }).AddToOnDisable(this);
-    UIManager::Instance()->IsExteriorView().Subscribe([this] { UpdateSelectable(); }).AddToOnDisable(this);
+    // Also past the boarding desk, on its way across the apron to the aircraft, where its thoughts on the boarding
+    // still show over it: until it boards, a tap on it or on them opens it.
+    _selectableSceneObject->SetIsSelectable(true);
     UpdateAgentSpeed();
     WarpToTwin();
     PassengersEngine::Instance()->Add(this);
@@ -60,11 +60,6 @@ void Passenger::FollowEventStatus() {
         for (const auto& collider : GetSceneObject().GetComponentsInChildren<EventPassengerColliderInstantiator>())
             collider->Refresh();
     });
-}
-
-void Passenger::UpdateSelectable() const {
-    _selectableSceneObject->SetIsSelectable(!_twin->PassedBoardingDesk().Value() ||
-                                            UIManager::Instance()->IsExteriorView().Value());
 }
 
 void Passenger::UpdateAgentSpeed() {

@@ -39,8 +39,6 @@ private:
     void WarpToTwin();
     /// A building placed over it, or a floor taken away, leaves it off the walkable ground.
     void ReturnToNavMesh();
-    /// Past the boarding desk it can be tapped only from outside.
-    void UpdateSelectable() const;
     void FollowEventStatus();
 
     Ref<NavMeshAgent> _agent;

@@ -5,6 +5,7 @@
 #include "airport/passengers/passenger.h"
 #include "airport/passengers/passengers_engine.h"
 #include "economy/wallet/currency_manager.h"
+#include "engine/core/function.h"
 #include "engine/core/time.h"
 #include "engine/reflect/reflect.h"
 #include "engine/ui/controls/button.h"
@@ -88,10 +89,11 @@ void WaitForEventPassenger(Player& player, Arguments& arguments) {
     player.RunFor(TimeSpan::FromSeconds(1));
 }
 
-/// Plays until thoughts show on the screen, each of them over a passenger in that state, by default for at most a
-/// minute: the first that a target names is then one of theirs.
-void WaitForThoughtsOf(Player& player, Arguments& arguments, PassengerState state, std::string_view those) {
-    const auto onlyThose = [state] {
+/// Plays until thoughts show on the screen, each of them over a passenger of those, by default for at most a minute:
+/// the first that a target names is then one of theirs.
+void WaitForThoughtsOf(Player& player, Arguments& arguments, Function<bool(const EnginePassenger&)> isOneOfThose,
+                       std::string_view those) {
+    const auto onlyThose = [&] {
         int shown = 0;
         for (const Ref<SceneObject>& object : ActiveObjects()) {
             const Ref<UIElementPaxThought> thought = object->GetComponent<UIElementPaxThought>();
@@ -99,7 +101,7 @@ void WaitForThoughtsOf(Player& player, Arguments& arguments, PassengerState stat
             if (!button || !ShownAt(button->GetSceneObject())) continue;
             const Ref<Passenger>& passenger = thought->AssociatedPassenger();
             const Ptr<EnginePassenger> twin = passenger ? passenger->GetEngineObject() : nullptr;
-            if (!twin || twin->State != state) return false;
+            if (!twin || !isOneOfThose(*twin)) return false;
             ++shown;
         }
         return shown > 0;
@@ -110,11 +112,19 @@ void WaitForThoughtsOf(Player& player, Arguments& arguments, PassengerState stat
 }
 
 void WaitForSeatedThoughts(Player& player, Arguments& arguments) {
-    WaitForThoughtsOf(player, arguments, PassengerState::Sit, "seated");
+    WaitForThoughtsOf(
+        player, arguments, [](const EnginePassenger& each) { return each.State == PassengerState::Sit; }, "seated");
 }
 
 void WaitForWalkingThoughts(Player& player, Arguments& arguments) {
-    WaitForThoughtsOf(player, arguments, PassengerState::Walking, "walking");
+    WaitForThoughtsOf(
+        player, arguments, [](const EnginePassenger& each) { return each.State == PassengerState::Walking; },
+        "walking");
+}
+
+void WaitForBoardedThoughts(Player& player, Arguments& arguments) {
+    WaitForThoughtsOf(
+        player, arguments, [](const EnginePassenger& each) { return each.PassedBoardingDesk().Value(); }, "boarded");
 }
 
 void ExpectFullFlight(Player&, Arguments& arguments) {
@@ -160,6 +170,10 @@ const Command commands[] = {
     {"wait-walking-thoughts", "[DURATION]",
      "Plays until thoughts show, each over a passenger who walks, by default for at most a minute",
      WaitForWalkingThoughts},
+    {"wait-boarded-thoughts", "[DURATION]",
+     "Plays until thoughts show, each over a passenger who has passed the boarding desk on the way to the aircraft, by "
+     "default for at most a minute",
+     WaitForBoardedThoughts},
     {"expect-full-flight", "DOLLARS",
      "All of the last flight's passengers flew; it was scored, and paid on top of that balance", ExpectFullFlight},
     {"restart-and-compare", "", "Restarts; the money and the flights' records must be the same", RestartAndCompare},
