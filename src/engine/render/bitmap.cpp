@@ -10,6 +10,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/tasks/threads.h"
+
 namespace paxhaven {
 namespace {
 
@@ -22,7 +24,12 @@ Stream StreamOver(std::string_view bytes) {
 
 std::optional<Bitmap> Adopt(SDL_Surface* decoded) {
     const Surface original(decoded, &SDL_FreeSurface);
-    if (!original) return std::nullopt;
+    if (!original) {
+        // The decoder's error is kept in storage of the thread's own, which a worker's end never frees; nothing
+        // reads it, as the caller reports the failure itself.
+        if (!MainThread::IsCurrent()) SDL_TLSCleanup();
+        return std::nullopt;
+    }
     // A picture with an alpha channel is decoded to these bytes already: a sheet's page is not copied once more.
     const bool ready = decoded->format->format == SDL_PIXELFORMAT_RGBA32;
     const Surface converted(ready ? nullptr : SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0),
