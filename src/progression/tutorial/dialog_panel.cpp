@@ -32,6 +32,9 @@ constexpr float kClearMargin = 16, kStandStep = 4, kScaleStep = 0.05F, kSmallest
 /// The width of her narrow card, in the interface's units: its line wraps to more rows, and she fits beside the short
 /// rows of a window that leaves no room as wide as her usual card, as the licences' at 1920x1080.
 constexpr float kNarrowCard = 600;
+/// The width of her slim card, as wide as her nameplate: its line wraps to more rows again, and she fits alone over a
+/// header's bar between its title and the balances over it, or between them and the tutorial's Skip chip.
+constexpr float kSlimCard = 520;
 /// How long her card waits, in frames, for the next lesson's line after she stops speaking: the frames that the end of
 /// a lesson takes to start the next, its block's and funnel's completions, the gate's and the notifications', throttled
 /// to one in every few frames, with a frame to spare.
@@ -201,8 +204,8 @@ void FTUEDialogPanel::KeepClearOf(const std::optional<Rect>& hole, const std::ve
     const SceneObject* card = _tapToPassButton.Get();
     if (!_cardWidth && card) _cardWidth = RectTransform::Of(card)->SizeDelta().x;
     // What the frame holds, from its bottom-left corner: the speaker where her slide ends, her card and her nameplate;
-    // the same with her narrow card; and each without her figure.
-    std::vector<Rect> parts, narrowParts, aloneParts, narrowAloneParts;
+    // the same with her narrow card; each without her figure; and her slim card and nameplate alone.
+    std::vector<Rect> parts, narrowParts, aloneParts, narrowAloneParts, slimAloneParts;
     for (const SceneObject* child : _frame->GetSceneObject().Children()) {
         const RectTransform* part = RectTransform::Of(child);
         if (!part || child == &_fadeImage->GetSceneObject()) continue;
@@ -216,9 +219,12 @@ void FTUEDialogPanel::KeepClearOf(const std::optional<Rect>& hole, const std::ve
         if (speaker) continue;
         aloneParts.push_back(parts.back());
         narrowAloneParts.push_back(narrowParts.back());
+        slimAloneParts.push_back(parts.back());
+        if (isCard) slimAloneParts.back().width = std::min(*_cardWidth, kSlimCard);
     }
     if (parts.empty()) return;
-    const auto partsOf = [&](const bool narrow, const bool alone) -> const std::vector<Rect>& {
+    const auto partsOf = [&](const bool narrow, const bool alone, const bool slim = false) -> const std::vector<Rect>& {
+        if (slim) return slimAloneParts;
         return alone ? (narrow ? narrowAloneParts : aloneParts) : (narrow ? narrowParts : parts);
     };
     const auto lowestOf = [](const std::vector<Rect>& rects) {
@@ -290,7 +296,7 @@ void FTUEDialogPanel::KeepClearOf(const std::optional<Rect>& hole, const std::ve
     std::vector<Rect> placed;
     const auto fits = [&](const Stand stand, std::size_t count) {
         placed.clear();
-        for (const Rect& part : partsOf(stand.narrow, stand.alone)) {
+        for (const Rect& part : partsOf(stand.narrow, stand.alone, stand.slim)) {
             const Rect at = onScreen(stand, part);
             if (at.x < screen.x - 1 || at.y < screen.y - 1 || at.Max().x > screen.Max().x + 1 ||
                 at.Max().y > screen.Max().y + 1)
@@ -345,7 +351,7 @@ void FTUEDialogPanel::KeepClearOf(const std::optional<Rect>& hole, const std::ve
     const auto away = [&](const Stand& stand) {
         if (!hole) return std::abs(stand.y - usual.y);
         std::optional<Rect> shown;
-        for (const Rect& part : partsOf(stand.narrow, stand.alone)) {
+        for (const Rect& part : partsOf(stand.narrow, stand.alone, stand.slim)) {
             const Rect at = onScreen(stand, part);
             shown = shown ? Rect::FromMinMax(glm::min(shown->Min(), at.Min()), glm::max(shown->Max(), at.Max())) : at;
         }
@@ -393,11 +399,12 @@ void FTUEDialogPanel::KeepClearOf(const std::optional<Rect>& hole, const std::ve
     // and their rewards: as large as she fits, nearest to where she would have stood, in the middle of the first room
     // from the screen's left edge that holds her there. Her frame holds her whole, figure or not, on the screen; with
     // a `top`, in the interface's units, only what she shows, which may then stand no higher than it, as her card
-    // alone over a header's bar; with `flush`, what she shows stands right under it, hanging from it.
+    // alone over a header's bar; with `flush`, what she shows stands right under it, hanging from it; with `slim`, her
+    // slim card alone.
     const auto across = [&](std::size_t count, const bool alone, const std::optional<float> top = std::nullopt,
-                            const bool flush = false) -> std::optional<Stand> {
-        if (!narrows || (alone && !leaves)) return std::nullopt;
-        const std::vector<Rect>& shown = partsOf(true, alone);
+                            const bool flush = false, const bool slim = false) -> std::optional<Stand> {
+        if (!narrows || (alone && !leaves) || (slim && (!alone || *_cardWidth <= kSlimCard))) return std::nullopt;
+        const std::vector<Rect>& shown = partsOf(true, alone, slim);
         const float lowest = lowestOf(shown);
         float left = shown.front().x, right = 0, highest = 0;
         for (const Rect& part : shown) {
@@ -419,7 +426,7 @@ void FTUEDialogPanel::KeepClearOf(const std::optional<Rect>& hole, const std::ve
                 // clear of beside one of her parts.
                 barred.clear();
                 for (const Rect& part : shown) {
-                    const Rect at = onScreen({y, scale, 0, true, alone}, part);
+                    const Rect at = onScreen({y, scale, 0, true, alone, slim}, part);
                     for (std::size_t i = 0; i < count; ++i) {
                         const Rect& clear = (*against)[i];
                         if (!(clear.y < at.y + at.height && at.y < clear.y + clear.height)) continue;
@@ -439,7 +446,7 @@ void FTUEDialogPanel::KeepClearOf(const std::optional<Rect>& hole, const std::ve
                     from = std::max(from, high);
                 }
                 if (!x && from <= to) x = (from + to) / 2;
-                if (x && fits({y, scale, *x, true, alone}, count)) stand = Stand{y, scale, *x, true, alone};
+                if (x && fits({y, scale, *x, true, alone, slim}, count)) stand = Stand{y, scale, *x, true, alone, slim};
             }
             if (stand) return stand;
         }
@@ -462,12 +469,16 @@ void FTUEDialogPanel::KeepClearOf(const std::optional<Rect>& hole, const std::ve
     // footer's figures in sight: rather than in the empty part of a row, which the player reads all the same. She
     // hangs from the bar's top edge, over the window, and down over the headings above its first row where the bar is
     // lower than her card; only where she does not fit so does she rise past the window's top, beside the balances.
+    // Where her narrow card fits neither way, as where the balances and the Skip chip's place leave only the bar's
+    // ends, her slim card is tried so: rather than over the window's foot, whose figures the player reads.
     if (!stand && !overBar.empty()) {
         const float barTop = (heads.front().Max().y - screen.y) / unit;
-        against = &hung;
-        stand = across(hung.size(), true, barTop, true);
-        against = &overBar;
-        if (!stand) stand = across(overBar.size(), true, size.y);
+        for (const bool slim : {false, true}) {
+            against = &hung;
+            if (!stand) stand = across(hung.size(), true, barTop, true, slim);
+            against = &overBar;
+            if (!stand) stand = across(overBar.size(), true, size.y, false, slim);
+        }
         against = &keep;
     }
     if (!stand && keep.size() > withContent && withContent > marked) clearOfAll(withContent);
@@ -545,7 +556,10 @@ void FTUEDialogPanel::StandAt(const Stand stand, const Vector2 screen) {
     const Vector3 scale(stand.scale, stand.scale, 1);
     const Vector2 corner{0, 0}, at{stand.x, stand.y};
     if (RectTransform* card = _cardWidth ? RectTransform::Of(_tapToPassButton.Get()) : nullptr) {
-        const Vector2 cardSize{stand.narrow ? std::min(*_cardWidth, kNarrowCard) : *_cardWidth, card->SizeDelta().y};
+        const float width = stand.slim     ? std::min(*_cardWidth, kSlimCard)
+                            : stand.narrow ? std::min(*_cardWidth, kNarrowCard)
+                                           : *_cardWidth;
+        const Vector2 cardSize{width, card->SizeDelta().y};
         if (card->SizeDelta() != cardSize) card->SetSizeDelta(cardSize);
     }
     if (_frame->AnchorMin() == corner && _frame->AnchorMax() == corner && _frame->Pivot() == corner &&

@@ -122,11 +122,12 @@ private:
     void ShowCharacter(const FTUEDialogPage& page);
     void TapToPass();
     /// The frame's bottom edge, in the interface's units above the screen's, and its scale; how far its left edge
-    /// stands from the screen's, whether her card is the narrow one, as at the screen's right edge, and whether her
-    /// figure stays out of sight, her card and nameplate saying the page alone.
+    /// stands from the screen's, whether her card is the narrow one, as at the screen's right edge, whether her
+    /// figure stays out of sight, her card and nameplate saying the page alone, and whether her card is the slim one,
+    /// as wide as her nameplate, as beside the balances over a header's bar.
     struct Stand {
         float y = 0, scale = 1, x = 0;
-        bool narrow = false, alone = false;
+        bool narrow = false, alone = false, slim = false;
         bool operator==(const Stand&) const = default;
     };
     /// What a stand was found for: what she keeps clear of, the first `kept` of them always, the first `marked` where
