@@ -210,14 +210,14 @@ public:
         StoredMesh mesh;
         const std::size_t vertexCount = Count(sizeof(MeshVertex));
         const std::string_view vertices = Take(vertexCount * sizeof(MeshVertex));
-        Pass(vertices, [&](std::string_view piece) {
+        Pass<MeshVertex>(vertices, [&](std::string_view piece) {
             const Unaligned<MeshVertex> end(piece.data() + piece.size());
             for (Unaligned<MeshVertex> at(piece.data()); at != end; ++at) mesh.extent.Add(*at);
         });
         const std::size_t indexCount = Count(sizeof(std::uint32_t));
         const std::string_view indices = Take(indexCount * sizeof(std::uint32_t));
         std::uint32_t largest = 0;
-        Pass(indices, [&](std::string_view piece) {
+        Pass<std::uint32_t>(indices, [&](std::string_view piece) {
             const Unaligned<std::uint32_t> end(piece.data() + piece.size());
             for (Unaligned<std::uint32_t> at(piece.data()); at != end; ++at) largest = std::max(largest, *at);
         });
@@ -246,26 +246,19 @@ private:
         const std::size_t count = Count(sizeof(T));
         to.reserve(count);
         SystemMemory::FillAtOnce(to.data(), count * sizeof(T));
-        const std::string_view bytes = Take(count * sizeof(T));
-        if (bytes.empty()) return;
-        constexpr std::size_t kPiece = 16 * 1024 / sizeof(T) * sizeof(T);
-        const std::size_t start = bytes.data() - _body.data();
-        for (std::size_t done = 0; done < bytes.size(); done += kPiece) {
-            const std::size_t size = std::min(kPiece, bytes.size() - done);
-            _check.MixUpTo(start + done + size);
+        Pass<T>(Take(count * sizeof(T)), [&](std::string_view piece) {
             const std::size_t before = to.size();
-            to.insert(to.end(), Unaligned<T>(bytes.data() + done), Unaligned<T>(bytes.data() + done + size));
+            to.insert(to.end(), Unaligned<T>(piece.data()), Unaligned<T>(piece.data() + piece.size()));
             then(std::span<const T>(to).subspan(before));
-        }
-        _file->LetGo(bytes);
+        });
     }
 
-    /// Mixes in the bytes, some of the body, a piece at a time, handing each to `then` while it is in the processor's
-    /// cache, and gives their pages back.
-    template <class Then>
+    /// Mixes in the bytes, some of the body, a piece of whole values of `T` at a time, handing each to `then` while it
+    /// is in the processor's cache, and gives their pages back.
+    template <class T, class Then>
     void Pass(std::string_view bytes, const Then& then) {
         if (bytes.empty()) return;
-        constexpr std::size_t kPiece = 16 * 1024 / sizeof(MeshVertex) * sizeof(MeshVertex);
+        constexpr std::size_t kPiece = 16 * 1024 / sizeof(T) * sizeof(T);
         const std::size_t start = bytes.data() - _body.data();
         for (std::size_t done = 0; done < bytes.size(); done += kPiece) {
             const std::size_t size = std::min(kPiece, bytes.size() - done);

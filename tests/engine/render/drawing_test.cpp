@@ -42,6 +42,24 @@ children:
     void Capture() { _picture = Graphics::Capture(*Camera::Main(), {100, 100}); }
     Color32 At(float x, float z) const { return _picture.At(ToInt(50 + x * 5), ToInt(50 - z * 5)); }
 
+    /// Eight pixels square, its top half green over blue: drawn upside down, blue would be on top.
+    static Bitmap Flag() {
+        Bitmap flag(8, 8, kBlue);
+        flag.Paste(Bitmap(8, 4, kGreen), 0, 0);
+        return flag;
+    }
+    /// Draws the picture `texture` over the whole view and checks that it stands upright.
+    void ShowUpright(std::string_view texture) {
+        Show(fmt::format(R"(
+- scale: 20
+  components:
+    MeshRenderer: {{ _mesh: engine/meshes/plane, _material: engine/materials/unlit, _values: {{ _MainTex: {} }} }}
+)",
+                         texture));
+        EXPECT_EQ(At(0, 5), kGreen);
+        EXPECT_EQ(At(0, -5), kBlue);
+    }
+
     Ref<SceneObject> _root;
     Bitmap _picture;
 };
@@ -136,17 +154,10 @@ TEST_F(Drawing, ARendererCanOptOutOfTheGlobalGreyMode) {
 }
 
 TEST_F(Drawing, APictureFileIsDrawnUprightAndADamagedOneIsReportedOnce) {
-    Bitmap flag(8, 8, kBlue);
-    flag.Paste(Bitmap(8, 4, kGreen), 0, 0);
+    const Bitmap flag = Flag();
     WriteContent("flag.png", flag.EncodePng());
     WriteContent("torn.png", "not a picture");
-    Show(R"(
-- scale: 20
-  components:
-    MeshRenderer: { _mesh: engine/meshes/plane, _material: engine/materials/unlit, _values: { _MainTex: flag } }
-)");
-    EXPECT_EQ(At(0, 5), kGreen);
-    EXPECT_EQ(At(0, -5), kBlue);
+    ShowUpright("flag");
 
     // Once on the GPU the picture lets go of its pixels: a reader, or an upload again, has them from the file.
     const Ref<Texture> drawn = Assets::Load<Texture>("flag");
@@ -170,20 +181,13 @@ TEST_F(Drawing, APictureFileIsDrawnUprightAndADamagedOneIsReportedOnce) {
 }
 
 TEST_F(Drawing, APictureDecodedAheadIsDrawnAsItsFileAndADamagedOneIsReportedOnce) {
-    Bitmap flag(8, 8, kBlue);
-    flag.Paste(Bitmap(8, 4, kGreen), 0, 0);
+    const Bitmap flag = Flag();
     WriteContent("ahead.png", flag.EncodePng());
     WriteContent("cut.png", flag.EncodePng().substr(0, 40));
     const Ref<Texture> ahead = Assets::Load<Texture>("ahead");
     for (int i = 0; i < 2; ++i) ahead->DecodeAhead();
     EXPECT_EQ(ahead->Size(), Vector2Int(8, 8));
-    Show(R"(
-- scale: 20
-  components:
-    MeshRenderer: { _mesh: engine/meshes/plane, _material: engine/materials/unlit, _values: { _MainTex: ahead } }
-)");
-    EXPECT_EQ(At(0, 5), kGreen);
-    EXPECT_EQ(At(0, -5), kBlue);
+    ShowUpright("ahead");
     // On the GPU, it lets go of its pixels as any other, and is not decoded ahead again.
     EXPECT_FALSE(ahead->HoldsPixels());
     ahead->DecodeAhead();
