@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/graphics/image.h"
 #include "foundation/core/developer_mode.h"
 #include "liveops/event_aircraft/event_aircraft.h"
 #include "liveops/event_aircraft/event_aircraft_config.h"
@@ -80,6 +81,34 @@ TEST_F(EventAircraftGame, WithoutTapsTheGameLastsItsDurationAndEachAircraftStart
     EXPECT_FALSE(Games().MiniGameIsRunning());
     Manager().StartMiniGameIfNecessary();
     EXPECT_FALSE(Games().MiniGameIsRunning());
+}
+
+// The panel's clock: as the round's time runs a coin comes up in a ring that fills evenly, full as the time is up, and
+// the coin has sunk soon after. The panel is made after the clock started, and fills its ring over what was left.
+TEST_F(EventAircraftGame, ThePanelsRingFillsOverTheRoundsTimeAndItsCoinSinksOnceItIsUp) {
+    Manager().StartMiniGame("call_button");
+    Tap(1);
+    RunFor(TimeSpan::FromSeconds(1));
+    const std::vector<Ref<EventAircraftRoundClock>> clocks = FindObjectsOfType<EventAircraftRoundClock>();
+    ASSERT_EQ(clocks.size(), 1U) << "the panel shows";
+    const Ref<SceneObject> ringFill = clocks[0]->GetSceneObject().Find("Ring/fill");
+    const Ref<SceneObject> coinPicture = clocks[0]->GetSceneObject().Find("Coin");
+    ASSERT_TRUE(ringFill && coinPicture);
+    const Ref<Image> ring = ringFill->GetComponent<Image>();
+    const Ref<Image> coin = coinPicture->GetComponent<Image>();
+    EXPECT_FLOAT_EQ(coin->GetColor().a, 1) << "the coin is up";
+
+    RunFor(TimeSpan::FromSeconds(6.5));
+    EXPECT_NEAR(ring->FillAmount(), 0.47F, 0.05F) << "halfway through the round";
+    RunFor(TimeSpan::FromSeconds(7.3));
+    ASSERT_FALSE(_isClosing);
+    EXPECT_GT(ring->FillAmount(), 0.95F) << "a moment before the time is up";
+    EXPECT_FLOAT_EQ(coin->GetColor().a, 1);
+
+    RunFor(TimeSpan::FromSeconds(0.8));
+    ASSERT_TRUE(_isClosing);
+    EXPECT_FLOAT_EQ(ring->FillAmount(), 0) << "the ring is empty again";
+    EXPECT_FLOAT_EQ(coin->GetColor().a, 0) << "the coin has sunk";
 }
 
 TEST_F(EventAircraftGame, TheBackKeyOnItsScreenStopsTheGame) {

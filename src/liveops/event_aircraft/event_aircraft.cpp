@@ -36,6 +36,7 @@ REFLECT(EventAircraftSplineHolder, _splineContainers);
 REFLECT(EventAircraftManager, _parent, _cameraDistanceToTarget, _runInMainScene, OPTIONAL(_selectable), _screenElement,
         OPTIONAL(_musicEmitter), _smoothSpeed);
 REFLECT(SetEnableWhenMiniGameIsFinished, _setEnable, _target);
+REFLECT(EventAircraftRoundClock, _onStarted);
 REFLECT(FakeSelection, _layerSelectable);
 
 namespace {
@@ -171,6 +172,7 @@ void EventAircraftManager::StartMiniGame(const std::string& trackingSourceName) 
     // beyond the view, and the time that the view takes to find it is not the player's to lose.
     _miniGameDurationDisposable.Dispose();
     _roundClockStarted = false;
+    _roundEndsAt.SetValue(std::nullopt);
     if (const Ref<EventAircraft> aircraft =
             _currentEventAircraft ? _currentEventAircraft->GetComponent<EventAircraft>() : nullptr)
         _roundClockOnTap = aircraft->ClickObservable().Subscribe([this] { StartRoundClock(); });
@@ -205,6 +207,11 @@ bool EventAircraftManager::IsRunning() const {
     return games && games->Current().Value() == this;
 }
 
+Observable<float> EventAircraftManager::RoundClockObservable() const {
+    return _roundEndsAt.Where([](const std::optional<double>& end) { return end.has_value(); })
+        .Select([](const std::optional<double>& end) { return static_cast<float>(std::max(0.0, *end - Time::Now())); });
+}
+
 Observable<bool> EventAircraftManager::IsClosingObservable() const {
     return CombineLatest(MiniGameManager::Instance()->Current(), _miniGameIsFinished)
         .Select([this](IMiniGame* current, bool finished) { return current == this && finished; });
@@ -221,6 +228,7 @@ std::unique_ptr<AnalyticsEvent> EventAircraftManager::GetStopMiniGameEvent(const
 void EventAircraftManager::OnStop() {
     if (_followEventAircraft) _followEventAircraft->StopFollow();
     _miniGameDurationDisposable.Dispose();
+    _roundEndsAt.SetValue(std::nullopt);
     _roundClockOnTap.Dispose();
     _miniGameClosingDisposable.Dispose();
     _miniGameMaxClickDisposable.Dispose();
@@ -276,6 +284,7 @@ void EventAircraftManager::RecordDrawnPlace() {
 void EventAircraftManager::StartRoundClock() {
     if (_roundClockStarted) return;
     _roundClockStarted = true;
+    _roundEndsAt.SetValue(Time::Now() + _currentConfig->MiniGameDurationInSeconds());
     _miniGameDurationDisposable =
         DelaySeconds(_currentConfig->MiniGameDurationInSeconds()).Subscribe([this] { PrepareToStopMiniGame(); });
 }
@@ -296,6 +305,12 @@ void SetEnableWhenMiniGameIsFinished::OnCreate() {
     const Ref<EventAircraftManager>& manager = EventAircraftManager::Instance();
     if (!manager) return;
     manager->IsClosingObservable().WhereTrue().Subscribe([this] { _target->SetActive(_setEnable); }).AddTo(this);
+}
+
+void EventAircraftRoundClock::OnStart() {
+    const Ref<EventAircraftManager>& manager = EventAircraftManager::Instance();
+    if (!manager) return;
+    manager->RoundClockObservable().Subscribe([this](float left) { _onStarted.Invoke(left); }).AddTo(this);
 }
 
 void FakeSelection::Update() {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/physics/physics.h"
 #include "engine/reactive/reactive_property.h"
 #include "engine/reactive/subject.h"
+#include "engine/scene/event.h"
 #include "foundation/core/behaviour_singleton.h"
 #include "liveops/minigames/mini_game_manager.h"
 #include "simulation/apron/air_paths.h"
@@ -129,6 +131,8 @@ public:
 
     bool IsRunning() const;
     Observable<bool> IsClosingObservable() const;
+    /// Once the round's clock runs, the seconds that it has left: at once to a subscriber that comes later.
+    Observable<float> RoundClockObservable() const;
     const Ref<FollowEngineSplineBehaviour>& CurrentEventAircraft() const { return _currentEventAircraft; }
 
     // As a mini-game.
@@ -160,6 +164,8 @@ private:
     ReactiveProperty<bool> _miniGameIsFinished{false};
     bool _currentAircraftHasAlreadyStartedMiniGame = false;
     bool _roundClockStarted = false;
+    /// When the round's time is up, on the game's clock; none until the clock runs.
+    ReactiveProperty<std::optional<double>> _roundEndsAt;
     Ref<EventAircraftTriggerConfig> _currentConfig;
     Ref<FollowEngineSplineBehaviour> _currentEventAircraft;
     Ref<FollowEventAircraft> _followEventAircraft;
@@ -176,6 +182,16 @@ class SetEnableWhenMiniGameIsFinished final : public Behaviour {
 
     bool _setEnable = true;
     Ref<SceneObject> _target;
+};
+
+/// Gives what content binds to it the seconds that the event aircraft's round has left, once the round's clock runs:
+/// the panel is made as the game's screen opens, and the clock may have started before that.
+class EventAircraftRoundClock final : public Behaviour {
+    REFLECTED(EventAircraftRoundClock, Behaviour);
+
+    void OnStart() override;
+
+    Event<float> _onStarted;
 };
 
 /// Taps an event aircraft with the mouse where no game runs to do it, as in a developer's scene: at the release of

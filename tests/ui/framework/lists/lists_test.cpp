@@ -1,5 +1,8 @@
+#include "engine/art/sprite.h"
+#include "engine/assets/assets.h"
 #include "engine/core/strings.h"
 #include "engine/ui/controls/scrollbar.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/ui_test.h"
 #include "foundation/reactive/models/model_holder.h"
@@ -464,6 +467,23 @@ TEST_F(ListsTest, AMockTextWithASelectorItDoesNotKnowShowsNothing) {
     RunFrames();
     EXPECT_EQ(Get<Text>("Row/Known")->GetText(), "<b>");
     EXPECT_EQ(Get<Text>("Row/Unknown")->GetText(), "");
+}
+
+// A placeholder row names what its picture shows: both follow the item's seed, so the list reads as real content.
+TEST_F(ListsTest, AMockRowsPictureAndTextFollowTheSameSeed) {
+    Show(R"(  - name: Row
+    components: { ModelHolder: {} }
+    children:
+      - { name: Picture, components: { Image: {}, MockImage: { _sprites: [SP_Icon_Add, SP_Icon_Dollar, SP_Icon_Hygiene] } } }
+      - { name: Name, components: { Text: {}, MockText: { _values: [Add, Dollar, Hygiene] } } }
+)");
+    for (const int seed : {4, 5, 6}) {
+        Get<ModelHolder>("Row")->SetModel(Make<MockModel>(seed));
+        RunFrames();
+        const std::string name = Get<Text>("Row/Name")->GetText();
+        EXPECT_EQ(Get<Image>("Row/Picture")->GetSprite(), Assets::Load<Sprite>("SP_Icon_" + name)) << seed;
+    }
+    EXPECT_EQ(Get<Text>("Row/Name")->GetText(), "Add") << "a seed past the choices goes round them";
 }
 
 struct LoadingItem final : ViewModel, ILoadable {
