@@ -55,6 +55,8 @@ struct State {
     Ptr<ShopOffer> offerToScroll;
     /// After each evaluation of the offers, even one that leaves the same offers: their prices and limits may move.
     Subject<Unit> evaluated;
+    /// While the shop is open: a lesson that starts closes it.
+    Subscription lessonCloses;
 };
 
 Static<State> state;
@@ -202,8 +204,22 @@ bool ShopManager::TryOpenShop(ShopOfferCategory category) {
         .SkipWhile([](bool visible) { return !visible; })
         .Where([](bool visible) { return !visible; })
         .Take(1)
-        .Subscribe([](bool) { GameCatchUpState::RemoveBlockingProcess(std::string(BlockingProcessKey)); })
+        .Subscribe([](bool) {
+            GameCatchUpState::RemoveBlockingProcess(std::string(BlockingProcessKey));
+            state->lessonCloses.Dispose();
+        })
         .AddTo(Instance());
+    // Shut while a lesson runs, the shop is open between two, as at a start, behind the news, before a lesson left
+    // half-way begins again. The lesson that starts then closes it: none is about the shop, and Marta would speak of
+    // the airport from inside it.
+    if (funnels) {
+        state->lessonCloses = funnels->AFunnelIsInProgress()
+                                  .AsObservable()
+                                  .Where([](bool inProgress) { return inProgress; })
+                                  .Take(1)
+                                  .TakeUntilDestroy(funnels)
+                                  .Subscribe([screen](bool) { screen->Close(); });
+    }
     FetchBackendCatalog();
     // The offers are evaluated again for the screen, whose timers count from this moment.
     RefreshShop().OnNext({});

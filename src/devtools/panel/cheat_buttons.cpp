@@ -272,12 +272,15 @@ class UnlockAllAirportsButton final : public BaseButton {
     REFLECTED(UnlockAllAirportsButton, BaseButton);
 
     void OnClick() override {
-        // An airport that is only announced cannot be played, so it stays as it is.
+        // An airport that is only announced cannot be played, so it stays as it is. The notice counts only the
+        // airports this tap unlocked: one the player already had is not news.
+        AirportsHolder& holder = *AirportsHolder::Instance();
         int unlocked = 0;
         for (const Ref<AirportData>& airport : GameData::Get().AvailableAirports) {
             if (airport->IsPromotional()) continue;
-            AirportsHolder::Instance()->UnlockAirport(airport->DatabaseId(), "debug");
-            ++unlocked;
+            const bool had = holder.UnlockedAirports().Contains(airport);
+            holder.UnlockAirport(airport->DatabaseId(), "debug");
+            if (!had && holder.UnlockedAirports().Contains(airport)) ++unlocked;
         }
         AirportListSetter::RefreshSubject().OnNext({});
         MicroMessageUI::Instance()->DisplayMessage(fmt::format("{} airports unlocked!", unlocked));

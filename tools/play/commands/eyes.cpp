@@ -104,6 +104,17 @@ Rect ScreenRectOf(const Target& target) {
     return rect->WorldRect();
 }
 
+void ExpectClearOfEdges(Player&, Arguments& arguments) {
+    const Target target(arguments);
+    const auto least = static_cast<float>(arguments.Integer());
+    const Rect drawn = ScreenRectOf(target);
+    const float gap = std::min({drawn.x, drawn.y, static_cast<float>(Screen::Width()) - drawn.Max().x,
+                                static_cast<float>(Screen::Height()) - drawn.Max().y});
+    if (gap < least - 0.5F)
+        throw Failure(
+            fmt::format("{} lies {:.0f} pixels from an edge of the screen, not {:.0f}", target.Name(), gap, least));
+}
+
 void ExpectApart(Player&, Arguments& arguments) {
     const Target first(arguments);
     arguments.Accept("from");
@@ -480,6 +491,9 @@ const Command commands[] = {
      "Neither covers any part of the other on the screen, nor comes within 'by' pixels of it, nor lies further than "
      "'within' pixels from it; with across, neither stands over or under the other, with stacked, neither beside it",
      ExpectApart},
+    {"expect-clear-of-edges", "TARGET PIXELS",
+     "It lies at least that many pixels inside each edge of the screen, as the first of a row of cards",
+     ExpectClearOfEdges},
     {"expect-in-line", "TARGET with TARGET", "Both have their middles at the same height on the screen", ExpectInLine},
     {"expect-read-before", "TARGET then TARGET", "The first stands wholly at the left of the second or above it",
      ExpectReadBefore},

@@ -12,6 +12,7 @@
 #include "economy/wallet/player_level_manager.h"
 #include "engine/audio/sound_emitter.h"
 #include "engine/core/time.h"
+#include "engine/reactive/timers.h"
 #include "engine/reflect/reflect.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls/scroll_rect.h"
@@ -57,6 +58,16 @@ void LevelUpPopup::Open(int level) {
     DisplayWorkerRewards(first, level);
     DisplayBuildableRewards(first, level);
 
+    Show();
+    // A screen's closing closes every screen above it, and the popup whose button brought the level, as a
+    // construction's that finishes it at once, closes in answer to that button, after this: the card went with it,
+    // its rewards granted and never told. Taken away in the frame that showed it, it comes back at the frame's end.
+    _showing = EndOfFrame().Subscribe([this] {
+        if (!_element->IsInStack().Value()) Show();
+    });
+}
+
+void LevelUpPopup::Show() {
     // A flow of its own: a level that a calendar's gift or a mission's reward brings would otherwise go with the
     // calendar or the missions when they close, before the player has seen it.
     _element->OpenInNewFlow(ScreenLayer::Popup);

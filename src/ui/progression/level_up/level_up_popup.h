@@ -39,7 +39,9 @@ public:
 private:
     void OnCreate() override;
     void Initialize();
+    /// Grants the rewards of the levels reached, and shows them.
     void Open(int level);
+    void Show();
     void OnBackgroundButtonClicked();
     /// Closes, unless the popup opened under a tap that the player aimed at what lay there before.
     void OnCollectButtonClicked();
@@ -65,6 +67,7 @@ private:
     int _level = 0;
     double _lastTimeOpened = 0;
     OpeningTapGuard _collectGuard;
+    Subscription _showing;
 };
 
 }  // namespace paxhaven
