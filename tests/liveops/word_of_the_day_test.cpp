@@ -413,12 +413,22 @@ TEST_F(WordOfTheDay, EachPublishedPageLinksToThePlaceItSpeaksOf) {
 
 // The news at an airport shows what a player meets there: each airline that a page pictures or names flies there, by
 // the airport's own list or by an event that brings it to every airport whose hauls it flies, and each airliner that
-// it pictures, in the livery of one of them, is of its fleet and of a haul that the airport takes.
+// it pictures, in the livery of one of them, is of its fleet and of a haul that the airport takes. A page that tells
+// of no haul pictures only aircraft that the airport's runway takes as it stands at the start: a player takes any
+// other for one that comes today.
 TEST_F(WordOfTheDay, APagePicturesAndNamesOnlyWhatFliesWhereItShows) {
     const auto load = [](const char* file) { return YamlDocument::Load(*ContentFolders::Find(file)); };
     const auto config = load("remote/config.yaml");
     const auto airlines = load("airlines/fleet/airlines.assets.yaml");
     const auto airliners = load("airlines/fleet/airliners.assets.yaml");
+    const auto lightAircraft = load("airlines/fleet/light_aircraft.assets.yaml");
+    const auto airfield = load("airport/buildables/airfield/catalogue.assets.yaml");
+    const auto upgrades = load("airport/buildables/upgrades.assets.yaml");
+    const auto haulOf = [&](const std::string& model) {
+        const auto& fleet = airliners->Root().contains(model) ? airliners->Root() : lightAircraft->Root();
+        const std::string haul = fleet.at(model).at("haulType").get<std::string>();
+        return haul == "GeneralAviation" ? haul : haul.substr(0, haul.find("Haul"));
+    };
     const auto pictures = load("liveops/word_of_the_day/pictures.sheet.yaml");
     const auto hauls = [](const std::string& names) {
         std::set<std::string> flown;
@@ -439,6 +449,19 @@ TEST_F(WordOfTheDay, APagePicturesAndNamesOnlyWhatFliesWhereItShows) {
         const auto airport = load(("remote/airports/" + airportId + ".asset.yaml").c_str());
         for (const Json& haul : airport->Root().at("haulTypes"))
             for (const std::string& each : hauls(haul.get<std::string>())) taken.insert(each);
+        std::set<std::string> takenAtStart;
+        for (const Json& item : airport->Root().at("defaultBuildables").at("items")) {
+            const std::string info = item.at("buildableConfiguration").get<std::string>() + "_info";
+            if (!airfield->Root().contains(info) || !airfield->Root().at(info).contains("haulTypeCompatibility"))
+                continue;
+            const Json& chain =
+                upgrades->Root().at(airfield->Root().at(info).at("haulTypeCompatibility").get<std::string>());
+            for (const Json& haul : chain.at("upgradeLevels").at(0).at("compatibleHaulTypes")) {
+                const std::string name = haul.get<std::string>();
+                takenAtStart.insert(name == "GeneralAviation" ? name : name.substr(0, name.find("Haul")));
+            }
+        }
+        ASSERT_FALSE(takenAtStart.empty()) << airportId;
         const auto fliesThere = [&](const std::string& airline) {
             if (std::count(own.begin(), own.end(), Json(airline)) > 0) return true;
             if (std::ranges::count(broughtEverywhere, airline) == 0) return false;
@@ -447,6 +470,13 @@ TEST_F(WordOfTheDay, APagePicturesAndNamesOnlyWhatFliesWhereItShows) {
         };
         for (const auto& [id, page] : PublishedPages()) {
             if (!WordOfTheDayDisplayer::ShowsAt(*page, airportId)) continue;
+            ++checked;
+            bool tellsOfAHaul = false;
+            for (const Ptr<lumeo::UIItemJsonField>& item : ItemsUnder(page->Root()))
+                if (item->Text)
+                    for (const Ptr<lumeo::Translation>& text : item->Text->Translations)
+                        tellsOfAHaul = tellsOfAHaul || (text->Text && (text->Text->find("haul") != std::string::npos ||
+                                                                       text->Text->find("Haul") != std::string::npos));
             for (const Ptr<lumeo::UIItemJsonField>& item : ItemsUnder(page->Root())) {
                 if (item->Text)
                     for (const Ptr<lumeo::Translation>& text : item->Text->Translations)
@@ -462,9 +492,11 @@ TEST_F(WordOfTheDay, APagePicturesAndNamesOnlyWhatFliesWhereItShows) {
                     const std::string model = layer.value("model", "");
                     if (!model.starts_with("art/aircraft/types/")) continue;
                     const std::string modelId = model.substr(model.rfind('/') + 1);
-                    const std::string haul = airliners->Root().at(modelId).at("haulType").get<std::string>();
-                    EXPECT_TRUE(taken.contains(haul.substr(0, haul.find("Haul"))))
+                    const std::string haul = haulOf(modelId);
+                    EXPECT_TRUE(tellsOfAHaul ? taken.contains(haul) || haul == "GeneralAviation"
+                                             : takenAtStart.contains(haul))
                         << id << " pictures " << modelId << " at " << airportId;
+                    if (!layer.contains("with")) continue;
                     // A livery wears its airline's name, as a shop's livery does that of the airline it is for.
                     const std::string livery = layer.at("with").at("preset").get<std::string>();
                     const auto preset = load((livery + ".preset.yaml").c_str());
@@ -478,7 +510,6 @@ TEST_F(WordOfTheDay, APagePicturesAndNamesOnlyWhatFliesWhereItShows) {
                     const Json& fleet = airlines->Root().at(airline).at("defaultAircraftModels");
                     EXPECT_GT(std::count(fleet.begin(), fleet.end(), Json(modelId)), 0)
                         << id << ": " << airline << " flies no " << modelId;
-                    ++checked;
                 }
             }
         }

@@ -37,6 +37,14 @@ std::vector<RequiredPrerequisite> contract_shop::ListedPrerequisites(const Contr
     return listed;
 }
 
+std::vector<RequiredPrerequisite> contract_shop::CardPrerequisites(const ContractInfo& contract) {
+    std::vector<RequiredPrerequisite> shown = ListedPrerequisites(contract);
+    std::erase_if(shown, [](const RequiredPrerequisite& each) {
+        return each.Prerequisite.Is<OwnBeltLoadersContractPrerequisite>();
+    });
+    return shown;
+}
+
 void ContractShopModelListHolder::OnGameReady() {
     ContractManager::Instance()
         ->GeneratedContracts.ObserveCountChanged(true)

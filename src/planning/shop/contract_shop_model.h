@@ -29,6 +29,10 @@ struct ContractModel {
 /// cancelled at the airport of the contract.
 std::vector<RequiredPrerequisite> ListedPrerequisites(const ContractInfo& contract);
 
+/// Those of them that a card shows as icons beside its services, and the popup's first page with them, so that both
+/// read alike: all but the belt loaders.
+std::vector<RequiredPrerequisite> CardPrerequisites(const ContractInfo& contract);
+
 }  // namespace contract_shop
 
 using ContractShopModels = std::vector<contract_shop::ContractModel>;

@@ -130,10 +130,8 @@ std::vector<ContractShopViewModelFactory::Requirement> ContractShopViewModelFact
         const Ref<Service> service = ServiceManager::Instance()->Get(id);
         all.push_back({service ? service->GetIcon() : nullptr, IsLicensed(id)});
     }
-    for (const RequiredPrerequisite& required : contract_shop::ListedPrerequisites(contract)) {
-        if (!required.Prerequisite.Is<OwnBeltLoadersContractPrerequisite>())
-            all.push_back({required.Prerequisite->GetIcon(), required.IsPrerequisiteFilled()});
-    }
+    for (const RequiredPrerequisite& required : contract_shop::CardPrerequisites(contract))
+        all.push_back({required.Prerequisite->GetIcon(), required.IsPrerequisiteFilled()});
     return all;
 }
 

@@ -52,12 +52,12 @@ REFLECT(UIContractPopup, _airlineImage, _airlineColor, _aircraftSideviewImage, _
         _profitsButton, _servicesButton, _conditionsButton, _servicesHint, _conditionsHint, popupSubCanvases,
         _contractType, _regularSubtext, _timeSlot, _timeSlotTitle, _ramp, _duration, _durationHint, _totalFlights,
         _PAXPerFlight, _PAXChargePerContract, _aircraftChargePerContract, _objectivesCount, _averageWear,
-        _timeSlotBackgroundSprite, _rampIconSprite, _servicesLayout, _noServices, _noObjectives, _serviceItems,
-        _bigObjectiveTitles, _bigObjectiveLabels, _byContractTitle, _breakdownPenalty, _aircraftCharge,
-        _bonusAircraftCharge, _PAXCharge, _bonusPAXCharge, _serviceCharge, _profit, _serviceRanking, _serviceCompletion,
-        _bigServiceItems, _prerequisites, _warningServicesImage, _warningPrerequisitesImage, _acceptButtonText,
-        _uiContractSignButton, _uiContractPlanButton, _uiTrackRecordButton, _goToAdminBuildingButtonObject,
-        _redirectToBuilderAdminBuilding, METHOD(GoToAdminBuilding));
+        _timeSlotBackgroundSprite, _rampIconSprite, _servicesLayout, _noServices, _needsLayout, _needItems, _needText,
+        _noObjectives, _serviceItems, _bigObjectiveTitles, _bigObjectiveLabels, _byContractTitle, _breakdownPenalty,
+        _aircraftCharge, _bonusAircraftCharge, _PAXCharge, _bonusPAXCharge, _serviceCharge, _profit, _serviceRanking,
+        _serviceCompletion, _bigServiceItems, _prerequisites, _warningServicesImage, _warningPrerequisitesImage,
+        _acceptButtonText, _uiContractSignButton, _uiContractPlanButton, _uiTrackRecordButton,
+        _goToAdminBuildingButtonObject, _redirectToBuilderAdminBuilding, METHOD(GoToAdminBuilding));
 
 namespace {
 
@@ -240,6 +240,16 @@ void UIContractPopup::SetServices(const ContractInfo& contract, int relationship
     _servicesLayout->SetActive(contract.HasServices());
     _noServices->SetActive(!contract.HasServices());
     _warningServicesImage->SetEnabled(!contract.AreServicesAvailable());
+
+    std::vector<RequiredPrerequisite> needs = contract_shop::CardPrerequisites(contract);
+    std::ranges::stable_sort(needs, {}, &RequiredPrerequisite::IsPrerequisiteFilled);
+    FillSlots(_needItems, needs, [](UIContractServiceItem& slot, const RequiredPrerequisite& required) {
+        slot.SetService(required.Prerequisite->GetIcon(), required.GetDescription(), {},
+                        required.IsPrerequisiteFilled(), false);
+    });
+    _needsLayout->SetActive(!needs.empty());
+    _needText->GetSceneObject().SetActive(needs.size() == 1);
+    _needText->SetText(needs.size() == 1 ? needs.front().GetDescription() : "");
 
     const Ranking ranking = PerformanceUtils::GetMinimumRequiredServiceRanking(relationship);
     _serviceRanking->SetText(RankingExtensions::Convert(ranking));

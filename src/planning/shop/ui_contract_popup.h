@@ -74,6 +74,11 @@ private:
     /// Says so where a contract has no objectives, rather than leave their box empty.
     Ref<SceneObject> _noObjectives;
     Slots _serviceItems;
+    /// Beside the services, under their own heading, what else the flights need, as the offer's card shows it: a
+    /// stair truck is no service, and a row that said only that none is needed would hide it. A single one is named.
+    Ref<SceneObject> _needsLayout;
+    Slots _needItems;
+    Ref<Text> _needText;
     /// Each label's parent is the objective's line.
     std::vector<Ref<Text>> _bigObjectiveTitles, _bigObjectiveLabels;
 

@@ -26,6 +26,7 @@
 #include "ui/equipmentpopups/framework/equipment_popup_info_container.h"
 #include "ui/equipmentpopups/framework/popup_bindings.h"
 #include "ui/equipmentpopups/framework/popup_displays.h"
+#include "ui/feedback/redirections/redirection_action.h"
 #include "ui/shell/assets/text_icon_sheet.h"
 #include "ui/shell/ui_manager.h"
 
@@ -36,7 +37,8 @@ using namespace PopupTexts;
 // A kind that lends its vehicles from one level for the whole airport has neither the total nor the level's row.
 REFLECT(ServicePopupInfo, _equipmentCostDisplay, _trucksAssignCount, _vehicleAssignTitle, _vehicleAssignAvailability,
         OPTIONAL(_totalTrucks), _trucksAvailable, OPTIONAL(_assignLink), OPTIONAL(_truckInfoUpgrade), _assignTitleKey,
-        _cannotReduceKey, _equipmentCountKey);
+        _cannotReduceKey, _equipmentCountKey, OPTIONAL(_buyVehicleCard), OPTIONAL(_buyVehicleButton),
+        OPTIONAL(_buyVehicleLabel), OPTIONAL(_buyVehicle));
 
 Ref<ServiceEquipment> ServicePopupInfo::Building() const {
     return _buildable.As<ServiceEquipment>();
@@ -72,6 +74,23 @@ void ServicePopupInfo::Initialize() {
     if (_assignLink) {
         _bindings.Keep(_assignLink->OnClick().Subscribe(
             [this] { GetComponentInParent<EquipmentPopupInfoContainer>()->OpenTab(BuildableInfoPopupTab::General); }));
+    }
+
+    if (_buyVehicleCard) _buyVehicleCard->SetActive(false);
+    if (_buyVehicleCard && _buyVehicle) {
+        _buyVehicleLabel->SetText(
+            Localize("Menus/LicenceScreen/Tooltip/GoTo",
+                     {{"#VALUE", Localize(_buyVehicle->TargetNameKey("Config/Licences/Conditions/VehicleDepot"))}}));
+        _bindings.Keep(_buyVehicleButton->OnClick().Subscribe([redirection = _buyVehicle] {
+            UIManager::Instance()->CloseAllUiPopups(false, false);
+            redirection->Execute();
+        }));
+        // The counter's + is greyed then, and nothing else would say where a vehicle comes from.
+        const auto noneToCome = [building] {
+            return !building->IsClosed() && building->AssignedVehicleCount() < building->MaxTrucks() &&
+                   VehicleHelpers::GetAssignableVehicleCount(*building) <= building->AssignedVehicleCount();
+        };
+        _bindings.Watch(noneToCome, [this, noneToCome] { _buyVehicleCard->SetActive(noneToCome()); });
     }
 
     _trucksAssignCount->Setter = [this](float count) { OnTruckAssignmentChange(RoundToInt(count)); };

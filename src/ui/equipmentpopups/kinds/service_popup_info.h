@@ -7,6 +7,7 @@ namespace paxhaven {
 
 class AssignCounter;
 class Button;
+class RedirectionAction;
 class ServiceEquipment;
 class SupplyTruckUpgrade;
 enum class HaulType;
@@ -59,6 +60,12 @@ private:
     /// The free vehicles' figure on a page without the counter: it leads to the counter's page.
     Ref<Button> _assignLink;
     Ref<PopupInfoUpgrade> _truckInfoUpgrade;
+    /// Shown while the counter could take one more vehicle but none waits in the depots: it leads to where one is
+    /// bought, for a kind that says where that is.
+    Ref<SceneObject> _buyVehicleCard;
+    Ref<Button> _buyVehicleButton;
+    Ref<Text> _buyVehicleLabel;
+    Ref<RedirectionAction> _buyVehicle;
     /// Translation keys.
     std::string _assignTitleKey, _cannotReduceKey, _equipmentCountKey;
 };
