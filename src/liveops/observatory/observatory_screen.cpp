@@ -88,6 +88,20 @@ void ObservatoryPanelAnimation::ShowAtOnce() {
         bar->SetAnchoredPosition(Vector2(bar->AnchoredPosition().x, 0));
 }
 
+void ObservatoryPanelAnimation::TurnBack() {
+    if (_shown) return;
+    Tween::KillAll(_panel.Get());
+    Tween::KillAll(_topPanel.Get());
+    Tween::KillAll(_bottomPanel.Get());
+    // The rest of the way in, at the pace of a whole slide.
+    const float left = std::clamp(std::abs(_topPanel->AnchoredPosition().y) / kBarTravel, 0.0F, 1.0F);
+    const float duration = kShowSeconds * left;
+    TweenAlpha(_panel, 1, duration);
+    for (const Ref<RectTransform>& bar : {_topPanel, _bottomPanel})
+        TweenAnchoredPosition(bar, Vector2(bar->AnchoredPosition().x, 0), duration);
+    _shown = true;
+}
+
 void ObservatoryDeactivateAfterNoClickOnScreen::Update() {
     if (_press.PressedOrMouseMoved()) {
         _lastClickTime = 0;
@@ -125,8 +139,13 @@ void ActiveOnClickOnScreen::OnDisable() {
 
 void ActiveOnClickOnScreen::ShowForClick() {
     if (!Canvas::Shows(GetSceneObject())) return;
+    const bool drawn = _toActivate->ActiveSelf();
     _toActivate->SetActive(true);
-    if (const Ref<ObservatoryPanelAnimation> panel = _toActivate->GetComponent<ObservatoryPanelAnimation>())
+    const Ref<ObservatoryPanelAnimation> panel = _toActivate->GetComponent<ObservatoryPanelAnimation>();
+    if (!panel) return;
+    if (drawn)
+        panel->TurnBack();
+    else
         panel->ShowAtOnce();
 }
 

@@ -38,6 +38,8 @@ public:
     void Animate(bool show, Action onEnd = {});
     /// In place at once, with no slide: a click has to find its control where it is drawn.
     void ShowAtOnce();
+    /// Slides back in from where the bars are drawn now, as they slide out: nothing jumps under a click.
+    void TurnBack();
     bool Shown() const { return _shown; }
 
 private:
@@ -67,9 +69,11 @@ private:
 
 /// Brings the controls back at a tap, also while they slide out: on a loaded machine that slide can take the frame
 /// of a long move, which would otherwise be lost, and the controls gone when it ends.
-/// A click of the mouse brings them in at once, in place, before it is handed to the interface: the pointer is where
-/// the player aims, so the click lands on the control under it. On a loaded machine the move onto "Back to the
-/// airport" and the click come in one frame, and the click fell through to the airport while the controls slid in.
+/// A click of the mouse where the controls are gone brings them in at once, in place, before it is handed to the
+/// interface: the pointer is where the player aims, so the click lands on the control under it. On a loaded machine
+/// the move onto "Back to the airport" and the click come in one frame, and the click fell through to the airport while
+/// the controls slid in. Where they show, sliding in or out, they stay where they are drawn for the click, which the
+/// player aimed at them there: put in place at once, they jumped from under it, and it met the airport instead.
 /// A finger's tap only brings them in, as the controls are not seen where it lands.
 class ActiveOnClickOnScreen final : public Behaviour {
     REFLECTED(ActiveOnClickOnScreen, Behaviour);

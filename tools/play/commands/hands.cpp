@@ -169,6 +169,8 @@ void Wheel(Player& player, Arguments& arguments) {
 void Hover(Player& player, Arguments& arguments) {
     Input::Push(MouseMoved{Target(arguments).Point()});
     player.RunFrame();
+    // Only that many frames more, for what must be caught on its way, as controls that slide in.
+    if (arguments.Accept("frames")) return player.RunFrames(static_cast<int>(arguments.Number()));
     Settle(player);
 }
 
@@ -246,7 +248,7 @@ const Command commands[] = {
      DragTarget},
     {"pinch", "FACTOR [at TARGET]", "Spreads two fingers; below 1 it closes them", PinchScreen},
     {"wheel", "NOTCHES [at TARGET]", "Turns the mouse wheel; negative is towards the player", Wheel},
-    {"hover", "TARGET", "Moves the mouse over it, no button pressed", Hover},
+    {"hover", "TARGET [frames N]", "Moves the mouse over it, no button pressed", Hover},
     {"nudge", "TARGET", "Moves the mouse a few pixels off it and back within one frame", Nudge},
     {"scroll-to", "TARGET [within LIST]", "Drags a list until the target shows", ScrollTo},
     {"type", "TEXT", "Types into the field that has the keyboard", Type},

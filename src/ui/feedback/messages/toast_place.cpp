@@ -201,8 +201,26 @@ class ToastPlace final : public UiBehaviour {
             _header = FrontmostWindowHeader();
         }
         // Only a toast below a header may answer a control in one of the columns under it.
-        _header ? FollowHeader() : FitToastsInto(std::nullopt, 1);
+        if (_header) {
+            FollowHeader();
+        } else {
+            FitToastsInto(std::nullopt, 1);
+            if (windowed) KeepOffSpeakerOverWindow();
+        }
         if (_spot == Spot::Homepage && !AboveAnsweredInHudBar()) KeepClearOfSpeaker();
+    }
+
+    /// Over a window or a scene that shows no header, as the builder's catalogue under the airport's view, the toasts
+    /// keep off the tutorial's speaker along the height they hang at, shrunk if need be: a notice stood over her card.
+    void KeepOffSpeakerOverWindow() {
+        RectTransform& place = GetRectTransform();
+        const Vector2 base = _spot == Spot::OverWindow ? _overWindow : _overSceneHeader;
+        if (place.AnchoredPosition() != base) place.SetAnchoredPosition(base);
+        if (place.LocalScale().x != 1) place.SetLocalScale(Vector3(1, 1, 1));
+        const std::optional<std::pair<Vector2, float>> beside = BesideSpeaker(place.WorldRect().Center(), 1);
+        if (!beside) return;
+        place.SetLocalScale(Vector3(beside->second, beside->second, 1));
+        place.SetPosition(place.Position() + Vector3(beside->first - place.WorldRect().Center(), 0));
     }
 
     /// Over the airport's view the answer to a tap on a button of the HUD's bottom bar, as the shop's refusal while a
@@ -363,6 +381,7 @@ class ToastPlace final : public UiBehaviour {
             const bool justTapped = withinAMoment || afterItsWork;
             _answered = justTapped ? EventSystem::LastClicked() : nullptr;
             _answeredClick = click;
+            _untapped = !justTapped;
             if (_answered) NoteRaisedIn(*_answered, shown);
         }
         // The same control tapped again gets the same answer, from the toast that shows already.
@@ -531,13 +550,108 @@ class ToastPlace final : public UiBehaviour {
         const std::optional<std::pair<Vector2, float>> off =
             _spot == Spot::OverWindow ? AtTheListsFoot(area) : std::nullopt;
         if (off) std::tie(point, shownAt) = *off;
+        // A notice that answers no tap, as the one that says why Escape is off, over a window whose rows fill its body:
+        // every place there is a row that opens, and the notice stood over one the player was about to tap.
+        std::optional<std::pair<Vector2, float>> band;
+        if (_spot == Spot::OverWindow && _untapped && !_answered && CoversWindowControl(point, shownAt))
+            band = InHeaderBand(header, scale);
+        if (band) std::tie(point, shownAt) = *band;
+        // Her words are what the player reads while the lesson runs: a notice over a scene, as the builder's, stood
+        // over her card.
+        if (const std::optional<std::pair<Vector2, float>> beside = BesideSpeaker(point, shownAt))
+            std::tie(point, shownAt) = *beside;
         if (shownAt != place.LocalScale().x) place.SetLocalScale(Vector3(shownAt, shownAt, 1));
         if (const std::optional<Vector2> held = HeldOverScroll(area)) point = *held;
         place.SetPosition(place.Position() + Vector3(point - place.WorldRect().Center(), 0));
-        // At a list's foot or below the window they fade where they stand, rather than rise over the rows or into the
-        // balances.
+        // At a list's foot, in the header or below the window they fade where they stand, rather than rise over the
+        // rows or into the balances.
         if (const SceneObject* frame = header.GetSceneObject().Parent())
-            _belowFrame = off || point.y <= RectTransform::Of(frame)->WorldRect().y + 0.5F;
+            _belowFrame = off || band || point.y <= RectTransform::Of(frame)->WorldRect().y + 0.5F;
+    }
+
+    /// Whether the toasts, hung from `point` at `scale`, would lie over a control of the frontmost window, a row that
+    /// opens as much as a button.
+    bool CoversWindowControl(Vector2 point, float scale) {
+        const SceneObject* window = FrontmostWindowObject();
+        const float w = ShownToastWidth() * scale, h = ShownToastHeight() * scale;
+        if (!window || w <= 0 || h <= 0) return false;
+        const Rect toasts{point.x - w / 2, point.y - h, w, h};
+        return std::ranges::any_of(window->GetComponentsInChildren<Selectable>(), [&](const Ref<Selectable>& control) {
+            const SceneObject& object = control->GetSceneObject();
+            if (!Canvas::Shows(&object) || IsFadedOut(object)) return false;
+            const Rect box = RectTransform::Of(&object)->WorldRect();
+            return box.width > 0 && box.height > 0 && box.Overlaps(toasts);
+        });
+    }
+
+    /// Where the toasts hang from in the window's header, in the room that its title, its buttons and the tutorial's
+    /// speaker leave in it, as large as that room takes, at most as large as over the body, never smaller than they
+    /// may shrink below a header; none where that room is too small.
+    std::optional<std::pair<Vector2, float>> InHeaderBand(const RectTransform& header, float scale) const {
+        const Rect area = header.WorldRect();
+        const float width = ShownToastWidth(), height = ShownToastHeight();
+        const float margin = _headerMargin * scale;
+        if (width <= 0 || height <= 0 || area.height <= 2 * margin) return std::nullopt;
+        // What the band holds: its words and small pictures, as the title and its icon, and its buttons; and the
+        // speaker, who may stand over it.
+        std::vector<Rect> taken = SpeakerParts();
+        for (const Ref<Graphic>& graphic : header.GetSceneObject().GetComponentsInChildren<Graphic>()) {
+            const SceneObject& object = graphic->GetSceneObject();
+            if (!Canvas::Shows(&object) || IsFadedOut(object) || graphic->GetColor().a <= 0) continue;
+            const Ref<Text> text = object.GetComponent<Text>();
+            if (text && text->GetText().empty()) continue;
+            const Rect box = CoveredBy(*RectTransform::Of(&object), text.Get());
+            if (box.width > 0 && box.height > 0 && (text || box.width < area.width / 2)) taken.push_back(box);
+        }
+        const float low = area.y + margin, high = area.Max().y - margin;
+        const std::optional<std::pair<Vector2, float>> found =
+            WidestClearStretch(Rect{area.x + margin, low, area.width - 2 * margin, high - low}, taken, margin, _fit);
+        if (!found) return std::nullopt;
+        return std::pair{Vector2{found->first.x, area.Center().y + height * found->second / 2}, found->second};
+    }
+
+    /// Where the toasts hang from in the widest stretch of `strip`, across its height, that none of `taken` meets, with
+    /// `margin` kept from them: in the middle of the strip where that stretch holds them there, else in the middle of
+    /// the stretch; as large as the stretch and the strip's height take, at most as large as `most`, never smaller than
+    /// they may shrink below a header; none where that room is too small.
+    std::optional<std::pair<Vector2, float>> WidestClearStretch(const Rect& strip, const std::vector<Rect>& taken,
+                                                                float margin, float most) const {
+        const float width = ShownToastWidth(), height = ShownToastHeight();
+        if (width <= 0 || height <= 0 || strip.width <= 0 || strip.height <= 0) return std::nullopt;
+        std::vector<std::pair<float, float>> blocked;
+        for (const Rect& box : taken)
+            if (box.y < strip.Max().y && box.Max().y > strip.y)
+                blocked.emplace_back(box.x - margin, box.Max().x + margin);
+        std::ranges::sort(blocked);
+        float from = strip.x, bestFrom = 0, bestTo = 0;
+        for (const auto& [start, end] : blocked) {
+            if (start - from > bestTo - bestFrom) std::tie(bestFrom, bestTo) = std::pair{from, start};
+            from = std::max(from, end);
+        }
+        if (strip.Max().x - from > bestTo - bestFrom) std::tie(bestFrom, bestTo) = std::pair{from, strip.Max().x};
+        const float fit = std::min({most, (bestTo - bestFrom) / width, strip.height / height});
+        if (fit < _smallestScale) return std::nullopt;
+        const float half = width * fit / 2;
+        const float x = std::clamp(strip.Center().x, bestFrom + half, bestTo - half);
+        return std::pair{Vector2{x, strip.Max().y}, fit};
+    }
+
+    /// Where the toasts hang from, along the height they stand at, to keep off the tutorial's speaker, her card and
+    /// her nameplate, which she taps and reads while they show; none where they meet none of it, or find no room.
+    std::optional<std::pair<Vector2, float>> BesideSpeaker(Vector2 point, float scale) const {
+        const std::vector<Rect> speaker = SpeakerParts();
+        const std::optional<std::pair<Rect, float>> laidOut = ScreenAndUnit();
+        const float w = ShownToastWidth() * scale, h = ShownToastHeight() * scale;
+        if (speaker.empty() || !laidOut || w <= 0 || h <= 0) return std::nullopt;
+        const Rect toasts{point.x - w / 2, point.y - h, w, h};
+        if (std::ranges::none_of(speaker, [&](const Rect& part) { return part.Overlaps(toasts); })) return std::nullopt;
+        const auto& [screen, unit] = *laidOut;
+        const float margin = _speakerMargin * unit;
+        const Rect strip{screen.x + margin, toasts.y, screen.width - 2 * margin, h};
+        const std::optional<std::pair<Vector2, float>> found = WidestClearStretch(strip, speaker, margin, scale);
+        if (!found) return std::nullopt;
+        // Along the same top; a toast that shrinks to fit keeps its top where it was.
+        return std::pair{Vector2{found->first.x, point.y}, found->second};
     }
 
     /// Whether the frontmost window lists rows that the player reads one after the other, as the offers or the
@@ -1415,6 +1529,8 @@ class ToastPlace final : public UiBehaviour {
     /// The control that the toasts answer, and the toasts that showed in the last frame.
     Ref<SceneObject> _answered;
     std::int64_t _answeredClick = -1;
+    /// Whether the toast that came last came with no tap before it, as the answer to a key.
+    bool _untapped = false;
     /// The last click seen, and when it was first seen.
     std::int64_t _seenClick = -1;
     double _seenClickTime = 0;
