@@ -14,7 +14,7 @@ REFLECT(FTUEAutocompletionEvent);
 REFLECT(FTUEAction);
 REFLECT(FTUEBlockInfo, Actions, CompletionEvents);
 REFLECT(FTUEFunnelInfo, Triggers, UnlockConditions, CanBeForced, ForceTriggerConditions, AutocompletionEvents, Blocks,
-        FunnelType, Unskippable, FunnelsToAutoCompleteWhenSkipped);
+        FunnelType, Unskippable, OPTIONAL(RestAfter), FunnelsToAutoCompleteWhenSkipped);
 REFLECT(FunnelManagerConfig, SkipButtonApparitionDelay, RestAfterSkip, AllFunnels);
 REFLECT(MandatoryFunnels, Funnels);
 REFLECT(FunnelListVariable, Items);

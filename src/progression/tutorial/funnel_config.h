@@ -77,6 +77,9 @@ public:
     std::vector<Ref<FTUEBlockInfo>> Blocks;
     paxhaven::FunnelType FunnelType{};
     bool Unskippable = false;
+    /// Its last word says that the lessons are over: the next one waits out the rest that follows a skip, rather than
+    /// start in the same breath.
+    bool RestAfter = false;
     std::vector<Ref<FTUEFunnelInfo>> FunnelsToAutoCompleteWhenSkipped;
 
 private:
@@ -90,7 +93,8 @@ class FunnelManagerConfig final : public ServerUpdatableConfig {
 public:
     /// Seconds in one block.
     float SkipButtonApparitionDelay = 0;
-    /// Real seconds after a confirmed skip before another lesson may start, so that the skip is felt as one.
+    /// Real seconds after a confirmed skip, or after the goodbye of a lesson that rests after it, before another lesson
+    /// may start, so that the end is felt as one.
     float RestAfterSkip = 0;
     std::vector<Ref<FTUEFunnelInfo>> AllFunnels;
 };

@@ -432,11 +432,21 @@ void FunnelManager::TagCurrentFunnelAsCompleted() {
     Saved<FunnelTables>().AddFunnelToTable(id, true, RefreshEngineDate::Yes);
     FTUEPlayerPref::ResetCurrentFunnelPlayerPrefs();
     Log(id + " is completed");
+    // Before the gate opens, as after a skip.
+    if (_currentFunnel->Config()->RestAfter) Rest();
     _currentFunnel = nullptr;
     _currentFunnelId.clear();
     DisplaySkipFunnelButton(false);
     _aFunnelIsInProgress.SetValue(false);
     _completedFunnelIds.Add(id);
+}
+
+void FunnelManager::Rest() {
+    if (!_config || _config->RestAfterSkip <= 0) return;
+    _restingAfterSkip.SetValue(true);
+    _rest = Timer(TimeSpan::FromSeconds(_config->RestAfterSkip), TimeBase::Real).Subscribe([this] {
+        _restingAfterSkip.SetValue(false);
+    });
 }
 
 void FunnelManager::TagFunnelAsCompleted(const Funnel& funnel, bool refreshEngineDate) {
@@ -507,12 +517,7 @@ bool FunnelManager::TryToSkipCurrentFunnel() {
     Saved<FunnelTables>().AddSkippedFunnelToTable(id, blockId, TimeSpan::FromSeconds(seconds), RefreshEngineDate::Yes);
     _skippedFunnelIds.Add(id);
     // Before the end: the gate must stay shut as the skipped lesson's completion is recorded.
-    if (_config && _config->RestAfterSkip > 0) {
-        _restingAfterSkip.SetValue(true);
-        _rest = Timer(TimeSpan::FromSeconds(_config->RestAfterSkip), TimeBase::Real).Subscribe([this] {
-            _restingAfterSkip.SetValue(false);
-        });
-    }
+    Rest();
     funnel->EndFromOutside();
     const std::vector<std::string> alsoCompleted = funnel->GetFunnelIdsToAutoCompleteWhenSkipped();
     for (const Ptr<Funnel>& other : _funnels)

@@ -170,6 +170,8 @@ private:
     std::vector<Ptr<Funnel>> GetUncompletedFunnelsForCurrentAirport();
     void TagFunnelAsStarted(Funnel& funnel);
     void TagCurrentFunnelAsCompleted();
+    /// Keeps every lesson from starting for the configured rest; those whose triggers fire meanwhile start after it.
+    void Rest();
     void DisplaySkipFunnelButton(bool enable);
     void DisplaySkipFunnelButton(bool enable, const FunnelStopwatch& currentBlockStopwatch);
     RelaynEntry GetFunnelNotification(Action action, int priority) const;
@@ -179,7 +181,8 @@ private:
     Ref<MandatoryFunnels> _mandatoryFunnels;
     Ref<FunnelManagerConfig> _config;
     ReactiveProperty<bool> _aFunnelIsInProgress, _aFunnelIsBeingForced, _triggersFrozen, _skipFunnelButtonDisplayed;
-    /// Raised for a while after a skip: no lesson starts meanwhile, and those whose triggers fired then start after.
+    /// Raised for a while after a skip, or after a lesson's goodbye: no lesson starts meanwhile, and those whose
+    /// triggers fired then start after.
     ReactiveProperty<bool> _restingAfterSkip;
     ReactiveCollection<std::string> _completedFunnelIds, _skippedFunnelIds;
     std::vector<Ptr<Funnel>> _funnels;

@@ -64,7 +64,7 @@ REFLECT(FTUEMoveToGeneralAviation);
 REFLECT(FTUEMoveToBuilderArea, areaTag);
 REFLECT(FtueMoveToPosition, position);
 REFLECT(FtueMoveToLandedAirliner, position);
-REFLECT(FtueSayOfLandedAirliner, onItsWay, atItsRamp);
+REFLECT(FtueSayOfLandedAirliner, onItsWay, atItsRamp, OPTIONAL(gone));
 REFLECT(FtueMoveCurrentBuildableToPosition, position, OPTIONAL(rotation));
 REFLECT(FTUEForceSpeedUpAction, buildableType);
 REFLECT(FTUESelectBuildableAction, comparisonMode, buildableId, OPTIONAL(isLastConstructed), OPTIONAL(needsToBeActive),
@@ -296,8 +296,9 @@ void FtueMoveToLandedAirliner::GoToAirliner(Vector3 fallback) {
 void FtueSayOfLandedAirliner::Execute(Funnel& funnel) {
     const auto landed = LandedAirliner();
     // Rolling onto the stand it is still on its way; after a skip it may stand there in its parking already.
+    // Past its take-off run it is gone: she would speak of a touchdown over an empty ramp.
     const bool parked = landed && landed->first->EngineAircraft()->StandsAtItsRamp();
-    const Ref<FTUEAction>& say = parked ? atItsRamp : onItsWay;
+    const Ref<FTUEAction>& say = !landed && gone ? gone : parked ? atItsRamp : onItsWay;
     if (say) say->Execute(funnel);
 }
 

@@ -226,8 +226,9 @@ private:
     Vector3 position{0};
 };
 
-/// Says one thing or another of the airliner that has touched down: that it rolls to its ramp, or that it stands there
-/// already, as one does that landed early in a skip.
+/// Says one thing or another of the airliner that has touched down: that it rolls to its ramp, that it stands there
+/// already, as one does that landed early in a skip, or what it did before it left, as one does that landed and took
+/// off within a skip.
 class FtueSayOfLandedAirliner final : public FTUEAction {
     REFLECTED(FtueSayOfLandedAirliner, FTUEAction);
 
@@ -235,7 +236,7 @@ public:
     void Execute(Funnel& funnel) override;
 
 private:
-    Ref<FTUEAction> onItsWay, atItsRamp;
+    Ref<FTUEAction> onItsWay, atItsRamp, gone;
 };
 
 class FtueMoveCurrentBuildableToPosition final : public FTUEAction {

@@ -46,6 +46,7 @@ REFLECT(InactiveBuildableAddedEvent);
 REFLECT(OnDialogEndEvent, funnelDialog);
 REFLECT(FTUEListContentLoadedEvent, list);
 REFLECT(FtueOnAutocompletionEvent, autocompletionEvent);
+REFLECT(FtueMissionDoneEvent, _mission);
 REFLECT(FTUEOnWorksiteBeingRemovedEvent, worksite);
 REFLECT(ContractSignedAutocompletionEvent);
 REFLECT(MissionCompletedAutocompletionEvent, _mission);
@@ -165,6 +166,23 @@ Observable<Unit> FTUEListContentLoadedEvent::CreateCompletionEvent() {
 
 Observable<Unit> FtueOnAutocompletionEvent::CreateCompletionEvent() {
     return autocompletionEvent->CreateAutoCompletionEvent();
+}
+
+Observable<Unit> FtueMissionDoneEvent::CreateCompletionEvent() {
+    const std::string id = _mission->Id();
+    return Observable<Unit>::Defer([id] {
+        const auto done = [&id](const Ptr<Mission>& mission) {
+            return mission && mission->Data().Id() == id && mission->IsCompleted().Value();
+        };
+        const std::vector<std::string> saved = SavedMissionsDone();
+        const bool already = std::ranges::any_of(MissionManager::GetActiveMissions(), done) ||
+                             std::ranges::find(saved, id) != saved.end();
+        const Observable<Unit> later =
+            MissionManager::OnMissionCompleted()
+                .Where([id](const Ref<MissionData>& mission) { return mission && mission->Id() == id; })
+                .AsUnit();
+        return already ? later.StartWith({}) : later;
+    });
 }
 
 Observable<Unit> FTUEOnWorksiteBeingRemovedEvent::CreateCompletionEvent() {

@@ -63,6 +63,19 @@ private:
     Ref<FTUEAutocompletionEvent> autocompletionEvent;
 };
 
+/// That mission is done: as the step begins already, collected or still waiting to be, or later. A step that follows
+/// one which ended on the same mission sees it done, where the news of its completion reached only the step before and
+/// the next would wait for one that never comes again.
+class FtueMissionDoneEvent final : public FTUECompletionEvent {
+    REFLECTED(FtueMissionDoneEvent, FTUECompletionEvent);
+
+public:
+    Observable<Unit> CreateCompletionEvent() override;
+
+private:
+    Ref<MissionData> _mission;
+};
+
 /// A worksite of that kind is being built.
 class FTUEOnWorksiteBeingRemovedEvent final : public FTUECompletionEvent {
     REFLECTED(FTUEOnWorksiteBeingRemovedEvent, FTUECompletionEvent);

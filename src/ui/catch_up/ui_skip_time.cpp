@@ -4,6 +4,7 @@
 #include "engine/reactive/combine.h"
 #include "engine/ui/canvas_group.h"
 #include "liveops/skip_time/skip_time_manager.h"
+#include "progression/tutorial/funnel_ui_references.h"
 #include "ui/catch_up/skip_times_adapter.h"
 #include "ui/framework/binding/tweens/tween_animation_holder.h"
 #include "ui/framework/navigation/screen_element.h"
@@ -15,8 +16,8 @@ namespace paxhaven {
 using enum SkipTimePanelState;
 
 REFLECT(UISkipTime, _foldButton, _skipTimeRectTransform, _buttonArrow, _arrowOpening, _arrowFolding, _canvasGroup,
-        _adapter, _homepage, OPTIONAL(_makeWayFor), OPTIONAL(_foldFor), OPTIONAL(_panelGroup), _foldedHeight,
-        _unfoldedHeight, _rowHeight, METHOD(Toggle));
+        _adapter, _homepage, OPTIONAL(_makeWayFor), OPTIONAL(_foldFor), OPTIONAL(_panelGroup), OPTIONAL(_options),
+        _foldedHeight, _unfoldedHeight, _rowHeight, METHOD(Toggle));
 
 void UISkipTime::OnCreate() {
     _arrowOpening->SetTarget(&_buttonArrow->GetSceneObject());
@@ -28,6 +29,7 @@ void UISkipTime::OnCreate() {
         CombineLatest(inStack)
             .Select([](const std::vector<bool>& each) { return std::ranges::find(each, true) != each.end(); })
             .Subscribe([this](bool covered) {
+                _covered = covered;
                 if (covered) Close();
                 _panelGroup->SetBlocksRaycasts(!covered);
                 TweenAlpha(_panelGroup, covered ? 0.0F : 1.0F, 0.15F);
@@ -44,6 +46,12 @@ void UISkipTime::OnCreate() {
                 TweenSizeDelta(_skipTimeRectTransform, {_skipTimeRectTransform->SizeDelta().x, OpenHeight()}, 0.2F);
         })
         .AddTo(this);
+}
+
+void UISkipTime::Update() {
+    // Looked at each frame, not at each change of the hint: a lesson's earlier step replayed on a start turns it on and
+    // off at once.
+    if (_options && _options->Hint.Value() && _state == Closed && !_covered && _homepage->IsVisible().Value()) Open();
 }
 
 float UISkipTime::OpenHeight() const {

@@ -48,9 +48,9 @@ REFLECT(CountedAction);
 // forces. The first funnel is mandatory, so that it starts without waiting for the homepage's popups.
 constexpr char kFunnels[] = R"(
 MandatoryFunnels: { type: MandatoryFunnels, id: mandatory_funnels, Funnels: [Guided] }
-FunnelManagerConfig: { type: FunnelManagerConfig, id: funnel_manager_config, SkipButtonApparitionDelay: 10, RestAfterSkip: 30, AllFunnels: [Guided, ForcedA, ForcedB, Lesson, NextLesson] }
-AllFunnels: { type: FunnelListVariable, Items: [Guided, ForcedA, ForcedB, Lesson, NextLesson] }
-FaroFunnels: { type: FunnelIdListVariable, id: faro_funnels, List: [{ Id: guided }, { Id: forced_a }, { Id: forced_b }, { Id: lesson }, { Id: next_lesson }] }
+FunnelManagerConfig: { type: FunnelManagerConfig, id: funnel_manager_config, SkipButtonApparitionDelay: 10, RestAfterSkip: 30, AllFunnels: [Guided, ForcedA, ForcedB, Lesson, NextLesson, Farewell, AfterFarewell] }
+AllFunnels: { type: FunnelListVariable, Items: [Guided, ForcedA, ForcedB, Lesson, NextLesson, Farewell, AfterFarewell] }
+FaroFunnels: { type: FunnelIdListVariable, id: faro_funnels, List: [{ Id: guided }, { Id: forced_a }, { Id: forced_b }, { Id: lesson }, { Id: next_lesson }, { Id: farewell }, { Id: after_farewell }] }
 
 GuideButton: { type: FunnelUISelectableReference, id: guide_button }
 FirstList: { type: FunnelUIListReference, id: first_list }
@@ -77,6 +77,15 @@ LessonClicked: { type: ButtonClickedTrigger, funnelComponent: LessonButton }
 AfterTheLesson: { type: FTUEFunnelCompletedTrigger, _funnelInfo: Lesson }
 Lesson: { type: FTUEFunnelInfo, id: lesson, Triggers: [LessonClicked], Blocks: [FirstBlock, SecondBlock] }
 NextLesson: { type: FTUEFunnelInfo, id: next_lesson, Triggers: [AfterTheLesson], Blocks: [SecondBlock] }
+
+FarewellButton: { type: FunnelUISelectableReference, id: farewell_button }
+FarewellClicked: { type: ButtonClickedTrigger, funnelComponent: FarewellButton }
+ThirdList: { type: FunnelUIListReference, id: third_list }
+ThirdLoaded: { type: FTUEListContentLoadedEvent, list: ThirdList }
+GoodbyeBlock: { type: FTUEBlockInfo, id: goodbye_block, Actions: [], CompletionEvents: [ThirdLoaded] }
+AfterTheFarewell: { type: FTUEFunnelCompletedTrigger, _funnelInfo: Farewell }
+Farewell: { type: FTUEFunnelInfo, id: farewell, Triggers: [FarewellClicked], Blocks: [GoodbyeBlock], RestAfter: true }
+AfterFarewell: { type: FTUEFunnelInfo, id: after_farewell, Triggers: [AfterTheFarewell], Blocks: [SecondBlock] }
 )";
 
 class FunnelEngine : public RunningGameTest {
@@ -90,8 +99,8 @@ protected:
 
     /// The remote list of the funnels that may run is left out: the game's own list names these.
     static void Play() {
-        Assets::Load<tools::StringListVariable>("AvailableFunnelIds")->Items() = {"guided", "forced_a", "forced_b",
-                                                                                  "lesson", "next_lesson"};
+        Assets::Load<tools::StringListVariable>("AvailableFunnelIds")->Items() = {
+            "guided", "forced_a", "forced_b", "lesson", "next_lesson", "farewell", "after_farewell"};
         Boot();
         SeeTheDaysCalendars();
         LetTheCameraArrive();
@@ -243,6 +252,22 @@ TEST_F(FunnelEngine, ASkippedLessonHandsOverToTheNextOnlyAfterARest) {
 
     RunFor(TimeSpan::FromSeconds(10));
     EXPECT_EQ(Funnels().CurrentFunnelId(), "next_lesson") << "started once the rest is over";
+}
+
+// A lesson whose last word says that the lessons are over used to hand over to the next in the same breath, which
+// belied it. It rests as a skipped one does, and the next starts after.
+TEST_F(FunnelEngine, ALessonThatSaysGoodbyeHandsOverToTheNextOnlyAfterARest) {
+    Play();
+    Asset<FunnelUISelectableReference>("FarewellButton")->ButtonClicked.Trigger();
+    ASSERT_TRUE(ReachBlock("goodbye_block"));
+    Asset<FunnelUIListReference>("ThirdList")->ContentLoaded.SetValue(true);
+    RunFrames(2);
+    ASSERT_THAT(Funnels().CompletedFunnelIds().ToList(), Contains("farewell"));
+    RunFor(TimeSpan::FromSeconds(25));
+    EXPECT_FALSE(Funnels().AFunnelIsInProgress().Value()) << "still resting";
+
+    RunFor(TimeSpan::FromSeconds(10));
+    EXPECT_EQ(Funnels().CurrentFunnelId(), "after_farewell") << "started once the rest is over";
 }
 
 // The skip button is offered by the time spent in a block alone: it comes once the block has lasted the delay,
