@@ -202,7 +202,11 @@ class ToastPlace final : public UiBehaviour {
         }
         // Only a toast below a header may answer a control in one of the columns under it.
         _header ? FollowHeader() : FitToastsInto(std::nullopt, 1);
-        if (_spot == Spot::Homepage && !AboveAnsweredInHudBar()) KeepClearOfSpeaker();
+        if (_spot == Spot::Homepage && !AboveAnsweredInHudBar()) KeepClearOfSpeaker(_overHomepage);
+        // Over a window without a header, as the builder's sheet at the screen's foot, they stand over the airport's
+        // view where the speaker stands above that sheet: the notice that its deliverers were busy covered half of her
+        // line.
+        if (windowed && !_header) KeepClearOfSpeaker(_spot == Spot::OverWindow ? _overWindow : _overSceneHeader);
     }
 
     /// Over the airport's view the answer to a tap on a button of the HUD's bottom bar, as the shop's refusal while a
@@ -246,23 +250,23 @@ class ToastPlace final : public UiBehaviour {
 
     /// Over the airport's view the toasts keep clear of the tutorial's speaker, her card and her nameplate, as where
     /// she stands at the top of the screen while the control she points at lies low: along their usual height, as near
-    /// to their usual place as that leaves them clear of her, or else just below her. A notice of a shop just opened
-    /// touched her nameplate.
-    void KeepClearOfSpeaker() {
+    /// to their usual place, `usual`, as that leaves them clear of her, or else just below her. A notice of a shop just
+    /// opened touched her nameplate.
+    void KeepClearOfSpeaker(const Vector2 usual) {
         RectTransform& place = GetRectTransform();
         const Ref<FTUEController>& tutorial = FTUEController::Instance();
         std::vector<Rect> parts;
         if (tutorial && tutorial->Dialog() && !ShownToasts().empty()) parts = tutorial->Dialog()->ShownParts();
         if (parts.empty()) {
-            if (place.AnchoredPosition() != _overHomepage) place.SetAnchoredPosition(_overHomepage);
+            if (place.AnchoredPosition() != usual) place.SetAnchoredPosition(usual);
             return;
         }
         const std::optional<std::pair<Rect, float>> laidOut = ScreenAndUnit();
         if (!laidOut) return;
         const auto& [screen, unit] = *laidOut;
-        const Vector2 home = place.AnchoredPosition() == _overHomepage
+        const Vector2 home = place.AnchoredPosition() == usual
                                  ? place.WorldRect().Center()
-                                 : place.WorldRect().Center() + (_overHomepage - place.AnchoredPosition()) * unit;
+                                 : place.WorldRect().Center() + (usual - place.AnchoredPosition()) * unit;
         const float width = ShownToastWidth() * place.LocalScale().x,
                     height = ShownToastHeight() * place.LocalScale().y;
         const float margin = _speakerMargin * unit, step = _clearStep * unit;
