@@ -96,10 +96,14 @@ void Texture::DecodeAhead() {
     if (!AwaitsFirstUse() || _file.empty() || _ahead.valid()) return;
     // The worker has the path and nothing else of the texture: a failure is decoded again where it is needed, which
     // logs it.
-    _ahead = ThreadPool::Start([file = _file]() -> std::optional<Bitmap> {
+    _ahead = ThreadPool::Start([file = _file, mipmaps = _sampling.mipmaps]() -> std::optional<Decoded> {
         std::optional<Bitmap> decoded = Bitmap::Load(file);
         if (!decoded) return std::nullopt;
-        return ForTheGpu(std::move(*decoded));
+        Decoded ready{ForTheGpu(std::move(*decoded)), {}};
+        if (mipmaps)
+            ready.mipmaps =
+                MipmapsOf(ready.bitmap.Size(), reinterpret_cast<const std::uint8_t*>(ready.bitmap.Pixels().data()));
+        return ready;
     });
 }
 
@@ -121,10 +125,13 @@ void Texture::SetSampling(GlSampling sampling) {
 void Texture::Bind(int unit) {
     const bool stale = _changed || !_uploaded.IsUploaded();
     if (stale && _ahead.valid() && _bitmap.IsEmpty()) {
-        if (const std::optional<Bitmap> ready = _ahead.get()) {
+        if (const std::optional<Decoded> ready = _ahead.get()) {
             _changed = false;
             _uploaded.Bind(unit);
-            return _uploaded.Upload(ready->Size(), GlTexture::Format::Rgba, ready->Pixels().data(), _sampling);
+            // Where the sampling had none when the decoding started, they are made here.
+            const MipmapLevels* mipmaps = ready->mipmaps.empty() ? nullptr : &ready->mipmaps;
+            return _uploaded.Upload(ready->bitmap.Size(), GlTexture::Format::Rgba, ready->bitmap.Pixels().data(),
+                                    _sampling, mipmaps);
         }
     }
     if (stale) DecodeIfPending();

@@ -38,8 +38,9 @@ public:
     /// are not needed for the first frames. `decode` may be called again, once the pixels are on the GPU and read.
     /// `file`, where `decode` reads the picture, lets DecodeAhead read it on a worker.
     void SetBitmapOnFirstUse(Vector2Int size, Function<Bitmap()> decode, std::filesystem::path file = {});
-    /// For a picture about to be drawn in a window: starts decoding its file on a worker, if it waits for its first
-    /// use, so that its first frame finds the pixels ready, or waits for them only as long as they still take.
+    /// For a picture about to be drawn in a window: starts decoding its file on a worker, and making its mipmaps there
+    /// where its sampling has them, if it waits for its first use, so that its first frame finds the pixels ready, or
+    /// waits for them only as long as they still take.
     void DecodeAhead();
     /// Whether its pixels are decoded and held, rather than waiting to be or on the GPU alone.
     bool HoldsPixels() const { return !_decode || !_bitmap.IsEmpty(); }
@@ -58,9 +59,16 @@ private:
     /// Where the pixels come from again, for a picture that lets go of them once uploaded.
     Function<Bitmap()> _decode;
     mutable Vector2Int _decodedSize{};
-    /// Of SetBitmapOnFirstUse, and the pixels being decoded from it, flipped and premultiplied for the GPU.
+    /// Pixels decoded ahead, flipped and premultiplied for the GPU, with their mipmaps where the sampling asked for
+    /// them.
+    struct Decoded {
+        Bitmap bitmap;
+        MipmapLevels mipmaps;
+    };
+
+    /// Of SetBitmapOnFirstUse, and the pixels being decoded from it.
     std::filesystem::path _file;
-    mutable std::future<std::optional<Bitmap>> _ahead;
+    mutable std::future<std::optional<Decoded>> _ahead;
     GlSampling _sampling{.mipmaps = true};
     GlTexture _uploaded;
     bool _changed = false;

@@ -202,27 +202,35 @@ TEST_F(Drawing, APictureDecodedAheadIsDrawnAsItsFileAndADamagedOneIsReportedOnce
 
 TEST_F(Drawing, APictureDrawnSmallShowsTheMeanOfItsPixelsWhateverItsSize) {
     // Red and blue checkerboards, many texels to a pixel of the picture: only a complete chain of mipmaps, each the
-    // mean of the one above, shows them purple.
+    // mean of the one above, shows them purple. Those of the back row are decoded ahead, with their mipmaps, on a
+    // worker.
     const std::array<Vector2Int, 3> sizes{Vector2Int(512, 512), Vector2Int(1023, 700), Vector2Int(640, 1)};
     std::string boards;
-    for (std::size_t i = 0; i < sizes.size(); ++i) {
-        Bitmap board(sizes[i].x, sizes[i].y, kBlue);
-        for (int y = 0; y < board.Height(); ++y) {
-            for (int x = y % 2; x < board.Width(); x += 2) board.At(x, y) = kRed;
-        }
-        WriteContent(fmt::format("board{}.png", i), board.EncodePng());
-        boards += fmt::format(R"(
-- position: [{}, 0, 0]
+    for (int row = 0; row < 2; ++row) {
+        for (std::size_t i = 0; i < sizes.size(); ++i) {
+            Bitmap board(sizes[i].x, sizes[i].y, kBlue);
+            for (int y = 0; y < board.Height(); ++y) {
+                for (int x = y % 2; x < board.Width(); x += 2) board.At(x, y) = kRed;
+            }
+            const std::string name = fmt::format("board{}{}", row, i);
+            WriteContent(name + ".png", board.EncodePng());
+            if (row == 1) Assets::Load<Texture>(name)->DecodeAhead();
+            boards += fmt::format(R"(
+- position: [{}, 0, {}]
   scale: 5
   components:
-    MeshRenderer: {{ _mesh: engine/meshes/plane, _material: engine/materials/unlit, _values: {{ _MainTex: board{} }} }}
+    MeshRenderer: {{ _mesh: engine/meshes/plane, _material: engine/materials/unlit, _values: {{ _MainTex: {} }} }}
 )",
-                              6 * (static_cast<int>(i) - 1), i);
+                                  6 * (static_cast<int>(i) - 1), 6 * row, name);
+        }
     }
     Show(boards);
-    for (std::size_t i = 0; i < sizes.size(); ++i) {
-        EXPECT_LE(Difference(At(6 * (static_cast<float>(i) - 1), 0), {128, 0, 128, 255}), 3)
-            << sizes[i].x << " x " << sizes[i].y;
+    for (int row = 0; row < 2; ++row) {
+        for (std::size_t i = 0; i < sizes.size(); ++i) {
+            EXPECT_LE(
+                Difference(At(6 * (static_cast<float>(i) - 1), 6.0F * static_cast<float>(row)), {128, 0, 128, 255}), 3)
+                << sizes[i].x << " x " << sizes[i].y << (row == 1 ? ", decoded ahead" : "");
+        }
     }
 }
 

@@ -56,21 +56,43 @@ void UploadMipmaps(Vector2Int size, const void* pixels) {
     }
 }
 
+/// The levels that MipmapsOf made of a picture of `size`.
+void UploadMipmaps(Vector2Int size, const MipmapLevels& levels) {
+    for (std::size_t index = 0; index < levels.size(); ++index) {
+        size = glm::max(size / 2, 1);
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(index + 1), GL_RGBA8, size.x, size.y, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, levels[index].data());
+    }
+}
+
 }  // namespace
 
-void GlTexture::Upload(Vector2Int size, Format format, const void* pixels, GlSampling sampling) {
+MipmapLevels MipmapsOf(Vector2Int size, const std::uint8_t* pixels) {
+    MipmapLevels levels;
+    for (const std::uint8_t* above = pixels; size.x > 1 || size.y > 1; above = levels.back().data()) {
+        const Vector2Int half = glm::max(size / 2, 1);
+        levels.push_back(HalfSize(above, size, half));
+        size = half;
+    }
+    return levels;
+}
+
+void GlTexture::Upload(Vector2Int size, Format format, const void* pixels, GlSampling sampling,
+                       const MipmapLevels* mipmaps) {
     _format = format;
     const Storage storage = StorageOf(format);
     glBindTexture(GL_TEXTURE_2D, Name());
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, storage.internal, size.x, size.y, 0, storage.channels, storage.type, pixels);
-
+    // The sampling comes first: a driver may make room for the largest picture's every mipmap when the texture's
+    // filter reads mipmaps, as a new texture's does, and a software renderer clears that room too.
     const GLint filter = sampling.smooth ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : filter);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, axis, sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, storage.internal, size.x, size.y, 0, storage.channels, storage.type, pixels);
     if (!sampling.mipmaps) return;
+    if (format == Format::Rgba && pixels && mipmaps) return UploadMipmaps(size, *mipmaps);
     if (format == Format::Rgba && pixels) return UploadMipmaps(size, pixels);
     glGenerateMipmap(GL_TEXTURE_2D);
 }
