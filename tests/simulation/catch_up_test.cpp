@@ -448,6 +448,26 @@ TEST_F(CatchUpTest, AnEmptyAirportsReplayShowsNoStepOfWhatItLacks) {
     }
 }
 
+// The loading screen tells a replay's steps one a frame. One that covers no time, as a start straight after the game
+// was closed, has nothing to tell: it takes back what was under way without a frame for each step.
+TEST_F(CatchUpTest, AReplayTellsItsStepsFrameByFrameUnlessItCoversNoTime) {
+    PlanFlights(1);
+    Skip(2 * kHour);
+    const auto& aircraft = SimulationEngine::EngineAircraftList();
+    PlayUntil([&] { return !aircraft.IsEmpty() && aircraft[0]->Is(AircraftStatus::Boarding); });
+    const auto framesOf = [](std::int64_t seconds) {
+        const std::int64_t first = Time::FrameCount();
+        Skip(seconds);
+        return Time::FrameCount() - first;
+    };
+    EXPECT_LE(framesOf(0), 3);
+    ASSERT_EQ(aircraft.Count(), 1);
+    EXPECT_TRUE(aircraft[0]->Is(AircraftStatus::Boarding));
+    EXPECT_GT(framesOf(60), 10);
+    PlayUntil(IsCalm);
+    ExpectEachPaidOnce(1);
+}
+
 TEST_F(CatchUpTest, AnObjectiveThatAveragesTheFlightsTakesTheAverageOfThoseReplayed) {
     PlannedAirport::AddServices();
     RunFrames(2);

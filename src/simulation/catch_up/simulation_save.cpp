@@ -14,7 +14,6 @@
 #include "economy/wallet/currency_manager.h"
 #include "economy/wallet/player_level_manager.h"
 #include "engine/locale/translations.h"
-#include "engine/reactive/timers.h"
 #include "foundation/helpers/numbers/saturating.h"
 #include "foundation/helpers/time/times.h"
 #include "foundation/player/player_data.h"
@@ -246,7 +245,7 @@ Task<> SimulationSave::SaveGame(Ptr<SimulationResult> result) {
     for (const auto& [key, write, needed] : kGroups) {
         if (!needed(*result)) continue;
         LightSimulation::UpdateSimulationState(Translations::Translate(key), false);
-        co_await NextFrame();
+        co_await LightSimulation::NextStep();
         RunGuarded([&] { write(*result); }, key);
     }
     PlaceVehicles();

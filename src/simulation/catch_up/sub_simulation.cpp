@@ -3,7 +3,6 @@
 #include "airlines/flights/flight.h"
 #include "airport/aircraft/aircraft_generator.h"
 #include "engine/locale/translations.h"
-#include "engine/reactive/timers.h"
 #include "foundation/device/device_info.h"
 #include "foundation/helpers/time/times.h"
 #include "foundation/logging/color_log.h"
@@ -44,7 +43,7 @@ bool SubSimulation::IsInPlay(const IFlight& flight, std::int64_t now) {
 
 Task<> SubSimulation::Step(std::string key, Action work) {
     LightSimulation::UpdateSimulationState(Translations::Translate(key), true);
-    co_await NextFrame();
+    co_await LightSimulation::NextStep();
     RunGuarded(work, key);
 }
 

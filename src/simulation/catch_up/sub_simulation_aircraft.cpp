@@ -3,7 +3,6 @@
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/locale/translations.h"
-#include "engine/reactive/timers.h"
 #include "foundation/helpers/numbers/numbers.h"
 #include "simulation/aircraft/commercial_engine_aircraft.h"
 #include "simulation/aircraft/general_aviation_engine_aircraft.h"
@@ -53,7 +52,7 @@ Task<> SubSimulation::SimulateAircraft() {
         LightSimulation::CountSimulatedAircraft();
         const std::string done = Numbers::FormatNumberWithSeparator(LightSimulation::AircraftSimulatedCount().Value());
         LightSimulation::UpdateSimulationState(ReplaceAll(progress, "#CURRENT", done), true);
-        if (index % perFrame == 0) co_await NextFrame();
+        if (index % perFrame == 0) co_await LightSimulation::NextStep();
     }
     // The light traffic is estimated from the first set-aside approach or, with none set aside, from the latest
     // approach of a light aircraft; never from before the stretch, which is paid already.

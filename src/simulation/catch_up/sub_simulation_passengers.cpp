@@ -7,7 +7,6 @@
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/locale/translations.h"
-#include "engine/reactive/timers.h"
 #include "foundation/device/device_info.h"
 #include "foundation/events/messenger_events.h"
 #include "foundation/helpers/numbers/numbers.h"
@@ -107,20 +106,20 @@ Task<> SubSimulation::SimulateOnDeparturePassengers() {
     using Pax = EnginePassenger;
     const std::int64_t now = _end;
     UpdatePaxSimulationStatus("Terminal arrival");
-    co_await NextFrame();
+    co_await LightSimulation::NextStep();
     // A contract that broke meanwhile has taken its flights along.
     std::erase_if(_onDeparture, [](const Ptr<Pax>& passenger) { return passenger->Flight->IsCancelled; });
     std::ranges::stable_sort(_onDeparture, {}, &Pax::SpawnTime);
     Passengers left = Advance(_onDeparture, [=](Pax& pax) { return pax.SimulateGoToCheckInDesk(now); });
 
     UpdatePaxSimulationStatus("Check-in");
-    co_await NextFrame();
+    co_await LightSimulation::NextStep();
     left = Advance(By(&Pax::CheckIn, &QueueVisit::EntryTime, left),
                    [=](Pax& pax) { return pax.SimulateDeskProcessWithQueue(pax.CheckIn, now); });
     Logs::Simulation.Write("Used memory at security: {}", MemoryUtils::UsedMemory());
 
     UpdatePaxSimulationStatus("Security");
-    co_await NextFrame();
+    co_await LightSimulation::NextStep();
     left = Advance(By(&Pax::CheckIn, &QueueVisit::ExitTime, left), [=, this](Pax& pax) {
         // Each sub-simulation takes them from their arrival again: who checked in before its start was announced.
         if (pax.CheckIn.ExitTime < now && pax.CheckIn.ExitTime > _start)
@@ -131,7 +130,7 @@ Task<> SubSimulation::SimulateOnDeparturePassengers() {
                    [=](Pax& pax) { return pax.SimulateDeskProcessWithQueue(pax.SecurityGate, now); });
 
     UpdatePaxSimulationStatus("Boarding");
-    co_await NextFrame();
+    co_await LightSimulation::NextStep();
     const Passengers pastSecurity = By(&Pax::SecurityGate, &QueueVisit::ExitTime, left);
     left = Advance(pastSecurity, [=](Pax& pax) { return pax.SimulateOnDepartureAfterSecurityGate(now); });
     Advance(By(&Pax::BoardingDesk, &QueueVisit::EntryTime, left),
@@ -147,16 +146,16 @@ Task<> SubSimulation::SimulateOnArrivalPassengers() {
     using Pax = EnginePassenger;
     const std::int64_t now = _end;
     UpdatePaxSimulationStatus("Leaving the aircraft");
-    co_await NextFrame();
+    co_await LightSimulation::NextStep();
     Passengers left = Advance(_onArrival, [=](Pax& pax) { return pax.SimulateGoFromAircraftToPoliceControl(now); });
 
     UpdatePaxSimulationStatus("Police Control");
-    co_await NextFrame();
+    co_await LightSimulation::NextStep();
     left = Advance(By(&Pax::PoliceControl, &QueueVisit::EntryTime, left),
                    [=](Pax& pax) { return pax.SimulateDeskProcessWithQueue(pax.PoliceControl, now); });
 
     UpdatePaxSimulationStatus("Leaving the terminal");
-    co_await NextFrame();
+    co_await LightSimulation::NextStep();
     Messenger::Broadcast(MessengerEvents::PaxChangedStage, PaxStage::PoliceControl, static_cast<int>(left.size()));
     Passengers leaving;
     for (const Ptr<Pax>& passenger : By(&Pax::PoliceControl, &QueueVisit::ExitTime, left))
@@ -236,7 +235,7 @@ void SubSimulation::SimulateShopping() const {
 
 Task<> SubSimulation::SimulateOnDeparturePassengersShopping() {
     UpdatePaxSimulationStatus("Shopping and flight processing");
-    co_await NextFrame();
+    co_await LightSimulation::NextStep();
     RunGuarded([this] { SimulateShopping(); });
 
     auto gone = _airliners;
@@ -252,7 +251,7 @@ Task<> SubSimulation::SimulateOnDeparturePassengersShopping() {
         }
         for (const Ptr<EnginePassenger>& passenger : flight->BoardingPassengers())
             passenger->SimulationFlightProcessed();
-        if (++processed % kFlightsProcessedPerFrame == 0) co_await NextFrame();
+        if (++processed % kFlightsProcessedPerFrame == 0) co_await LightSimulation::NextStep();
     }
 }
 

@@ -31,6 +31,8 @@ struct State {
     ReactiveProperty<std::string> text;
     ReactiveProperty<int> aircraftSimulatedCount;
     bool saveAuthorized = true;
+    /// Whether the replay covers any time, and so shows its steps one frame each.
+    bool showsSteps = true;
     std::vector<std::int64_t> endDates;
     std::size_t simulationsCount = 0;
     Ptr<SimulationResult> result;
@@ -119,6 +121,10 @@ void LightSimulation::CountSimulatedAircraft() {
     state->aircraftSimulatedCount.SetValue(state->aircraftSimulatedCount.Value() + 1);
 }
 
+Observable<Unit> LightSimulation::NextStep() {
+    return state->showsSteps ? NextFrame() : Observable<Unit>::Return();
+}
+
 void LightSimulation::UpdateSimulationState(std::string text, bool showSimulationsCount) {
     if (showSimulationsCount && state->endDates.size() > 1)
         text += fmt::format(" ({}/{})", state->simulationsCount, state->endDates.size());
@@ -132,6 +138,7 @@ void LightSimulation::RunSimulations(std::int64_t gameSavedDate, std::int64_t no
         stopDailyChangesIfNoFlightPlanned ? GetMaximumDateWithFlightsPlanned(now, gameSavedDate) : now;
     state->endDates = EndDatesFor(gameSavedDate, now);
     state->simulationsCount = 0;
+    state->showsSteps = now > gameSavedDate;
     SimulationEngine::StartCatchUp();
     OpenedSave().BeginCatchUp();
     Saved<FlightPerformanceTables>().HoldBackFlightPerformances();

@@ -59,6 +59,9 @@ private:
     friend class SimulationSave;
 
     static void UpdateSimulationState(std::string state, bool showSimulationsCount);
+    /// Waits for the frame that shows a step's words. A replay that covers no time has nothing to tell and waits for
+    /// none: it takes back what was under way at the save, and writes its batch, in one frame.
+    static Observable<Unit> NextStep();
     static void CountSimulatedAircraft();
     static void AuthorizeSave();
 };
