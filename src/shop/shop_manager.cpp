@@ -235,8 +235,8 @@ void ShopManager::TryOpenShop(const Ptr<ShopOffer>& offer) {
         TryOpenShop();
         return;
     }
-    TryOpenShop(category);
-    state->offerToScroll = offer;
+    // A shop that stays shut keeps nothing to scroll to: the player's next opening would slide to this offer.
+    if (TryOpenShop(category)) state->offerToScroll = offer;
 }
 
 void ShopManager::FetchOffers() {

@@ -16,6 +16,8 @@
 #include "progression/tutorial/funnel_ui_references.h"
 #include "save/gateway/save_table.h"
 #include "save/tables/funnel_tables.h"
+#include "shop/model/shop_offer.h"
+#include "shop/shop_manager.h"
 #include "simulation/running_game_test.h"
 #include "ui/shell/navigation/game_screen.h"
 
@@ -125,6 +127,16 @@ protected:
         ASSERT_TRUE(ReachBlock("first_block"));
     }
 };
+
+// The shop stays shut while a lesson runs; an offer tapped then, as a livery's, is not kept to be scrolled to at the
+// player's next opening of the shop, long after.
+TEST_F(FunnelEngine, AnOfferWhoseShopALessonKeepsShutIsNotScrolledToLater) {
+    Play();
+    StartGuided();
+    ShopManager::TryOpenShop(ShopOfferReader::Read(R"([{"id": "dollars", "category": "dollars"}])")[0]);
+    EXPECT_FALSE(ShopManager::ShopOfferToScroll());
+    RunFrames(2);
+}
 
 TEST_F(FunnelEngine, ABlockEndsAFrameAfterItsEventAndTheFunnelIsRecordedAFrameAfterItEnds) {
     Play();
