@@ -25,7 +25,7 @@ namespace paxhaven {
 
 REFLECT(FunnelComponentShopOfferCategory, FunnelComponent, Category);
 REFLECT(ShopCategoryAdapter, _selectedShopCategory, _base, _event, OPTIONAL(_allFunnelComponentsShopOfferCategories),
-        OPTIONAL(_pastTheStart), OPTIONAL(_pastTheEnd));
+        OPTIONAL(_pastTheStart), OPTIONAL(_pastTheEnd), OPTIONAL(_startFade), OPTIONAL(_endFade));
 REFLECT(ShopCategoriesOutOfSight, _adapter, _atTheEnd, _button);
 REFLECT(ShopCategoryCurrencyBinder, _selectedShopCategory, _razOririCategory, _tokenCategory, _dollarCategory);
 REFLECT(SelectedCategoryTextColorView, _idleColor, _selectedColor, _selectedShopCategory);
@@ -218,6 +218,9 @@ void ShopCategoryAdapter::ShowWhatIsOutOfSight() const {
     const bool overflows = scroll->Content()->WorldRect().width > room + 1;
     for (const Ref<ShopCategoriesOutOfSight>& side : {_pastTheStart, _pastTheEnd})
         side->Show(overflows, overflows ? PathsOutOfSight(side->AtTheEnd()) : std::vector<std::string>{});
+    const Rect content = scroll->Content()->WorldRect();
+    if (_startFade) _startFade->SetActive(overflows && content.x < view.x - 1);
+    if (_endFade) _endFade->SetActive(overflows && content.Max().x > view.Max().x + 1);
 }
 
 void ShopCategoryAdapter::ScrollToTheEnd(bool atTheEnd) const {

@@ -102,7 +102,7 @@ public:
     /// The badge paths of the categories whose tabs lie past the bar's end, or its start, with their badges.
     std::vector<std::string> PathsOutOfSight(bool atTheEnd) const;
     void ScrollToTheEnd(bool atTheEnd) const;
-    /// The two ends stand while the tabs do not all fit.
+    /// The two ends stand while the tabs do not all fit, and the bar fades out at each end that a tab runs past.
     void ShowWhatIsOutOfSight() const;
 
 private:
@@ -123,6 +123,8 @@ private:
     Ref<FunnelUIScrollView> _funnelComponent;
     /// Beside the bar's two ends.
     Ref<ShopCategoriesOutOfSight> _pastTheStart, _pastTheEnd;
+    /// Over the bar's two ends, so that a tab cut there reads as one that goes on, not as a sliver beside the arrow.
+    Ref<SceneObject> _startFade, _endFade;
 };
 
 /// Stands beside one end of the bar while its categories do not all fit: its badge counts the new offers of those
