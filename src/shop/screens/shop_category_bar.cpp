@@ -19,7 +19,9 @@
 #include "shop/rules/shop_offer_extensions.h"
 #include "shop/shop_data.h"
 #include "shop/shop_manager.h"
+#include "ui/framework/lists/layouts/layout.h"
 #include "ui/framework/lists/recycler_view.h"
+#include "ui/framework/lists/scrolling/scroller.h"
 
 namespace paxhaven {
 
@@ -208,35 +210,92 @@ void ShopCategoryAdapter::ShowWhatIsOutOfSight() const {
     const Ref<RecyclerView>& bar = GetRecyclerView();
     const ScrollRect* scroll = bar ? bar->GetComponent<ScrollRect>().Get() : nullptr;
     if (!scroll || !scroll->Content() || !scroll->Viewport() || !_pastTheStart || !_pastTheEnd) return;
-    // Whether the tabs fit is judged on the room that the bar would have without the two ends, so that showing them
-    // cannot turn them off again.
-    const Rect view = scroll->Viewport()->WorldRect();
-    float room = view.width;
-    if (_pastTheStart->GetSceneObject().ActiveSelf()) room += view.x - _pastTheStart->GetRectTransform().WorldRect().x;
+    // Whether the tabs fit is judged on the room that the bar would have without the two ends, and without narrowing
+    // its view, so that showing them cannot turn them off again.
+    const Rect list = scroll->GetRectTransform().WorldRect();
+    float room = list.width;
+    if (_pastTheStart->GetSceneObject().ActiveSelf()) room += list.x - _pastTheStart->GetRectTransform().WorldRect().x;
     if (_pastTheEnd->GetSceneObject().ActiveSelf())
-        room += _pastTheEnd->GetRectTransform().WorldRect().Max().x - view.Max().x;
+        room += _pastTheEnd->GetRectTransform().WorldRect().Max().x - list.Max().x;
     const bool overflows = scroll->Content()->WorldRect().width > room + 1;
-    for (const Ref<ShopCategoriesOutOfSight>& side : {_pastTheStart, _pastTheEnd})
-        side->Show(overflows, overflows ? PathsOutOfSight(side->AtTheEnd()) : std::vector<std::string>{});
-    const Rect content = scroll->Content()->WorldRect();
-    if (_startFade) _startFade->SetActive(overflows && content.x < view.x - 1);
-    if (_endFade) _endFade->SetActive(overflows && content.Max().x > view.Max().x + 1);
+    FitViewToWholeTabs(overflows);
+    const Layout& layout = bar->GetLayout();
+    const float offset = layout.ScrollOffset();
+    for (const Ref<ShopCategoriesOutOfSight>& side : {_pastTheStart, _pastTheEnd}) {
+        const bool more = side->AtTheEnd() ? offset < layout.MaxScrollOffset() - 1 : offset > 1;
+        side->Show(overflows, overflows && more,
+                   overflows ? PathsOutOfSight(side->AtTheEnd()) : std::vector<std::string>{});
+    }
+    // An end fades out only where its edge cuts a tab, as while the bar is dragged: the bar at rest shows whole tabs.
+    const auto cuts = [&layout](float edge) {
+        for (int position = 0; position < layout.ItemCount(); ++position) {
+            const Layout::Span span = layout.ItemSpan(position);
+            if (span.start < edge - 1 && span.end > edge + 1) return true;
+        }
+        return false;
+    };
+    if (_startFade) _startFade->SetActive(overflows && cuts(offset));
+    if (_endFade) _endFade->SetActive(overflows && cuts(offset + layout.ViewportSize()));
 }
 
-void ShopCategoryAdapter::ScrollToTheEnd(bool atTheEnd) const {
-    if (const Ref<RecyclerView>& bar = GetRecyclerView()) {
-        if (ScrollRect* scroll = bar->GetComponent<ScrollRect>().Get())
-            scroll->SetHorizontalNormalizedPosition(atTheEnd ? 1 : 0);
+void ShopCategoryAdapter::FitViewToWholeTabs(bool overflows) const {
+    ScrollRect* scroll = GetRecyclerView()->GetComponent<ScrollRect>().Get();
+    const Layout& layout = GetRecyclerView()->GetLayout();
+    const int count = layout.ItemCount();
+    float inset = 0;
+    if (overflows && count > 1) {
+        // The view holds whole tabs of the narrowest kind, the padding at both ends of the bar and the gaps between
+        // them; a wider tab, as the live event's, may still be cut where it comes.
+        float narrowest = layout.ItemSpan(0).Size();
+        for (int position = 1; position < count; ++position)
+            narrowest = std::min(narrowest, layout.ItemSpan(position).Size());
+        const float gap = layout.ItemSpan(1).start - layout.ItemSpan(0).end;
+        const float padding = scroll->Content()->Size().x - (layout.ItemSpan(count - 1).end - layout.ItemSpan(0).start);
+        const float room = scroll->GetRectTransform().Size().x;
+        const float whole = std::max(std::floor((room - padding + gap) / (narrowest + gap)), 1.0F);
+        inset = std::max((room - padding - whole * narrowest - (whole - 1) * gap) / 2, 0.0F);
+    }
+    RectTransform& view = *scroll->Viewport();
+    if (std::abs(view.OffsetMin().x - inset) > 0.01F || std::abs(view.OffsetMax().x + inset) > 0.01F)
+        view.SetOffsets({inset, view.OffsetMin().y}, {-inset, view.OffsetMax().y});
+    for (const auto& [fade, x] : {std::pair(_startFade, inset), std::pair(_endFade, -inset)}) {
+        RectTransform* rect = fade ? RectTransform::Of(*fade) : nullptr;
+        if (rect && std::abs(rect->AnchoredPosition().x - x) > 0.01F)
+            rect->SetAnchoredPosition({x, rect->AnchoredPosition().y});
+    }
+}
+
+void ShopCategoryAdapter::PageTowards(bool atTheEnd) const {
+    const Ref<RecyclerView>& bar = GetRecyclerView();
+    if (!bar) return;
+    Layout& layout = bar->GetLayout();
+    layout.UpdateContainerSize();
+    const int count = layout.ItemCount();
+    const float start = layout.ScrollOffset(), size = layout.ViewportSize(), end = start + size;
+    // A hair out of view counts as in it.
+    constexpr float kSlack = 1;
+    if (atTheEnd) {
+        for (int position = 0; position < count; ++position)
+            if (layout.ItemSpan(position).end > end + kSlack) return bar->GetScroller().JumpToPosition(position);
+        return;
+    }
+    for (int last = count - 1; last >= 0; --last) {
+        if (layout.ItemSpan(last).start >= start - kSlack) continue;
+        // The first tab from which the view reaches as far as that one's end.
+        for (int first = 0; first <= last; ++first)
+            if (layout.ItemSpan(last).end <= layout.GetScrollTarget(first, 0, false) + size + kSlack)
+                return bar->GetScroller().JumpToPosition(first);
+        return;
     }
 }
 
 void ShopCategoriesOutOfSight::OnCreate() {
-    _button->OnClick().Subscribe([this] { _adapter->ScrollToTheEnd(_atTheEnd); }).AddTo(this);
+    _button->OnClick().Subscribe([this] { _adapter->PageTowards(_atTheEnd); }).AddTo(this);
 }
 
-void ShopCategoriesOutOfSight::Show(bool shown, std::vector<std::string> paths) {
+void ShopCategoriesOutOfSight::Show(bool shown, bool more, std::vector<std::string> paths) {
     GetSceneObject().SetActive(shown);
-    _button->SetInteractable(!paths.empty());
+    _button->SetInteractable(more);
     if (paths != _paths.Value()) _paths.SetValue(std::move(paths));
 }
 

@@ -101,8 +101,11 @@ public:
     void SelectInitial(const std::vector<Ref<ShopCategoryInfo>>& categories);
     /// The badge paths of the categories whose tabs lie past the bar's end, or its start, with their badges.
     std::vector<std::string> PathsOutOfSight(bool atTheEnd) const;
-    void ScrollToTheEnd(bool atTheEnd) const;
-    /// The two ends stand while the tabs do not all fit, and the bar fades out at each end that a tab runs past.
+    /// Brings the tabs past one end into view, a bar's width at a time and never past one unseen: towards the end,
+    /// the first tab not wholly shown comes to the start of the bar; towards the start, the last one before the
+    /// view comes wholly in, with the tabs before it as far as they fit.
+    void PageTowards(bool atTheEnd) const;
+    /// The two ends stand while the tabs do not all fit, and the bar fades out at each end whose edge cuts a tab.
     void ShowWhatIsOutOfSight() const;
 
 private:
@@ -115,6 +118,9 @@ private:
     /// The shop may open on a category far along the bar: its tab is scrolled into view if none of it shows.
     void BringSelectedIntoView();
     bool HasSelectedCategory(const std::vector<Ref<ShopCategoryInfo>>& categories) const;
+    /// While the tabs do not all fit, the view is narrowed, about its middle, to as many whole tabs as it holds, so
+    /// that a bar paged to a tab's edge shows no sliver of the next one; the fades follow its ends.
+    void FitViewToWholeTabs(bool overflows) const;
 
     Ref<SelectedShopCategory> _selectedShopCategory;
     Ref<ViewHolder> _base, _event;
@@ -123,20 +129,21 @@ private:
     Ref<FunnelUIScrollView> _funnelComponent;
     /// Beside the bar's two ends.
     Ref<ShopCategoriesOutOfSight> _pastTheStart, _pastTheEnd;
-    /// Over the bar's two ends, so that a tab cut there reads as one that goes on, not as a sliver beside the arrow.
+    /// Over the view's two ends, so that a tab cut there reads as one that goes on, not as a sliver beside the arrow.
     Ref<SceneObject> _startFade, _endFade;
 };
 
 /// Stands beside one end of the bar while its categories do not all fit: its badge counts the new offers of those
 /// past that end, so that the tabs in sight and the two ends add up to the Shop button's count, and a tap brings them
-/// into view. With none past its end it is dimmed. The bar shows it.
+/// into view. With every tab on its side wholly in view it is dimmed. The bar shows it.
 class ShopCategoriesOutOfSight final : public UiBehaviour, public INotificationBadgePathListHolder {
     REFLECTED(ShopCategoriesOutOfSight, UiBehaviour);
 
 public:
     ReadOnlyReactiveProperty<std::vector<std::string>> PathList() const override { return _paths; }
     bool AtTheEnd() const { return _atTheEnd; }
-    void Show(bool shown, std::vector<std::string> paths);
+    /// `more`: some tab on its side is not wholly in view.
+    void Show(bool shown, bool more, std::vector<std::string> paths);
 
 private:
     void OnCreate() override;

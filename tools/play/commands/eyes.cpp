@@ -14,6 +14,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
@@ -235,6 +236,26 @@ void ExpectInside(Player&, Arguments& arguments) {
     if (out.x > 0.5F || out.y > 0.5F)
         throw Failure(
             fmt::format("{} sticks out of {} by {:.0f}x{:.0f} pixels", inner.Name(), outer.Name(), out.x, out.y));
+}
+
+/// Each row of a list that shows any of itself in the list's view shows all of itself, along the ways the list
+/// scrolls: none is cut by the view's edge, as the tabs of a bar paged to a tab's edge.
+void ExpectRowsWhole(Player&, Arguments& arguments) {
+    const Target target(arguments);
+    const Ref<ScrollRect> list = target.Object()->GetComponent<ScrollRect>();
+    if (!list || !list->Content()) throw Failure(target.Name() + " is no list");
+    const Rect view = list->Viewport()->WorldRect();
+    for (const SceneObject* row : list->Content()->GetSceneObject().Children()) {
+        const RectTransform* rect = row->ActiveSelf() ? RectTransform::Of(*row) : nullptr;
+        if (!rect) continue;
+        const Rect drawn = rect->WorldRect();
+        const Vector2 low = glm::max(drawn.Min(), view.Min()), high = glm::min(drawn.Max(), view.Max());
+        if (high.x - low.x < 0.5F || high.y - low.y < 0.5F) continue;
+        const Vector2 out = glm::max(glm::max(view.Min() - drawn.Min(), drawn.Max() - view.Max()), Vector2(0));
+        if ((list->Horizontal() && out.x > 0.5F) || (list->Vertical() && out.y > 0.5F))
+            throw Failure(fmt::format("{} shows cut by the edge of the view of {}, {:.0f}x{:.0f} pixels of it past it",
+                                      row->Path(), target.Name(), out.x, out.y));
+    }
 }
 
 /// Where a marked object lay: on the screen, or with `within` as a share of another object's rectangle, which it is
@@ -505,6 +526,9 @@ const Command commands[] = {
     {"expect-in-column", "TARGET with TARGET",
      "Both have the same left and right edges on the screen, within a pixel, as the rows of a table", ExpectInColumn},
     {"expect-inside", "TARGET within TARGET", "The first lies wholly inside the second on the screen", ExpectInside},
+    {"expect-rows-whole", "LIST",
+     "Each row of the list that shows in its view shows whole, none cut by the view's edge along the way it scrolls",
+     ExpectRowsWhole},
     {"mark", "TARGET [within TARGET] [as NAME]",
      "Notes where it lies on the screen, or within the other, for expect-unmoved", Mark},
     {"expect-unmoved", "TARGET [since NAME]", "It lies where it did when it was marked, within a pixel, as large",

@@ -69,6 +69,16 @@ public:
     /// The scroll offset that shows an item at the start, or in the middle. A position is clamped to the list.
     float GetScrollTarget(int position, float extraOffset, bool centered);
 
+    /// The offsets between which an item's line lies.
+    struct Span {
+        float start, end;
+
+        float Size() const { return end - start; }
+    };
+
+    /// Where an item lies along the content. The position must be in the list.
+    Span ItemSpan(int position) const { return GetSpan(position); }
+
     // Rows. A lookup that finds none is empty.
 
     Ref<ViewHolder> GetViewHolderForAdapterPosition(int position) const;
@@ -101,13 +111,6 @@ public:
     void Clear();
 
 protected:
-    /// The offsets between which an item's line lies.
-    struct Span {
-        float start, end;
-
-        float Size() const { return end - start; }
-    };
-
     Layout() = default;
 
     virtual Span GetSpan(int position) const = 0;
