@@ -25,10 +25,12 @@ int main(int argc, char** argv) try {
         ->type_name("DIR");
     app.add_option("--services-dir", servicesFolder, "The local services' state (default: inside the data folder)")
         ->type_name("DIR");
-    // The window is made smaller to fit the screen, so the help names the rule, not a size that a screen of the same
-    // size would not show.
-    app.add_option("--size", size, "The window's size (default 1600x900), each side at most 92% of the screen's")
-        ->type_name("WxH");
+    // A size that does not fit the screen is made smaller, and so is the default, so the help names the rule, not a
+    // size that a screen of the same size would not show.
+    const CLI::Option* sizeOption =
+        app.add_option("--size", size,
+                       "The window's size, if it fits the screen (default 1600x900, at most 92% of the screen)")
+            ->type_name("WxH");
     app.add_flag("--fullscreen", window.fullscreen, "Fill the screen, whatever the size");
     app.add_flag("--developer", developer,
                  "Opens the developer's tools: the terminal, the profiler and the debug panel");
@@ -37,6 +39,7 @@ int main(int argc, char** argv) try {
     AppLinks::SetLaunchLink(link);
     DeveloperMode::SetLaunchOption(developer);
     window.size = ParseScreenSize(size);
+    window.sizeAskedFor = sizeOption->count() > 0;
     // Before a window opens on a game that could not show it.
     if (!ContentFolders::AreThere()) throw ContentError(ContentFolders::Explain("The game's content is missing"));
     // Nor on one that could not write a word: a missing or damaged font of its own is only reported.

@@ -212,10 +212,13 @@ bool MinimizedDevTerminalMakeWay::MeetsScreenContent(const Rect& own) {
     }
     const Ref<Canvas> canvas = GetComponentInParent<Canvas>();
     const Rect screenRect = canvas ? canvas->Root().GetRectTransform().WorldRect() : Rect{};
-    // A veil, a backdrop or a banner as wide as the screen holds the content; the count stands over those.
+    // A veil or a backdrop as large as the screen holds the content, and the count stands over those. A band across
+    // the screen's width, as a reward's, is the popup's own: the count makes way for it as for a card.
     const auto content = [&](const Rect& box) {
-        return box.width > 0 && box.height > 0 && box.width < screenRect.width / 2 &&
-               box.height < screenRect.height / 2;
+        if (box.width <= 0 || box.height <= 0) return false;
+        const bool card = box.width < screenRect.width / 2 && box.height < screenRect.height / 2;
+        const bool band = box.width >= screenRect.width * 0.9F && box.height < screenRect.height * 0.75F;
+        return card || band;
     };
     for (const Ref<ScreenElement>& screen : shown) {
         const auto found = _screenObjects.find(screen);

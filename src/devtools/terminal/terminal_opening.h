@@ -115,10 +115,11 @@ class MinimizedDevTerminalMakeWay final : public UiBehaviour {
     /// the foot, which lies in the debug panel's margin too.
     void KeepToHome();
     /// Out of sight, and deaf to taps, while it would meet the tutorial's speaker, her figure, her card or her
-    /// nameplate, or what a popup or a window shows over its place, as the level-up's reward cards, wherever it
-    /// stands: the player's screen has the room, and the count shows again once they have gone or moved away.
+    /// nameplate, or what a popup or a window shows over its place, as the level-up's reward cards or a reward's band
+    /// across the screen, wherever it stands: the player's screen has the room, and the count shows again once they
+    /// have gone or moved away.
     void StandAside();
-    /// Whether a card, a label or a picture of a screen that shows, other than the HUD, lies over its place.
+    /// Whether a card, a label, a picture or a band of a screen that shows, other than the HUD, lies over its place.
     bool MeetsScreenContent(const Rect& own);
 
     Ref<ScreenElement> _screen;

@@ -3,8 +3,10 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <algorithm>
 #include <utility>
 
+#include "engine/core/log.h"
 #include "engine/render/screen.h"
 
 namespace paxhaven {
@@ -18,12 +20,15 @@ constexpr float kLargestShareOfDisplay = 0.92F;
 Window* current = nullptr;
 std::uint32_t contextsMade = 0;
 
-/// Each side on its own: the game lays out for any shape, so a screen of another shape than the size asked for is
-/// filled rather than banded.
-Vector2Int FitToDisplay(Vector2Int size) {
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return size;
-    return glm::min(size, Vector2Int(Vector2(usable.w, usable.h) * kLargestShareOfDisplay));
+Vector2Int FitToDisplay(const WindowOptions& options) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayUsableBounds(0, &bounds) != 0) return options.size;
+    const Vector2Int usable{bounds.w, bounds.h};
+    const Vector2Int size = FitWindowToDisplay(options.size, options.sizeAskedFor, usable);
+    if (options.sizeAskedFor && size != options.size)
+        Log::Warning(fmt::format("The window of {}x{} does not fit the display's {}x{}: it opens at {}x{}",
+                                 options.size.x, options.size.y, usable.x, usable.y, size.x, size.y));
+    return size;
 }
 
 /// With no display SDL falls back on a driver that shows nothing, which helps only those who asked for it.
@@ -33,6 +38,13 @@ bool FellBackOnInvisibleDriver() {
 }
 
 }  // namespace
+
+Vector2Int FitWindowToDisplay(Vector2Int size, bool askedFor, Vector2Int usable) {
+    const Vector2Int largest(Vector2(usable) * kLargestShareOfDisplay);
+    for (const int axis : {0, 1})
+        if (!askedFor || size[axis] > usable[axis]) size[axis] = std::min(size[axis], largest[axis]);
+    return size;
+}
 
 Window::Window(const WindowOptions& options) : _offscreen(options.offscreen) {
     if (current) throw GraphicsError("A window is already open.");
@@ -54,7 +66,7 @@ Window::Window(const WindowOptions& options) : _offscreen(options.offscreen) {
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE})
         SDL_GL_SetAttribute(channel, 8);
 
-    Vector2Int size = _offscreen ? kSmallestSize : FitToDisplay(options.size);
+    Vector2Int size = _offscreen ? kSmallestSize : FitToDisplay(options);
     Vector2Int at{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED};
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     SDL_Rect display;

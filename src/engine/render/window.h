@@ -18,12 +18,19 @@ public:
 
 struct WindowOptions {
     std::string title;
-    /// In points. Shrunk to fit the display.
+    /// In points. Shrunk to fit the display, see FitWindowToDisplay.
     Vector2Int size{1600, 900};
+    /// Whether the player chose the size, rather than taking the default.
+    bool sizeAskedFor = false;
     bool fullscreen = false;
     /// Needs no display and leaves Screen alone. Such a window only provides a context to capture pictures with.
     bool offscreen = false;
 };
+
+/// The window's size in points on a display whose usable bounds are `usable`. Each side on its own: one that the
+/// player chose is kept where it fits them; one of the default size, or one chosen too large, is shrunk to leave room
+/// for the title bar. The game lays out for any shape, so a screen of another shape is filled rather than banded.
+Vector2Int FitWindowToDisplay(Vector2Int size, bool askedFor, Vector2Int usable);
 
 /// A resizable, high-DPI window with vsync, and its OpenGL context. There is at most one at a time.
 class Window {

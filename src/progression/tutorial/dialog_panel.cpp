@@ -530,7 +530,8 @@ void FTUEDialogPanel::KeepClearOf(const std::optional<Rect>& hole, const std::ve
 
 std::vector<Rect> FTUEDialogPanel::ShownParts() const {
     std::vector<Rect> parts;
-    if (!_displayed.Value() || !Canvas::Shows(&_frame->GetSceneObject())) return parts;
+    // Her card, and she, stay up for the frames that hand over to a next lesson, as after a skipped one.
+    if (!(_displayed.Value() || HandingOver()) || !Canvas::Shows(&_frame->GetSceneObject())) return parts;
     for (const SceneObject* child : _frame->GetSceneObject().Children()) {
         const RectTransform* part = RectTransform::Of(child);
         if (!part || child == &_fadeImage->GetSceneObject() || !child->ActiveInHierarchy()) continue;

@@ -111,7 +111,8 @@ public:
                      const std::vector<Rect>& heads = {}, const std::vector<Rect>& landmarks = {},
                      const std::vector<Rect>& content = {}, const std::vector<Rect>& rows = {},
                      const std::vector<Rect>& barMarks = {}, const std::vector<Rect>& headings = {});
-    /// Where the speaker, her card and her nameplate stand on the screen, in screen pixels, while the panel shows.
+    /// Where the speaker, her card and her nameplate stand on the screen, in screen pixels, while the panel shows, the
+    /// frames in which it waits for a next lesson's line included.
     std::vector<Rect> ShownParts() const;
     /// At each page passed, the last one included.
     Subject<> OnNextPage;
