@@ -11,7 +11,7 @@ namespace paxhaven {
 namespace {
 
 Static<Subject<Unit>> closeLast;
-Static<Function<bool()>> offExplanation;
+Static<Function<bool(bool)>> offExplanation;
 
 }  // namespace
 
@@ -21,7 +21,7 @@ Observable<Unit> AndroidBackManager::OnCloseLast() {
     return *closeLast;
 }
 
-void AndroidBackManager::SetOffExplanation(Function<bool()> explain) {
+void AndroidBackManager::SetOffExplanation(Function<bool(bool)> explain) {
     *offExplanation = std::move(explain);
 }
 
@@ -41,10 +41,11 @@ void AndroidBackManager::Update() {
     }
 }
 
-// A window that stays open under the key reads as a broken key, unless something says why.
+// A window that stays open under the key reads as a broken key, unless something says why; and so does the airport
+// alone, where the key would ask whether to quit.
 void AndroidBackManager::TellWhyOffOnce() {
-    if (_toldWhyOff || !*offExplanation || _stack->Elements().Count() == 0 || IsHomepageAlone()) return;
-    _toldWhyOff = (*offExplanation)();
+    if (_toldWhyOff || !*offExplanation || _stack->Elements().Count() == 0) return;
+    _toldWhyOff = (*offExplanation)(IsHomepageAlone());
 }
 
 }  // namespace paxhaven

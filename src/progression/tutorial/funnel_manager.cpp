@@ -41,12 +41,14 @@ void SetBackButtonEnabled(bool enabled) {
     if (const Ref<AndroidBackManager>& back = AndroidBackManager::Instance()) back->Enabled = enabled;
 }
 
-// A window that stays open under the back key reads as a broken key, unless something says why.
+// A window that stays open under the back key reads as a broken key, unless something says why; over the airport
+// alone, where the key asks whether to quit, the notice says where the game is quit meanwhile.
 const StartHook explainBackKeyOff([] {
-    AndroidBackManager::SetOffExplanation([] {
+    AndroidBackManager::SetOffExplanation([](bool overAirport) {
         if (!FunnelManager::IsInProgress()) return false;
         if (const auto& ui = UIManager::Instance())
-            ui->OpenGenericFeedbackAnswer(Translations::Translate("Menus/FTUE/BackKeyOff"));
+            ui->OpenGenericFeedbackAnswer(
+                Translations::Translate(overAirport ? "Menus/FTUE/BackKeyOffOverAirport" : "Menus/FTUE/BackKeyOff"));
         return true;
     });
 });

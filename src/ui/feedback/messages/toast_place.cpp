@@ -550,16 +550,21 @@ class ToastPlace final : public UiBehaviour {
         const std::optional<std::pair<Vector2, float>> off =
             _spot == Spot::OverWindow ? AtTheListsFoot(area) : std::nullopt;
         if (off) std::tie(point, shownAt) = *off;
-        // A notice that answers no tap, as the one that says why Escape is off, over a window whose rows fill its body:
-        // every place there is a row that opens, and the notice stood over one the player was about to tap.
+        // A notice that answers no tap, as the one that says why Escape is off, covers no control of the window or the
+        // scene in front, wherever it was to stand: over a window whose rows fill its body every place is a row that
+        // opens, and the notice stood over one the player was about to tap; over the settings, moved along its
+        // height off her card, it stood over their Credits. It goes into the header's free room then.
+        const bool untapped = (_spot == Spot::OverWindow || _spot == Spot::OverSceneHeader) && _untapped && !_answered;
         std::optional<std::pair<Vector2, float>> band;
-        if (_spot == Spot::OverWindow && _untapped && !_answered && CoversWindowControl(point, shownAt))
-            band = InHeaderBand(header, scale);
+        if (untapped && CoversFrontControl(header, point, shownAt)) band = InHeaderBand(header, scale);
         if (band) std::tie(point, shownAt) = *band;
         // Her words are what the player reads while the lesson runs: a notice over a scene, as the builder's, stood
         // over her card.
-        if (const std::optional<std::pair<Vector2, float>> beside = BesideSpeaker(point, shownAt))
+        if (const std::optional<std::pair<Vector2, float>> beside = BesideSpeaker(point, shownAt)) {
             std::tie(point, shownAt) = *beside;
+            if (untapped && !band && CoversFrontControl(header, point, shownAt)) band = InHeaderBand(header, scale);
+            if (band) std::tie(point, shownAt) = *band;
+        }
         if (shownAt != place.LocalScale().x) place.SetLocalScale(Vector3(shownAt, shownAt, 1));
         if (const std::optional<Vector2> held = HeldOverScroll(area)) point = *held;
         place.SetPosition(place.Position() + Vector3(point - place.WorldRect().Center(), 0));
@@ -569,10 +574,13 @@ class ToastPlace final : public UiBehaviour {
             _belowFrame = off || band || point.y <= RectTransform::Of(frame)->WorldRect().y + 0.5F;
     }
 
-    /// Whether the toasts, hung from `point` at `scale`, would lie over a control of the frontmost window, a row that
-    /// opens as much as a button.
-    bool CoversWindowControl(Vector2 point, float scale) {
-        const SceneObject* window = FrontmostWindowObject();
+    /// Whether the toasts, hung from `point` at `scale`, would lie over a control of the window in front, or of the
+    /// scene whose header that is, a row that opens as much as a button.
+    bool CoversFrontControl(const RectTransform& header, Vector2 point, float scale) {
+        const SceneObject* frame = header.GetSceneObject().Parent();
+        const SceneObject* window = _spot == Spot::OverWindow ? FrontmostWindowObject()
+                                    : frame                   ? frame->Parent()
+                                                              : nullptr;
         const float w = ShownToastWidth() * scale, h = ShownToastHeight() * scale;
         if (!window || w <= 0 || h <= 0) return false;
         const Rect toasts{point.x - w / 2, point.y - h, w, h};
@@ -700,10 +708,12 @@ class ToastPlace final : public UiBehaviour {
         return drawn;
     }
 
-    /// Where the tutorial's speaker, her card and her nameplate show; nothing while she does not.
+    /// Where the tutorial's speaker, her card and her nameplate show; nothing while she does not, as while the
+    /// tutorial's layer steps aside for the settings: kept clear of there, a notice went over the settings' Credits.
     static std::vector<Rect> SpeakerParts() {
         const Ref<FTUEController>& tutorial = FTUEController::Instance();
-        return tutorial && tutorial->Dialog() ? tutorial->Dialog()->ShownParts() : std::vector<Rect>{};
+        if (!tutorial || !tutorial->Dialog() || IsFadedOut(tutorial->Dialog()->GetSceneObject())) return {};
+        return tutorial->Dialog()->ShownParts();
     }
 
     /// Over a window that lists rows, as the offers with the headings of their columns or the day's missions under
