@@ -116,7 +116,7 @@ void Graphics::Draw(Camera& camera, Vector2Int size, GlTarget* destination, std:
 }
 
 bool Graphics::DrawsFrames() {
-    return Window::Current() && !Window::Current()->IsOffscreen();
+    return Window::IsOpening() || (Window::Current() && !Window::Current()->IsOffscreen());
 }
 
 void Graphics::MakeLevelsFor(const View& view, LayerMask layers) {

@@ -31,7 +31,8 @@ public:
 
     /// Needs a context. Null is the window.
     static void DrawFrame(GlTarget* destination);
-    /// Whether the frames draw, to a window on the screen. Without one, only the captures draw.
+    /// Whether the frames draw, to a window on the screen, or will once the window that opens is open. Without one,
+    /// only the captures draw.
     static bool DrawsFrames();
 
     /// While a picture in front hides the whole world, as the loading screen's does, the frames leave out the cameras
