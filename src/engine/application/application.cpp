@@ -77,6 +77,8 @@ void RunAfterShown() {
 
 void Handle(const SDL_Event& event, const Window& window) {
     if (event.type == SDL_QUIT) Engine::RequestQuit();
+    // Shown again, uncovered or resized, the window may have lost what it showed.
+    if (event.type == SDL_WINDOWEVENT) Graphics::ForgetShownPicture();
     if (IsForegroundRequest(event.type)) {
         SDL_RestoreWindow(window.Handle());
         SDL_RaiseWindow(window.Handle());
@@ -130,17 +132,20 @@ void RunFrames(WindowOpening& opening) {
         // The picture before is shown before another is drawn over it.
         if (draw && window.PresentIfDrawn(true)) RunAfterShown();
         Engine::RunFrame(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count(), draw);
-        if (draw && Graphics::DrewInterfaceAlone()) {
+        // A frame of the loading screen that would show what the window shows is not drawn: it waits as one that
+        // draws nothing.
+        const bool drew = draw && !Graphics::DrewNothingNew();
+        if (drew && Graphics::DrewInterfaceAlone()) {
             // A picture of the interface alone, such as the loading screen's, is left to the renderer while the
             // frames go on: the load waited for it at every one.
             window.PresentOnceDrawn();
-        } else if (draw) {
+        } else if (drew) {
             window.Present();
             RunAfterShown();
         }
         // From the picture's end, as a long frame would otherwise have the next one drawn at once.
         if (draw) lastDrawn = Clock::now();
-        std::this_thread::sleep_until(now + (draw ? kShortestFrame : kShortestUndrawnFrame));
+        std::this_thread::sleep_until(now + (drew ? kShortestFrame : kShortestUndrawnFrame));
     }
 }
 
