@@ -77,6 +77,8 @@ void RunAfterShown() {
 
 void Handle(const SDL_Event& event, const Window& window) {
     if (event.type == SDL_QUIT) Engine::RequestQuit();
+    // Shown again, uncovered or resized, the window may have lost what it showed.
+    if (event.type == SDL_WINDOWEVENT) Graphics::ForgetShownPicture();
     if (IsForegroundRequest(event.type)) {
         SDL_RestoreWindow(window.Handle());
         SDL_RaiseWindow(window.Handle());
@@ -84,8 +86,27 @@ void Handle(const SDL_Event& event, const Window& window) {
     if (auto input = ToInputEvent(event, window)) Input::Push(std::move(*input));
 }
 
-void RunFrames(Window& window) {
+/// Runs frames until the window has opened, drawing nothing and reading no events, as SDL is the opening's. True once
+/// it is open; false if the game was asked to stop first.
+bool RunFramesWhileOpening(WindowOpening& opening, Clock::time_point& lastFrame) {
+    while (!opening.Take(false)) {
+        if (stopAsked) {
+            Engine::RequestQuit();
+            return false;
+        }
+        if (Engine::IsQuitRequested()) return false;
+        const Clock::time_point now = Clock::now();
+        Engine::RunFrame(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count(), false);
+        opening.WaitUntil(now + kShortestUndrawnFrame);
+    }
+    return true;
+}
+
+void RunFrames(WindowOpening& opening) {
     Clock::time_point lastFrame = Clock::now(), lastDrawn;
+    if (!RunFramesWhileOpening(opening, lastFrame)) return;
+    Window& window = *opening.Take(true);
+    ConnectDesktop();
     while (!Engine::IsQuitRequested()) {
         SDL_Event event;
         // Away, it wakes now and then: a signal brings no event.
@@ -111,17 +132,20 @@ void RunFrames(Window& window) {
         // The picture before is shown before another is drawn over it.
         if (draw && window.PresentIfDrawn(true)) RunAfterShown();
         Engine::RunFrame(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count(), draw);
-        if (draw && Graphics::DrewInterfaceAlone()) {
+        // A frame of the loading screen that would show what the window shows is not drawn: it waits as one that
+        // draws nothing.
+        const bool drew = draw && !Graphics::DrewNothingNew();
+        if (drew && Graphics::DrewInterfaceAlone()) {
             // A picture of the interface alone, such as the loading screen's, is left to the renderer while the
             // frames go on: the load waited for it at every one.
             window.PresentOnceDrawn();
-        } else if (draw) {
+        } else if (drew) {
             window.Present();
             RunAfterShown();
         }
         // From the picture's end, as a long frame would otherwise have the next one drawn at once.
         if (draw) lastDrawn = Clock::now();
-        std::this_thread::sleep_until(now + (draw ? kShortestFrame : kShortestUndrawnFrame));
+        std::this_thread::sleep_until(now + (drew ? kShortestFrame : kShortestUndrawnFrame));
     }
 }
 
@@ -149,14 +173,15 @@ void Application::Run(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    Window window(options);
+    // Before the window opens: SDL opens one part at a time, and the loading screen's music starts in the first frames.
+    Audio::OpenDevice();
+    WindowOpening opening(options);
     QuitOnStopSignals();
     const ScopeExit quit(&Engine::Quit);
-    window.UpdateScreen();
-    ConnectDesktop();
-    Audio::OpenDevice();
+    // The first scene is made while the display is reached; no frame runs before it is known to be there.
     Start();
-    RunFrames(window);
+    opening.WaitForDisplay();
+    RunFrames(opening);
 }
 
 void Application::AfterNextShownFrame(std::function<void()> callback) {

@@ -28,6 +28,11 @@ Static<ScenePainter> painter;
 Static<DrawList> drawList;
 int worldCovers = 0;
 bool interfaceAlone = false;
+/// Of the frame being drawn: the interface draws what it drew in the last frame.
+bool interfaceAsDrawn = false;
+bool nothingNew = false;
+/// Of the window's last picture; none when the window may not show it whole.
+std::optional<Vector2Int> shownSize;
 /// Of the frame being drawn.
 std::optional<Rect> screenCover;
 
@@ -60,13 +65,27 @@ void Graphics::DrawFrame(GlTarget* destination) {
     DrawStatistics::Current() = {};
     DrawStatistics::StartStages();
     const Vector2Int size = Screen::Size();
+    screenCover.reset();
+    interfaceAsDrawn = false;
+    DrawHook::Run(DrawStage::Covers, {size});
+    const std::vector<Ref<Camera>> cameras = Camera::All();
+    if (destination) {
+        // What the interface compares with is now the capture's.
+        shownSize.reset();
+    } else {
+        const bool intoTexture =
+            std::ranges::any_of(cameras, [](const Ref<Camera>& camera) { return bool(camera->TargetTexture()); });
+        nothingNew = interfaceAsDrawn && worldCovers > 0 && !intoTexture && shownSize == size;
+        if (nothingNew) {
+            DrawStatistics::EndStage("clear");
+            return;
+        }
+        shownSize = size;
+    }
     BindDestination(destination, size);
     GlClear(Color::Black());
-    screenCover.reset();
-    DrawHook::Run(DrawStage::Covers, {size});
     DrawStatistics::EndStage("clear");
 
-    const std::vector<Ref<Camera>> cameras = Camera::All();
     bool world = false;
     for (auto camera = cameras.begin(); camera != cameras.end(); ++camera) {
         if (const Ref<RenderTexture>& texture = (*camera)->TargetTexture()) {
@@ -98,6 +117,18 @@ bool Graphics::DrewInterfaceAlone() {
     return interfaceAlone;
 }
 
+void Graphics::NoteInterfaceAsDrawn() {
+    interfaceAsDrawn = true;
+}
+
+bool Graphics::DrewNothingNew() {
+    return nothingNew;
+}
+
+void Graphics::ForgetShownPicture() {
+    shownSize.reset();
+}
+
 void Graphics::Cover(const Rect& rect) {
     if (!screenCover || rect.width * rect.height > screenCover->width * screenCover->height) screenCover = rect;
 }
@@ -116,7 +147,7 @@ void Graphics::Draw(Camera& camera, Vector2Int size, GlTarget* destination, std:
 }
 
 bool Graphics::DrawsFrames() {
-    return Window::Current() && !Window::Current()->IsOffscreen();
+    return Window::IsOpening() || (Window::Current() && !Window::Current()->IsOffscreen());
 }
 
 void Graphics::MakeLevelsFor(const View& view, LayerMask layers) {

@@ -31,7 +31,8 @@ public:
 
     /// Needs a context. Null is the window.
     static void DrawFrame(GlTarget* destination);
-    /// Whether the frames draw, to a window on the screen. Without one, only the captures draw.
+    /// Whether the frames draw, to a window on the screen, or will once the window that opens is open. Without one,
+    /// only the captures draw.
     static bool DrawsFrames();
 
     /// While a picture in front hides the whole world, as the loading screen's does, the frames leave out the cameras
@@ -43,6 +44,15 @@ public:
     /// Whether the last frame drawn on the screen showed the interface alone, as the loading screen does: no camera
     /// drew to the screen.
     static bool DrewInterfaceAlone();
+    /// In the frame's Covers stage, from what draws the interface: it would draw just what it drew in the frame before
+    /// that was drawn, from the same pixels. While a cover hides the whole world and no camera draws into a texture, a
+    /// frame of the window is then not drawn at all (DrewNothingNew), as the window already shows its picture: the
+    /// loading screen is drawn again when its words, its bar or its picture change, and not while it waits.
+    static void NoteInterfaceAsDrawn();
+    /// Whether the last frame of the window drew nothing, as it would have shown the picture that the window shows.
+    static bool DrewNothingNew();
+    /// The window no longer shows its last picture whole, as when another window lay over it: the next frame is drawn.
+    static void ForgetShownPicture();
 
     /// In the frame's Covers stage: the overlay will hide `rect`, in the screen's pixels from the bottom left, under
     /// colours that let nothing through. The cameras that draw on the screen leave out what lies well inside it, with

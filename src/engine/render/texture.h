@@ -51,6 +51,8 @@ public:
 
     /// Needs a context.
     virtual void Bind(int unit);
+    /// Whether it may draw other pixels than when it was last bound: it has changed since, or was never sent.
+    virtual bool ChangedSinceBound() const { return _changed || !_uploaded.IsUploaded(); }
 
 private:
     void DecodeIfPending() const;
@@ -85,6 +87,8 @@ public:
     Vector2Int Size() const override { return glm::max(_size, 1); }
     /// Transparent until something has been drawn into it.
     void Bind(int unit) override;
+    /// A camera may have drawn into it since.
+    bool ChangedSinceBound() const override { return true; }
     GlTarget& Target() { return _target; }
 
 private:

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/function.h"
 #include "engine/core/log.h"
 #include "engine/render/screen.h"
 
@@ -19,6 +20,8 @@ constexpr float kLargestShareOfDisplay = 0.92F;
 // The context outlives a restart of the game, so these are no Statics.
 Window* current = nullptr;
 std::uint32_t contextsMade = 0;
+/// Read and written on the thread that runs the game.
+WindowOpening* opening = nullptr;
 
 Vector2Int FitToDisplay(const WindowOptions& options) {
     SDL_Rect bounds;
@@ -46,7 +49,9 @@ Vector2Int FitWindowToDisplay(Vector2Int size, bool askedFor, Vector2Int usable)
     return size;
 }
 
-Window::Window(const WindowOptions& options) : _offscreen(options.offscreen) {
+Window::Window(const WindowOptions& options) : Window(options, true) {}
+
+Window::Window(const WindowOptions& options, bool here) : _offscreen(options.offscreen) {
     if (current) throw GraphicsError("A window is already open.");
     if (_offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -86,6 +91,16 @@ Window::Window(const WindowOptions& options) : _offscreen(options.offscreen) {
     }
 
     SDL_SetWindowMinimumSize(_window, kSmallestSize.x, kSmallestSize.y);
+    if (here) {
+        TakeHere();
+    } else {
+        SDL_GL_MakeCurrent(_window, nullptr);
+    }
+}
+
+void Window::TakeHere() {
+    if (SDL_GL_MakeCurrent(_window, _context) != 0)
+        throw GraphicsError(fmt::format("Cannot draw in the window: {}", SDL_GetError()));
     SDL_GL_SetSwapInterval(_offscreen ? 0 : 1);
     current = this;
     ++contextsMade;
@@ -108,11 +123,17 @@ Window* Window::Current() {
     return current;
 }
 
+bool Window::IsOpening() {
+    return opening && !current;
+}
+
 bool Window::ShowMessageBox(const std::string& title, const std::string& message) {
     return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
 }
 
 void Window::EnsureContext() {
+    // SDL is the opening's until it is done: a capture in the first frames draws in the window that opens.
+    if (!current && opening) opening->Take(true);
     // `current` holds it from here on. It is never closed: the driver may be gone before the destructors at exit run.
     if (!current) new Window({.offscreen = true});
 }
@@ -166,6 +187,57 @@ bool Window::PresentIfDrawn(bool wait) {
     if (!wait && state == GL_TIMEOUT_EXPIRED) return false;
     Present();
     return true;
+}
+
+WindowOpening::WindowOpening(const WindowOptions& options) {
+    if (opening || current) throw GraphicsError("A window is already open.");
+    // The frames before it opens lay out for the size asked for, which it has unless the display is smaller.
+    if (!options.fullscreen) Screen::SetSize(options.size);
+    auto display = std::make_shared<std::promise<void>>();
+    _display = display->get_future();
+    _opening = std::async(std::launch::async, [options, display] {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            display->set_exception(
+                std::make_exception_ptr(GraphicsError(fmt::format("No display is available: {}", SDL_GetError()))));
+            return std::unique_ptr<Window>();
+        }
+        // Held until the window holds SDL's video itself.
+        const ScopeExit letGo([] { SDL_QuitSubSystem(SDL_INIT_VIDEO); });
+        if (FellBackOnInvisibleDriver()) {
+            display->set_exception(std::make_exception_ptr(GraphicsError("No display is available.")));
+            return std::unique_ptr<Window>();
+        }
+        display->set_value();
+        return std::unique_ptr<Window>(new Window(options, false));
+    });
+    opening = this;
+}
+
+WindowOpening::~WindowOpening() {
+    if (opening == this) opening = nullptr;
+    if (_opening.valid()) _opening.wait();
+}
+
+void WindowOpening::WaitForDisplay() {
+    if (_display.valid()) _display.get();
+}
+
+Window* WindowOpening::Take(bool wait) {
+    if (!_opening.valid()) return _window.get();
+    if (!wait && _opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
+    if (opening == this) opening = nullptr;
+    _window = _opening.get();
+    // Without a display there is no window: that is told by WaitForDisplay, once.
+    if (!_window) {
+        WaitForDisplay();
+        throw GraphicsError("No display is available.");
+    }
+    _window->TakeHere();
+    return _window.get();
+}
+
+void WindowOpening::WaitUntil(std::chrono::steady_clock::time_point until) const {
+    if (_opening.valid()) static_cast<void>(_opening.wait_until(until));
 }
 
 }  // namespace paxhaven

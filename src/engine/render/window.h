@@ -1,6 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <future>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -42,6 +45,8 @@ public:
     Window& operator=(const Window&) = delete;
 
     static Window* Current();
+    /// Whether a WindowOpening is still opening one: what its frames will show may be made ready meanwhile.
+    static bool IsOpening();
     /// Unless a window is open, opens an offscreen one that lasts until the process ends. Throws GraphicsError.
     static void EnsureContext();
     /// Differs for every context that the process has had; 0 while there is none.
@@ -71,6 +76,12 @@ public:
     SDL_Window* Handle() const { return _window; }
 
 private:
+    friend class WindowOpening;
+
+    /// Opens it; unless `here`, lets go of its context at the end, for another thread to take.
+    Window(const WindowOptions& options, bool here);
+    /// Makes its context the calling thread's, and it the current window.
+    void TakeHere();
     void Close();
 
     SDL_Window* _window = nullptr;
@@ -78,6 +89,34 @@ private:
     /// The fence after the picture that PresentOnceDrawn sent on its way.
     void* _inFlight = nullptr;
     bool _offscreen;
+};
+
+/// A window opening on a thread of its own. Connecting to the display, loading the renderer's libraries and making the
+/// context take the first tenth of a second of a start, which the first frames, which read the content, log in and
+/// open the save and draw nothing, need not wait for. Meanwhile Window::Current() is null, Window::IsOpening() true,
+/// and the thread that made it makes no other call to SDL's video or events, which are the opening's until Take has
+/// given the window.
+class WindowOpening {
+public:
+    explicit WindowOpening(const WindowOptions& options);
+    /// Waits for the opening, and closes the window if it was never taken.
+    ~WindowOpening();
+    WindowOpening(const WindowOpening&) = delete;
+    WindowOpening& operator=(const WindowOpening&) = delete;
+
+    /// Returns once the display is known to be there, the window still opening; throws GraphicsError where there is
+    /// none. The game waits for this before its first frame.
+    void WaitForDisplay();
+    /// The window once it is open, with its context made the calling thread's and Screen set from it. Null while it is
+    /// still opening, unless `wait`. Throws the GraphicsError that opening it met, once.
+    Window* Take(bool wait);
+    /// Returns at `until`, or sooner once the window is open.
+    void WaitUntil(std::chrono::steady_clock::time_point until) const;
+
+private:
+    std::future<void> _display;
+    std::future<std::unique_ptr<Window>> _opening;
+    std::unique_ptr<Window> _window;
 };
 
 }  // namespace paxhaven

@@ -1,5 +1,9 @@
+#include "engine/art/sprite.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_statistics.h"
 #include "engine/render/graphics.h"
+#include "engine/render/texture.h"
+#include "engine/render/window.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/drawing/ui_batch.h"
 #include "engine/ui/graphics/image.h"
@@ -208,6 +212,43 @@ TEST_F(UiDrawingTest, TheWorldUnderAnOpaquePanelIsLeftOutOnlyWhereNothingOfItSho
     Get<Image>("Panel")->GetSceneObject().AddComponent<CanvasGroup>()->SetAlpha(0.5F);
     frame = Graphics::CaptureFrame();
     EXPECT_EQ(ColorAt(frame, 200, 250).front(), '2') << ColorAt(frame, 200, 250);
+}
+
+TEST_F(UiDrawingTest, ACoverOverTheWholeWorldIsDrawnInTheWindowAgainOnlyOnceWhatItShowsHasChanged) {
+    Screen::SetSize({200, 200});
+    Window::EnsureContext();
+    Show(R"(
+- { name: Picture, components: { Image: { color: "#336699" }, WorldCover: {} } }
+- { name: Icon, size: 40, components: { Image: { sprite: SP_Icon_Add } } }
+- { name: Words, components: { Text: { text: Loading } } })");
+    // A frame of the window, as the game's loop draws it after the frame's layout.
+    const auto drawnAnew = [] {
+        RunFrames();
+        Graphics::DrawFrame(nullptr);
+        return !Graphics::DrewNothingNew() && DrawStatistics::Current().drawCalls > 0;
+    };
+    EXPECT_TRUE(drawnAnew());
+    EXPECT_FALSE(drawnAnew()) << "nothing has changed";
+    EXPECT_FALSE(drawnAnew());
+
+    const std::pair<std::string_view, std::function<void()>> changes[] = {
+        {"its words", [&] { Get<Text>("Words")->SetText("Loading the airport"); }},
+        {"a colour", [&] { Get<Image>("Picture")->SetColor(Color{0.2F, 0.4F, 0.8F, 1}); }},
+        {"the pixels of a picture", [&] { Get<Image>("Icon")->ShownSprite()->GetTexture()->SetBitmap(Bitmap(8, 8)); }},
+        {"the window's picture lost", [] { Graphics::ForgetShownPicture(); }},
+        {"a capture drawn meanwhile", [] { static_cast<void>(Graphics::CaptureFrame()); }},
+        {"the window's size", [] { Screen::SetSize({240, 200}); }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        EXPECT_TRUE(drawnAnew()) << change;
+        EXPECT_FALSE(drawnAnew()) << "after " << change;
+    }
+
+    // The world, uncovered, is drawn at every frame, as it moves.
+    Get<Image>("Picture")->GetSceneObject().GetComponent<WorldCover>()->SetEnabled(false);
+    EXPECT_TRUE(drawnAnew());
+    EXPECT_TRUE(drawnAnew());
 }
 
 }  // namespace

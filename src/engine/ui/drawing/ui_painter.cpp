@@ -121,11 +121,14 @@ class UiPainter {
 public:
     /// Before the cameras draw: gathers the overlay, and tells what it hides wholly.
     void Cover(const DrawContext& context) {
+        _overInterfaceSeen.reset();
         _graphics.GatherOverlay();
         _overlayChanged = _overlay.batch.Update(_graphics.List());
         _overlayGathered = true;
         _cover = LargestCover(_graphics.List(), context.size);
         if (_cover) Graphics::Cover(_cover->rect);
+        if (Graphics::IsWorldCovered() && !_overlayChanged && DrawsAsBefore(_overlay) && !GatherOverInterface(context))
+            Graphics::NoteInterfaceAsDrawn();
     }
     void DrawOverlay(const DrawContext& context) {
         if (!std::exchange(_overlayGathered, false)) {
@@ -156,13 +159,39 @@ private:
 
     /// The signs in the world that show through the interface, as the camera that fills the screen sees them.
     void DrawOverInterface(const DrawContext& context) {
+        const std::optional<DrawContext> seen = std::exchange(_overInterfaceSeen, {});
+        const std::optional<DrawContext> sight = seen ? seen : OverInterfaceSight(context);
+        if (!sight) return;
+        if (!seen) {
+            _graphics.GatherWorld(sight->viewProjection, sight->layers, true);
+            _overInterfaceChanged = _overInterface.batch.Update(_graphics.List());
+        }
+        Draw(_overInterface, *sight, true, _overInterfaceChanged);
+    }
+    std::optional<DrawContext> OverInterfaceSight(const DrawContext& context) const {
         const Ref<Camera> camera = Camera::Main();
-        if (!camera || camera->TargetTexture() || context.size.x <= 0 || context.size.y <= 0) return;
+        if (!camera || camera->TargetTexture() || context.size.x <= 0 || context.size.y <= 0) return {};
         View view = camera->GetView();
         view.aspect = static_cast<float>(context.size.x) / static_cast<float>(context.size.y);
-        _graphics.GatherWorld(view.ViewProjection(), camera->CullingMask(), true);
-        Draw(_overInterface, {context.size, view.ViewProjection(), camera->CullingMask()}, true,
-             _overInterface.batch.Update(_graphics.List()));
+        return DrawContext{context.size, view.ViewProjection(), camera->CullingMask()};
+    }
+    /// Gathers the signs over the interface ahead of the overlay's drawing. Whether there are any: their camera may
+    /// have moved since they were drawn.
+    bool GatherOverInterface(const DrawContext& context) {
+        _overInterfaceSeen = OverInterfaceSight(context);
+        if (!_overInterfaceSeen) return false;
+        _graphics.GatherWorld(_overInterfaceSeen->viewProjection, _overInterfaceSeen->layers, true);
+        _overInterfaceChanged = _overInterface.batch.Update(_graphics.List());
+        return !_overInterface.batch.DrawCalls().empty();
+    }
+    /// Whether a pass whose batch is unchanged draws the same pixels as the last time: no material, whose values or
+    /// clock may move, and no picture that has changed since.
+    static bool DrawsAsBefore(const Pass& pass) {
+        return pass.geometry.IsUploaded() && std::ranges::none_of(pass.batch.DrawCalls(), [](const auto& call) {
+                   return call.owner || std::ranges::any_of(call.textures, [](const Ref<Texture>& texture) {
+                              return texture && texture->ChangedSinceBound();
+                          });
+               });
     }
 
     /// `changed` tells whether the pass's batch differs from the one it drew last.
@@ -230,7 +259,9 @@ private:
 
     ShownGraphics _graphics;
     Pass _overlay, _world, _overInterface;
-    bool _overlayGathered = false, _overlayChanged = false;
+    bool _overlayGathered = false, _overlayChanged = false, _overInterfaceChanged = false;
+    /// Set where the signs over the interface were gathered ahead of the drawing.
+    std::optional<DrawContext> _overInterfaceSeen;
     std::optional<OpaqueCover> _cover;
     GlTexture _glyphs;
     std::map<std::string, GlProgram, std::less<>> _programs;

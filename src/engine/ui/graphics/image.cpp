@@ -3,8 +3,8 @@
 #include "engine/art/sprite.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
+#include "engine/render/graphics.h"
 #include "engine/render/texture.h"
-#include "engine/render/window.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics/image_geometry.h"
@@ -55,8 +55,7 @@ void Image::OnEnable() {
 
 void Image::DecodeAhead() const {
     // A picture that only a capture draws, or that waits under a closed window, is decoded when it is first drawn.
-    const Window* window = Window::Current();
-    if (!ShownSprite() || !window || window->IsOffscreen()) return;
+    if (!ShownSprite() || !Graphics::DrawsFrames()) return;
     const Ref<Texture>& texture = ShownSprite()->GetTexture();
     if (texture && texture->AwaitsFirstUse() && Canvas::Shows(GetSceneObject())) texture->DecodeAhead();
 }
