@@ -42,6 +42,11 @@ void CloseLayers(const ScreenStack& stack, ScreenLayer layer) {
     for (const Ref<ScreenElement>& screen : screens) screen->Close();
 }
 
+void SayTheShopIsShutToLessons() {
+    MicroMessageOpener::OpenGetMoreFeedbackMicroMessage(
+        Translations::Translate("Shop/Access/ErrorMessage/ActiveFunnel"), {}, {});
+}
+
 struct State {
     ReactiveProperty<Ptr<ShopData>> data;
     ShopHistory history;
@@ -177,8 +182,7 @@ bool ShopManager::TryOpenShop() {
 bool ShopManager::TryOpenShop(ShopOfferCategory category) {
     const Ref<FunnelManager>& funnels = FunnelManager::Instance();
     if (funnels && funnels->AFunnelIsInProgress().Value()) {
-        MicroMessageOpener::OpenGetMoreFeedbackMicroMessage(
-            Translations::Translate("Shop/Access/ErrorMessage/ActiveFunnel"), {}, {});
+        SayTheShopIsShutToLessons();
         return false;
     }
     const Ref<ShopAccessGranter>& gate = ShopAccessGranter::Instance();
@@ -210,15 +214,18 @@ bool ShopManager::TryOpenShop(ShopOfferCategory category) {
         })
         .AddTo(Instance());
     // Shut while a lesson runs, the shop is open between two, as at a start, behind the news, before a lesson left
-    // half-way begins again. The lesson that starts then closes it: none is about the shop, and Marta would speak of
-    // the airport from inside it.
+    // half-way begins again. The lesson that starts then closes it, saying why as the shop's button would: none is
+    // about the shop, and Marta would speak of the airport from inside it.
     if (funnels) {
         state->lessonCloses = funnels->AFunnelIsInProgress()
                                   .AsObservable()
                                   .Where([](bool inProgress) { return inProgress; })
                                   .Take(1)
                                   .TakeUntilDestroy(funnels)
-                                  .Subscribe([screen](bool) { screen->Close(); });
+                                  .Subscribe([screen](bool) {
+                                      screen->Close();
+                                      SayTheShopIsShutToLessons();
+                                  });
     }
     FetchBackendCatalog();
     // The offers are evaluated again for the screen, whose timers count from this moment.
