@@ -17,6 +17,8 @@ float PhaseOf(std::uint64_t id) {
 
 REFLECT(MeshRenderer, OPTIONAL(_mesh), _castsShadow);
 
+MeshRenderer::MeshRenderer() : _phase(PhaseOf(InstanceId())) {}
+
 Bounds MeshRenderer::GetBounds() const {
     return (_mesh ? _mesh->GetBounds() : Bounds()).Transformed(GetTransform().LocalToWorld());
 }
@@ -25,9 +27,8 @@ void MeshRenderer::Submit(DrawList& list, const View&) {
     if (!_mesh) return;
     Material& material = MaterialOr("engine/materials/lit");
     const Matrix4& matrix = GetTransform().LocalToWorld();
-    const float phase = PhaseOf(InstanceId());
-    if (_mesh->Tiles().empty()) return list.Add(*_mesh, material, Values(), matrix, _castsShadow, phase);
-    list.AddTiles(*_mesh, material, Values(), matrix, _castsShadow, phase);
+    if (_mesh->Tiles().empty()) return list.Add(*_mesh, material, Values(), matrix, _castsShadow, _phase);
+    list.AddTiles(*_mesh, material, Values(), matrix, _castsShadow, _phase);
 }
 
 }  // namespace paxhaven

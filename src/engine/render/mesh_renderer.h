@@ -11,6 +11,8 @@ class MeshRenderer final : public Renderer {
     REFLECTED(MeshRenderer, Renderer);
 
 public:
+    MeshRenderer();
+
     const Ref<Mesh>& GetMesh() const { return _mesh; }
     void SetMesh(Ref<Mesh> mesh) { _mesh = std::move(mesh); }
     /// A transparent material never casts one.
@@ -24,6 +26,9 @@ private:
 
     Ref<Mesh> _mesh;
     bool _castsShadow = true;
+    /// Its place in an animation's cycle, from 0 to 1, so that figures do not walk in step. Taken from its id once: a
+    /// crowd's frame would otherwise look that up for each figure.
+    float _phase;
 };
 
 }  // namespace paxhaven

@@ -54,6 +54,49 @@ TEST_F(DrawListTest, EachDrawTakesItsCopiesInTheirOrderAndTheTransparentComeBack
     EXPECT_TRUE(std::ranges::is_sorted(transparentDepths, std::greater{})) << "back to front";
 }
 
+// Each transparent copy at a depth of its own is a run of its own, far more runs than a crowd's: every copy must still
+// be drawn once, the opaque in one draw for each mesh and the transparent from back to front.
+TEST_F(DrawListTest, ManyDepthsDrawEachCopyOnceAndTheTransparentBackToFront) {
+    const Ref<Mesh> meshes[] = {Assets::Create<Mesh>("a", MeshData::Cube()),
+                                Assets::Create<Mesh>("b", MeshData::Cube())};
+    const Ref<Material> lit = Assets::Load<Material>("engine/materials/lit");
+    const Ref<Material> glass = Assets::Load<Material>("engine/materials/glass");
+    const ShaderValues values;
+    DrawList list;
+    // The copy's number is its x; the transparent stand at depths from 10 to 60 in a shuffled order.
+    constexpr int kCopies = 1000;
+    for (int i = 0; i < kCopies; ++i) {
+        const bool transparent = i % 2 == 1;
+        const float depth = transparent ? 10.0F + static_cast<float>(i * 37 % kCopies) * 0.05F : 40;
+        list.Add(*meshes[i / 2 % 2], transparent ? *glass : *lit, values,
+                 Compose({static_cast<float>(i) * 0.001F, 0, depth}, Quaternion(1, 0, 0, 0), Vector3(0.001F)), true);
+    }
+    DrawBatches drawn;
+    for (int batching = 0; batching < 2; ++batching) {
+        list.BatchVisible(View{.fieldOfView = 60, .nearClip = 0.1F, .aspect = 1}, drawn);
+        std::vector<int> seen(kCopies);
+        std::vector<float> transparentDepths;
+        std::size_t opaqueDraws = 0;
+        for (const DrawBatch& batch : drawn.batches) {
+            if (!batch.material->IsTransparent()) ++opaqueDraws;
+            float lastX = -1;
+            for (const MeshInstance& copy : drawn.InstancesOf(batch)) {
+                ++seen[static_cast<std::size_t>(std::lround(copy.rows[0].w * 1000))];
+                if (batch.material->IsTransparent()) {
+                    transparentDepths.push_back(copy.rows[2].w);
+                } else {
+                    EXPECT_GT(copy.rows[0].w, lastX) << "an opaque draw's copies in the order they came";
+                    lastX = copy.rows[0].w;
+                }
+            }
+        }
+        EXPECT_EQ(opaqueDraws, 2U);
+        EXPECT_EQ(std::ranges::count(seen, 1), kCopies) << "each copy once";
+        EXPECT_EQ(transparentDepths.size(), static_cast<std::size_t>(kCopies / 2));
+        EXPECT_TRUE(std::ranges::is_sorted(transparentDepths, std::greater{})) << "back to front";
+    }
+}
+
 // A scenery drawn in tiles takes one draw for the opaque tiles in view once a few views have shown the same ones, which
 // holds every triangle of them where each was; its transparent tiles and its shadows keep a draw for each tile.
 TEST_F(DrawListTest, TilesInViewAlikeForAFewViewsAreDrawnAsOne) {

@@ -76,6 +76,8 @@ constexpr std::size_t kMostJoined = 16;
 
 /// The item of a key whose tile is drawn by the mesh that joins its set.
 constexpr std::uint32_t kLeftOut = std::numeric_limits<std::uint32_t>::max();
+/// A slot of the table of runs that holds none.
+constexpr std::uint32_t kNoRun = std::numeric_limits<std::uint32_t>::max();
 
 /// One mesh of the triangles of `meshes`, in their order.
 MeshData JoinedData(std::span<const Mesh* const> meshes) {
@@ -164,77 +166,81 @@ void DrawList::BatchVisible(const View& view, DrawBatches& result) {
     const Frustum frustum(view.ViewProjection());
     const Vector3 forward = view.Forward();
     const std::optional<Vector3> eye = view.orthographicSize > 0 ? std::nullopt : std::optional<Vector3>(view.position);
-    _keys.clear();
-    _tiledKeys = 0;
+    ClearRuns();
+    _tiledKeys.clear();
     for (std::size_t i = 0; i < _items.size(); ++i) {
         const auto& [batch, bounds, castsShadow, tilesOf] = _items[i];
         if (!frustum.Touches(bounds) || IsOccluded(bounds, forward, eye)) continue;
         const bool transparent = batch.material->IsTransparent();
-        if (tilesOf > 0 && !transparent) ++_tiledKeys;
-        _keys.push_back({transparent, batch.material->Order(), transparent ? -glm::dot(bounds.center, forward) : 0,
-                         Address(batch.material), Address(&LevelOf(*batch.mesh, view, bounds)), batch.mirrored,
-                         Address(batch.overrides), static_cast<std::uint32_t>(i),
-                         static_cast<std::uint32_t>(batch.instanceCount)});
+        if (tilesOf > 0 && !transparent) _tiledKeys.push_back(static_cast<std::uint32_t>(_keys.size()));
+        AddKey({transparent, batch.material->Order(), transparent ? -glm::dot(bounds.center, forward) : 0,
+                Address(batch.material), Address(&LevelOf(*batch.mesh, view, bounds)), batch.mirrored,
+                Address(batch.overrides)},
+               static_cast<std::uint32_t>(i));
     }
     Merge(result, true);
 }
 
 void DrawList::BatchShadowCasters(const Frustum& frustum, Vector3 sunDirection, const View& seenFrom,
                                   DrawBatches& result, const std::optional<ShadowReceivers>& receivers, float texel) {
-    _keys.clear();
+    ClearRuns();
     for (std::size_t i = 0; i < _items.size(); ++i) {
         const auto& [batch, bounds, castsShadow, tilesOf] = _items[i];
         if (castsShadow && frustum.Touches(bounds) && (!receivers || receivers->Shade(bounds, sunDirection)) &&
             !IsOccluded(bounds, sunDirection))
-            _keys.push_back({.material = Address(batch.material),
-                             .mesh = Address(&ShadowLevelOf(*batch.mesh, seenFrom, bounds, texel)),
-                             .item = static_cast<std::uint32_t>(i),
-                             .copies = static_cast<std::uint32_t>(batch.instanceCount)});
+            AddKey({.material = Address(batch.material),
+                    .mesh = Address(&ShadowLevelOf(*batch.mesh, seenFrom, bounds, texel))},
+                   static_cast<std::uint32_t>(i));
     }
     Merge(result, false);
 }
 
-void DrawList::GatherRuns() {
-    // A view is mostly a few meshes drawn many times over. The keys are gathered into runs that differ only in their
-    // items, the runs are sorted, and the keys of each stay in the order they came in, which is that of their items:
-    // the order of a sort of them all, which took three times as long for a crowd twice as large.
-    const auto sameRun = [](const Key& a, const Key& b) {
-        return a.transparent == b.transparent && a.order == b.order && a.nearness == b.nearness &&
-               a.material == b.material && a.mesh == b.mesh && a.mirrored == b.mirrored && a.overrides == b.overrides;
-    };
-    const auto hashOf = [](const Key& key) {
-        // Adding zero makes the two zeros one, as they compare.
-        const std::size_t nearness = std::bit_cast<std::uint32_t>(key.nearness + 0.0F);
-        std::size_t hash = key.material;
-        for (const std::size_t part : {std::size_t(key.mesh), std::size_t(key.overrides), nearness,
-                                       std::size_t(key.order), std::size_t(key.transparent) << 1 | key.mirrored})
-            hash = (hash ^ part) * 0x9E3779B97F4A7C15ULL;
-        return hash ^ hash >> 29;
-    };
-    constexpr std::uint32_t kFree = std::numeric_limits<std::uint32_t>::max();
-    std::size_t slots = 16;
-    while (slots < _keys.size() * 2) slots *= 2;
-    _runStart.assign(slots, kFree);  // the table of runs by their hash, until it counts their copies
+// A view is mostly a few meshes drawn many times over. Its items are gathered into runs of one key as they are culled,
+// only the runs are sorted, and the items of each stay in the order they came in: the order of a sort of them all,
+// which took three times as long for a crowd twice as large. Gathered as they are culled, the keys are read once more
+// and no longer three times: a crowd of 4,000 did not keep them in the processor's cache.
+void DrawList::ClearRuns() {
+    _keys.clear();
     _runs.clear();
-    _runOfKey.resize(_keys.size());
-    for (std::uint32_t i = 0; i < _keys.size(); ++i) {
-        const std::size_t hash = hashOf(_keys[i]);
-        std::size_t slot = hash & (slots - 1);
-        while (_runStart[slot] != kFree &&
-               (_runs[_runStart[slot]].hash != hash || !sameRun(_keys[_runs[_runStart[slot]].first], _keys[i])))
-            slot = (slot + 1) & (slots - 1);
-        if (_runStart[slot] == kFree) {
-            _runStart[slot] = static_cast<std::uint32_t>(_runs.size());
-            _runs.push_back({hash, i});
-        }
-        _runOfKey[i] = _runStart[slot];
-    }
+    _runSlots.assign(64, kNoRun);
+}
 
-    // Each run's first key has its least item, so the runs sort as their first keys do.
-    _runOrder.resize(_runs.size());
-    std::iota(_runOrder.begin(), _runOrder.end(), 0U);
-    std::ranges::sort(_runOrder,
-                      [&](std::uint32_t a, std::uint32_t b) { return _keys[_runs[a].first] < _keys[_runs[b].first]; });
+std::uint32_t DrawList::RunOf(const RunKey& key, std::uint32_t item) {
+    // Adding zero makes the two zeros one, as they compare.
+    std::size_t hash = key.material;
+    for (const std::size_t part : {std::size_t(key.mesh), std::size_t(key.overrides),
+                                   std::size_t(std::bit_cast<std::uint32_t>(key.nearness + 0.0F)),
+                                   std::size_t(key.order), std::size_t(key.transparent) << 1 | key.mirrored})
+        hash = (hash ^ part) * 0x9E3779B97F4A7C15ULL;
+    hash ^= hash >> 29;
+    const std::size_t mask = _runSlots.size() - 1;
+    std::size_t slot = hash & mask;
+    for (; _runSlots[slot] != kNoRun; slot = (slot + 1) & mask) {
+        const Run& run = _runs[_runSlots[slot]];
+        if (run.hash == hash && run.key == key) return _runSlots[slot];
+    }
+    const auto run = static_cast<std::uint32_t>(_runs.size());
+    _runs.push_back({key, hash, item});
+    _runSlots[slot] = run;
+    if (_runs.size() * 2 > _runSlots.size()) {
+        _runSlots.assign(_runSlots.size() * 2, kNoRun);
+        const std::size_t wider = _runSlots.size() - 1;
+        for (std::uint32_t each = 0; each < _runs.size(); ++each) {
+            std::size_t at = _runs[each].hash & wider;
+            while (_runSlots[at] != kNoRun) at = (at + 1) & wider;
+            _runSlots[at] = each;
+        }
+    }
+    return run;
+}
+
+void DrawList::AddKey(const RunKey& key, std::uint32_t item) {
+    const std::uint32_t run = RunOf(key, item);
+    const DrawBatch& batch = _items[item].batch;
+    const auto copies = static_cast<std::uint32_t>(batch.instanceCount);
+    ++_runs[run].keys;
+    _runs[run].copies += copies;
+    _keys.push_back({run, item, static_cast<std::uint32_t>(batch.firstInstance), copies});
 }
 
 void DrawList::JoinTiles() {
@@ -243,27 +249,33 @@ void DrawList::JoinTiles() {
     struct Set {
         std::uint32_t tilesOf;
         std::uintptr_t material;
-        std::vector<std::size_t> keys;
+        std::vector<std::uint32_t> keys;
     };
     std::vector<Set> sets;
-    if (_tiledKeys > 1) {
-        for (std::size_t i = 0; i < _keys.size(); ++i) {
-            const std::uint32_t tilesOf = _items[_keys[i].item].tilesOf;
-            if (tilesOf == 0 || _keys[i].transparent) continue;
+    if (_tiledKeys.size() > 1) {
+        for (const std::uint32_t key : _tiledKeys) {
+            const std::uint32_t tilesOf = _items[_keys[key].item].tilesOf;
+            const std::uintptr_t material = _runs[_keys[key].run].key.material;
             auto set = std::ranges::find_if(
-                sets, [&](const Set& each) { return each.tilesOf == tilesOf && each.material == _keys[i].material; });
-            if (set == sets.end()) set = sets.insert(sets.end(), {tilesOf, _keys[i].material, {}});
-            set->keys.push_back(i);
+                sets, [&](const Set& each) { return each.tilesOf == tilesOf && each.material == material; });
+            if (set == sets.end()) set = sets.insert(sets.end(), {tilesOf, material, {}});
+            set->keys.push_back(key);
         }
     }
+    // A key that leaves its run takes its copies along.
+    const auto leave = [&](const Key& key) {
+        --_runs[key.run].keys;
+        _runs[key.run].copies -= key.copies;
+    };
+    bool leftOut = false;
     std::vector<const Mesh*> meshes;
     std::vector<std::uint64_t> versions;
     for (const Set& set : sets) {
         if (set.keys.size() < 2) continue;
         meshes.clear();
         versions.clear();
-        for (const std::size_t key : set.keys) {
-            meshes.push_back(reinterpret_cast<const Mesh*>(_keys[key].mesh));
+        for (const std::uint32_t key : set.keys) {
+            meshes.push_back(reinterpret_cast<const Mesh*>(_runs[_keys[key].run].key.mesh));
             versions.push_back(meshes.back()->DataVersion());
         }
         auto joined = std::ranges::find(_joined, versions, &Joined::versions);
@@ -272,10 +284,20 @@ void DrawList::JoinTiles() {
         if (!joined->mesh && ++joined->sightings >= kSightingsToJoin)
             joined->mesh = Assets::Create<Mesh>(meshes.front()->Path(), JoinedData(meshes));
         if (!joined->mesh) continue;
-        _keys[set.keys.front()].mesh = Address(joined->mesh.Get());
-        for (const std::size_t key : std::span(set.keys).subspan(1)) _keys[key].item = kLeftOut;
+        Key& first = _keys[set.keys.front()];
+        RunKey key = _runs[first.run].key;
+        key.mesh = Address(joined->mesh.Get());
+        leave(first);
+        first.run = RunOf(key, first.item);
+        ++_runs[first.run].keys;
+        _runs[first.run].copies += first.copies;
+        for (const std::uint32_t other : std::span(set.keys).subspan(1)) {
+            leave(_keys[other]);
+            _keys[other].item = kLeftOut;
+        }
+        leftOut = true;
     }
-    std::erase_if(_keys, [](const Key& key) { return key.item == kLeftOut; });
+    if (leftOut) std::erase_if(_keys, [](const Key& key) { return key.item == kLeftOut; });
 
     const auto forget = [&](const Joined& joined) {
         const bool stale = _batchings - joined.lastSeen > kBatchingsToForget;
@@ -292,32 +314,35 @@ void DrawList::JoinTiles() {
 
 void DrawList::Merge(DrawBatches& result, bool joinTiles) {
     if (joinTiles) JoinTiles();
-    GatherRuns();
-    _runStart.assign(_runs.size(), 0);  // the copies of each run, until it tells where they go
-    for (std::uint32_t i = 0; i < _keys.size(); ++i) _runStart[_runOfKey[i]] += _keys[i].copies;
+    _runOrder.clear();
+    for (std::uint32_t run = 0; run < _runs.size(); ++run) {
+        if (_runs[run].keys > 0) _runOrder.push_back(run);
+    }
+    std::ranges::sort(_runOrder, [&](std::uint32_t a, std::uint32_t b) { return _runs[a].key < _runs[b].key; });
     result.batches.clear();
-    const auto drawOf = [](const Key& key) { return std::tie(key.material, key.mesh, key.mirrored, key.overrides); };
-    const Key* last = nullptr;
+    const auto drawOf = [](const RunKey& key) { return std::tie(key.material, key.mesh, key.mirrored, key.overrides); };
+    const RunKey* last = nullptr;
     std::uint32_t copies = 0;
-    for (const std::uint32_t run : _runOrder) {
-        const Key& key = _keys[_runs[run].first];
-        if (!last || drawOf(key) != drawOf(*last)) {
-            const DrawBatch& item = _items[key.item].batch;
+    for (const std::uint32_t each : _runOrder) {
+        Run& run = _runs[each];
+        if (!last || drawOf(run.key) != drawOf(*last)) {
+            const DrawBatch& item = _items[run.item].batch;
             result.batches.push_back(
-                {reinterpret_cast<Mesh*>(key.mesh), item.material, item.overrides, item.mirrored, copies, 0});
+                {reinterpret_cast<Mesh*>(run.key.mesh), item.material, item.overrides, item.mirrored, copies, 0});
         }
-        last = &key;
-        result.batches.back().instanceCount += _runStart[run];
-        copies += std::exchange(_runStart[run], copies);
+        last = &run.key;
+        result.batches.back().instanceCount += run.copies;
+        run.next = copies;
+        copies += run.copies;
     }
     // The copies are read once, in the order they were added, each written where its run's go: gathering each run's
     // in turn read them all over again for each run, which a crowd twice as large no longer kept in the cache.
     result.instances.resize(copies);
-    for (std::uint32_t i = 0; i < _keys.size(); ++i) {
-        std::uint32_t& to = _runStart[_runOfKey[i]];
-        std::copy_n(_instances.begin() + static_cast<std::ptrdiff_t>(_items[_keys[i].item].batch.firstInstance),
-                    _keys[i].copies, result.instances.begin() + to);
-        to += _keys[i].copies;
+    for (const Key& key : _keys) {
+        std::uint32_t& to = _runs[key.run].next;
+        std::copy_n(_instances.begin() + static_cast<std::ptrdiff_t>(key.firstCopy), key.copies,
+                    result.instances.begin() + static_cast<std::ptrdiff_t>(to));
+        to += key.copies;
     }
 }
 

@@ -99,8 +99,8 @@ private:
         /// The tiles of one mesh added at once share a number, from 1, and their copy.
         std::uint32_t tilesOf = 0;
     };
-    /// Sorts as the items are drawn.
-    struct Key {
+    /// What the items of one run share: they are drawn together, and the runs sort as they are drawn.
+    struct RunKey {
         bool transparent;
         int order;
         float nearness;
@@ -108,16 +108,27 @@ private:
         std::uintptr_t mesh;
         bool mirrored;
         std::uintptr_t overrides;
+
+        auto operator<=>(const RunKey&) const = default;
+    };
+    /// The items of a view that share their key, and their copies. Their keys stay in the order of their items.
+    struct Run {
+        RunKey key;
+        std::size_t hash;
+        /// Of its first key.
+        std::uint32_t item;
+        std::uint32_t keys = 0;
+        std::uint32_t copies = 0;
+        /// Where its next copy goes in the batches.
+        std::uint32_t next = 0;
+    };
+    /// An item in view: what copying its copies reads, and no more, a few bytes for each figure of a crowd.
+    struct Key {
+        std::uint32_t run;
         std::uint32_t item;
         /// Of its item.
+        std::uint32_t firstCopy;
         std::uint32_t copies;
-
-        auto operator<=>(const Key&) const = default;
-    };
-    /// A key less its item: the keys of one run, which differ only in their items.
-    struct Run {
-        std::size_t hash;
-        std::uint32_t first;
     };
 
     /// Tiles of one mesh drawn as one: their meshes' data, in the order drawn, and the mesh that joins them once it is
@@ -129,9 +140,12 @@ private:
         std::uint32_t lastSeen = 0;
     };
 
-    /// Gathers the keys into runs and puts the runs in the order of drawing, which is that of a sort of the keys, in
-    /// time that grows as their number does.
-    void GatherRuns();
+    /// Starts the runs of a view afresh.
+    void ClearRuns();
+    /// The run of that key, which it starts if there is none; `item` is the item of the key that asks.
+    std::uint32_t RunOf(const RunKey& key, std::uint32_t item);
+    /// Adds an item in view to the run of that key.
+    void AddKey(const RunKey& key, std::uint32_t item);
 
     /// The first set of values in the list that needs the same uniforms, so that equal sets share a draw.
     const ShaderValues* Shared(const ShaderValues& values);
@@ -148,10 +162,13 @@ private:
     std::vector<const ShaderValues*> _overrides;
     std::vector<Key> _keys;
     std::vector<Run> _runs;
-    std::vector<std::uint32_t> _runOfKey, _runOrder, _runStart;
+    /// The runs by their hashes, a power of two of them, at most half of them taken.
+    std::vector<std::uint32_t> _runSlots;
+    std::vector<std::uint32_t> _runOrder;
     std::vector<Bounds> _occluders;
     std::uint32_t _lastTilesOf = 0;
-    std::size_t _tiledKeys = 0;
+    /// The keys of a view's opaque tiles.
+    std::vector<std::uint32_t> _tiledKeys;
     std::vector<Joined> _joined;
     /// How many times a view was batched: the clock by which joined tiles are forgotten.
     std::uint32_t _batchings = 0;
