@@ -1,8 +1,16 @@
 #include "devtools/development_only.h"
 
+#include "engine/assets/prefab_loader.h"
 #include "foundation/core/developer_mode.h"
 
 namespace paxhaven {
+namespace {
+
+// Made, they would be destroyed as soon as they woke: the debug panel alone is some hundreds of objects of every
+// airport's interface.
+const LeftOutObjects developersObjects(TypeOf<DevelopmentOnlySceneObject>(), [] { return !DeveloperMode::IsOn(); });
+
+}  // namespace
 
 REFLECT(DevelopmentOnlyScript);
 REFLECT(DevelopmentOnlySceneObject);

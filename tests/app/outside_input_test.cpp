@@ -213,8 +213,13 @@ TEST_F(OutsideInput, EachRefusalSaysWhyAndLeavesTheSaveAsItWas) {
              if (!disk.emplace(64 << 10).Mounted()) limit.emplace(good.size() / 2);
          },
          "Error/SaveDiskFull", [&] { limit.reset(); }},
-        {"256 KB of room",
+        // The loading vacuums a save with pages to give back: the vacuum writes it whole again.
+        {"256 KB of room, and pages to give back",
          [&] {
+             Edit(
+                 "CREATE TABLE freed AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60) "
+                 "SELECT zeroblob(900) FROM n");
+             Edit("DROP TABLE freed");
              if (!disk.emplace(256 << 10).Mounted()) limit.emplace(good.size() / 2);
          },
          "Error/SaveDiskFull", [&] { limit.reset(); }},

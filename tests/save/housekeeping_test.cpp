@@ -117,6 +117,34 @@ TEST_F(SaveHousekeeping, OldContractsAndFlightsGoAndUnfinishedOnesStay) {
               (Texts{"c", "d", "general_ramp_general_aviation_1_piper_3"}));
 }
 
+TEST_F(SaveHousekeeping, TheLoadingVacuumsAFileOnlyOnceATenthOfItsPagesAreFree) {
+    const auto pragma = [](const char* name) { return *Db().ReadOne<std::int64_t>(fmt::format("PRAGMA {}", name)); };
+    // A row to a page, as the rows of 900 bytes do in pages of 1 KB: deleting rows frees as many pages.
+    Db().Write("CREATE TABLE filler (id INTEGER PRIMARY KEY, bytes BLOB)");
+    Db().Write(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 600) "
+        "INSERT INTO filler SELECT i, zeroblob(900) FROM n");
+    const std::int64_t pages = pragma("page_count");
+    ASSERT_EQ(pragma("freelist_count"), 0);
+
+    // Far fewer than a tenth: the next writes take them again.
+    Db().Write("DELETE FROM filler WHERE id <= 20");
+    const std::int64_t few = pragma("freelist_count");
+    ASSERT_GT(few, 0);
+    ASSERT_LT(few * Housekeeping::kVacuumedShare, pages);
+    Housekeeping::RemoveOldData(OpenedSave(), 30);
+    EXPECT_EQ(pragma("freelist_count"), few);
+    EXPECT_EQ(pragma("page_count"), pages);
+
+    Db().Write("DELETE FROM filler WHERE id <= 300");
+    ASSERT_GE(pragma("freelist_count") * Housekeeping::kVacuumedShare, pages);
+    Housekeeping::RemoveOldData(OpenedSave(), 30);
+    EXPECT_EQ(pragma("freelist_count"), 0);
+    EXPECT_LE(pragma("page_count"), pages - 250);
+    EXPECT_EQ(Db().ReadOne<std::int64_t>("SELECT count(*) FROM filler"), 300);
+    EXPECT_EQ(Db().ReadOne<std::string>("PRAGMA integrity_check"), "ok");
+}
+
 TEST_F(SaveHousekeeping, TheVacuumGivesAFileOfLargePagesSmallOnesAndKeepsItsLog) {
     const auto pages = [] { return Db().ReadOne<int>("PRAGMA page_size"); };
     EXPECT_EQ(pages(), DatabaseUserSave::kPageSize);

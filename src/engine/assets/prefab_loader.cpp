@@ -76,6 +76,16 @@ bool IsRemove(const Json& json) {
     return json.is_string() && json.get_ref<const std::string&>() == "remove";
 }
 
+struct LeftOutClass {
+    const TypeInfo* type;
+    bool (*leaves)();
+};
+
+std::vector<LeftOutClass>& LeftOutClasses() {
+    static auto* classes = new std::vector<LeftOutClass>;
+    return *classes;
+}
+
 /// Builds in two passes, first every object and component and then every field, so that references may point anywhere.
 class PrefabLoader final : private ContentReader {
 public:
@@ -90,6 +100,9 @@ public:
     }
 
     void LoadScene(const Json& description) {
+        for (const auto& [type, leaves] : LeftOutClasses()) {
+            if (leaves()) _leftOut.push_back(type->Name());
+        }
         IdScope& scope = _scopes.emplace_back();
         ReportingFaults(description, _scene.Name(), [&] {
             for (const auto& [key, value] : MapOf(description).items()) {
@@ -153,16 +166,30 @@ private:
             if (const Json* value = structure[static_cast<std::size_t>(which)])
                 ReportingFaults(*value, key, [&] { step(*value); });
         };
+        const auto noteId = [&] {
+            with(StructureKey::Id, "id", [&](const Json& id) {
+                if (!scope.ids.emplace(TextOf(id), &object).second) json::Fail(id, "this id is taken");
+                object.SetName(TextOf(id));
+            });
+        };
 
+        // An object left out keeps its id, so that references to it are empty rather than faults.
+        const LeftOut leftOut = LeftOutBy(structure[static_cast<std::size_t>(StructureKey::Components)], object);
+        if (leftOut == LeftOut::Here) {
+            DestroyImmediate(&object);
+            return noteId();
+        }
+        const int keeps = leftOut == LeftOut::Kept ? 1 : 0;
+        _keeping += keeps;
         with(StructureKey::Use, "use", [&](const Json& address) {
             const ContentEntry& used = FindUsedEntry(address, true);
             if (std::ranges::count(_openPrefabs, &used) > 0) json::Fail(address, "these prefabs use each other");
             ApplyPrefab(used, object);
         });
-        with(StructureKey::Id, "id", [&](const Json& id) {
-            if (!scope.ids.emplace(TextOf(id), &object).second) json::Fail(id, "this id is taken");
-            object.SetName(TextOf(id));
-        });
+        _keeping -= keeps;
+        // Left out by the prefab that it uses.
+        if (!object.IsAlive()) return noteId();
+        noteId();
         if (!fileName.empty()) object.SetName(fileName);
         with(StructureKey::Name, "name", [&](const Json& name) { object.SetName(TextOf(name)); });
 
@@ -194,6 +221,22 @@ private:
                                                 innerKey.empty() ? std::string_view(key) : innerKey};
             }
         });
+    }
+
+    enum class LeftOut : std::uint8_t { No, Here, Kept };
+
+    /// Whether the components that a description names leave its object out of this scene, or keep it whatever the
+    /// prefabs that it uses say, as they remove the component that would leave it out.
+    LeftOut LeftOutBy(const Json* components, const SceneObject& object) const {
+        // What never wakes is made whole.
+        if (_leftOut.empty() || !components || !components->is_object() || object.IsTemplate()) return LeftOut::No;
+        for (const auto& [name, fields] : PairsOf(*components)) {
+            const std::string_view className = SplitAt(name, '#').first;
+            if (std::ranges::find(_leftOut, className) == _leftOut.end()) continue;
+            if (IsRemove(fields)) return LeftOut::Kept;
+            if (_keeping == 0) return LeftOut::Here;
+        }
+        return LeftOut::No;
     }
 
     void AddChildren(const Json& children, SceneObject* parent, IdScope& scope) {
@@ -387,6 +430,10 @@ private:
     std::vector<PendingField> _fields;
     std::vector<const ContentEntry*> _openPrefabs;
     const PendingField* _filling = nullptr;
+    /// The short names of the classes whose objects this scene leaves out; none for a prefab's template.
+    std::vector<std::string_view> _leftOut;
+    /// How many of the descriptions being applied keep their objects whatever they use.
+    int _keeping = 0;
 };
 
 }  // namespace
@@ -397,6 +444,10 @@ void BuildPrefab(ContentEntry& entry) {
 
 void BuildScene(const Json& description, Scene& scene) {
     PrefabLoader(scene).LoadScene(description);
+}
+
+LeftOutObjects::LeftOutObjects(const TypeInfo& type, bool (*leaves)()) {
+    LeftOutClasses().push_back({&type, leaves});
 }
 
 const ContentEntry* FindUsedEntry(const std::string& address, bool isPrefab) {

@@ -21,6 +21,13 @@ void DeleteOfFlights(Database& database, std::initializer_list<const char*> tabl
     for (const char* table : tables) database.Write(Database::Delete(table).Where("flight_id IN ?", ids));
 }
 
+bool IsWorthVacuuming(Database& database) {
+    constexpr int kPageSize = DatabaseUserSave::kPageSize;
+    if (database.ReadOne<int>("PRAGMA page_size").value_or(kPageSize) != kPageSize) return true;
+    const std::int64_t free = database.ReadOne<std::int64_t>("PRAGMA freelist_count").value_or(0);
+    return free > 0 && free * kVacuumedShare >= database.ReadOne<std::int64_t>("PRAGMA page_count").value_or(0);
+}
+
 void DeletePassengerDetails(Database& database, const sql::Where& flights) {
     DeleteOfFlights(
         database, {"flight_performance_pax_thought", "flight_performance_pax_spending", "flight_performance_pax_needs"},
@@ -41,7 +48,7 @@ void RemoveOldData(DatabaseUserSave& save, int daysToKeep) {
     // "general_ramp_general_aviation_...".
     database.Write(Database::Delete("flight").Where(
         EndedBefore(now - kGeneralAviationRetention).And("flight_id GLOB 'general*'")));
-    save.Vacuum();
+    if (IsWorthVacuuming(database)) save.Vacuum();
 }
 
 void RemoveOldContracts(DatabaseUserSave& save, std::int64_t limit) {

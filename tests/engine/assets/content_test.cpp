@@ -1,6 +1,7 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/content_check.h"
 #include "engine/assets/content_index.h"
+#include "engine/assets/prefab_loader.h"
 #include "engine/core/json.h"
 #include "engine/core/strings.h"
 #include "engine/io/content_folders.h"
@@ -100,6 +101,28 @@ public:
     int height = 0;
 };
 REFLECT(TallBanner, height);
+
+/// Set, an object with a Doomed destroys itself as it wakes, and scenes leave such objects out.
+bool doomedGo = false;
+bool doomedLeftOut = false;
+
+class Doomed final : public Behaviour {
+    REFLECTED(Doomed, Behaviour);
+
+    void OnCreate() override {
+        if (doomedGo) DestroyImmediate(&GetSceneObject());
+    }
+};
+REFLECT(Doomed);
+const LeftOutObjects doomedObjects(TypeOf<Doomed>(), [] { return doomedLeftOut; });
+
+class Pointer final : public Behaviour {
+    REFLECTED(Pointer, Behaviour);
+
+public:
+    Ref<SceneObject> _at;
+};
+REFLECT(Pointer, OPTIONAL(_at));
 
 class Content : public EngineTest {
 protected:
@@ -278,6 +301,50 @@ children:
     EXPECT_EQ(mall->Find("first/shelf/Stock")->GetLayer().Name(), "Shops");
     EXPECT_FALSE(mall->Find("first/Awning"));
     EXPECT_TRUE(mall->Find("second/Awning"));
+}
+
+TEST_F(Content, AnObjectThatWouldDestroyItselfAsItWakesIsLeftOutOfTheSceneAsIfItHadBeen) {
+    WriteContent("t/stall.prefab.yaml", "components: { Doomed: {} }\nchildren: [{ name: Till }]");
+    WriteContent("t/Fair.scene.yaml", R"(
+children:
+  - name: Square
+    components: { Pointer: { _at: $stall } }
+    children:
+      - { name: First }
+      - { use: t/stall, id: stall, name: Stall }
+      - { name: Booth, components: { Doomed: {} }, children: [{ name: Inside }] }
+      - { use: t/stall, name: Kept, components: { Doomed: remove } }
+      - { name: Last }
+)");
+    const auto tree = [](const auto& self, const SceneObject& object) -> std::string {
+        if (object.Children().empty()) return object.Name();
+        return fmt::format("{}[{}]", object.Name(),
+                           Join(object.Children(), " ", [&](const SceneObject* child) { return self(self, *child); }));
+    };
+    const struct {
+        bool go, leftOut;
+        const char* made;
+    } cases[] = {
+        {false, false, "Square[First Stall[Till] Booth[Inside] Kept[Till] Last]"},
+        {true, false, "Square[First Kept[Till] Last]"},
+        // Never made: nothing would have destroyed them.
+        {false, true, "Square[First Kept[Till] Last]"},
+        {true, true, "Square[First Kept[Till] Last]"},
+    };
+    const ScopeExit reset([] { doomedGo = doomedLeftOut = false; });
+    for (const auto& [go, leftOut, made] : cases) {
+        doomedGo = go;
+        doomedLeftOut = leftOut;
+        const Ref<Scene> fair = SceneManager::Load("Fair", LoadSceneMode::Single);
+        ASSERT_EQ(fair->Roots().size(), 1U);
+        const SceneObject& square = *fair->Roots().front();
+        EXPECT_EQ(tree(tree, square), made) << go << leftOut;
+        EXPECT_EQ(bool(square.GetComponent<Pointer>()->_at), !go && !leftOut) << go << leftOut;
+        EXPECT_EQ(TakeErrors(), std::vector<std::string>()) << go << leftOut;
+    }
+    // A prefab's template never wakes, so it is made whole.
+    doomedLeftOut = true;
+    EXPECT_EQ(tree(tree, *Assets::Load<SceneObject>("t/stall")), "stall[Till]");
 }
 
 TEST_F(Content, AKeySetsTheFieldOfItsNameElseTheShorthandElseTheFieldAfterAnUnderscoreOfTheClassOrABase) {
