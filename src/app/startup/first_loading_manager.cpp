@@ -66,6 +66,9 @@ Static<bool> startUpMeasured;
 /// Once in a run: a later airport's is a journey's.
 Static<bool> firstFrameTold;
 const TimeSpan kLongestSaveTransfer = TimeSpan::FromSeconds(60);
+/// The airport's first frame, drawn, and one more; and how long the heap keeps what they free.
+constexpr int kFirstFrames = 3;
+constexpr std::chrono::milliseconds kFirstFramesGiveBackDelay{1};
 
 const StartHook appRuntimeInitializer([] {
     VelkorAnalytics::LogEvent(AppStartedEvent(), false);
@@ -139,6 +142,12 @@ void TagGameAsReady() {
     // are made, where the start's memory is at its highest.
     ContentIndex::LetGoOfLoadedValues();
     SystemMemory::ReturnFreeHeap();
+    // The airport's first frame frees and makes much again and again (the frame's targets, the renderer's buffers):
+    // given back at once, each block was faulted in again by the next, some tens of milliseconds on the main thread
+    // before the player first sees the game. A millisecond is enough for most, and keeps the peak as it was; a
+    // longer delay held some 30 MiB more at that peak in some starts.
+    SystemMemory::GiveBackFreedAfter(kFirstFramesGiveBackDelay);
+    TimerFrame(kFirstFrames).Subscribe([] { SystemMemory::GiveBackFreedAfter({}); }).AddTo(GameMaster::Instance());
     Status::GameReady().SetValue(true);
     // The one line that a start writes on its standard output, whatever the log shows: the moment the window first
     // shows a game the player can play, by which anyone can time a start in a window.

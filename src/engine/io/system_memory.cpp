@@ -102,4 +102,12 @@ void SystemMemory::ReturnFreeHeap() {
 #endif
 }
 
+void SystemMemory::GiveBackFreedAfter(std::chrono::milliseconds delay) {
+#if defined(PAXHAVEN_HAS_MIMALLOC)
+    if (mi_option_set != nullptr) mi_option_set(mi_option_decommit_delay, static_cast<long>(delay.count()));
+#else
+    (void)delay;
+#endif
+}
+
 }  // namespace paxhaven

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 
@@ -19,6 +20,10 @@ struct SystemMemory {
     /// workers hand theirs back as they get to it, and from then on the allocator gives back what it frees at once.
     /// Where the C library cannot, it does nothing.
     static void ReturnFreeHeap();
+    /// Has the allocator give back the pages that it frees only once they have been free for `delay`, as it next
+    /// allocates: a block freed and made again within that time is not faulted in again. ReturnFreeHeap sets it to
+    /// zero. Where the allocator has no such delay, it does nothing.
+    static void GiveBackFreedAfter(std::chrono::milliseconds delay);
     /// Has each large block of the heap taken from the system by itself, and given back as soon as it is freed: in the
     /// heap, the room of the meshes, levels and lists that the game builds and lets go would stay held between the
     /// smaller things that it keeps. Where the C library cannot, it does nothing.
