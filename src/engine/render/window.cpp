@@ -10,6 +10,17 @@
 #include "engine/core/log.h"
 #include "engine/render/screen.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define PAXHAVEN_LEAKS_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+#define PAXHAVEN_LEAKS_CHECKED 1
+#endif
+#endif
+#if defined(PAXHAVEN_LEAKS_CHECKED)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace paxhaven {
 namespace {
 
@@ -196,6 +207,11 @@ WindowOpening::WindowOpening(const WindowOptions& options) {
     auto display = std::make_shared<std::promise<void>>();
     _display = display->get_future();
     _opening = std::async(std::launch::async, [options, display] {
+#if defined(PAXHAVEN_LEAKS_CHECKED)
+        // The display's libraries keep blocks in the state of the thread that reached them, which they never free and
+        // which goes with the thread: the leak checker could no longer tell them from ours.
+        const __lsan::ScopedDisabler librariesOwn;
+#endif
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             display->set_exception(
                 std::make_exception_ptr(GraphicsError(fmt::format("No display is available: {}", SDL_GetError()))));
