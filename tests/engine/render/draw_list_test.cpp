@@ -7,19 +7,22 @@
 namespace paxhaven {
 namespace {
 
-using DrawListTest = EngineTest;
-
-// Copies of a few meshes come in mixed, as a crowd's do; each draw must take all of its own, in the order they came,
-// and the transparent follow from the farthest in, those as far in the order they came.
-TEST_F(DrawListTest, EachDrawTakesItsCopiesInTheirOrderAndTheTransparentComeBackToFront) {
-    const Ref<Mesh> meshes[] = {Assets::Create<Mesh>("a", MeshData::Cube()),
-                                Assets::Create<Mesh>("b", MeshData::Cube()),
-                                Assets::Create<Mesh>("c", MeshData::Cube())};
+/// Cube meshes and the engine's own materials, for copies drawn opaque, as markings and through glass.
+class DrawListTest : public EngineTest {
+protected:
+    const Ref<Mesh> meshes[3] = {Assets::Create<Mesh>("a", MeshData::Cube()),
+                                 Assets::Create<Mesh>("b", MeshData::Cube()),
+                                 Assets::Create<Mesh>("c", MeshData::Cube())};
     const Ref<Material> lit = Assets::Load<Material>("engine/materials/lit");
     const Ref<Material> marking = Assets::Load<Material>("engine/materials/marking");
     const Ref<Material> glass = Assets::Load<Material>("engine/materials/glass");
     const ShaderValues values;
     DrawList list;
+};
+
+// Copies of a few meshes come in mixed, as a crowd's do; each draw must take all of its own, in the order they came,
+// and the transparent follow from the farthest in, those as far in the order they came.
+TEST_F(DrawListTest, EachDrawTakesItsCopiesInTheirOrderAndTheTransparentComeBackToFront) {
     // Each copy stands further along x than the one before; the transparent stand at depths 30, 20 and 10 in turn.
     constexpr int kCopies = 600;
     for (int i = 0; i < kCopies; ++i) {
@@ -57,12 +60,6 @@ TEST_F(DrawListTest, EachDrawTakesItsCopiesInTheirOrderAndTheTransparentComeBack
 // Each transparent copy at a depth of its own is a run of its own, far more runs than a crowd's: every copy must still
 // be drawn once, the opaque in one draw for each mesh and the transparent from back to front.
 TEST_F(DrawListTest, ManyDepthsDrawEachCopyOnceAndTheTransparentBackToFront) {
-    const Ref<Mesh> meshes[] = {Assets::Create<Mesh>("a", MeshData::Cube()),
-                                Assets::Create<Mesh>("b", MeshData::Cube())};
-    const Ref<Material> lit = Assets::Load<Material>("engine/materials/lit");
-    const Ref<Material> glass = Assets::Load<Material>("engine/materials/glass");
-    const ShaderValues values;
-    DrawList list;
     // The copy's number is its x; the transparent stand at depths from 10 to 60 in a shuffled order.
     constexpr int kCopies = 1000;
     for (int i = 0; i < kCopies; ++i) {
@@ -108,11 +105,7 @@ TEST_F(DrawListTest, TilesInViewAlikeForAFewViewsAreDrawnAsOne) {
     }
     const Ref<Mesh> ground = Assets::Create<Mesh>("ground", MeshData());
     ground->SetTiles(tiles);
-    const Ref<Material> lit = Assets::Load<Material>("engine/materials/lit");
-    const Ref<Material> glass = Assets::Load<Material>("engine/materials/glass");
-    const ShaderValues values;
     const Matrix4 placed = Compose({0, 1, 0}, Quaternion(1, 0, 0, 0), Vector3(1));
-    DrawList list;
     DrawBatches drawn;
     // The draws of the opaque tiles, and the triangles of each.
     const auto opaqueDraws = [&](float eyeX) {
