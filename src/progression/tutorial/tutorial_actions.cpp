@@ -394,27 +394,55 @@ void FTUEShowBuildableFocusCameraHintAction::Execute(Funnel& funnel) {
 }
 
 void FTUEMoveHintBetweenComponents::Execute(Funnel& funnel) {
-    // The controls in the order of the route, each reference's in the order the scene lists them.
-    std::vector<Ref<FunnelUIComponent>> route;
+    struct Stop {
+        Ref<FunnelUIComponentReference> reference;
+        Ref<FunnelUIComponent> control;
+    };
+    // The controls in the order of the route, each reference's in the order the scene lists them. One that is not
+    // there yet, as a block that the same lesson adds to a row, or that has gone, is looked for again until it is.
+    const auto route = std::make_shared<std::vector<Stop>>();
     const std::vector<Ref<FunnelUIComponent>> wrappers = FindObjectsOfType<FunnelUIComponent>();
-    for (const Ref<FunnelUIComponentReference>& reference : elementsRoute)
+    const auto standsFor = [](const Ref<FunnelUIComponent>& wrapper, const FunnelUIComponentReference& reference) {
+        return wrapper && wrapper->GetComponentReference() && wrapper->GetComponentReference()->Id() == reference.Id();
+    };
+    for (const Ref<FunnelUIComponentReference>& reference : elementsRoute) {
+        if (!reference) continue;
+        const std::size_t before = route->size();
         for (const Ref<FunnelUIComponent>& wrapper : wrappers)
-            if (reference && wrapper->GetComponentReference() &&
-                wrapper->GetComponentReference()->Id() == reference->Id())
-                route.push_back(wrapper);
-    if (route.empty()) {
+            if (standsFor(wrapper, *reference)) route->push_back({reference, wrapper});
+        if (route->size() == before) route->push_back({reference, nullptr});
+    }
+    const auto first = std::ranges::find_if(*route, [](const Stop& stop) { return static_cast<bool>(stop.control); });
+    if (first == route->end()) {
         Logs::Funnel.Error().Write("[Funnel] Could not find any corresponding elements!");
         return;
     }
     Restore();
-    SceneObject* root = &route.front()->GetSceneObject();
+    SceneObject* root = &first->control->GetSceneObject();
     while (root->Parent()) root = root->Parent();
     currentHint = Instantiate(hintTemplate, root);
     // It sets off from the first control of the route, wherever its template stands.
-    currentHint->GetTransform().SetPosition(route.front()->GetTransform().Position());
+    currentHint->GetTransform().SetPosition(first->control->GetTransform().Position());
+    const auto at = [route, standsFor](std::size_t stop) -> std::optional<Vector3> {
+        Stop& each = (*route)[stop];
+        if (!each.control || !each.control->GetSceneObject().ActiveInHierarchy()) {
+            const std::vector<Ref<FunnelUIComponent>> found = FindObjectsOfType<FunnelUIComponent>();
+            const auto match = std::ranges::find_if(
+                found, [&](const Ref<FunnelUIComponent>& wrapper) { return standsFor(wrapper, *each.reference); });
+            if (match == found.end()) return std::nullopt;
+            each.control = *match;
+        }
+        return each.control->GetTransform().Position();
+    };
+    // Each move reads where its two controls stand in every frame: the hint follows them as a panel slides, the
+    // screen is resized or a row moves the block that the route ends on.
     Sequence moves = Sequence::Create(currentHint);
-    for (std::size_t next = 1; next < route.size(); ++next)
-        moves = moves.Append(TweenMove(currentHint, route[next]->GetTransform().Position(), timeBetweenEachMove));
+    for (std::size_t next = 1; next < route->size(); ++next)
+        moves =
+            moves.Append(Tween::Value(currentHint, 0, 1, timeBetweenEachMove, [hint = currentHint, at, next](float t) {
+                const std::optional<Vector3> from = at(next - 1), to = at(next);
+                if (hint && from && to) hint->GetTransform().SetPosition(*from + (*to - *from) * t);
+            }));
     sequence = moves.SetLoops(loopCount, LoopType::Restart).SetDelay(delayAfterEachMove);
     const Ptr<FunnelBlock> block = funnel.CurrentBlock();
     if (!block) return;

@@ -483,6 +483,13 @@ TEST_F(FunnelKinds, AMovingHintGoesFromTheFirstControlOfItsRouteToTheNextUntilIt
     EXPECT_LT(glm::distance(hint->GetTransform().Position(), planning), 1) << "it sets off from the first";
     RunFrames(60, 1.0f / 60 * 0.95f);
     EXPECT_LT(glm::distance(hint->GetTransform().Position(), contracts), glm::distance(planning, contracts) / 4);
+    // It goes where the control stands now, as a ringed block that moves on along its line.
+    for (const Ref<FunnelUIComponent>& each : FindObjectsOfType<FunnelUIComponent>())
+        if (each->GetComponentReference() == Assets::Load<FunnelUISelectableReference>("HudContractsButton"))
+            each->GetTransform().SetPosition(contracts + Vector3(0, -300, 0));
+    RunFrames(60, 1.0f / 60 * 0.95f);
+    EXPECT_LT(glm::distance(hint->GetTransform().Position(), contracts + Vector3(0, -300, 0)),
+              glm::distance(planning, contracts) / 4);
     Funnels().CurrentFunnel()->CurrentBlock()->BlockIsCompleted.SetValue(true);
     RunFrames(2);
     EXPECT_FALSE(hint);
