@@ -1136,6 +1136,39 @@ TEST_F(PlanningNeverOpened, TheLessonShowsTomorrowOnceNoonTodayHasNoRoom) {
         EXPECT_EQ(timeline.CurrentTimelineModel().Value()->CurrentDay.Value.Date(), shown) << "at " << hour << "h";
     }
 }
+// The arrival lessons point at the whole line, where no hand lets the card go: the planning shows today while the rest
+// of it takes the flight, and rings the flight's block where the first drop that it takes lands, the block's middle on
+// a step of the line and its landing past the notice; late in the evening that is tomorrow's first. Asked again as the
+// clock runs, the ring moves on once a drop there would come too late.
+TEST_F(PlanningNeverOpened, TheArrivalLessonRingsTheFirstLandingThatADropTakes) {
+    SignOnly("c", ContractType::Charter, 3, SlotTime::ALL);
+    const DateTime today = Tomorrow(-24);
+    Ref<UIPlanning> window;
+    // In the order of the clock, which only moves on. The day's last landing is at 21:00.
+    const struct {
+        double hour;
+        DateTime landing;
+    } cases[] = {{9, today.AddHours(9.5)},   {9.25, today.AddHours(9.75)}, {15, today.AddHours(15.5)},
+                 {20, today.AddHours(20.5)}, {20.75, today.AddDays(1)},    {23, today.AddDays(1)}};
+    for (const auto& [hour, landing] : cases) {
+        GameDate::Current().Set(today.AddHours(hour).ToUnixSeconds());
+        RunFrames(3);
+        if (!window) {
+            window = UIManager::Instance()->Get<UIPlanning>();
+            window->Display(true);
+            RunFrames(1);
+        }
+        window->RingTheFirstLandingForTheFirstContract();
+        const FlightModel flight = Flights().GetFromContract(Contracts().CurrentContractModels().at(0));
+        ASSERT_EQ(flight.StayDuration, TimeSpan::FromHours(3));
+        ASSERT_EQ(flight.MinimumDelayPlacementBeforeLanding, TimeSpan::FromMinutes(20));
+        const TimelineModelHolder& timeline = *window->GetSceneObject().GetComponentInChildren<TimelineModelHolder>();
+        EXPECT_EQ(timeline.CurrentTimelineModel().Value()->CurrentDay.Value.Date(), landing.Date()) << "at " << hour;
+        ASSERT_TRUE(window->FTUEHintGhost()) << "at " << hour;
+        EXPECT_EQ(window->FTUEHintGhost()->RampUid, RampAt(0)->RampUid);
+        EXPECT_NEAR(window->FTUEHintGhost()->StartingHour, landing.TimeOfDay().TotalHours(), 1e-4) << "at " << hour;
+    }
+}
 // The cards of an auto-planning fly in with their entry; once the flight is over, each row takes its blocks without it
 // in the next frame.
 TEST_F(Planning, AutoPlannedBlocksLoseTheirEntryTheFrameAfterTheFlightEnds) {

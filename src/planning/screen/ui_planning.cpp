@@ -2,6 +2,7 @@
 
 #include "airlines/contracts/contract_info.h"
 #include "airlines/contracts/player_contract_manager.h"
+#include "app/config/settings/planning_settings.h"
 #include "economy/wallet/financial_operation.h"
 #include "engine/core/statics.h"
 #include "engine/reactive/combine.h"
@@ -132,6 +133,59 @@ void UIPlanning::ShowADayWithRoomForTheFirstContract() const {
             if (fits(landing)) return;
     }
     timeline->SelectDay(now.Value.AddDays(1));
+}
+
+void UIPlanning::RingTheFirstLandingForTheFirstContract() {
+    const Ref<TimelineModelHolder> timeline = GetComponent<TimelineModelHolder>();
+    const PlanningModelHolder& models = PlanningBinder::Models();
+    // A held card has left its contract: what the lesson rings stays as the finger found it.
+    if (!timeline || models.DragHandler().FlightDragged().Value()) return;
+    // Asked for as the window opens, before its holders have first read the airport; they follow it by themselves
+    // after that, and a refresh of the contracts would make their cards anew under the lesson's ring.
+    if (!_lessonGhost) {
+        models.Flights().ForceRefresh();
+        models.Contracts().ForceRefresh();
+        models.Ramps().ForceRefresh();
+    }
+    const std::vector<ContractModel>& contracts = models.Contracts().CurrentContractModels();
+    const std::vector<Ptr<RampModel>>& ramps = models.Ramps().RampModels();
+    if (contracts.empty() || ramps.empty() || !timeline->CurrentTimeModel().Value()) return;
+    const TimeModel now = *timeline->CurrentTimeModel().Value();
+    const ContractModel& contract = contracts.front();
+    const Ptr<ContractInfo> info = models.Contracts().RetrieveContractInfoFromContractModel(contract.Id);
+    if (!info) return;
+    const FlightModel flight = models.Flights().GetFromContract(contract);
+    const auto fits = [&](const DateTime& landing) {
+        return PlanningBinder::RampModelBinder().CanFlightByPlaced(flight.LandingAt(landing), ramps.front(), contract,
+                                                                   now);
+    };
+    const DateTime today = now.Value.Date();
+    const auto& week = timeline->CurrentTimelineModel().Value();
+    const DateTime shown = week ? week->CurrentDay.Value.Date() : today;
+    // Earlier landings only come nearer: a ring that still takes a drop is still the first, and stays where the
+    // player may be aiming.
+    if (_lessonGhost && _lessonGhost->RampUid == ramps.front()->RampUid &&
+        fits(shown.AddHours(_lessonGhost->StartingHour)))
+        return;
+    // A drop lands the flight whose middle is on the step nearest the finger: the ghost's middle is such a step.
+    const int step = std::max(PlanningBinder::Config().StepSizeInMinutes(), 1);
+    const double halfStay = flight.StayDuration.TotalMinutes() / 2;
+    // As far as the planning's week tabs reach: to the Sunday of next week.
+    const int lastDay = 13 - static_cast<int>(ToDayOfWeekStartingMonday(today.GetDayOfWeek()));
+    std::optional<DateTime> landing;
+    for (int day = 0; day <= lastDay && !landing; ++day) {
+        const DateTime date = today.AddDays(day);
+        for (int minutes = 0; minutes < 24 * 60 && !landing; minutes += step) {
+            const DateTime there = date.AddMinutes(minutes - halfStay);
+            if (there.Date() == date && fits(there)) landing = there;
+        }
+    }
+    if (!landing) {
+        if (_lessonGhost) HideFTUEHintGhost();
+        return;
+    }
+    if (shown != landing->Date()) timeline->SelectDay(landing->Date() + now.Value.TimeOfDay());
+    DisplayFTUEHintGhost(info, static_cast<float>(landing->TimeOfDay().TotalHours()));
 }
 
 /// A toggle that may be worked while the selected bool says so, or while it does not with negate.

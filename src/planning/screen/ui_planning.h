@@ -43,6 +43,12 @@ public:
     /// lesson's hand drops it, as in the afternoon: the other days are out of the player's reach while a lesson points
     /// at the line.
     void ShowADayWithRoomForTheFirstContract() const;
+    /// For a lesson that points at the whole line: shows the first day, today while the rest of it has room, whose
+    /// first ramp takes a flight of the first contract, and rings that flight's block with the ghost at the first
+    /// landing that a drop there takes. Asked for again as the clock runs, it moves the ghost on once a drop where it
+    /// stands would come too late; nothing changes while a flight is held. Without a day with room within the
+    /// planning's reach, the ghost goes.
+    void RingTheFirstLandingForTheFirstContract();
 
     /// The screen that the planning was left for, such as the auto-planning: coming back from it opens the side panel.
     static void SetPreviousScreenElement(const Ref<ScreenElement>& element);

@@ -12,11 +12,13 @@
 #include "economy/rewards/rewards.h"
 #include "economy/wallet/currency_info.h"
 #include "engine/locale/translations.h"
+#include "engine/reactive/combine.h"
 #include "engine/reactive/timers.h"
 #include "engine/reflect/reflect.h"
 #include "foundation/helpers/text/text_builders.h"
 #include "foundation/logging/logs.h"
 #include "liveops/skip_time/skip_time_manager.h"
+#include "planning/screen/timeline/timeline_model.h"
 #include "planning/screen/ui_planning.h"
 #include "progression/tutorial/drag_animation.h"
 #include "progression/tutorial/ftue_controller.h"
@@ -104,7 +106,7 @@ REFLECT(FTUEGoToInteriorAction);
 REFLECT(FTUEDeselectAllBuildable);
 REFLECT(FTUEResetBuilderCategoriesAction);
 REFLECT(FTUEDontOpenBuilderAction);
-REFLECT(FTUEShowPlanningDayWithRoomAction);
+REFLECT(FTUEShowPlanningDayWithRoomAction, OPTIONAL(ringTheFirstLanding));
 REFLECT(FTUEForcePlanFlightAction, targetTime);
 REFLECT(FTUEShowPlanningGhostAction, contractInfo, startingHour);
 REFLECT(FTUEShowDialogAction, dialog);
@@ -264,8 +266,27 @@ void FTUEForceOpenPlanningSidePanelAction::Execute(Funnel&) {
     Planning()->OpenContractSidePanel();
 }
 
-void FTUEShowPlanningDayWithRoomAction::Execute(Funnel&) {
-    if (const Ref<UIPlanning> planning = Planning()) planning->ShowADayWithRoomForTheFirstContract();
+void FTUEShowPlanningDayWithRoomAction::Execute(Funnel& funnel) {
+    const Ref<UIPlanning> planning = Planning();
+    if (!planning) return;
+    if (!ringTheFirstLanding) return planning->ShowADayWithRoomForTheFirstContract();
+    if (!BlockIsRunning(funnel)) return;
+    planning->RingTheFirstLandingForTheFirstContract();
+    const Ref<TimelineModelHolder> timeline = planning->GetComponent<TimelineModelHolder>();
+    if (!timeline) return;
+    // The clock runs on while Marta speaks: a landing that comes too near to be planned gives way to the next, on the
+    // planning's own time, which a drop is checked against.
+    timeline->CurrentTimeModel()
+        .DistinctUntilChanged([](const std::optional<TimeModel>& now) {
+            return now ? now->Value.ToUnixSeconds() / 60 : std::int64_t{-1};
+        })
+        .SkipFirst()
+        .TakeUntil(Merge(funnel.CurrentBlock()->BlockIsCompleted.AsObservable().WhereTrue().AsUnit(),
+                         funnel.Completed.WhereTrue().AsUnit()))
+        .Subscribe([] {
+            if (const Ref<UIPlanning> shown = Planning()) shown->RingTheFirstLandingForTheFirstContract();
+        })
+        .AddTo(FunnelManager::Instance());
 }
 
 void FTUEForcePlanFlightAction::Execute(Funnel&) {

@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "airlines/contracts/contract_info.h"
+#include "airlines/contracts/contract_manager.h"
+#include "airlines/contracts/player_contract_manager.h"
+#include "airlines/generation/contract_generation.h"
 #include "airport/buildables/buildable.h"
 #include "airport/builder/buildable_placer.h"
 #include "airport/builder/selection/ui_buildable_selection.h"
@@ -14,12 +18,14 @@
 #include "planning/screen/rows/flight_view_model.h"
 #include "planning/screen/rows/flights_row.h"
 #include "planning/screen/timeline/ramp_slot_helper.h"
+#include "planning/screen/timeline/timeline_model.h"
 #include "planning/screen/ui_planning.h"
 #include "progression/tutorial/funnel_manager.h"
 #include "progression/tutorial/funnel_ui_references.h"
 #include "progression/tutorial/tutorial_actions.h"
 #include "save/gateway/save_table.h"
 #include "save/tables/skip_time_table.h"
+#include "simulation/core/game_date.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
 #include "simulation/running_game_test.h"
@@ -51,6 +57,10 @@ Unghost: { type: FTUEHidePlanningGhostAction, id: unghost }
 Ghosted: { type: FTUEBlockInfo, id: ghosted, Actions: [t/Ghost] }
 Unghosted: { type: FTUEBlockInfo, id: unghosted, Actions: [t/Unghost] }
 Ghosting: { type: FTUEFunnelInfo, id: ghosting, Blocks: [t/Ghosted, t/Unghosted] }
+Ring: { type: FTUEShowPlanningDayWithRoomAction, id: ring, ringTheFirstLanding: true }
+Planned: { type: FTUEOnFlightPlannedEvent, id: planned }
+Ringed: { type: FTUEBlockInfo, id: ringed, Actions: [t/Ring], CompletionEvents: [t/Planned] }
+Ringing: { type: FTUEFunnelInfo, id: ringing, Blocks: [t/Ringed] }
 LetGo: { type: FTUEDeselectAllBuildable, id: let_go }
 CloseBar: { type: FTUECloseScreenElementAction, id: close_bar, screenElement: BuildableSelectionPopup }
 FoldSkips: { type: FTUECloseSkipTimeAction, id: fold_skips }
@@ -225,6 +235,41 @@ TEST_F(GuidanceActionsTest, APlanningGhostShowsTheContractsFlightOnTheFirstRampA
     funnel->ExecuteNextBlock(1);
     RunFrames(3);
     EXPECT_TRUE(ghosts().empty());
+}
+
+// The arrival lessons' ring stands where a drop is taken: once the clock comes so near its landing that a drop there
+// would be refused, it moves on to a later one, until its block ends.
+TEST_F(GuidanceActionsTest, TheArrivalsRingMovesOnWithTheClockUntilItsBlockEnds) {
+    const auto offers = ContractManager::Instance()->GetAvailableContracts();
+    ASSERT_FALSE(offers.empty());
+    PlayerContractManager::Instance().AddSignedContract(
+        *ContractGeneration::Instance()->GenerateContract(*offers.front()));
+    const Ref<UIPlanning> planning = UIManager::Instance()->Get<UIPlanning>();
+    planning->Display(true);
+    RunFrames(5);
+    const TimelineModelHolder& timeline = *planning->GetSceneObject().GetComponentInChildren<TimelineModelHolder>();
+    const auto ringed = [&]() -> std::optional<DateTime> {
+        if (!planning->FTUEHintGhost()) return std::nullopt;
+        return timeline.CurrentTimelineModel().Value()->CurrentDay.Value.Date().AddHours(
+            planning->FTUEHintGhost()->StartingHour);
+    };
+    const Ptr<Funnel> funnel = Run("Ringing");
+    funnel->ExecuteNextBlock(0);
+    RunFrames(3);
+    const std::optional<DateTime> first = ringed();
+    ASSERT_TRUE(first);
+    EXPECT_GT(*first, GameDate::Current().Date().Value());
+
+    GameDate::Current().Set(first->ToUnixSeconds());
+    RunFrames(3);
+    const std::optional<DateTime> next = ringed();
+    ASSERT_TRUE(next);
+    EXPECT_GT(*next, *first) << "a drop at the present is too late";
+
+    funnel->CurrentBlock()->BlockIsCompleted.SetValue(true);
+    GameDate::Current().Set(next->ToUnixSeconds());
+    RunFrames(3);
+    EXPECT_EQ(ringed(), next) << "the lesson has moved on";
 }
 
 // A lesson that begins with a building selected lets go of it, and closes the bar that stood in place of the HUD's

@@ -70,11 +70,20 @@ void PassMartasPages(Player& player, Arguments& arguments) {
     }
 }
 
+/// Where the lesson's gliding pointer leads a card: the middle of the block that the planning rings; nothing while no
+/// pointer glides, as Faro's hand, which lets the card go in the middle of the line.
+std::optional<Vector2> WhereThePointerLeads() {
+    Arguments pointer({Word{"MovingHint"}}), mark({Word{"LessonMark"}});
+    const Target block(mark);
+    if (Target(pointer).Shown().empty() || block.Shown().empty()) return std::nullopt;
+    return block.Point();
+}
+
 /// Plays on, and each second does what the tutorial asks, as a stranger does: with two highlights it drags the smaller
-/// onto the larger, as the planning's card onto its ramp (the card floats above the finger, so the finger ends a
-/// little below); with one it taps it; with none it taps Marta's card while she speaks, as her pages wait for that;
-/// with neither, or none that a finger reaches yet, it waits. The day's calendars, when they show, are collected
-/// first.
+/// onto the larger, as the planning's card onto its ramp, where the lesson's pointer glides to when one does (the
+/// card floats above the finger, so the finger ends a little below); with one it taps it; with none it taps Marta's
+/// card while she speaks, as her pages wait for that; with neither, or none that a finger reaches yet, it waits. The
+/// day's calendars, when they show, are collected first.
 void FollowTutorial(Player& player, Arguments& arguments) {
     const double seconds = arguments.Duration().TotalMinutes() * 60;
     for (double played = 0; played < seconds; played += 1) {
@@ -93,7 +102,7 @@ void FollowTutorial(Player& player, Arguments& arguments) {
             const std::optional<Vector2> from = Reachable(Highlight(carried));
             if (!from) continue;
             played += 1;
-            const Vector2 to = Highlight(3 - carried).Point() + Vector2(0, -60);
+            const Vector2 to = WhereThePointerLeads().value_or(Highlight(3 - carried).Point()) + Vector2(0, -60);
             Drag(player, {.from = *from, .to = to, .moving = TimeSpan::FromSeconds(1)});
         } else {
             const std::optional<Vector2> only = areas.empty() ? MartasCard() : Reachable(Highlight(1));
