@@ -40,11 +40,13 @@ void GlTarget::Allocate() {
     };
 
     if (samples > 0) {
-        attach(_depthSamples, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+        if (_hasDepth) attach(_depthSamples, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
         attach(_colorSamples, GL_RGBA8, GL_COLOR_ATTACHMENT0);
     } else {
-        _depth.Upload(_size, GlTexture::Format::DepthStencil, nullptr, {.smooth = false});
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, _depth.Name(), 0);
+        if (_hasDepth) {
+            _depth.Upload(_size, GlTexture::Format::DepthStencil, nullptr, {.smooth = false});
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, _depth.Name(), 0);
+        }
         _picture.Upload(_size, GlTexture::Format::Rgba, nullptr);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _picture.Name(), 0);
     }

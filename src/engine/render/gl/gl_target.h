@@ -11,10 +11,16 @@ using PixelRect = std::array<int, 4>;
 /// A surface of `size` pixels but for the whole pixels that lie inside `hole`, in at most four rectangles.
 std::vector<PixelRect> AroundHole(Vector2Int size, std::optional<Rect> hole);
 
-/// A surface to draw on instead of the window, with colour, depth and stencil.
+/// A surface to draw on instead of the window, with colour, depth and stencil, or with colour alone.
 class GlTarget {
 public:
     enum class Channel { Color, Depth };
+
+    GlTarget() = default;
+    /// Colour alone, for a picture that is drawn with no depth test: a surface of depth would be memory that the
+    /// driver makes and clears for nothing.
+    struct ColorOnly {};
+    explicit GlTarget(ColorOnly /*only*/) : _hasDepth(false) {}
 
     /// Makes it the surface that is drawn on, and covers it with the viewport. The content is lost when the size or
     /// the number of samples changes.
@@ -27,7 +33,7 @@ public:
 
     /// Of a single-sampled target.
     GlTexture& Picture() { return _picture; }
-    /// Of a single-sampled target.
+    /// Of a single-sampled target with depth.
     void BindDepth(int textureUnit) { _depth.Bind(textureUnit); }
     /// Of a single-sampled target. What was drawn is taken to have premultiplied alpha.
     Bitmap Read();
@@ -42,6 +48,7 @@ private:
     GlTexture _depth;
     Vector2Int _size;
     int _samples = 0;
+    bool _hasDepth = true;
 };
 
 }  // namespace paxhaven

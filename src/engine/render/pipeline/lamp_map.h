@@ -19,7 +19,7 @@ public:
 
 private:
     GlProgram _program{"engine/shaders/lamp.vert", "engine/shaders/lamp.frag"};
-    GlTarget _target;
+    GlTarget _target{GlTarget::ColorOnly{}};
     ScreenQuad _quad;
     Vector4 _area;
 };

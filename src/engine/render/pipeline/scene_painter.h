@@ -31,9 +31,11 @@ struct ShotBuffers {
     /// What `samples` resolves into where it holds several samples a pixel; otherwise it is the picture itself, and
     /// this is never made.
     GlTarget picture;
-    GlTarget occlusion;
+    /// Half the picture's size.
+    GlTarget occlusion{GlTarget::ColorOnly{}};
     /// Each half the size of the one before.
-    std::array<GlTarget, 4> glow;
+    std::array<GlTarget, 4> glow{GlTarget(GlTarget::ColorOnly{}), GlTarget(GlTarget::ColorOnly{}),
+                                 GlTarget(GlTarget::ColorOnly{}), GlTarget(GlTarget::ColorOnly{})};
     /// The shadow casters of the frame before, much of which stands still.
     MergedCasters casters;
 };
