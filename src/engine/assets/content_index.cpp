@@ -1,5 +1,7 @@
 #include "engine/assets/content_index.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -74,24 +76,49 @@ std::string WithoutEnding(const std::string& file, std::string_view ending) {
     return file.substr(0, file.size() - ending.size());
 }
 
+/// Calls `visit` with the path of each entry below the folder `whole`, depth first in the order that the system lists
+/// them, as the library's iterator does, and without following links to folders. The iterator made a path of each of
+/// the folders' 4,000 entries and split it into its parts, where the listing wants the names of a third of them.
+template <class Visit>
+void ListFolder(std::string& whole, Visit& visit) {
+    const std::unique_ptr<DIR, int (*)(DIR*)> folder(opendir(whole.c_str()), &closedir);
+    if (!folder) return;
+    const std::size_t length = whole.size();
+    while (const dirent* item = readdir(folder.get())) {
+        const std::string_view name = item->d_name;
+        if (name == "." || name == "..") continue;
+        whole.resize(length);
+        if (!whole.ends_with('/')) whole += '/';
+        whole += name;
+        visit(whole);
+        bool isFolder = item->d_type == DT_DIR;
+        if (item->d_type == DT_UNKNOWN) {
+            struct stat status{};
+            isFolder = lstat(whole.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+        }
+        if (isFolder) ListFolder(whole, visit);
+    }
+    whole.resize(length);
+}
+
 const Listing& TheListing() {
     if (*listing) return **listing;
     Listing& found = listing->emplace();
     for (const fs::path& folder : ContentFolders::All()) {
-        // The iterator's paths are the folder's followed by the file's within it.
+        // The paths are the folder's followed by the file's within it.
         const std::size_t prefix = folder.native().size() + (folder.native().ends_with('/') ? 0 : 1);
-        std::error_code missing;
-        for (const fs::directory_entry& item : fs::recursive_directory_iterator(folder, missing)) {
-            const std::string& whole = item.path().native();
-            if (!whole.ends_with(".yaml")) continue;
+        const auto note = [&](const std::string& whole) {
+            if (!whole.ends_with(".yaml")) return;
             const std::string file = whole.substr(prefix);
             const bool isScene = file.ends_with(kScene);
             const bool hasEntries = file.ends_with(kPrefab) || file.ends_with(kAsset) || file.ends_with(kAssetList);
-            if (!isScene && !hasEntries) continue;
+            if (!isScene && !hasEntries) return;
             if (isScene) found.sceneFiles.emplace(LastPart(WithoutEnding(file, kScene)), file);
             if (hasEntries) found.entryFiles.insert(file);
-            found.places.try_emplace(file, item.path());
-        }
+            found.places.try_emplace(file, whole);
+        };
+        std::string whole = folder.native();
+        ListFolder(whole, note);
     }
     return found;
 }

@@ -160,6 +160,17 @@ TEST_F(Content, AnAssetIsOneInstanceFoundByPathKeyOrLabels) {
     EXPECT_FALSE(Assets::Find<Tariff>("night", {"cheap"}));
 }
 
+TEST_F(Content, TheListingGoesIntoEveryFolderButNotThroughALinkToOne) {
+    WriteContent("t/deep/er/lamp.prefab.yaml", "components: { Sign: { _text: Lit } }\n");
+    // Followed, a link back up would be listed without end.
+    std::filesystem::create_directory_symlink(TempFolder() / "content/t", TempFolder() / "content/t/deep/up");
+    ContentIndex::Rescan();
+    ASSERT_TRUE(Assets::Find<Sign>("t/deep/er/lamp"));
+    EXPECT_EQ(Assets::Find<Sign>("lamp")->_text, "Lit");
+    EXPECT_EQ(ContentIndex::WithKey("lamp").size(), 1U);
+    EXPECT_FALSE(Assets::Find<Sign>("t/deep/up/deep/er/lamp"));
+}
+
 TEST_F(Content, AFileWhoseEntriesAreAllLoadedLetsGoOfItsValuesAndReadsThemAgainWhenAskedFor) {
     const TemporaryFolder cache;
     YamlDocument::SetCacheFolder(cache.Path());
