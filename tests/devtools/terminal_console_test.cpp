@@ -113,7 +113,7 @@ TEST_F(TerminalConsoleTest, CountsAndMarksTheLinesAsTheyCome) {
     ASSERT_EQ(entries.Count(), 3);
     EXPECT_FALSE(entries[0].IsCommand);
     EXPECT_TRUE(entries[1].IsCommand);
-    const quillon::ILogAmountView counts = quillon::CountLogs(entries.Items());
+    const quillon::ILogAmountView counts = quillon::CountLogs(*capture);
     EXPECT_EQ(counts.InfoAmount, 1);
     EXPECT_EQ(counts.WarningAmount, 1);
     EXPECT_EQ(counts.ExceptionAmount, 1) << "an assertion counts as an exception";
@@ -121,7 +121,24 @@ TEST_F(TerminalConsoleTest, CountsAndMarksTheLinesAsTheyCome) {
     capture->Clear();
     Log::Info("after");
     EXPECT_EQ(entries[0].Index, 0);
+    const quillon::ILogAmountView afresh = quillon::CountLogs(*capture);
+    EXPECT_EQ(std::tuple(afresh.InfoAmount, afresh.WarningAmount, afresh.AnyErrorAmount), std::tuple(1, 0, 0))
+        << "a clear starts the counts over";
     EXPECT_EQ(TakeErrors(), Words{"asserted"});
+}
+
+TEST_F(TerminalConsoleTest, TheCountsKeepTheLinesThatRolledOutOfTheList) {
+    const auto object = SceneObject::Create("Logs");
+    const auto capture = object->AddComponent<quillon::ApplicationLogHandler>();
+    Log::Warning("the oldest");
+    for (int i = 0; i < quillon::ApplicationLogHandler::MaxEntries; ++i) Log::Info("filler");
+    Log::Warning("the newest");
+    const auto& entries = capture->LogEntries();
+    ASSERT_EQ(entries.Count(), quillon::ApplicationLogHandler::MaxEntries);
+    EXPECT_EQ(entries[0].Condition, "filler") << "the oldest line has rolled out of the list";
+    const quillon::ILogAmountView counts = quillon::CountLogs(*capture);
+    EXPECT_EQ(counts.WarningAmount, 2) << "a warning seen stays counted";
+    EXPECT_EQ(counts.InfoAmount, quillon::ApplicationLogHandler::MaxEntries);
 }
 
 TEST_F(TerminalConsoleTest, TheTypeFlagsPassTheirLinesAndTheCommandFlagNone) {

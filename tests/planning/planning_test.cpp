@@ -189,6 +189,35 @@ TEST(RampRow, ARefusedCardGivesItsReasonRightBesideItAndTheFlightsItLiesOver) {
     }
 }
 
+// Once the refused card has gone back, its own place is free: the reason's tag keeps off the flights beside it by
+// lying over that place, where the card held would have kept it beside and over a flight.
+TEST(RampRow, ARefusedCardGoneBackLendsItsPlaceToTheReason) {
+    const std::vector<FlightModel> laterInTheDay = {Stay("morning", "a", 9 + 1.0 / 3, 3), Stay("evening", "a", 19, 3)};
+    const std::vector<FlightModel> either = {Stay("morning", "a", 8, 3), Stay("evening", "a", 16, 3)};
+    const struct {
+        const std::vector<FlightModel>& flights;
+        double landing, now;
+        float room;
+        bool held;
+        float from, to, alignment;
+    } cases[] = {
+        // Let go in the night long past: the tag lies over the night, not over the morning's flight.
+        {laterInTheDay, 1, 18.25, 0.36F, true, 4, 12.64F, 0},
+        {laterInTheDay, 1, 18.25, 0.36F, false, 0, 8.64F, 1},
+        // Let go between two flights with too little room on either side: over its place, in the middle of the hours
+        // between them.
+        {either, 12, -24, 0.25F, true, 15, 21, 0},
+        {either, 12, -24, 0.25F, false, 10.5F, 16.5F, 0.5F},
+    };
+    for (const auto& [flights, landing, now, room, held, from, to, alignment] : cases) {
+        const ReasonPlace reason =
+            ReasonBesideCard(flights, Stay("card", "b", landing, 3), At(13), At(now), 1, room, held);
+        EXPECT_NEAR(reason.Span.x * 24, from, 1e-3) << landing << (held ? " held" : " gone back");
+        EXPECT_NEAR(reason.Span.y * 24, to, 1e-3) << landing << (held ? " held" : " gone back");
+        EXPECT_EQ(reason.Alignment, alignment) << landing << (held ? " held" : " gone back");
+    }
+}
+
 TEST(PlanningTimes, RoundToSteps) {
     EXPECT_EQ(Stay("", "", 7 + 569.0 / 3600, 1).GetLandingTimeMinutesRounded(5), 425);
     EXPECT_EQ(Stay("", "", 7 + 570.0 / 3600, 1).GetLandingTimeMinutesRounded(5), 430);

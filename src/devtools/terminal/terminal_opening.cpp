@@ -262,7 +262,7 @@ void MinimizedDevTerminalBinder::OnEnable() {
     CombineLatest(changes, _minimizedDevTerminalDraggable->Moving().AsObservable())
         .Subscribe([this](const Unit&, bool moving) {
             _modelHolder->SetModel(Make<quillon::MinimizedConsoleViewModel>(
-                _minimizedConsoleViewModelFactory->CreateViewModel(_logHandler->LogEntries().Items(), moving)));
+                _minimizedConsoleViewModelFactory->CreateViewModel(quillon::CountLogs(*_logHandler), moving)));
         })
         .AddToOnDisable(this);
 }

@@ -215,9 +215,8 @@ void LogsSummaryBinder::OnCreate() {
 void LogsSummaryBinder::OnEnable() {
     FromEndOfFrame(SampledChanges(*_logHandler).StartWith({}))
         .Subscribe([this] {
-            const auto& entries = _logHandler->LogEntries().Items();
-            _modelHolder->SetModel(
-                Make<LogsSummaryViewModel>(_logSummaryViewModelFactory->CreateLogsSummaryViewModel(entries, false)));
+            _modelHolder->SetModel(Make<LogsSummaryViewModel>(
+                _logSummaryViewModelFactory->CreateLogsSummaryViewModel(CountLogs(*_logHandler), false)));
         })
         .AddToOnDisable(this);
 }

@@ -64,6 +64,7 @@ void ApplicationLogHandler::OnDestroy() {
 
 void ApplicationLogHandler::Clear() {
     _nextIndex = 0;
+    _seen.fill(0);
     _logEntries.Clear();
 }
 
@@ -72,6 +73,7 @@ void ApplicationLogHandler::Capture(const paxhaven::LogEntry& line) {
                    .Type = line.type,
                    .Condition = line.message,
                    .IsCommand = LogEntryUtils::IsCommandLog(line.message)};
+    ++_seen[static_cast<std::size_t>(line.type)];
     if (_logEntries.Count() >= MaxEntries) _logEntries.RemoveAt(0);
     _logEntries.Add(std::move(entry));
 }

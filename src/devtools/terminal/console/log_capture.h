@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -53,7 +54,10 @@ public:
     static constexpr int MaxEntries = 2000;
 
     const ReactiveCollection<LogEntry>& LogEntries() const { return _logEntries; }
-    /// Observers get a reset; the next line is numbered 0 again.
+    /// How many lines of that type came since the last clear, the dropped ones included: a count never falls while
+    /// the oldest lines roll out.
+    int Seen(LogType type) const { return _seen[static_cast<std::size_t>(type)]; }
+    /// Observers get a reset; the next line is numbered 0 again and every count starts over.
     void Clear();
 
 private:
@@ -64,6 +68,7 @@ private:
     ReactiveCollection<LogEntry> _logEntries;
     std::unique_ptr<LogListener> _listener;
     int _nextIndex = 0;
+    std::array<int, static_cast<std::size_t>(LogType::Log) + 1> _seen{};
 };
 
 }  // namespace paxhaven::quillon

@@ -44,34 +44,29 @@ void LogEntryViewModelFactory::Copy(const LogEntry& entry) {
     Clipboard::SetText(entry.Condition + "\n" + entry.StackTrace);
 }
 
-ILogAmountView CountLogs(std::span<const LogEntry> entries) {
+ILogAmountView CountLogs(const ApplicationLogHandler& logs) {
     ILogAmountView counts;
-    for (const LogEntry& entry : entries) {
-        switch (entry.Type) {
-            case LogType::Exception:
-            case LogType::Assert: ++counts.ExceptionAmount; break;
-            case LogType::Error: ++counts.ErrorAmount; break;
-            case LogType::Warning: ++counts.WarningAmount; break;
-            case LogType::Log: ++counts.InfoAmount; break;
-        }
-    }
+    counts.ExceptionAmount = logs.Seen(LogType::Exception) + logs.Seen(LogType::Assert);
+    counts.ErrorAmount = logs.Seen(LogType::Error);
+    counts.WarningAmount = logs.Seen(LogType::Warning);
+    counts.InfoAmount = logs.Seen(LogType::Log);
     counts.AnyErrorAmount = counts.ExceptionAmount + counts.ErrorAmount;
     return counts;
 }
 
-LogsSummaryViewModel LogSummaryViewModelFactory::CreateLogsSummaryViewModel(std::span<const LogEntry> entries,
+LogsSummaryViewModel LogSummaryViewModelFactory::CreateLogsSummaryViewModel(const ILogAmountView& counts,
                                                                             bool moving) const {
     LogsSummaryViewModel model;
-    static_cast<ILogAmountView&>(model) = CountLogs(entries);
+    static_cast<ILogAmountView&>(model) = counts;
     model.Alpha = model.AnyErrorAmount > 0 || moving ? _maxAlpha : _normalAlpha;
     model.Background = model.AnyErrorAmount > 0 ? _anyErrorColor : _defaultColor;
     return model;
 }
 
-MinimizedConsoleViewModel MinimizedConsoleViewModelFactory::CreateViewModel(std::span<const LogEntry> entries,
+MinimizedConsoleViewModel MinimizedConsoleViewModelFactory::CreateViewModel(const ILogAmountView& counts,
                                                                             bool moving) const {
     MinimizedConsoleViewModel model;
-    static_cast<ILogAmountView&>(model) = CountLogs(entries);
+    static_cast<ILogAmountView&>(model) = counts;
     model.Alpha = model.AnyErrorAmount > 0 || moving ? _maxAlpha : _normalAlpha;
     model.Background = model.AnyErrorAmount > 0 ? _anyErrorColor : _defaultColor;
     model.RemoveAreaActive = moving;

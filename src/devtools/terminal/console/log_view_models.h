@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <string>
 
 #include "devtools/terminal/console/log_capture.h"
@@ -109,15 +108,15 @@ private:
     Color _backgroundColorPair;
 };
 
-/// The counts of every captured line, whatever the filters.
-ILogAmountView CountLogs(std::span<const LogEntry> entries);
+/// The counts of every line captured since the last clear, whatever the filters, also of those the list has dropped.
+ILogAmountView CountLogs(const ApplicationLogHandler& logs);
 
 /// Makes the counts over the console's list.
 class LogSummaryViewModelFactory final : public Behaviour {
     REFLECTED(LogSummaryViewModelFactory, Behaviour);
 
 public:
-    LogsSummaryViewModel CreateLogsSummaryViewModel(std::span<const LogEntry> entries, bool moving) const;
+    LogsSummaryViewModel CreateLogsSummaryViewModel(const ILogAmountView& counts, bool moving) const;
 
 private:
     Color _anyErrorColor{1, 0, 0, 1};
@@ -131,7 +130,7 @@ class MinimizedConsoleViewModelFactory final : public Behaviour {
     REFLECTED(MinimizedConsoleViewModelFactory, Behaviour);
 
 public:
-    MinimizedConsoleViewModel CreateViewModel(std::span<const LogEntry> entries, bool moving) const;
+    MinimizedConsoleViewModel CreateViewModel(const ILogAmountView& counts, bool moving) const;
 
 private:
     Color _anyErrorColor{1, 0, 0, 1};

@@ -121,7 +121,7 @@ Vector2 WidestFreeSpanOfDay(const std::vector<FlightModel>& flights, DateTime da
 }
 
 ReasonPlace ReasonBesideCard(const std::vector<FlightModel>& flights, const FlightModel& card, DateTime day,
-                             DateTime now, float inSightUntil, float room) {
+                             DateTime now, float inSightUntil, float room, bool cardHeld) {
     const double end = InSightMinutes(inSightUntil);
     const double roomMinutes = kMinutesInADay * std::max(static_cast<double>(room), 0.0);
     // While a card is held the clock's bar spans the minutes too soon for it to land in: the words keep clear of it.
@@ -169,17 +169,25 @@ ReasonPlace ReasonBesideCard(const std::vector<FlightModel>& flights, const Flig
     if (afterFlights >= narrowest) return {FractionsOfDay(to, to + std::min(roomMinutes, afterFlights)), 0};
     if (beforeFlights >= narrowest) return {FractionsOfDay(from - std::min(roomMinutes, beforeFlights), from), 1};
     // Else over the flights beyond, on the side where it hides fewer of their minutes, and never over the card, held
-    // over its stay.
+    // over its stay. Once the card has gone back its place is free: the tag may lie over it, within the hours between
+    // the flights on either side, rather than over one of them.
     const auto hidden = [&](const ReasonPlace& place) {
         const double tagFrom = place.Span.x * kMinutesInADay, tagTo = place.Span.y * kMinutesInADay;
         const auto overlap = [&](double landing, double takeOff) {
             return std::max(0.0, std::min(tagTo, takeOff) - std::max(tagFrom, landing));
         };
-        double minutes = kMinutesInADay * overlap(cardStay.front().first, cardStay.front().second);
+        double minutes = cardHeld ? kMinutesInADay * overlap(cardStay.front().first, cardStay.front().second) : 0;
         for (const auto& [landing, takeOff] : flightStays) minutes += overlap(landing, takeOff);
         return minutes;
     };
-    return hidden(afterCard) <= hidden(beforeCard) ? afterCard : beforeCard;
+    const ReasonPlace beside = hidden(afterCard) <= hidden(beforeCard) ? afterCard : beforeCard;
+    if (cardHeld) return beside;
+    const double freeFrom = from - beforeFlights, freeTo = to + afterFlights;
+    const double middle = (cardStay.front().first + cardStay.front().second - roomMinutes) / 2;
+    const double start = freeTo - freeFrom >= roomMinutes ? std::clamp(middle, freeFrom, freeTo - roomMinutes)
+                                                          : (freeFrom + freeTo - roomMinutes) / 2;
+    const ReasonPlace overCard{TagFrom(start, roomMinutes, end), 0.5F};
+    return hidden(overCard) < hidden(beside) ? overCard : beside;
 }
 
 namespace {
@@ -241,6 +249,14 @@ std::string TakenReason(const RampModel& ramp, const FlightModel& dragged) {
 RampViewModel RampViewModelFactory::GetViewModel(const RampModel& ramp, TimeModel now, DateTime shownDay,
                                                  const OptionalFlight& dragged, bool isDraggedOver, bool isFolded,
                                                  Action toggleFolded, float inSightUntil, float reasonRoom) const {
+    return Row(ramp, now, shownDay, dragged, isDraggedOver, isFolded, std::move(toggleFolded), inSightUntil, reasonRoom,
+               true);
+}
+
+RampViewModel RampViewModelFactory::Row(const RampModel& ramp, TimeModel now, DateTime shownDay,
+                                        const OptionalFlight& dragged, bool isDraggedOver, bool isFolded,
+                                        Action toggleFolded, float inSightUntil, float reasonRoom,
+                                        bool cardHeld) const {
     RampViewModel row;
     row.Uid = ramp.RampUid;
     row.Name = ramp.Name;
@@ -287,7 +303,7 @@ RampViewModel RampViewModelFactory::GetViewModel(const RampModel& ramp, TimeMode
         if (refused) {
             row.VeilSpan = SpanOfDay(*dragged, shownDay);
             const ReasonPlace reason =
-                ReasonBesideCard(ramp.Flights, *dragged, shownDay, now.Value, inSightUntil, reasonRoom);
+                ReasonBesideCard(ramp.Flights, *dragged, shownDay, now.Value, inSightUntil, reasonRoom, cardHeld);
             row.ReasonSpan = reason.Span;
             row.ReasonAlignment = reason.Alignment;
             row.ReasonColor = _reasonBesideCard;
@@ -312,7 +328,7 @@ RampViewModel RampViewModelFactory::GetViewModelOfRefusal(const RampModel& ramp,
                                                           const FlightModel& card, bool isFolded, Action toggleFolded,
                                                           float inSightUntil, float reasonRoom) const {
     RampViewModel row =
-        GetViewModel(ramp, now, shownDay, card, true, isFolded, std::move(toggleFolded), inSightUntil, reasonRoom);
+        Row(ramp, now, shownDay, card, true, isFolded, std::move(toggleFolded), inSightUntil, reasonRoom, false);
     // A ramp out of use keeps its own veil and words, whatever was let go over it.
     if (row.Type != RampViewType::Normal || row.Label.empty()) return row;
     row.Color = Color{0, 0, 0, 0};

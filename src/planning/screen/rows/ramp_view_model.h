@@ -74,9 +74,10 @@ struct ReasonPlace {
 /// that much room, over the clock's bar, a quarter narrower at most to keep off the flights; else against the card all
 /// the same, rather than away from it, on the side where it hides fewer minutes of the flights beyond and none of the
 /// card. With the card out of sight, in the middle of the widest free stretch of the day. Always within the day in
-/// sight, up to `inSightUntil`.
+/// sight, up to `inSightUntil`. Once the card has gone back (`cardHeld` false), over the card's own place, between the
+/// flights on either side, where that hides fewer of their minutes than beside it.
 ReasonPlace ReasonBesideCard(const std::vector<FlightModel>& flights, const FlightModel& card, DateTime day,
-                             DateTime now, float inSightUntil = 1, float room = 0.25F);
+                             DateTime now, float inSightUntil = 1, float room = 0.25F, bool cardHeld = true);
 
 class RampViewModelFactory final : public Behaviour {
     REFLECTED(RampViewModelFactory, Behaviour);
@@ -89,13 +90,18 @@ public:
                                float reasonRoom = 0.25F) const;
 
     /// The row that refused `card` once the card has gone back, a moment longer: its reason stands where the card was
-    /// let go and names the card, not planned if it came from the contracts, not moved if from a ramp, with no veil, as
-    /// the flights that lie there were not refused.
+    /// let go, free to lie over the card's own hours, and names the card, not planned if it came from the contracts,
+    /// not moved if from a ramp, with no veil, as the flights that lie there were not refused.
     RampViewModel GetViewModelOfRefusal(const RampModel& ramp, TimeModel now, DateTime shownDay,
                                         const FlightModel& card, bool isFolded, Action toggleFolded,
                                         float inSightUntil = 1, float reasonRoom = 0.25F) const;
 
 private:
+    /// The row with `dragged` over it, still held or, with `cardHeld` false, gone back: its own place is free then.
+    RampViewModel Row(const RampModel& ramp, TimeModel now, DateTime shownDay, const OptionalFlight& dragged,
+                      bool isDraggedOver, bool isFolded, Action toggleFolded, float inSightUntil, float reasonRoom,
+                      bool cardHeld) const;
+
     Color _unavailableColorRamp{0, 0, 0, 0.5F}, _inThePastColorRamp{1, 0, 0, 0.5F};
     Color _reasonBesideCard{0.82F, 0.23F, 0.25F, 1}, _reasonTag{1, 1, 1, 0.94F};
 };
