@@ -8,6 +8,7 @@
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/graphics/text_size_group.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/logging/logs.h"
 #include "liveops/events/live_event.h"
@@ -336,10 +337,15 @@ void ShopCategoryAdapter::SetContent(const std::vector<Ref<ShopCategoryInfo>>& c
         const Ptr<ShopData>& data = ShopManager::Data().Value();
         if (data) RefreshContent(data->PlayerOffers().ToList());
     };
+    // The bar shows a few tabs at a time, and the names of them all share one size, the same on every page.
+    std::vector<std::string> names;
     for (const Ref<ShopCategoryInfo>& info : GetContentCategories(categories)) {
         AnyModel model = ShopCategoryViewModelFactory::Create(*info, select, refresh);
-        if (model) items.emplace_back(GetViewType(*info), std::move(model));
+        if (!model) continue;
+        if (const ITitle* titled = model.Get<ITitle>()) names.push_back(titled->Title);
+        items.emplace_back(GetViewType(*info), std::move(model));
     }
+    if (const Ref<TextSizeGroup> group = GetComponent<TextSizeGroup>()) group->SetAlsoFitting(std::move(names));
     SelectInitial(categories);
     Replace(std::move(items), ReplacingMode::Queue);
 }

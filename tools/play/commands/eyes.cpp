@@ -199,6 +199,30 @@ void ExpectSameSize(Player&, Arguments& arguments) {
     ExpectMeasuredAlike(arguments, DrawnSizeOf, 0.5F, "{} is drawn at {:.0f}, {} at {:.0f}");
 }
 
+/// The sizes that texts were drawn at when they were marked, by name.
+std::map<std::string, float>& MarkedSizes() {
+    static std::map<std::string, float> sizes;
+    return sizes;
+}
+
+void MarkSize(Player&, Arguments& arguments) {
+    const Target target(arguments);
+    if (!arguments.Accept("as")) throw Failure("mark-size TARGET as NAME");
+    MarkedSizes()[arguments.Text()] = DrawnSizeOf(target);
+}
+
+/// As a tab of a bar that pages is drawn at the size of the tabs of another page, which no longer show.
+void ExpectSizeAsMarked(Player&, Arguments& arguments) {
+    const Target target(arguments);
+    if (!arguments.Accept("as")) throw Failure("expect-size-as TARGET as NAME");
+    const std::string name = arguments.Text();
+    const auto mark = MarkedSizes().find(name);
+    if (mark == MarkedSizes().end()) throw Failure(fmt::format("no size was marked as {}", name));
+    const float now = DrawnSizeOf(target);
+    if (std::abs(now - mark->second) > 0.5F)
+        throw Failure(fmt::format("{} is drawn at {:.0f}, {} was at {:.0f}", target.Name(), now, name, mark->second));
+}
+
 /// How far right of the left edge of its box a text's first letter is drawn, in screen pixels.
 float IndentOf(const Target& target) {
     const Ref<Text> text = target.Object()->GetComponent<Text>();
@@ -520,6 +544,9 @@ const Command commands[] = {
      ExpectReadBefore},
     {"expect-same-size", "TARGET with TARGET",
      "Both texts are drawn at the same size, after shrinking, as the tabs of a row", ExpectSameSize},
+    {"mark-size", "TARGET as NAME", "Notes the size that a text is drawn at, after shrinking", MarkSize},
+    {"expect-size-as", "TARGET as NAME", "The text is drawn at the size marked under that name, within half a pixel",
+     ExpectSizeAsMarked},
     {"expect-indented-alike", "TARGET with TARGET",
      "Both texts start as far into their boxes, within a pixel, as the names of a row of tabs beside their icons",
      ExpectIndentedAlike},

@@ -67,16 +67,20 @@ const TextStyle& Text::Style() const {
 
 TextLayout& Text::Shaped() const {
     if (std::exchange(_isShaped, true)) return _layout;
-    RichText parsed = _richText ? ParseRichText(_text, &Theme::FindColor) : ParsePlainText(_text);
+    ShapeInto(_layout, _text);
+    return _layout;
+}
+
+void Text::ShapeInto(TextLayout& layout, const std::string& text) const {
+    RichText parsed = _richText ? ParseRichText(text, &Theme::FindColor) : ParsePlainText(text);
     if (!parsed.problem.empty()) Log::Warning(Path() + ": " + parsed.problem);
     const TextStyle& style = Style();
-    _layout.SetText(std::move(parsed.characters), {.typeface = TypefaceOf(_weight.value_or(style.weight)),
-                                                   .size = FontSize(),
-                                                   .lineSpacing = style.lineSpacing,
-                                                   .letterSpacing = style.letterSpacing,
-                                                   .tabularFigures = style.tabularFigures,
-                                                   .upperCase = style.upperCase});
-    return _layout;
+    layout.SetText(std::move(parsed.characters), {.typeface = TypefaceOf(_weight.value_or(style.weight)),
+                                                  .size = FontSize(),
+                                                  .lineSpacing = style.lineSpacing,
+                                                  .letterSpacing = style.letterSpacing,
+                                                  .tabularFigures = style.tabularFigures,
+                                                  .upperCase = style.upperCase});
 }
 
 // Both round up, so that a text given its preferred size is sure to fit.
@@ -108,21 +112,29 @@ float Text::FittingSize() const {
     return Shaped().FittedSize();
 }
 
+float Text::FittingSizeOf(const std::string& text) const {
+    if (text == _text) return FittingSize();
+    TextLayout layout;
+    ShapeInto(layout, text);
+    ArrangeIn(layout, GetRectTransform().GetRect(), std::nullopt);
+    return layout.FittedSize();
+}
+
 void Text::SetSizeLimit(std::optional<float> size) {
     if (!ChangeLook(_sizeLimit, size)) return;
     _arrangedIn.reset();
 }
 
-void Text::ArrangeIn(const Rect& rect, std::optional<float> limit) const {
+void Text::ArrangeIn(TextLayout& layout, const Rect& rect, std::optional<float> limit) const {
     const float least = _minFontSize.value_or(std::max(FontSize() * kLeastShrink, kSmallestLegible));
-    Shaped().Arrange({.rect = rect,
-                      .alignment = {_align.Stretches(0) ? 0 : _align.min.x, _align.max.y},
-                      .justify = _align.Stretches(0),
-                      .wrap = _wrap,
-                      .ellipsis = _overflow != TextOverflow::Spill,
-                      .maxLines = _maxLines,
-                      .minSize = _overflow == TextOverflow::Shrink && least < FontSize() ? least : 0,
-                      .maxSize = limit.value_or(0)});
+    layout.Arrange({.rect = rect,
+                    .alignment = {_align.Stretches(0) ? 0 : _align.min.x, _align.max.y},
+                    .justify = _align.Stretches(0),
+                    .wrap = _wrap,
+                    .ellipsis = _overflow != TextOverflow::Spill,
+                    .maxLines = _maxLines,
+                    .minSize = _overflow == TextOverflow::Shrink && least < FontSize() ? least : 0,
+                    .maxSize = limit.value_or(0)});
 }
 
 void Text::OnPopulateMesh(UiMesh& mesh) {

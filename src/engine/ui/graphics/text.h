@@ -52,6 +52,8 @@ public:
     const TextLayout& Arranged() const;
     /// The size that it would be drawn at in its rectangle, shrunk as its overflow lets it, with no limit set.
     float FittingSize() const;
+    /// The same, were it to show that text in its place, as a tab of a list that another row's name fills.
+    float FittingSizeOf(const std::string& text) const;
     /// It is drawn no larger than this, as the other texts of its TextSizeGroup. Its room stays that of its own size.
     void SetSizeLimit(std::optional<float> size);
 
@@ -70,7 +72,9 @@ private:
         if (ChangeLook(field, value)) Reshape();
     }
     void Reshape();
-    void ArrangeIn(const Rect& rect, std::optional<float> limit) const;
+    void ArrangeIn(const Rect& rect, std::optional<float> limit) const { ArrangeIn(Shaped(), rect, limit); }
+    void ArrangeIn(TextLayout& layout, const Rect& rect, std::optional<float> limit) const;
+    void ShapeInto(TextLayout& layout, const std::string& text) const;
     void Show(const std::string& text);
     void FollowKey();
     const TextStyle& Style() const;

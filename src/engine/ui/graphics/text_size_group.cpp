@@ -24,6 +24,12 @@ void TextSizeGroup::MatchAll() {
     for (TextSizeGroup* group : *groups) group->Match();
 }
 
+void TextSizeGroup::SetAlsoFitting(std::vector<std::string> texts) {
+    if (texts == _alsoFitting) return;
+    _alsoFitting = std::move(texts);
+    _changed = true;
+}
+
 void TextSizeGroup::OnEnable() {
     groups->push_back(this);
     _changed = true;
@@ -38,7 +44,13 @@ void TextSizeGroup::Match() {
     for (const Ref<SharedTextSize>& member : _members) changed = member->HasChanged() || changed;
     if (!changed || _members.empty()) return;
     float size = std::numeric_limits<float>::infinity();
-    for (const Ref<SharedTextSize>& member : _members) size = std::min(size, member->_text->FittingSize());
+    const Text* narrowest = nullptr;
+    for (const Ref<SharedTextSize>& member : _members) {
+        const Text& text = *member->_text;
+        size = std::min(size, text.FittingSize());
+        if (!narrowest || text.GetRectTransform().Size().x < narrowest->GetRectTransform().Size().x) narrowest = &text;
+    }
+    for (const std::string& text : _alsoFitting) size = std::min(size, narrowest->FittingSizeOf(text));
     for (const Ref<SharedTextSize>& member : _members) member->_text->SetSizeLimit(size);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/scene/behaviour.h"
@@ -18,6 +19,9 @@ class TextSizeGroup final : public Behaviour {
 public:
     /// Matches the members of every group.
     static void MatchAll();
+    /// Texts that its members may come to show, as the names of the rows of a list that are out of its view, so that
+    /// a row scrolled in keeps the size of those it joins: each is fitted in the narrowest member's room.
+    void SetAlsoFitting(std::vector<std::string> texts);
 
 protected:
     void OnEnable() override;
@@ -29,6 +33,7 @@ private:
     void Match();
 
     std::vector<Ref<SharedTextSize>> _members;
+    std::vector<std::string> _alsoFitting;
     bool _changed = true;
 };
 
