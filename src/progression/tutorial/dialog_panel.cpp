@@ -661,6 +661,14 @@ void FTUEDialogPanel::ShowPage(int index) {
 }
 
 void FTUEDialogPanel::Hide() {
+    Close(true);
+}
+
+void FTUEDialogPanel::Dismiss() {
+    Close(false);
+}
+
+void FTUEDialogPanel::Close(bool handOver) {
     const bool wasDisplayed = _displayed.Value();
     _displayed.SetValue(false);
     _awaitingTap = false;
@@ -670,8 +678,8 @@ void FTUEDialogPanel::Hide() {
     _blockCompletion.Dispose();
     _animation->HideSkipArrow();
     // A card still opening goes at once; one that stands whole waits a moment for the next lesson's line.
-    if (_handOverFrames > 0) return;
-    if (_animation->OpenAnimationCompleted().Value() && wasDisplayed) {
+    if (handOver && _handOverFrames > 0) return;
+    if (handOver && _animation->OpenAnimationCompleted().Value() && wasDisplayed) {
         _handOverFrames = kHandOverFrames;
         return;
     }

@@ -84,6 +84,9 @@ public:
     /// Stops speaking at once. Her card stays up, unchanged, for the few frames in which the end of one lesson starts
     /// the next, whose line then takes its place in the same card; it goes once they have passed with no new line.
     void Hide();
+    /// Stops speaking, and her card goes at once, with no frames kept for a next lesson: as the player skips one,
+    /// after which none starts for a while.
+    void Dismiss();
     const ReadOnlyReactiveProperty<bool>& Displayed() const { return _displayed; }
     /// Whether her card still stands after she stopped speaking, for the next lesson to take over.
     bool HandingOver() const { return _handOverFrames > 0; }
@@ -120,6 +123,8 @@ public:
 private:
     void Update() override;
     void ShowPage(int index);
+    /// Stops speaking; with `handOver`, her card stays the few frames in which a next lesson may take it over.
+    void Close(bool handOver);
     void ShowCharacter(const FTUEDialogPage& page);
     void TapToPass();
     /// The frame's bottom edge, in the interface's units above the screen's, and its scale; how far its left edge

@@ -17,6 +17,8 @@
 #include "foundation/failures/game_exceptions.h"
 #include "foundation/logging/logs.h"
 #include "foundation/reactive/stream_extensions.h"
+#include "progression/tutorial/dialog_panel.h"
+#include "progression/tutorial/ftue_controller.h"
 #include "progression/tutorial/ftue_player_pref.h"
 #include "progression/tutorial/funnel_config.h"
 #include "save/gateway/database_user_save.h"
@@ -496,6 +498,9 @@ void FunnelManager::OnClickConfirmSkipFunnel() {
     _skipPopupOpen = false;
     if (const Ref<GenericPopupScriptablesCollection>& popups = GenericPopupScriptablesCollection::Instance())
         popups->ChoicePopup()->Close();
+    // The player has answered: her card goes with the question, not a moment after over the airport. No lesson
+    // starts in the rest that follows a skip, so none is there to take it over.
+    if (const Ref<FTUEController>& overlay = FTUEController::Instance()) overlay->Dialog()->Dismiss();
 }
 
 bool FunnelManager::TryToSkipCurrentFunnel() {

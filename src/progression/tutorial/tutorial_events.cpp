@@ -8,6 +8,7 @@
 #include "airlines/contracts/player_contract_manager.h"
 #include "airlines/generation/contract_generation.h"
 #include "airport/buildables/buildable.h"
+#include "airport/builder/buildable_placer.h"
 #include "app/config/aircraft/service.h"
 #include "app/config/buildables/buildable_configuration.h"
 #include "app/config/settings/progression_settings.h"
@@ -57,6 +58,7 @@ REFLECT(MinLevelUnlockCondition, unlockLevel);
 REFLECT(FunnelCompletedUnlockCondition, funnelInfo);
 REFLECT(IsInsideTerminal);
 REFLECT(IsOutsideTerminal);
+REFLECT(NothingBeingPlaced);
 REFLECT(GameScreenIsOpenUnlockCondition, gameScreenReferences);
 REFLECT(ScreenStackIsHomepageOnly, screenStack, homepageScreenElement);
 REFLECT(RefreshContractAvailableUnlockCondition);
@@ -285,6 +287,17 @@ Observable<bool> IsInsideTerminal::IsValid() {
 
 Observable<bool> IsOutsideTerminal::IsValid() {
     return ExteriorView();
+}
+
+Observable<bool> NothingBeingPlaced::IsValid() {
+    return Observable<bool>::Defer([] {
+        const Ref<BuildablePlacer>& placer = BuildablePlacer::Instance();
+        if (!placer) return Observable<bool>::Return(true);
+        return placer->CurrentBuildableBeingMoved()
+            .AsObservable()
+            .Select([](const Ref<Buildable>& held) { return !held; })
+            .DistinctUntilChanged();
+    });
 }
 
 Observable<bool> GameScreenIsOpenUnlockCondition::IsValid() {

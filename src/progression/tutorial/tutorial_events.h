@@ -179,6 +179,16 @@ public:
     Observable<bool> IsValid() override;
 };
 
+/// The player holds no building to put down: none picked from the catalogue, none picked up to move. A lesson that the
+/// airport's own life may start, as a take-off's pay, waits for the placement to be confirmed or given up, since its
+/// veil would leave the placement's buttons out of reach and its first steps would take the building away.
+class NothingBeingPlaced final : public FTUEUnlockCondition {
+    REFLECTED(NothingBeingPlaced, FTUEUnlockCondition);
+
+public:
+    Observable<bool> IsValid() override;
+};
+
 /// The latest word of any of the screens.
 class GameScreenIsOpenUnlockCondition final : public FTUEUnlockCondition {
     REFLECTED(GameScreenIsOpenUnlockCondition, FTUEUnlockCondition);
