@@ -23,8 +23,8 @@ bool HasUniformsOf(const ShaderValues& values, const ShaderValues& other) {
 
 /// The mesh to draw for something whose bounds look `share` of the view's height. Stand-ins yet to be made are made
 /// over the next frames, and the mesh itself is drawn until then.
-Mesh& LevelOf(Mesh& mesh, const View& view, const Bounds& bounds) {
-    return mesh.MaySimplify() ? mesh.LevelSoonFor(view.ShareOfHeight(bounds, mesh.IsSpread())) : mesh;
+Mesh& LevelOf(Mesh& mesh, const ApparentSizes& sizes, const Bounds& bounds) {
+    return mesh.MaySimplify() ? mesh.LevelSoonFor(sizes.ShareOfHeight(bounds, mesh.IsSpread())) : mesh;
 }
 
 /// Whether `from + ray * t` lies in the box for some t from 0 to `reach`.
@@ -59,9 +59,9 @@ constexpr float kTexelsLost = 4;
 /// The mesh whose shadow is drawn for something whose bounds look `share` of the view's height, in a shadow map whose
 /// texels are `texel` across (0 for any size): that of something four times smaller, or simpler still where the
 /// texels are coarser than that.
-Mesh& ShadowLevelOf(Mesh& mesh, const View& view, const Bounds& bounds, float texel) {
+Mesh& ShadowLevelOf(Mesh& mesh, const ApparentSizes& sizes, const Bounds& bounds, float texel) {
     if (!mesh.MaySimplify()) return mesh;
-    float share = view.ShareOfHeight(bounds, mesh.IsSpread()) * kShadowShare;
+    float share = sizes.ShareOfHeight(bounds, mesh.IsSpread()) * kShadowShare;
     if (texel > 0) share = std::min(share, kStandInLoss * glm::length(bounds.extents) / (kTexelsLost * texel));
     return mesh.LevelSoonFor(share);
 }
@@ -166,6 +166,7 @@ void DrawList::BatchVisible(const View& view, DrawBatches& result) {
     const Frustum frustum(view.ViewProjection());
     const Vector3 forward = view.Forward();
     const std::optional<Vector3> eye = view.orthographicSize > 0 ? std::nullopt : std::optional<Vector3>(view.position);
+    const ApparentSizes sizes(view);
     ClearRuns();
     _tiledKeys.clear();
     for (std::size_t i = 0; i < _items.size(); ++i) {
@@ -174,7 +175,7 @@ void DrawList::BatchVisible(const View& view, DrawBatches& result) {
         const bool transparent = batch.material->IsTransparent();
         if (tilesOf > 0 && !transparent) _tiledKeys.push_back(static_cast<std::uint32_t>(_keys.size()));
         AddKey({transparent, batch.material->Order(), transparent ? -glm::dot(bounds.center, forward) : 0,
-                Address(batch.material), Address(&LevelOf(*batch.mesh, view, bounds)), batch.mirrored,
+                Address(batch.material), Address(&LevelOf(*batch.mesh, sizes, bounds)), batch.mirrored,
                 Address(batch.overrides)},
                static_cast<std::uint32_t>(i));
     }
@@ -183,13 +184,14 @@ void DrawList::BatchVisible(const View& view, DrawBatches& result) {
 
 void DrawList::BatchShadowCasters(const Frustum& frustum, Vector3 sunDirection, const View& seenFrom,
                                   DrawBatches& result, const std::optional<ShadowReceivers>& receivers, float texel) {
+    const ApparentSizes sizes(seenFrom);
     ClearRuns();
     for (std::size_t i = 0; i < _items.size(); ++i) {
         const auto& [batch, bounds, castsShadow, tilesOf] = _items[i];
         if (castsShadow && frustum.Touches(bounds) && (!receivers || receivers->Shade(bounds, sunDirection)) &&
             !IsOccluded(bounds, sunDirection))
             AddKey({.material = Address(batch.material),
-                    .mesh = Address(&ShadowLevelOf(*batch.mesh, seenFrom, bounds, texel))},
+                    .mesh = Address(&ShadowLevelOf(*batch.mesh, sizes, bounds, texel))},
                    static_cast<std::uint32_t>(i));
     }
     Merge(result, false);
