@@ -36,18 +36,28 @@ Ray View::RayThrough(Vector2 viewportPoint) const {
 }
 
 float View::ShareOfHeight(const Bounds& bounds, bool atNearest) const {
+    return ApparentSizes(*this).ShareOfHeight(bounds, atNearest);
+}
+
+ApparentSizes::ApparentSizes(const View& view)
+    : _eye(view.position),
+      _forward(view.Forward()),
+      _orthographicSize(view.orthographicSize),
+      _slope(view.HalfSizeAt(1).y) {}
+
+float ApparentSizes::ShareOfHeight(const Bounds& bounds, bool atNearest) const {
     const float radius = glm::length(bounds.extents);
-    const float depth = glm::dot(bounds.center - position, Forward());
+    const float depth = glm::dot(bounds.center - _eye, _forward);
     const bool reachesEye = depth <= radius;
-    if (orthographicSize <= 0 && (reachesEye || atNearest)) {
+    if (_orthographicSize <= 0 && (reachesEye || atNearest)) {
         // The box is as large as it looks from where it comes nearest: where the sphere reaches the eye, as over the
         // tiles of the ground, at least the whole height, and elsewhere at least as large as at its middle, as off to
         // the side of the view the nearest point may lie further away than the middle lies in front.
-        const float nearest = glm::distance(position, glm::clamp(position, bounds.Min(), bounds.Max()));
+        const float nearest = glm::distance(_eye, glm::clamp(_eye, bounds.Min(), bounds.Max()));
         if (nearest <= 0) return std::numeric_limits<float>::infinity();
-        return std::max(radius / HalfSizeAt(nearest).y, reachesEye ? 1.0F : radius / HalfSizeAt(depth).y);
+        return std::max(radius / HalfHeightAt(nearest), reachesEye ? 1.0F : radius / HalfHeightAt(depth));
     }
-    return radius / HalfSizeAt(depth).y;
+    return radius / HalfHeightAt(depth);
 }
 
 Frustum::Frustum(const Matrix4& viewProjection) {

@@ -34,8 +34,30 @@ struct View {
     float ShareOfHeight(const Bounds& bounds, bool atNearest = false) const;
 
 private:
+    friend class ApparentSizes;
+
     /// Of what is seen at that distance.
     Vector2 HalfSizeAt(float depth) const;
+};
+
+/// How large boxes look in one view, for the many measured in one frame: the lens is worked out once for them all, and
+/// not at each box.
+class ApparentSizes {
+public:
+    explicit ApparentSizes(const View& view);
+
+    /// As View::ShareOfHeight.
+    float ShareOfHeight(const Bounds& bounds, bool atNearest = false) const;
+
+private:
+    /// Half the view's height at that distance.
+    float HalfHeightAt(float depth) const { return _orthographicSize > 0 ? _orthographicSize : depth * _slope; }
+
+    Vector3 _eye;
+    Vector3 _forward;
+    float _orthographicSize;
+    /// Half the height of a perspective view one metre ahead.
+    float _slope;
 };
 
 /// The six planes around what a matrix projects into clip space.

@@ -5,6 +5,9 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <tuple>
+
+#include <pthread.h>
 
 #include "engine/core/log.h"
 
@@ -102,9 +105,31 @@ private:
     std::vector<std::unique_ptr<Worker>> _workers;
 };
 
+/// The pool of this process. A child of a fork has only the thread that forked: the parent's workers, their jobs
+/// and the state of their locks and condition are not its own, and a job left for them would wait for ever. The child
+/// so starts with an empty pool, which starts workers of its own as jobs come; the parent's is left as it was copied,
+/// never touched again, as its threads cannot be joined from there.
+class Pool {
+public:
+    Pool() {
+        pthread_atfork([] { TheMailbox().mutex.lock(); },  //
+                       [] { TheMailbox().mutex.unlock(); },
+                       [] {
+                           TheMailbox().mutex.unlock();
+                           std::ignore = Current().release();
+                           Current() = std::make_unique<Workers>();
+                       });
+    }
+
+    static std::unique_ptr<Workers>& Current() {
+        static auto workers = std::make_unique<Workers>();
+        return workers;
+    }
+};
+
 Workers& TheWorkers() {
-    static Workers workers;
-    return workers;
+    static const Pool pool;
+    return *Pool::Current();
 }
 
 }  // namespace

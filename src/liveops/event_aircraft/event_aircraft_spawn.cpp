@@ -184,7 +184,8 @@ void CallEventButton::RefreshButtonState(bool isActive) {
     // Said by itself, it is read over the airport: a window or a popup over it holds it back, where it showed dimmed
     // under the news, or peeked out from under the calendar, and its seconds did not run.
     const bool said = _offerSecondsLeft > 0 && OverTheAirport();
-    if (_panelOffer) _panelOffer->SetActive(isActive && OfferHolds() && (said || asked));
+    // Whether the offer holds is asked last: it looks through every passenger in the airport.
+    if (_panelOffer) _panelOffer->SetActive(isActive && (said || asked) && OfferHolds());
     GetButton()->SetInteractable(isActive);
     if (isActive && _ad && _timer)
         _timer->SetText(Utils::ToSmartTimeDisplay(_ad->NextRefreshTime() - WallClock::UtcNow()));

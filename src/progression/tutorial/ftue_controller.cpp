@@ -832,9 +832,11 @@ void FTUEController::RaiseFreeControls(bool veiled) {
     // the settings' Quit must stay in reach all the same. Opened from here, the settings leave the window open below.
     // A popup over the HUD, as the question whether to skip the lesson, dims its gear in its place with the rest of
     // the HUD: the HUD's own stays where it stands, under the popup, and a stand-in would only lie over its clock.
+    // Whether one is dimmed matters only under the veil: each look searches all that the interface shows at its place,
+    // which took a twentieth of a busy airport's frame with no lesson running.
     bool settingsDimmed = false, debugDimmed = false;
     for (const LessonFreeControl* control : LessonFreeControl::All()) {
-        if (!DimmedFromAbove(control->GetSceneObject(), GetSceneObject())) continue;
+        if (!veiled || !DimmedFromAbove(control->GetSceneObject(), GetSceneObject())) continue;
         settingsDimmed |= control->OpensSettings();
         debugDimmed |= control->OpensDebugPanel();
     }

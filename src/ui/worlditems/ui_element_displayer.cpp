@@ -13,6 +13,7 @@
 #include "engine/render/view.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics/graphic.h"
+#include "engine/ui/interface_changes.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/helpers/rects.h"
 #include "ui/shell/window_header.h"
@@ -245,29 +246,59 @@ Rect UIElementDisplayer::ScreenLeftByHud() const {
 
 namespace {
 
-/// Calls `seen` with the screen rectangle of every graphic of a part of the HUD that is drawn, the part's own and
-/// its children's, and not those that are clear, empty or folded away.
+/// Calls `seen` with the screen rectangle of every graphic that is drawn, and not those that are clear, empty or
+/// folded away.
 template <class Seen>
-void ForEachDrawn(const SceneObject& part, const Seen& seen) {
-    if (!part.ActiveInHierarchy()) return;
-    if (const Ref<Graphic> graphic = part.GetComponent<Graphic>();
-        graphic && graphic->Enabled() && graphic->GetColor().a > 0) {
-        if (const Ref<RectTransform> rect = part.GetComponent<RectTransform>()) {
+void ForEachDrawn(const std::vector<Ref<Graphic>>& graphics, const Seen& seen) {
+    for (const Ref<Graphic>& graphic : graphics) {
+        if (!graphic || !graphic->Enabled() || graphic->GetColor().a <= 0) continue;
+        if (const RectTransform* rect = RectTransform::Of(&graphic->GetSceneObject())) {
             const Rect area = rect->WorldRect();
             if (area.width > 0 && area.height > 0) seen(area);
         }
     }
-    for (const SceneObject* child : part.Children()) ForEachDrawn(*child, seen);
+}
+
+/// The graphics of a part of the HUD and of all under it that are switched on, in the order of the hierarchy.
+void GatherGraphics(const SceneObject& part, std::vector<Ref<Graphic>>& into) {
+    if (!part.ActiveInHierarchy()) return;
+    if (Ref<Graphic> graphic = part.GetComponent<Graphic>()) into.push_back(std::move(graphic));
+    for (const SceneObject* child : part.Children()) GatherGraphics(*child, into);
 }
 
 /// What of a part of the HUD is drawn, with its badge and the chip beside it, as one rectangle.
-void AddDrawn(const SceneObject& part, std::optional<Rect>& into) {
-    ForEachDrawn(part, [&](const Rect& area) {
+void AddDrawn(const std::vector<Ref<Graphic>>& graphics, std::optional<Rect>& into) {
+    ForEachDrawn(graphics, [&](const Rect& area) {
         into = into ? Rect::FromMinMax(glm::min(into->Min(), area.Min()), glm::max(into->Max(), area.Max())) : area;
     });
 }
 
+void AddDrawn(const SceneObject& part, std::optional<Rect>& into) {
+    std::vector<Ref<Graphic>> graphics;
+    GatherGraphics(part, graphics);
+    AddDrawn(graphics, into);
+}
+
+/// Every drawn graphic of a part of the HUD that rises above `top`, in pixels, as a badge on a button's corner.
+void AddDrawnAbove(const std::vector<Ref<Graphic>>& graphics, float top, std::vector<Rect>& into) {
+    ForEachDrawn(graphics, [&](const Rect& area) {
+        if (area.Max().y > top) into.push_back(area);
+    });
+}
+
 }  // namespace
+
+const UIElementDisplayer::BarParts& UIElementDisplayer::PartsOf(const RectTransform& bar, BarParts& parts) {
+    if (parts.at == InterfaceChanges()) return parts;
+    parts.at = InterfaceChanges();
+    parts.parts.clear();
+    for (SceneObject* child : bar.GetSceneObject().Children()) {
+        std::vector<Ref<Graphic>> graphics;
+        GatherGraphics(*child, graphics);
+        parts.parts.emplace_back(child, std::move(graphics));
+    }
+    return parts;
+}
 
 const std::vector<Rect>& UIElementDisplayer::HudButtonsBelowTopBar() const {
     const std::int64_t frame = Time::FrameCount();
@@ -276,26 +307,15 @@ const std::vector<Rect>& UIElementDisplayer::HudButtonsBelowTopBar() const {
     _hudButtons.clear();
     if (!_hudTopBar || !Canvas::Shows(&_hudTopBar->GetSceneObject())) return _hudButtons;
     const Rect bar = _hudTopBar->WorldRect();
-    for (const SceneObject* child : _hudTopBar->GetSceneObject().Children()) {
-        if (!Canvas::Shows(child) || IsFadedOut(*child)) continue;
+    for (const auto& [child, graphics] : PartsOf(*_hudTopBar, _topBarParts).parts) {
+        if (!child || !Canvas::Shows(child.Get()) || IsFadedOut(*child)) continue;
         std::optional<Rect> area;
-        AddDrawn(*child, area);
+        AddDrawn(graphics, area);
         // What stays within the bar is already kept clear of with it.
         if (area && area->y < bar.y) _hudButtons.push_back(*area);
     }
     return _hudButtons;
 }
-
-namespace {
-
-/// Every drawn graphic of a part of the HUD that rises above `top`, in pixels, as a badge on a button's corner.
-void AddDrawnAbove(const SceneObject& part, float top, std::vector<Rect>& into) {
-    ForEachDrawn(part, [&](const Rect& area) {
-        if (area.Max().y > top) into.push_back(area);
-    });
-}
-
-}  // namespace
 
 const std::vector<Rect>& UIElementDisplayer::HudBadgesAboveBottomBar() const {
     const std::int64_t frame = Time::FrameCount();
@@ -304,8 +324,8 @@ const std::vector<Rect>& UIElementDisplayer::HudBadgesAboveBottomBar() const {
     _hudBadges.clear();
     if (!_hudBottomBar || !Canvas::Shows(&_hudBottomBar->GetSceneObject())) return _hudBadges;
     const float top = _hudBottomBar->WorldRect().Max().y;
-    for (const SceneObject* child : _hudBottomBar->GetSceneObject().Children())
-        if (Canvas::Shows(child) && !IsFadedOut(*child)) AddDrawnAbove(*child, top, _hudBadges);
+    for (const auto& [child, graphics] : PartsOf(*_hudBottomBar, _bottomBarParts).parts)
+        if (child && Canvas::Shows(child.Get()) && !IsFadedOut(*child)) AddDrawnAbove(graphics, top, _hudBadges);
     return _hudBadges;
 }
 

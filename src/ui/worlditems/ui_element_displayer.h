@@ -7,6 +7,7 @@ namespace paxhaven {
 
 class Buildable;
 class Canvas;
+class Graphic;
 class RectTransform;
 class UIElementBuildableFocusHint;
 class UIElementBuildableHoldFeedback;
@@ -113,6 +114,14 @@ private:
     /// What rises above the HUD's bottom bar, searched for once a frame.
     mutable std::vector<Rect> _hudBadges;
     mutable std::int64_t _hudBadgesFrame = -1;
+    /// The parts of a bar of the HUD, each with the graphics of it and of all under it that are switched on, found
+    /// again only once the interface has changed: their places and colours are read in each frame.
+    struct BarParts {
+        std::uint64_t at = 0;
+        std::vector<std::pair<Ref<SceneObject>, std::vector<Ref<Graphic>>>> parts;
+    };
+    static const BarParts& PartsOf(const RectTransform& bar, BarParts& parts);
+    mutable BarParts _topBarParts, _bottomBarParts;
 };
 
 }  // namespace paxhaven

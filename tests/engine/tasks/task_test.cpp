@@ -1,9 +1,13 @@
 #include "engine/tasks/task.h"
 
 #include <condition_variable>
+#include <cstdlib>
 #include <mutex>
 #include <set>
 #include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/reactive/subject.h"
 #include "engine/reactive/timers.h"
@@ -152,6 +156,49 @@ TEST_F(Tasks, AnActionForEachWorkerRunsOnceOnEachOnItsOwnThreadBusyOrIdle) {
     EXPECT_EQ(each.size(), ran.size()) << "a worker ran it twice";
     EXPECT_FALSE(each.contains(std::this_thread::get_id()));
     for (const std::thread::id worker : busy) EXPECT_TRUE(each.contains(worker));
+    RunFrames();
+}
+
+// A benchmark prepares a game in a child of its process, after other games have started workers there; the child has
+// only the thread that forked, and its work went to workers that it does not have, so it waited for ever.
+TEST_F(Tasks, AForkedChildRunsItsWorkOnWorkersOfItsOwn) {
+    // One worker held busy over the fork, and others that stand idle, waiting for work.
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool holding = false;
+    bool released = false;
+    ThreadPool::Run([&] {
+        std::unique_lock lock(mutex);
+        holding = true;
+        changed.notify_all();
+        changed.wait(lock, [&] { return released; });
+    }).Subscribe([](Unit) {
+      }).Detach();
+    for (int job = 0; job < 3; ++job) ThreadPool::Start([] {}).wait();
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return holding; });
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        alarm(10);  // a child that waits for ever ends by the signal
+        std::future<bool> onWorker = ThreadPool::Start([] { return !MainThread::IsCurrent(); });
+        const bool ran = onWorker.get();
+        // The parent's busy worker is not the child's to wait for.
+        ThreadPool::WaitUntilIdle();
+        std::_Exit(ran ? 0 : 1);
+    }
+    ASSERT_GT(child, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    {
+        const std::scoped_lock lock(mutex);
+        released = true;
+    }
+    changed.notify_all();
+    ThreadPool::WaitUntilIdle();
+    EXPECT_TRUE(ThreadPool::Start([] { return !MainThread::IsCurrent(); }).get());
     RunFrames();
 }
 

@@ -23,28 +23,36 @@ bool HasUniformsOf(const ShaderValues& values, const ShaderValues& other) {
 
 /// The mesh to draw for something whose bounds look `share` of the view's height. Stand-ins yet to be made are made
 /// over the next frames, and the mesh itself is drawn until then.
-Mesh& LevelOf(Mesh& mesh, const View& view, const Bounds& bounds) {
-    return mesh.MaySimplify() ? mesh.LevelSoonFor(view.ShareOfHeight(bounds, mesh.IsSpread())) : mesh;
+Mesh& LevelOf(Mesh& mesh, const ApparentSizes& sizes, const Bounds& bounds) {
+    return mesh.MaySimplify() ? mesh.LevelSoonFor(sizes.ShareOfHeight(bounds, mesh.IsSpread())) : mesh;
 }
 
-/// Whether `from + ray * t` lies in the box for some t from 0 to `reach`.
-bool Crosses(const Bounds& box, Vector3 from, Vector3 ray, float reach) {
-    float enter = 0;
-    float leave = reach;
-    for (int axis = 0; axis < 3; ++axis) {
-        const float low = box.Min()[axis] - from[axis];
-        const float high = box.Max()[axis] - from[axis];
-        if (ray[axis] == 0) {
-            if (low > 0 || high < 0) return false;
-            continue;
-        }
-        const float first = low / ray[axis];
-        const float second = high / ray[axis];
-        enter = std::max(enter, std::min(first, second));
-        leave = std::min(leave, std::max(first, second));
-        if (enter > leave) return false;
-    }
-    return true;
+/// How the rays from the points that share a coordinate along one axis meet an occluder's slab along that axis, the
+/// stretch between its two faces: from `near` to `far` along the ray, or all along or never for a ray that runs along
+/// the slab.
+struct SlabCrossing {
+    bool along = false;
+    bool outside = false;
+    float near = 0;
+    float far = 0;
+};
+
+SlabCrossing CrossingOf(float slabLow, float slabHigh, float from, float ray) {
+    const float low = slabLow - from;
+    const float high = slabHigh - from;
+    if (ray == 0) return {.along = true, .outside = low > 0 || high < 0};
+    const float first = low / ray;
+    const float second = high / ray;
+    return {.near = std::min(first, second), .far = std::max(first, second)};
+}
+
+/// Narrows the stretch of a ray that lies in an occluder, `enter` to `leave`, to one more of its slabs; false once
+/// nothing is left, and the ray misses it.
+bool Narrow(const SlabCrossing& slab, float& enter, float& leave) {
+    if (slab.along) return !slab.outside;
+    enter = std::max(enter, slab.near);
+    leave = std::min(leave, slab.far);
+    return !(enter > leave);
 }
 
 /// A shadow is drawn with the mesh of something this much smaller.
@@ -59,9 +67,9 @@ constexpr float kTexelsLost = 4;
 /// The mesh whose shadow is drawn for something whose bounds look `share` of the view's height, in a shadow map whose
 /// texels are `texel` across (0 for any size): that of something four times smaller, or simpler still where the
 /// texels are coarser than that.
-Mesh& ShadowLevelOf(Mesh& mesh, const View& view, const Bounds& bounds, float texel) {
+Mesh& ShadowLevelOf(Mesh& mesh, const ApparentSizes& sizes, const Bounds& bounds, float texel) {
     if (!mesh.MaySimplify()) return mesh;
-    float share = view.ShareOfHeight(bounds, mesh.IsSpread()) * kShadowShare;
+    float share = sizes.ShareOfHeight(bounds, mesh.IsSpread()) * kShadowShare;
     if (texel > 0) share = std::min(share, kStandInLoss * glm::length(bounds.extents) / (kTexelsLost * texel));
     return mesh.LevelSoonFor(share);
 }
@@ -166,6 +174,7 @@ void DrawList::BatchVisible(const View& view, DrawBatches& result) {
     const Frustum frustum(view.ViewProjection());
     const Vector3 forward = view.Forward();
     const std::optional<Vector3> eye = view.orthographicSize > 0 ? std::nullopt : std::optional<Vector3>(view.position);
+    const ApparentSizes sizes(view);
     ClearRuns();
     _tiledKeys.clear();
     for (std::size_t i = 0; i < _items.size(); ++i) {
@@ -174,7 +183,7 @@ void DrawList::BatchVisible(const View& view, DrawBatches& result) {
         const bool transparent = batch.material->IsTransparent();
         if (tilesOf > 0 && !transparent) _tiledKeys.push_back(static_cast<std::uint32_t>(_keys.size()));
         AddKey({transparent, batch.material->Order(), transparent ? -glm::dot(bounds.center, forward) : 0,
-                Address(batch.material), Address(&LevelOf(*batch.mesh, view, bounds)), batch.mirrored,
+                Address(batch.material), Address(&LevelOf(*batch.mesh, sizes, bounds)), batch.mirrored,
                 Address(batch.overrides)},
                static_cast<std::uint32_t>(i));
     }
@@ -183,13 +192,14 @@ void DrawList::BatchVisible(const View& view, DrawBatches& result) {
 
 void DrawList::BatchShadowCasters(const Frustum& frustum, Vector3 sunDirection, const View& seenFrom,
                                   DrawBatches& result, const std::optional<ShadowReceivers>& receivers, float texel) {
+    const ApparentSizes sizes(seenFrom);
     ClearRuns();
     for (std::size_t i = 0; i < _items.size(); ++i) {
         const auto& [batch, bounds, castsShadow, tilesOf] = _items[i];
         if (castsShadow && frustum.Touches(bounds) && (!receivers || receivers->Shade(bounds, sunDirection)) &&
             !IsOccluded(bounds, sunDirection))
             AddKey({.material = Address(batch.material),
-                    .mesh = Address(&ShadowLevelOf(*batch.mesh, seenFrom, bounds, texel))},
+                    .mesh = Address(&ShadowLevelOf(*batch.mesh, sizes, bounds, texel))},
                    static_cast<std::uint32_t>(i));
     }
     Merge(result, false);
@@ -348,13 +358,35 @@ void DrawList::Merge(DrawBatches& result, bool joinTiles) {
 
 bool DrawList::IsOccluded(const Bounds& bounds, Vector3 direction, std::optional<Vector3> eye) const {
     // What an occluder hides, the points whose rays pass through it, is convex, as the box is: where the rays from each
-    // corner of the box pass through it, so do those from inside.
+    // corner of the box pass through it, so do those from inside. Along each axis a corner takes one of two
+    // coordinates, so the eight rays meet each slab of the occluder in one of two ways: worked out once each, as the
+    // first corner's ray is followed, and for the others only once that one passes through.
+    const Vector3 low = bounds.Min();
+    const Vector3 size = bounds.Size();
+    const float reach = eye ? 1 : std::numeric_limits<float>::infinity();
     return std::ranges::any_of(_occluders, [&](const Bounds& occluder) {
         if (eye ? eye->y <= occluder.Min().y : direction.y >= 0) return false;
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vector3 point = bounds.Min() + bounds.Size() * Vector3(corner & 1, (corner >> 1) & 1, corner >> 2);
-            const Vector3 ray = eye ? *eye - point : -direction;
-            if (!Crosses(occluder, point, ray, eye ? 1 : std::numeric_limits<float>::infinity())) return false;
+        const Vector3 slabLow = occluder.Min();
+        const Vector3 slabHigh = occluder.Max();
+        std::array<std::array<SlabCrossing, 2>, 3> slabs;
+        const auto work = [&](int axis, int side) {
+            const float from = low[axis] + size[axis] * static_cast<float>(side);
+            const float ray = eye ? (*eye)[axis] - from : -direction[axis];
+            slabs[axis][side] = CrossingOf(slabLow[axis], slabHigh[axis], from, ray);
+        };
+        float enter = 0;
+        float leave = reach;
+        for (int axis = 0; axis < 3; ++axis) {
+            work(axis, 0);
+            if (!Narrow(slabs[axis][0], enter, leave)) return false;
+        }
+        for (int axis = 0; axis < 3; ++axis) work(axis, 1);
+        for (int corner = 1; corner < 8; ++corner) {
+            enter = 0;
+            leave = reach;
+            for (int axis = 0; axis < 3; ++axis) {
+                if (!Narrow(slabs[axis][(corner >> axis) & 1], enter, leave)) return false;
+            }
         }
         return true;
     });

@@ -19,6 +19,7 @@
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/interface_changes.h"
 #include "engine/ui/layout/layout_element.h"
 #include "engine/ui/layout/layout_group.h"
 #include "engine/ui/rect_transform.h"
@@ -1424,10 +1425,23 @@ class ToastPlace final : public UiBehaviour {
             const bool withinHeader = box.x < area.x + area.width && box.x + box.width > area.x;
             if (underHeader && withinHeader) bottom = std::min(bottom, box.y);
         };
-        for (const Ref<ToggleGroup>& tabs : window->GetComponentsInChildren<ToggleGroup>())
-            consider(tabs->GetSceneObject());
-        for (const Ref<Toggle>& tab : window->GetComponentsInChildren<Toggle>()) consider(tab->GetSceneObject());
+        for (const Ref<SceneObject>& strip : TabStripsOf(*window)) {
+            if (strip) consider(*strip);
+        }
         return bottom;
+    }
+
+    /// The strips of grouped toggles and the toggles of a window, found again only once the interface has changed: a
+    /// toast follows its header in every frame, and the search of the window's whole hierarchy for them took a tenth
+    /// of a busy airport's frame.
+    const std::vector<Ref<SceneObject>>& TabStripsOf(const SceneObject& window) const {
+        if (_tabStrips.window == &window && _tabStrips.at == InterfaceChanges()) return _tabStrips.strips;
+        _tabStrips = {Ref(const_cast<SceneObject*>(&window)), InterfaceChanges(), {}};
+        for (const Ref<ToggleGroup>& tabs : window.GetComponentsInChildren<ToggleGroup>())
+            _tabStrips.strips.emplace_back(&tabs->GetSceneObject());
+        for (const Ref<Toggle>& tab : window.GetComponentsInChildren<Toggle>())
+            _tabStrips.strips.emplace_back(&tab->GetSceneObject());
+        return _tabStrips.strips;
     }
 
     /// Under a popup without a header the toasts hang below the popup's lowest button, clear of it, above the screen's
@@ -1619,6 +1633,12 @@ class ToastPlace final : public UiBehaviour {
         std::optional<std::pair<Vector2, float>> found;
     };
     std::optional<FootSearch> _footSearch;
+    struct TabStrips {
+        Ref<SceneObject> window;
+        std::uint64_t at = 0;
+        std::vector<Ref<SceneObject>> strips;
+    };
+    mutable TabStrips _tabStrips;
 };
 REFLECT(ToastPlace, _screenStack, OPTIONAL(_barsAtTheBottom), OPTIONAL(_partsOfWindows), OPTIONAL(_headedLists),
         OPTIONAL(_listWindows), _overHomepage, _overWindow, _overSceneHeader, _belowHeader, _bottomMargin,
