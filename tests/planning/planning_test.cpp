@@ -1166,19 +1166,22 @@ TEST_F(PlanningNeverOpened, TheLessonShowsTomorrowOnceNoonTodayHasNoRoom) {
     }
 }
 // The arrival lessons point at the whole line, where no hand lets the card go: the planning shows today while the rest
-// of it takes the flight, and rings the flight's block where the first drop that it takes lands, the block's middle on
-// a step of the line and its landing past the notice; late in the evening that is tomorrow's first. Asked again as the
-// clock runs, the ring moves on once a drop there would come too late.
+// of it takes the flight, and rings the flight's block where the first drop that it takes lands an hour or more after
+// the present, the block's middle on a step of the line, so that what the flight needs can be bought before it lands;
+// late in the evening that is tomorrow's first such landing. Asked again as the clock runs, the ring moves on once the
+// present comes within that hour of it.
 TEST_F(PlanningNeverOpened, TheArrivalLessonRingsTheFirstLandingThatADropTakes) {
     SignOnly("c", ContractType::Charter, 3, SlotTime::ALL);
     const DateTime today = Tomorrow(-24);
     Ref<UIPlanning> window;
-    // In the order of the clock, which only moves on. The day's last landing is at 21:00.
+    // In the order of the clock, which only moves on, and a few minutes off the steps, as the frames move it on too.
+    // The day's last landing is at 21:00; the notice alone (20 minutes) would take 9:15 at 8:54, and 20:30 at 20:06.
     const struct {
         double hour;
         DateTime landing;
-    } cases[] = {{9, today.AddHours(9.5)},   {9.25, today.AddHours(9.75)}, {15, today.AddHours(15.5)},
-                 {20, today.AddHours(20.5)}, {20.75, today.AddDays(1)},    {23, today.AddDays(1)}};
+    } cases[] = {{8.9, today.AddHours(10)},    {9.1, today.AddHours(10.25)}, {14.9, today.AddHours(16)},
+                 {19.9, today.AddHours(21)},   {20.1, today.AddDays(1)},     {22.9, today.AddDays(1)},
+                 {23.1, today.AddHours(24.25)}};
     for (const auto& [hour, landing] : cases) {
         GameDate::Current().Set(today.AddHours(hour).ToUnixSeconds());
         RunFrames(3);

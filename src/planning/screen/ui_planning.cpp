@@ -30,7 +30,12 @@ REFLECT(UIPlanning, _content, _sidePanel);
 
 namespace {
 Static<Ref<ScreenElement>> previousScreenElement;
-}
+
+/// How far past the present the arrival lessons ring the first flight: the lesson that follows the drop has the player
+/// buy what the flight needs before it lands, as Madeira's stair truck, without which a medium-haul airliner waits at
+/// its ramp, or is cancelled before it lands while the game is closed.
+const TimeSpan kLessonLandingMargin = TimeSpan::FromHours(1);
+}  // namespace
 
 void UIPlanning::SetPreviousScreenElement(const Ref<ScreenElement>& element) {
     *previousScreenElement = element;
@@ -162,10 +167,12 @@ void UIPlanning::RingTheFirstLandingForTheFirstContract() {
     const DateTime today = now.Value.Date();
     const auto& week = timeline->CurrentTimelineModel().Value();
     const DateTime shown = week ? week->CurrentDay.Value.Date() : today;
-    // Earlier landings only come nearer: a ring that still takes a drop is still the first, and stays where the
-    // player may be aiming.
+    const DateTime earliest = now.Value + kLessonLandingMargin;
+    const auto rings = [&](const DateTime& landing) { return landing >= earliest && fits(landing); };
+    // Earlier landings only come nearer: a ring that still takes a drop, and leaves the margin, is still the first, and
+    // stays where the player may be aiming.
     if (_lessonGhost && _lessonGhost->RampUid == ramps.front()->RampUid &&
-        fits(shown.AddHours(_lessonGhost->StartingHour)))
+        rings(shown.AddHours(_lessonGhost->StartingHour)))
         return;
     // A drop lands the flight whose middle is on the step nearest the finger: the ghost's middle is such a step.
     const int step = std::max(PlanningBinder::Config().StepSizeInMinutes(), 1);
@@ -177,7 +184,7 @@ void UIPlanning::RingTheFirstLandingForTheFirstContract() {
         const DateTime date = today.AddDays(day);
         for (int minutes = 0; minutes < 24 * 60 && !landing; minutes += step) {
             const DateTime there = date.AddMinutes(minutes - halfStay);
-            if (there.Date() == date && fits(there)) landing = there;
+            if (there.Date() == date && rings(there)) landing = there;
         }
     }
     if (!landing) {

@@ -45,9 +45,10 @@ public:
     void ShowADayWithRoomForTheFirstContract() const;
     /// For a lesson that points at the whole line: shows the first day, today while the rest of it has room, whose
     /// first ramp takes a flight of the first contract, and rings that flight's block with the ghost at the first
-    /// landing that a drop there takes. Asked for again as the clock runs, it moves the ghost on once a drop where it
-    /// stands would come too late; nothing changes while a flight is held. Without a day with room within the
-    /// planning's reach, the ghost goes.
+    /// landing that a drop there takes an hour or more after the present, time for the lesson that follows to have the
+    /// flight's needs bought. Asked for again as the clock runs, it moves the ghost on once the present comes within
+    /// that hour of it; nothing changes while a flight is held. Without a day with room within the planning's reach,
+    /// the ghost goes.
     void RingTheFirstLandingForTheFirstContract();
 
     /// The screen that the planning was left for, such as the auto-planning: coming back from it opens the side panel.

@@ -119,7 +119,8 @@ PAXHAVEN_PLAIN_ACTION(FTUEDontOpenBuilderAction);
 
 /// The planning shows tomorrow if a flight of the first contract cannot land today at noon, where the hand drops it.
 /// With ringTheFirstLanding, for a lesson without the hand, it shows the first day whose line has room for the flight
-/// and rings its block at the first landing that a drop takes, moving it on as the clock runs until the block ends.
+/// and rings its block at the first landing that a drop takes an hour or more ahead, moving it on as the clock runs
+/// until the block ends.
 class FTUEShowPlanningDayWithRoomAction final : public FTUEAction {
     REFLECTED(FTUEShowPlanningDayWithRoomAction, FTUEAction);
 

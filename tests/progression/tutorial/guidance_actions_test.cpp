@@ -237,8 +237,9 @@ TEST_F(GuidanceActionsTest, APlanningGhostShowsTheContractsFlightOnTheFirstRampA
     EXPECT_TRUE(ghosts().empty());
 }
 
-// The arrival lessons' ring stands where a drop is taken: once the clock comes so near its landing that a drop there
-// would be refused, it moves on to a later one, until its block ends.
+// The arrival lessons' ring stands where a drop is taken an hour or more ahead, time to buy what the flight needs: once
+// the clock comes within that hour of its landing, though a drop there would still be taken, it moves on to a later
+// one, until its block ends.
 TEST_F(GuidanceActionsTest, TheArrivalsRingMovesOnWithTheClockUntilItsBlockEnds) {
     const auto offers = ContractManager::Instance()->GetAvailableContracts();
     ASSERT_FALSE(offers.empty());
@@ -258,13 +259,13 @@ TEST_F(GuidanceActionsTest, TheArrivalsRingMovesOnWithTheClockUntilItsBlockEnds)
     RunFrames(3);
     const std::optional<DateTime> first = ringed();
     ASSERT_TRUE(first);
-    EXPECT_GT(*first, GameDate::Current().Date().Value());
+    EXPECT_GE(*first, GameDate::Current().Date().Value() + TimeSpan::FromHours(1));
 
-    GameDate::Current().Set(first->ToUnixSeconds());
+    GameDate::Current().Set(first->AddMinutes(-59).ToUnixSeconds());
     RunFrames(3);
     const std::optional<DateTime> next = ringed();
     ASSERT_TRUE(next);
-    EXPECT_GT(*next, *first) << "a drop at the present is too late";
+    EXPECT_GT(*next, *first) << "the present has come within the hour";
 
     funnel->CurrentBlock()->BlockIsCompleted.SetValue(true);
     GameDate::Current().Set(next->ToUnixSeconds());
