@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -82,6 +84,37 @@ TEST(MainThreadHeap, TheStartWritesItsHeapAndTheBlocksItFillsAtOnceInSmallPages)
         if (LargePages() != "always") EXPECT_EQ(mapping->hugeKiB, 0);
     }
     for (const auto& block : mains) ASSERT_EQ(block[255], 'x');
+}
+
+/// The faults that this thread has taken so far.
+long FaultsSoFar() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt;
+}
+
+/// Faults taken while a block of 1 MiB, such as one of the renderer's buffers, is made, written whole and freed, again
+/// and again as frames do.
+long FaultsOfFramesThatRemakeABlock() {
+    constexpr std::size_t kSize = 1024U * 1024;
+    constexpr int kFrames = 40;
+    const long before = FaultsSoFar();
+    for (int frame = 0; frame < kFrames; ++frame) {
+        const std::unique_ptr<char[]> block(new char[kSize]);
+        std::memset(block.get(), 'z', kSize);
+    }
+    return FaultsSoFar() - before;
+}
+
+TEST(MainThreadHeap, ABlockFreedAndMadeAgainWithinTheDelayIsNotFaultedInAgain) {
+    constexpr long kPagesOfTheBlock = 256;
+    SystemMemory::ReturnFreeHeap();
+    // Given back as it is freed: each frame faults the whole block in again.
+    EXPECT_GT(FaultsOfFramesThatRemakeABlock(), 20 * kPagesOfTheBlock);
+    SystemMemory::GiveBackFreedAfter(std::chrono::milliseconds{1000});
+    FaultsOfFramesThatRemakeABlock();
+    EXPECT_LT(FaultsOfFramesThatRemakeABlock(), 2 * kPagesOfTheBlock);
+    SystemMemory::ReturnFreeHeap();
 }
 
 TEST(MainThreadHeap, BlocksFarLargerThanWhatAStartWritesAreGivenAndGoBackWhenFreed) {

@@ -69,6 +69,11 @@ const TimeSpan kLongestSaveTransfer = TimeSpan::FromSeconds(60);
 /// The airport's first frame, drawn, and one more; and how long the heap keeps what they free.
 constexpr int kFirstFrames = 3;
 constexpr std::chrono::milliseconds kFirstFramesGiveBackDelay{1};
+/// How long the heap keeps what it frees once the first frames are over. Each frame frees and makes again the
+/// renderer's buffers: given back at once, they were faulted in again by the next frame, some thousand times a second
+/// in a window. Kept for a few frames, even slow ones, they are used again where they lie; 50 ms still let some go
+/// between two frames, and this holds only some megabytes more while the game runs.
+constexpr std::chrono::milliseconds kRunningGiveBackDelay{100};
 
 const StartHook appRuntimeInitializer([] {
     VelkorAnalytics::LogEvent(AppStartedEvent(), false);
@@ -147,7 +152,9 @@ void TagGameAsReady() {
     // before the player first sees the game. A millisecond is enough for most, and keeps the peak as it was; a
     // longer delay held some 30 MiB more at that peak in some starts.
     SystemMemory::GiveBackFreedAfter(kFirstFramesGiveBackDelay);
-    TimerFrame(kFirstFrames).Subscribe([] { SystemMemory::GiveBackFreedAfter({}); }).AddTo(GameMaster::Instance());
+    TimerFrame(kFirstFrames)
+        .Subscribe([] { SystemMemory::GiveBackFreedAfter(kRunningGiveBackDelay); })
+        .AddTo(GameMaster::Instance());
     Status::GameReady().SetValue(true);
     // The one line that a start writes on its standard output, whatever the log shows: the moment the window first
     // shows a game the player can play, by which anyone can time a start in a window.
