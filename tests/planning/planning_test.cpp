@@ -1139,6 +1139,21 @@ TEST_F(Planning, TheSidePanelFollowsTheCardButForItsFirstComingAndItsFirstLeavin
 class PlanningNeverOpened : public Planning {
 protected:
     PlanningNeverOpened() : Planning(false) {}
+
+    /// The planning at that hour of the day: the clock set and run some frames, the window opened the first time.
+    UIPlanning& OpenedAt(const DateTime& day, double hour) {
+        GameDate::Current().Set(day.AddHours(hour).ToUnixSeconds());
+        RunFrames(3);
+        if (!_window) {
+            _window = UIManager::Instance()->Get<UIPlanning>();
+            _window->Display(true);
+            RunFrames(1);
+        }
+        return *_window;
+    }
+
+private:
+    Ref<UIPlanning> _window;
 };
 
 // The lesson that asks for a first flight drops it where its hand lets the card go, at noon: it shows tomorrow once
@@ -1147,21 +1162,14 @@ protected:
 TEST_F(PlanningNeverOpened, TheLessonShowsTomorrowOnceNoonTodayHasNoRoom) {
     SignOnly("c", ContractType::Charter, 3, SlotTime::ALL);
     const DateTime today = Tomorrow(-24);
-    Ref<UIPlanning> window;
     const struct {
         double hour;
         DateTime shown;
     } cases[] = {{9, today}, {15, today.AddDays(1)}, {23, today.AddDays(1)}};
     for (const auto& [hour, shown] : cases) {
-        GameDate::Current().Set(today.AddHours(hour).ToUnixSeconds());
-        RunFrames(3);
-        if (!window) {
-            window = UIManager::Instance()->Get<UIPlanning>();
-            window->Display(true);
-            RunFrames(1);
-        }
-        window->ShowADayWithRoomForTheFirstContract();
-        const TimelineModelHolder& timeline = *window->GetSceneObject().GetComponentInChildren<TimelineModelHolder>();
+        UIPlanning& window = OpenedAt(today, hour);
+        window.ShowADayWithRoomForTheFirstContract();
+        const TimelineModelHolder& timeline = *window.GetSceneObject().GetComponentInChildren<TimelineModelHolder>();
         EXPECT_EQ(timeline.CurrentTimelineModel().Value()->CurrentDay.Value.Date(), shown) << "at " << hour << "h";
     }
 }
@@ -1173,7 +1181,6 @@ TEST_F(PlanningNeverOpened, TheLessonShowsTomorrowOnceNoonTodayHasNoRoom) {
 TEST_F(PlanningNeverOpened, TheArrivalLessonRingsTheFirstLandingThatADropTakes) {
     SignOnly("c", ContractType::Charter, 3, SlotTime::ALL);
     const DateTime today = Tomorrow(-24);
-    Ref<UIPlanning> window;
     // In the order of the clock, which only moves on, and a few minutes off the steps, as the frames move it on too.
     // The day's last landing is at 21:00; the notice alone (20 minutes) would take 9:15 at 8:54, and 20:30 at 20:06.
     const struct {
@@ -1183,22 +1190,16 @@ TEST_F(PlanningNeverOpened, TheArrivalLessonRingsTheFirstLandingThatADropTakes) 
                  {19.9, today.AddHours(21)},   {20.1, today.AddDays(1)},     {22.9, today.AddDays(1)},
                  {23.1, today.AddHours(24.25)}};
     for (const auto& [hour, landing] : cases) {
-        GameDate::Current().Set(today.AddHours(hour).ToUnixSeconds());
-        RunFrames(3);
-        if (!window) {
-            window = UIManager::Instance()->Get<UIPlanning>();
-            window->Display(true);
-            RunFrames(1);
-        }
-        window->RingTheFirstLandingForTheFirstContract();
+        UIPlanning& window = OpenedAt(today, hour);
+        window.RingTheFirstLandingForTheFirstContract();
         const FlightModel flight = Flights().GetFromContract(Contracts().CurrentContractModels().at(0));
         ASSERT_EQ(flight.StayDuration, TimeSpan::FromHours(3));
         ASSERT_EQ(flight.MinimumDelayPlacementBeforeLanding, TimeSpan::FromMinutes(20));
-        const TimelineModelHolder& timeline = *window->GetSceneObject().GetComponentInChildren<TimelineModelHolder>();
+        const TimelineModelHolder& timeline = *window.GetSceneObject().GetComponentInChildren<TimelineModelHolder>();
         EXPECT_EQ(timeline.CurrentTimelineModel().Value()->CurrentDay.Value.Date(), landing.Date()) << "at " << hour;
-        ASSERT_TRUE(window->FTUEHintGhost()) << "at " << hour;
-        EXPECT_EQ(window->FTUEHintGhost()->RampUid, RampAt(0)->RampUid);
-        EXPECT_NEAR(window->FTUEHintGhost()->StartingHour, landing.TimeOfDay().TotalHours(), 1e-4) << "at " << hour;
+        ASSERT_TRUE(window.FTUEHintGhost()) << "at " << hour;
+        EXPECT_EQ(window.FTUEHintGhost()->RampUid, RampAt(0)->RampUid);
+        EXPECT_NEAR(window.FTUEHintGhost()->StartingHour, landing.TimeOfDay().TotalHours(), 1e-4) << "at " << hour;
     }
 }
 // The cards of an auto-planning fly in with their entry; once the flight is over, each row takes its blocks without it
