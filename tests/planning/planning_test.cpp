@@ -1152,6 +1152,18 @@ protected:
         return *_window;
     }
 
+    /// The day that the planning shows.
+    static DateTime ShownDay(const UIPlanning& window) {
+        const TimelineModelHolder& timeline = *window.GetSceneObject().GetComponentInChildren<TimelineModelHolder>();
+        return timeline.CurrentTimelineModel().Value()->CurrentDay.Value.Date();
+    }
+
+    /// A line of the lessons' tables: the hour of the day the planning is asked at, and what it is to show then.
+    struct AtHour {
+        double hour;
+        DateTime expected;
+    };
+
 private:
     Ref<UIPlanning> _window;
 };
@@ -1162,15 +1174,11 @@ private:
 TEST_F(PlanningNeverOpened, TheLessonShowsTomorrowOnceNoonTodayHasNoRoom) {
     SignOnly("c", ContractType::Charter, 3, SlotTime::ALL);
     const DateTime today = Tomorrow(-24);
-    const struct {
-        double hour;
-        DateTime shown;
-    } cases[] = {{9, today}, {15, today.AddDays(1)}, {23, today.AddDays(1)}};
+    const AtHour cases[] = {{9, today}, {15, today.AddDays(1)}, {23, today.AddDays(1)}};
     for (const auto& [hour, shown] : cases) {
         UIPlanning& window = OpenedAt(today, hour);
         window.ShowADayWithRoomForTheFirstContract();
-        const TimelineModelHolder& timeline = *window.GetSceneObject().GetComponentInChildren<TimelineModelHolder>();
-        EXPECT_EQ(timeline.CurrentTimelineModel().Value()->CurrentDay.Value.Date(), shown) << "at " << hour << "h";
+        EXPECT_EQ(ShownDay(window), shown) << "at " << hour << "h";
     }
 }
 // The arrival lessons point at the whole line, where no hand lets the card go: the planning shows today while the rest
@@ -1183,20 +1191,16 @@ TEST_F(PlanningNeverOpened, TheArrivalLessonRingsTheFirstLandingThatADropTakes) 
     const DateTime today = Tomorrow(-24);
     // In the order of the clock, which only moves on, and a few minutes off the steps, as the frames move it on too.
     // The day's last landing is at 21:00; the notice alone (20 minutes) would take 9:15 at 8:54, and 20:30 at 20:06.
-    const struct {
-        double hour;
-        DateTime landing;
-    } cases[] = {{8.9, today.AddHours(10)},    {9.1, today.AddHours(10.25)}, {14.9, today.AddHours(16)},
-                 {19.9, today.AddHours(21)},   {20.1, today.AddDays(1)},     {22.9, today.AddDays(1)},
-                 {23.1, today.AddHours(24.25)}};
+    const AtHour cases[] = {{8.9, today.AddHours(10)},    {9.1, today.AddHours(10.25)}, {14.9, today.AddHours(16)},
+                            {19.9, today.AddHours(21)},   {20.1, today.AddDays(1)},     {22.9, today.AddDays(1)},
+                            {23.1, today.AddHours(24.25)}};
     for (const auto& [hour, landing] : cases) {
         UIPlanning& window = OpenedAt(today, hour);
         window.RingTheFirstLandingForTheFirstContract();
         const FlightModel flight = Flights().GetFromContract(Contracts().CurrentContractModels().at(0));
         ASSERT_EQ(flight.StayDuration, TimeSpan::FromHours(3));
         ASSERT_EQ(flight.MinimumDelayPlacementBeforeLanding, TimeSpan::FromMinutes(20));
-        const TimelineModelHolder& timeline = *window.GetSceneObject().GetComponentInChildren<TimelineModelHolder>();
-        EXPECT_EQ(timeline.CurrentTimelineModel().Value()->CurrentDay.Value.Date(), landing.Date()) << "at " << hour;
+        EXPECT_EQ(ShownDay(window), landing.Date()) << "at " << hour;
         ASSERT_TRUE(window.FTUEHintGhost()) << "at " << hour;
         EXPECT_EQ(window.FTUEHintGhost()->RampUid, RampAt(0)->RampUid);
         EXPECT_NEAR(window.FTUEHintGhost()->StartingHour, landing.TimeOfDay().TotalHours(), 1e-4) << "at " << hour;
