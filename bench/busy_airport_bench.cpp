@@ -15,11 +15,13 @@
 
 #include "../tests/support/planned_airport.h"
 #include "active_missions.h"
+#include "airport/apron/expansion_preview.h"
 #include "airport/buildables/airside/ramp.h"
 #include "airport/buildables/terminal/desks.h"
 #include "airport/builder/worksite.h"
 #include "airport/passengers/passenger_generator.h"
 #include "app/config/airport_data.h"
+#include "app/config/settings/progression_settings.h"
 #include "app/content/game_data.h"
 #include "app/startup/airport.h"
 #include "app/startup/game_initialization_status.h"
@@ -76,6 +78,8 @@ struct BusyLayout {
 /// Every slot along the terminal gets a short-haul ramp, and the light aircraft four ramps of their own. The land of
 /// the terminal's extensions is cleared first, as a player clears it, and so is the old storeroom at the west end of
 /// the gates: worksites stand on the passengers' floor until they go, and no passenger could walk to a gate beyond.
+/// The light aircraft's places lie beside the parallel taxiway, which is built first, as a player must: until it is,
+/// the builder offers no place there, and a ramp put there would have no way to or from the runway.
 void AddFaroRamps() {
     const auto& worksites = GameEngine::BuildableManager().All<Worksite>();
     for (const Ref<Worksite>& site : std::vector(worksites.begin(), worksites.end()))
@@ -87,6 +91,7 @@ void AddFaroRamps() {
         });
         if (!taken) PlannedAirport::AddGate(x);
     }
+    TaxiwayExpansionPurchase::Unlock(*Assets::Load<EquipmentExpansionInfo>("faro_parallel_taxiway"));
     for (const float x : {60.F, 20.F, -20.F, -60.F})
         GameEngine::BuildableManager().SpawnBuildable("ramp_general_aviation", {x, -5, -108}, {});
 }

@@ -136,6 +136,7 @@ TEST_F(Builder, NothingIsPutDownOnAnotherOrOutsideItsZoneAndThePlayerIsToldWhy) 
              {"ramp_short_haul", 20, -24, Blocked},
              {"ramp_short_haul", -24, -20, None},  // It snaps to the slot.
              {"ramp_general_aviation", -40, -190, AwayFromTaxiway},
+             {"ramp_general_aviation", -20, -108, AwayFromTaxiway},  // The parallel taxiway's place, not yet built.
              {"fuel_depot", 112, -20, Blocked},
              {"fuel_depot", 160, -20, None},
          }) {
