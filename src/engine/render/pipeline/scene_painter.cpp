@@ -145,6 +145,9 @@ void ScenePainter::Paint(DrawList& list, Shot shot, const Lighting& lighting, Sh
     // Only where no opaque mesh is: it lies at the far end of the depth, which is where it was cleared to.
     if (!shot.background) DrawSky(shot, lighting);
     DrawStatistics::EndStage("sky");
+    // The darkened corners wait for the meshes' depth, a while where the renderer draws on the processor.
+    DrawHook::Run(DrawStage::PrepareWorld, {shot.size, shot.view.ViewProjection(), shot.layers});
+    DrawStatistics::EndStage("world hooks ahead");
     _occlusion.Apply(shot.view, lighting.atmosphere.occlusion, buffers.samples, picture, buffers.occlusion, hole);
     DrawStatistics::EndStage("darkened corners");
     DrawMeshes({transparent, _visible.batches.end()}, shot, lighting, glow > 0, onProcessor);
