@@ -10,6 +10,10 @@ namespace paxhaven {
 enum class DrawStage {
     /// Once for each frame, before the cameras: the overlay tells what of the screen it will hide (Graphics::Cover).
     Covers,
+    /// Once for each camera, once its opaque meshes are sent and before anything reads their depth. Nothing is drawn
+    /// here: what the World stage will draw for the same camera is made ready, while a renderer that draws on the
+    /// processor is still drawing the meshes.
+    PrepareWorld,
     /// Once for each camera, after its meshes. The depth buffer holds what is opaque.
     World,
     /// Once for each frame, over every camera's picture. The stencil buffer is cleared.

@@ -33,16 +33,25 @@ int ShadowTexelsFor(Vector2Int size) {
     return longest > 1400 ? 3072 : longest > 600 ? 2048 : 1024;
 }
 
+/// Whether the renderer draws on the processor (llvmpipe, softpipe, SwiftShader, by the name it gives).
+bool DrawsOnProcessor(const GLubyte* renderer) {
+    const std::string_view name = renderer ? reinterpret_cast<const char*>(renderer) : "";
+    return name.find("llvmpipe") != std::string_view::npos || name.find("softpipe") != std::string_view::npos ||
+           name.find("SwiftShader") != std::string_view::npos;
+}
+
 /// A renderer that draws on the processor shades every sample of a smoothed edge's pixels after their depth test, as it
 /// tests the depth of several samples only once they are shaded: there the edges are left unsmoothed, and what is
 /// hidden costs nothing.
-int SamplesFor(const GLubyte* renderer) {
-    const std::string_view name = renderer ? reinterpret_cast<const char*>(renderer) : "";
-    const bool software = name.find("llvmpipe") != std::string_view::npos ||
-                          name.find("softpipe") != std::string_view::npos ||
-                          name.find("SwiftShader") != std::string_view::npos;
-    return software ? 1 : kSamples;
+int SamplesFor(bool onProcessor) {
+    return onProcessor ? 1 : kSamples;
 }
+
+/// How many of the meshes' batches a renderer that draws on the processor is handed at a time. It draws nothing of
+/// what it was given until it is flushed: the darkened corners, which read the opaque meshes' depth, waited for all of
+/// them to be drawn from the moment the last was sent, some 50 ms in the airport's first frame. Flushed in pieces, its
+/// threads draw the first batches while the next are sent.
+constexpr int kBatchesPerFlush = 12;
 
 /// How far from a pixel, at most, lie those that its colour depends on: the depth around it that darkens corners
 /// (occlusion.frag's radius, and its half-sized picture), and the reach of the glow's blur down and up its levels.
@@ -121,7 +130,8 @@ void ScenePainter::Paint(DrawList& list, Shot shot, const Lighting& lighting, Sh
     const float glow = opaque ? ShaderValues::Global().GetFloat("_Emission") * lighting.atmosphere.glow : 0;
 
     const std::optional<Rect> hole = HoleIn(shot.covered, shot.size, glow > 0);
-    const int samples = SamplesFor(glGetString(GL_RENDERER));
+    const bool onProcessor = DrawsOnProcessor(glGetString(GL_RENDERER));
+    const int samples = SamplesFor(onProcessor);
     buffers.samples.Bind(shot.size, samples);
     // A single sample a pixel is the picture as it stands: a copy of it would be a second one of the window's size.
     GlTarget& picture = samples > 1 ? buffers.picture : buffers.samples;
@@ -130,14 +140,17 @@ void ScenePainter::Paint(DrawList& list, Shot shot, const Lighting& lighting, Sh
     list.BatchVisible(shot.view, _visible);
     DrawStatistics::EndStage("culling");
     const auto transparent = std::ranges::find_if(_visible.batches, &Material::IsTransparent, &DrawBatch::material);
-    DrawMeshes({_visible.batches.begin(), transparent}, shot, lighting, glow > 0);
+    DrawMeshes({_visible.batches.begin(), transparent}, shot, lighting, glow > 0, onProcessor);
     DrawStatistics::EndStage("opaque");
     // Only where no opaque mesh is: it lies at the far end of the depth, which is where it was cleared to.
     if (!shot.background) DrawSky(shot, lighting);
     DrawStatistics::EndStage("sky");
+    // The darkened corners wait for the meshes' depth, a while where the renderer draws on the processor.
+    DrawHook::Run(DrawStage::PrepareWorld, {shot.size, shot.view.ViewProjection(), shot.layers});
+    DrawStatistics::EndStage("world hooks ahead");
     _occlusion.Apply(shot.view, lighting.atmosphere.occlusion, buffers.samples, picture, buffers.occlusion, hole);
     DrawStatistics::EndStage("darkened corners");
-    DrawMeshes({transparent, _visible.batches.end()}, shot, lighting, glow > 0);
+    DrawMeshes({transparent, _visible.batches.end()}, shot, lighting, glow > 0, onProcessor);
     DrawStatistics::EndStage("transparent");
     DrawHook::Run(DrawStage::World, {shot.size, shot.view.ViewProjection(), shot.layers});
     DrawStatistics::EndStage("world hooks");
@@ -172,9 +185,12 @@ void ScenePainter::DrawSky(const Shot& shot, const Lighting& lighting) {
 }
 
 void ScenePainter::DrawMeshes(std::span<const DrawBatch> batches, const Shot& shot, const Lighting& lighting,
-                              bool glows) {
+                              bool glows, bool inPieces) {
     const GlProgram* inUse = nullptr;
+    int sent = 0;
     for (const DrawBatch& batch : batches) {
+        if (inPieces && sent > 0 && sent % kBatchesPerFlush == 0) glFlush();
+        ++sent;
         Material& material = *batch.material;
         GlProgram& program = ProgramFor(batch);
         if (&program != inUse) {

@@ -51,7 +51,9 @@ public:
 
 private:
     void DrawSky(const Shot& shot, const Lighting& lighting);
-    void DrawMeshes(std::span<const DrawBatch> batches, const Shot& shot, const Lighting& lighting, bool glows);
+    /// `inPieces` flushes them a few batches at a time, for a renderer that draws on the processor.
+    void DrawMeshes(std::span<const DrawBatch> batches, const Shot& shot, const Lighting& lighting, bool glows,
+                    bool inPieces);
     void SpreadGlow(Vector2Int size, ShotBuffers& buffers, GlTarget& picture);
     GlProgram& ProgramFor(const DrawBatch& batch);
 

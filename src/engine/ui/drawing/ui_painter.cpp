@@ -146,9 +146,19 @@ public:
         Draw(_overlay, context, false, _overlayChanged, coverStart);
         DrawOverInterface(context);
     }
-    void DrawWorld(const DrawContext& context) {
+    /// Ahead of DrawWorld for the same camera, while the renderer may still be drawing the meshes: the signs' batch,
+    /// whose first making, with their texts' glyphs, is some milliseconds of the airport's first frame.
+    void PrepareWorld(const DrawContext& context) {
         _graphics.GatherWorld(context.viewProjection, context.layers);
-        Draw(_world, context, true, _world.batch.Update(_graphics.List()));
+        _worldChanged = _world.batch.Update(_graphics.List());
+        _worldPrepared = context;
+    }
+    void DrawWorld(const DrawContext& context) {
+        const std::optional<DrawContext> prepared = std::exchange(_worldPrepared, {});
+        if (!prepared || prepared->viewProjection != context.viewProjection || prepared->layers != context.layers)
+            PrepareWorld(context);
+        _worldPrepared.reset();
+        Draw(_world, context, true, _worldChanged);
     }
 
 private:
@@ -259,7 +269,9 @@ private:
 
     ShownGraphics _graphics;
     Pass _overlay, _world, _overInterface;
-    bool _overlayGathered = false, _overlayChanged = false, _overInterfaceChanged = false;
+    bool _overlayGathered = false, _overlayChanged = false, _overInterfaceChanged = false, _worldChanged = false;
+    /// For whom the world's signs were gathered ahead of their drawing.
+    std::optional<DrawContext> _worldPrepared;
     /// Set where the signs over the interface were gathered ahead of the drawing.
     std::optional<DrawContext> _overInterfaceSeen;
     std::optional<OpaqueCover> _cover;
@@ -269,6 +281,8 @@ private:
 
 Static<UiPainter> painter;
 const DrawHook coverHook(DrawStage::Covers, [](const DrawContext& context) { painter->Cover(context); });
+const DrawHook prepareWorldHook(DrawStage::PrepareWorld,
+                                [](const DrawContext& context) { painter->PrepareWorld(context); });
 const DrawHook worldHook(DrawStage::World, [](const DrawContext& context) { painter->DrawWorld(context); });
 const DrawHook overlayHook(DrawStage::Overlay, [](const DrawContext& context) { painter->DrawOverlay(context); });
 
