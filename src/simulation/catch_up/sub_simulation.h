@@ -49,6 +49,8 @@ private:
     Task<> SimulateAircraft();
     void SimulateAircraft(const Ptr<IEngineAircraft>& aircraft);
     void SimulateRemainingGeneralAviationFlights(std::int64_t firstFlightStartTime, Aircraft setAside);
+    /// Gives each ramp that a light aircraft of the replay left its next flight, when nothing was estimated.
+    void ScheduleAfterReplayedDepartures() const;
 
     // sub_simulation_passengers.cpp
     void AddOnDeparturePassengers(const Ptr<CommercialFlight>& flight);

@@ -71,7 +71,24 @@ Task<> SubSimulation::SimulateAircraft() {
                                    ->TheoreticalFinalApproachStartTime;
     }
     const std::int64_t start = std::max(firstFlightStartTime.value_or(_start), _start);
-    if (start < _end) SimulateRemainingGeneralAviationFlights(start, std::move(setAside));
+    if (start < _end)
+        SimulateRemainingGeneralAviationFlights(start, std::move(setAside));
+    else
+        ScheduleAfterReplayedDepartures();
+}
+
+void SubSimulation::ScheduleAfterReplayedDepartures() const {
+    // With no time left to estimate, a light aircraft that this replay sent off, as one waiting for a tap at the
+    // start, still calls its ramp's next one, as a live departure does.
+    std::int64_t nextSchedule = _end;
+    for (const Ptr<IEngineAircraft>& aircraft : _aircraft) {
+        if (!aircraft.Is<GeneralAviationEngineAircraft>() || aircraft->Status().Value() < AircraftStatus::TaxiwayOut)
+            continue;
+        const auto& ramp = aircraft->GetEngineRamp().As<EngineGeneralAviationRamp>();
+        if (ramp->Closed.Value() || ramp->HasActiveOrScheduledFlightsPastTime(_end)) continue;
+        ramp->ScheduleFlightIfNeeded(nextSchedule, false);
+        nextSchedule += GameEngine::SimulationEngineConfig().LightGASimulationIntervalBetweenSchedules;
+    }
 }
 
 void SubSimulation::SimulateAircraft(const Ptr<IEngineAircraft>& aircraft) {
