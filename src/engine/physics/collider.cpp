@@ -28,14 +28,20 @@ public:
         std::erase_if(*watchers, [](const Ref<Collider>& watcher) { return !watcher; });
         if (watchers->empty()) return;
 
-        std::vector<Entry> entries;
-        entries.reserve(enabledColliders->size());
+        // The lists' room lives on from frame to frame, so that a frame allocates nothing. Only this walk uses them:
+        // the listeners it calls may part colliders, which copies lists of its own, but never test again.
+        Scratch& lists = *scratch;
         for (Collider* collider : *enabledColliders) {
             const Bounds& bounds = collider->GetBounds();
-            entries.push_back({bounds.Min(), bounds.Max(), collider});
+            lists.entries.push_back({bounds.Min(), bounds.Max(), collider});
         }
-        for (const Ref<Collider>& watcher : std::vector(*watchers))
-            if (IsOn(watcher)) Report(watcher, Overlapping(*watcher, entries));
+        lists.watchers.assign(watchers->begin(), watchers->end());
+        for (const Ref<Collider>& watcher : lists.watchers) {
+            if (!IsOn(watcher)) continue;
+            Overlapping(*watcher, lists.entries, lists.overlapping);
+            Report(watcher, lists.overlapping, lists.touching);
+        }
+        lists.Clear();
     }
 
     static void PartFromAll(Collider& collider) {
@@ -51,16 +57,29 @@ private:
         Vector3 min, max;
         Collider* collider;
     };
+    struct Scratch {
+        std::vector<Entry> entries;
+        std::vector<Ref<Collider>> watchers, overlapping, touching;
+
+        void Clear() {
+            entries.clear();
+            watchers.clear();
+            overlapping.clear();
+            touching.clear();
+        }
+    };
+    static inline Static<Scratch> scratch;
 
     static bool IsOn(const Ref<Collider>& collider) { return collider && collider->IsActiveAndEnabled(); }
     static bool Has(const std::vector<Ref<Collider>>& list, const Ref<Collider>& collider) {
         return std::ranges::find(list, collider) != list.end();
     }
 
-    static std::vector<Ref<Collider>> Overlapping(const Collider& watcher, const std::vector<Entry>& entries) {
+    static void Overlapping(const Collider& watcher, const std::vector<Entry>& entries,
+                            std::vector<Ref<Collider>>& found) {
         const auto overlap = [](const auto& a, const auto& b) { return Overlap(a, b); };
         const Vector3 min = watcher.GetBounds().Min(), max = watcher.GetBounds().Max();
-        std::vector<Ref<Collider>> found;
+        found.clear();
         for (const Entry& entry : entries) {
             if (entry.max.x < min.x || entry.min.x > max.x || entry.max.z < min.z || entry.min.z > max.z) continue;
             const Collider& other = *entry.collider;
@@ -69,12 +88,14 @@ private:
                 found.emplace_back(entry.collider);
         }
         std::sort(found.begin(), found.end());
-        return found;
     }
 
-    static void Report(const Ref<Collider>& watcher, const std::vector<Ref<Collider>>& overlapping) {
+    /// `touching` is where the contacts are copied to before they are walked.
+    static void Report(const Ref<Collider>& watcher, const std::vector<Ref<Collider>>& overlapping,
+                       std::vector<Ref<Collider>>& touching) {
         Collider::Contacts& contacts = *watcher->_contacts;
-        for (const Ref<Collider>& other : std::vector(contacts.touching))
+        touching.assign(contacts.touching.begin(), contacts.touching.end());
+        for (const Ref<Collider>& other : touching)
             if (watcher && !Has(overlapping, other)) Part(*watcher, other);
         for (const Ref<Collider>& other : overlapping) {
             if (!IsOn(watcher) || !IsOn(other)) continue;

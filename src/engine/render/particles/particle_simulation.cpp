@@ -110,6 +110,8 @@ Vector3 ParticleSimulation::SizeOf(const Particle& particle) const {
 Rect ParticleSimulation::FrameOf(const Particle& particle) const {
     const Vector2Int sheet = glm::max(settings.sheet, 1);
     const int frames = sheet.x * sheet.y;
+    // The whole texture at every age: what follows would only divide by one.
+    if (frames == 1) return {0, 0, 1, 1};
     const float cycles = Clamp01(particle.age / particle.lifetime) * static_cast<float>(settings.sheetCycles);
     const float progress = Clamp01(cycles - std::floor(cycles));
     const int frame = settings.sheetRow < 0

@@ -64,10 +64,15 @@ Bounds ParticleSystem::GetBounds() const {
 
     const Bounds shape = (_mesh ? _mesh : Mesh::Quad())->GetBounds();
     const Vector3 reach = glm::abs(shape.center) + shape.extents;
-    Bounds bounds{particles.front().position, {}};
-    for (const Particle& particle : particles)
-        bounds.Encapsulate(Bounds{particle.position, Vector3(glm::length(reach * _simulation.SizeOf(particle)))});
-    return bounds.Transformed(ToWorld());
+    // The corners are kept apart until the end: a box made again from its centre for each particle of a snowfall took
+    // as long as the rest of the particles' drawing.
+    Vector3 min = particles.front().position, max = min;
+    for (const Particle& particle : particles) {
+        const Vector3 radius(glm::length(reach * _simulation.SizeOf(particle)));
+        min = glm::min(min, particle.position - radius);
+        max = glm::max(max, particle.position + radius);
+    }
+    return Bounds::FromMinMax(min, max).Transformed(ToWorld());
 }
 
 void ParticleSystem::Submit(DrawList& list, const View& view) {
