@@ -11,6 +11,7 @@ play=$(realpath "$1")
 kills=$2
 folder=$(realpath -m "$3")
 RANDOM=${4:-1}
+here=$(cd "$(dirname "$0")" && pwd)
 [[ $kills =~ ^[0-9]+$ ]] || { echo "rewards.sh: KILLS is a number" >&2; exit 2; }
 
 rm -rf "$folder"
@@ -19,11 +20,9 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 arguments=(--phases --data-dir "$folder/data" --out "$folder/pictures")
 ledger=$folder/calendar.txt
 
-fail() {
-    echo "rewards.sh: $1; its log is $2:" >&2
-    tail -n 20 "$2" >&2
-    exit 1
-}
+harness=rewards.sh
+# shellcheck source=common.sh
+. "$here/common.sh"
 
 # The start of the first game, in Unix seconds; each start comes a day and up to two hours after the one before.
 day=$(date -u -d '2026-03-02 09:00' +%s)
