@@ -41,9 +41,12 @@ printf 'wait-ready\nexpect-calendar-once "%s"\ncollect-calendar\nexpect-calendar
 
 for kill in $(seq "$kills"); do
     script=$folder/kill-$kill.play
-    # The day goes on for longer than the latest kill comes: in release the game plays twelve hours of it in about as
-    # long as that kill's delay, so it is given two days, which the kill always cuts short.
-    { prologue; echo "collect-calendar"; echo "expect-calendar-once \"$ledger\""; echo "advance 2d"; } >"$script"
+    # The game goes on for far longer than the latest kill comes, which always cuts it short, and moves the device's
+    # clock by less than a day however fast the machine plays, short of the next start: in release, on a machine whose
+    # other work keeps half its cores busy, ten days of it, twenty hours of the device's time, last some 14 s, and a
+    # million frames of a millisecond some 25 s more.
+    { prologue; echo "collect-calendar"; echo "expect-calendar-once \"$ledger\""; echo "advance 10d"
+        echo "frames 1000000 of 1ms"; } >"$script"
     log=$folder/kill-$kill.log
     "$play" "$script" "${arguments[@]}" >"$log" 2>&1 &
     game=$!
