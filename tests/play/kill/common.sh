@@ -3,9 +3,12 @@
 # and `folder`; kill_start and finish also need `phases`, the phases that its kills aim at, and a function `prologue`
 # that writes the checks that each start begins with.
 
+# fail WHAT LOG: ends the harness, the log's last lines first and what failed last, where a report that keeps only
+# the end of the output still shows it.
 fail() {
-    echo "$harness: $1; its log is $2:" >&2
+    echo "the end of $2:" >&2
     tail -n 20 "$2" >&2
+    echo "$harness: $1 (its log is $2)" >&2
     exit 1
 }
 

@@ -46,13 +46,16 @@ prologue() {
     echo "expect-paid-once \"$folder/left.txt\""
 }
 
-# What a start plays after its checks, for much longer than it lasts. A minute away is fast-forwarded, three are
-# replayed.
+# What a start plays after its checks, for far longer than the latest kill aimed at it comes, on a quiet machine as on
+# a loaded one, which plays it slower: a kill cuts it short, so its length costs nothing. A minute away is
+# fast-forwarded, three are replayed. In release, on a machine whose other work keeps half its cores busy, a week of
+# play lasts some 30 s, a round of catch-ups 50 ms of catch-up, an upload 7 ms and a return journey 0.4 s; twice to
+# three times as long when busy loops keep every core busy.
 body() {
     case $1 in
-    play) echo "advance 7d" ;;
-    catch-up) for _ in $(seq 60); do printf 'away 1m\nwait-caught-up\naway 3m\nwait-caught-up\n'; done ;;
-    upload) for _ in $(seq 400); do echo "upload-save"; done ;;
+    play) echo "advance 14d" ;;
+    catch-up) for _ in $(seq 240); do printf 'away 1m\nwait-caught-up\naway 3m\nwait-caught-up\n'; done ;;
+    upload) for _ in $(seq 2000); do echo "upload-save"; done ;;
     travel) for _ in $(seq 20); do printf 'go-to beauvais_airport\ngo-to faro_airport\n'; done ;;
     esac
 }

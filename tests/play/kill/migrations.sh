@@ -24,11 +24,9 @@ mkdir -p "$folder"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 total=109
 
-fail() {
-    echo "migrations.sh: $1; its log is $2:" >&2
-    tail -n 20 "$2" >&2
-    exit 1
-}
+harness=migrations.sh
+# shellcheck source=common.sh
+. "$here/common.sh"
 
 records() {
     sqlite3 "$1" 'SELECT count(*) FROM upgrades_done'

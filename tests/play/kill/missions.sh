@@ -48,16 +48,23 @@ prologue() {
     echo "expect-missions-once \"$ledger\""
 }
 
-# What a start plays after its checks, for much longer than it lasts: the flights of the first contract land and
-# board, and what they complete is collected. A minute away is fast-forwarded, three are replayed. In release a round
-# of them spends a tenth to a fifth of a second in catch-up, and its collection about as long in play; the replay of
-# the time that the game was closed lasts a few tens of milliseconds. The rating question that comes a moment after the
-# day's gift, in whichever start collects it, stands over the missions' button at the next collection, which declines
-# it first, as a player does.
+# What a start plays after its checks, for far longer than the latest kill aimed at it comes, on a quiet machine as on
+# a loaded one: the flights of the first contract land and board, and what they complete is collected. A kill cuts it
+# short, so its length costs nothing; but the device's clock must stay within the day however fast the machine plays,
+# so a play goes on after its first fifteen hours with collections a game minute apart, each some 30 ms for ten
+# seconds of the device's time, and a round of catch-ups takes six minutes of it. A minute away is fast-forwarded,
+# three are replayed. In release, on a machine whose other work keeps half its cores busy, a round of them spends some
+# 70 ms in catch-up, and a collection and half an hour of play 80 to 230 ms, less once the first flights are gone; the
+# replay of the time that the game was closed lasts a few tens of milliseconds. The rating question that comes a
+# moment after the day's gift, in whichever start collects it, stands over the missions' button at the next
+# collection, which declines it first, as a player does.
 body() {
     case $1 in
-    play) for _ in $(seq 30); do printf 'collect-missions\nadvance 30m\n'; done ;;
-    catch-up) for _ in $(seq 30); do
+    play)
+        for _ in $(seq 30); do printf 'collect-missions\nadvance 30m\n'; done
+        for _ in $(seq 1000); do printf 'collect-missions\nadvance 1m\n'; done
+        ;;
+    catch-up) for _ in $(seq 200); do
         for _ in 1 2 3; do printf 'away 1m\nwait-caught-up\n'; done
         printf 'away 3m\nwait-caught-up\ncollect-missions\n'
     done ;;

@@ -11,6 +11,7 @@ play=$(realpath "$1")
 kills=$2
 folder=$(realpath -m "$3")
 RANDOM=${4:-1}
+here=$(cd "$(dirname "$0")" && pwd)
 [[ $kills =~ ^[0-9]+$ ]] || { echo "rewards.sh: KILLS is a number" >&2; exit 2; }
 
 rm -rf "$folder"
@@ -19,11 +20,9 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 arguments=(--phases --data-dir "$folder/data" --out "$folder/pictures")
 ledger=$folder/calendar.txt
 
-fail() {
-    echo "rewards.sh: $1; its log is $2:" >&2
-    tail -n 20 "$2" >&2
-    exit 1
-}
+harness=rewards.sh
+# shellcheck source=common.sh
+. "$here/common.sh"
 
 # The start of the first game, in Unix seconds; each start comes a day and up to two hours after the one before.
 day=$(date -u -d '2026-03-02 09:00' +%s)
@@ -42,9 +41,12 @@ printf 'wait-ready\nexpect-calendar-once "%s"\ncollect-calendar\nexpect-calendar
 
 for kill in $(seq "$kills"); do
     script=$folder/kill-$kill.play
-    # The day goes on for longer than the latest kill comes: in release the game plays twelve hours of it in about as
-    # long as that kill's delay, so it is given two days, which the kill always cuts short.
-    { prologue; echo "collect-calendar"; echo "expect-calendar-once \"$ledger\""; echo "advance 2d"; } >"$script"
+    # The game goes on for far longer than the latest kill comes, which always cuts it short, and moves the device's
+    # clock by less than a day however fast the machine plays, short of the next start: in release, on a machine whose
+    # other work keeps half its cores busy, ten days of it, twenty hours of the device's time, last some 14 s, and a
+    # million frames of a millisecond some 25 s more.
+    { prologue; echo "collect-calendar"; echo "expect-calendar-once \"$ledger\""; echo "advance 10d"
+        echo "frames 1000000 of 1ms"; } >"$script"
     log=$folder/kill-$kill.log
     "$play" "$script" "${arguments[@]}" >"$log" 2>&1 &
     game=$!

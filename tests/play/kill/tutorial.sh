@@ -33,10 +33,11 @@ prologue() {
     echo "expect-tutorial-resumed \"$ledger\""
 }
 
-# What a start plays after its checks, for much longer than a kill lets it: the tutorial, step by step. Where it waits
-# on a timer the game's time runs as fast as the frames go: in release half an hour of it takes some 9 s.
+# What a start plays after its checks, for far longer than a kill lets it, on a quiet machine as on a loaded one: the
+# tutorial, step by step. Where it waits on a timer the game's time runs as fast as the frames go: in release, on a
+# machine whose other work keeps half its cores busy, three hours of it take some 30 s.
 body() {
-    echo "follow-tutorial 3h"
+    echo "follow-tutorial 12h"
 }
 
 log=$folder/first.log
