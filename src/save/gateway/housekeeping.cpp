@@ -15,10 +15,15 @@ sql::Where EndedBefore(std::int64_t limit) {
     return sql::Where("real_end_time > 0 AND real_end_time < ?", limit);
 }
 
+/// Each row's flight is looked up by its key. A list of the flights' ids, read first and written into each deletion,
+/// held seven hundred values after a month of play, and each deletion made a table of them.
 void DeleteOfFlights(Database& database, std::initializer_list<const char*> tables, const sql::Where& flights) {
-    const auto ids =
-        SqlValue::List(database.Read<std::string>(Database::Select({"flight_id"}).From("flight").Where(flights)));
-    for (const char* table : tables) database.Write(Database::Delete(table).Where("flight_id IN ?", ids));
+    for (const char* table : tables) {
+        // The test's columns are the flight's: the subquery's own table answers for them first.
+        database.Write(Database::Delete(table).Where(
+            sql::Where(fmt::format("EXISTS (SELECT 1 FROM flight AS own WHERE own.flight_id = {}.flight_id AND ({}))",
+                                   table, flights.Text()))));
+    }
 }
 
 bool IsWorthVacuuming(Database& database) {

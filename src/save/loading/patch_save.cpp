@@ -61,7 +61,8 @@ void RemoveDuplicateWorksites(BuildableTables& table) {
 void LoadSave::PatchSave(DatabaseUserSave& save) {
     save.Patching = true;
     const std::int64_t date = save.Table<DateTable>().GameSavedDate();
-    const std::vector<FlightRow> flights = save.Table<FlightTable>().FetchFlightsFromSave({});
+    // Every flight of the airport, seven hundred after a month of play: the checks need their ends alone.
+    const std::vector<FlightRow> flights = save.Table<FlightTable>().FetchFlightEndsFromSave({});
     save.Table<ContractTables>().DeleteIsolatedContractLines();
     EndOverdueContracts(save, flights, date);
     MoveDatePastFlights(save, flights, date);

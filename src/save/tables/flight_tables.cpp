@@ -90,6 +90,11 @@ std::vector<FlightRow> FlightTable::FetchFlightsFromSave(const FlightFilter& fil
     return Db().Read<FlightRow>(Filtered(columns.From(kFlight), filter));
 }
 
+std::vector<FlightRow> FlightTable::FetchFlightEndsFromSave(const FlightFilter& filter) {
+    return Db().Read<FlightRow>(
+        Filtered(Database::Select({"flight_id", "flight.contract_id", "real_end_time"}).From(kFlight), filter));
+}
+
 std::vector<std::string> FlightTable::FetchFlightIdsFromSave(const FlightFilter& filter) {
     return Db().Read<std::string>(
         Filtered(Database::Select({"flight_id"}).From(kFlight), filter).OrderBy("start_datetime"));

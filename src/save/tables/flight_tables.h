@@ -38,6 +38,9 @@ public:
 
     /// Whole rows, livery ids included, so that they can be written back as they are.
     std::vector<FlightRow> FetchFlightsFromSave(const FlightFilter& filter);
+    /// The id, contract and end of each flight only, the rest left at their defaults: for what finds or counts flights
+    /// by them and writes nothing back.
+    std::vector<FlightRow> FetchFlightEndsFromSave(const FlightFilter& filter);
     /// In the order of their planned landings.
     std::vector<std::string> FetchFlightIdsFromSave(const FlightFilter& filter);
     int CountFlightsFromSave(const FlightFilter& filter);
