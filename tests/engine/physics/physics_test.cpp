@@ -22,13 +22,16 @@ protected:
         const auto note = [this](const char* sign) {
             return [this, sign](const Ref<Collider>& other) { notes += sign + other->GetSceneObject().Name(); };
         };
-        doorway->OnTriggerEnter().Subscribe(note("+")).AddTo(doorway);
-        doorway->OnTriggerStay().Subscribe(note("=")).AddTo(doorway);
-        doorway->OnTriggerExit().Subscribe(note("-")).AddTo(doorway);
+        listeners.Add(doorway->OnTriggerEnter().Subscribe(note("+")));
+        listeners.Add(doorway->OnTriggerStay().Subscribe(note("=")));
+        listeners.Add(doorway->OnTriggerExit().Subscribe(note("-")));
         return doorway;
     }
 
     std::string notes;
+    // Ends before `notes` dies: the scene is unloaded after this fixture, and its unloading still sends the exits of
+    // those that are in the doorway then.
+    CompositeDisposable listeners;
 };
 
 TEST_F(Colliders, ARayFindsTheNearestOnItsLayersWhereTheyAreNow) {
@@ -75,6 +78,24 @@ TEST_F(Colliders, EveryEnterHasItsExitHoweverTheOtherLeaves) {
     DestroyImmediate(&c->GetSceneObject());
     RunFrames(1);
     EXPECT_EQ(notes, "+A+B+C-B-A=C-C");
+}
+
+TEST_F(Colliders, ManyEnterAtOnceHoweverTheyAreSizedAndPlaced) {
+    MakeDoorway();
+    const auto wide = Make("Wide", {4.9F, 0, 0});
+    wide->SetSize({9, 1, 1});
+    Make("Offset", {0, 0, 6.2F})->SetCenter({0, 0, -6});
+    Make("Scaled", {5, 0, 0})->GetTransform().SetLocalScale(Vector3(10));
+    const auto turned = Make("Turned", {0, 0, -4.9F});
+    turned->SetSize({9, 1, 1});
+    turned->GetTransform().SetEulerAngles({0, 90, 0});
+    // Beside it, and across its corner: the box around this one reaches the doorway, the box itself does not.
+    Make("Beside", {-1.1F, 0, 0});
+    const auto across = Make("Across", {2.5F, 0, 2.5F});
+    across->SetSize({9, 1, 1});
+    across->GetTransform().SetEulerAngles({0, 45, 0});
+    RunFrames(1);
+    EXPECT_EQ(notes, "+Wide+Offset+Scaled+Turned");
 }
 
 TEST_F(Colliders, AListenerMayDestroyTheTriggerAndThoseInIt) {
