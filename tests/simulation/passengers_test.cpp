@@ -37,6 +37,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
+#include "foundation/constants/service_ids.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/messenger_events.h"
 #include "foundation/helpers/geometry/vectors.h"
@@ -1054,6 +1055,64 @@ TEST_F(Passengers, HygieneFollowsTheBuildingsAndAMoveUnblocksOnlyItsOwnFloor) {
     GamePaxSatisfaction::OnBuildableMoved(*toilets, {-60, 0, 10}, FromEuler({}));
     for (const auto& [x, blocked] : {std::pair(-60, false), {-40, true}, {-20, true}})
         EXPECT_EQ(GamePaxSatisfaction::IsHygieneBlockedAtPos({x, 0, 10}), blocked) << x;
+}
+
+TEST_F(Passengers, TheHallsHygieneIsJudgedAtTheBoardingDeskAndADirtyHallCostsSatisfactionAndIsReported) {
+    const AirlinePaxSatisfaction& profile = *_flight->GetAirline()->PaxSatisfaction();
+    const auto hygiene = std::ranges::find(profile.Expectations(), std::string(ServiceIds::HygienePaxServiceId),
+                                           [](const auto& expectation) { return expectation.PaxService()->Id(); });
+    ASSERT_NE(hygiene, profile.Expectations().end()) << "the airline's passengers do not mind the dirt";
+    const GamePaxSatisfaction& map = *GamePaxSatisfaction::Instance();
+    const auto aircraft = Make<CommercialEngineAircraft>(_flight);
+    const auto judged = [&] {
+        const Ptr<EnginePassenger> passenger = LetIn(1)[0];
+        passenger->BoardingTheoreticalStartTime = GameDate::Now();
+        passenger->CallForBoarding(aircraft, GameDate::Now());
+        return passenger;
+    };
+    struct Hall {
+        const char* Name;
+        std::function<void()> Change;
+    };
+    const Hall halls[] = {
+        {"spotless", [] {}},
+        {"soiled by a kiosk", [&] { Spawn("coffee_kiosk", {-40, 0, 10}); }},
+        {"with bins beside the kiosk", [&] { Spawn("recycling_bins", {-33, 0, 10}); }},
+    };
+    std::vector<float> hygieneSeen;
+    std::vector<int> scores;
+    for (const Hall& hall : halls) {
+        hall.Change();
+        const float h = map.GetOverallHygiene();
+        const Ptr<EnginePassenger> passenger = judged();
+        const PAXSatisfaction& satisfaction = *passenger->Satisfaction();
+        const auto event = std::ranges::find(satisfaction.EventsHistory(), SatisfactionEvent::HygieneResult,
+                                             &PAXSatisfactionEvent::Event);
+        ASSERT_NE(event, satisfaction.EventsHistory().end()) << hall.Name;
+        EXPECT_EQ(event->Value, h) << hall.Name;
+        EXPECT_EQ(event->PaxService->Id(), ServiceIds::HygienePaxServiceId) << hall.Name;
+        ASSERT_TRUE(satisfaction.HygieneScore()) << hall.Name;
+        EXPECT_EQ(*satisfaction.HygieneScore(),
+                  RoundToInt(h * hygiene->Ratio() * static_cast<float>(profile.PointsServices())))
+            << hall.Name;
+        hygieneSeen.push_back(h);
+        scores.push_back(*satisfaction.HygieneScore());
+    }
+    EXPECT_EQ(hygieneSeen[0], 1);
+    EXPECT_EQ(hygieneSeen[1], 0);
+    EXPECT_GT(hygieneSeen[2], 0);
+    EXPECT_GT(scores[0], scores[1]);
+    EXPECT_GT(scores[2], scores[1]);
+
+    // The flight's report scores the hall as the passengers last saw it.
+    FlightReport report;
+    report.AddPassengers(*_flight);
+    const Ptr<FlightPerformanceRow> row = FlightPerformanceRow::OfFlownFlight(*_flight, report);
+    EXPECT_TRUE(row->AverageSatisfactionByTag.contains(ServiceIds::HygienePaxServiceId));
+    const auto need = std::ranges::find(row->PaxNeeds, std::string(ServiceIds::HygienePaxServiceId),
+                                        &FlightPerformancePaxNeedsRow::ServiceTag);
+    ASSERT_NE(need, row->PaxNeeds.end());
+    EXPECT_FLOAT_EQ(need->ServiceScore, hygieneSeen.back());
 }
 
 TEST_F(Passengers, CountingTheDirtWritesTheTotalThenWhatIsCleaned) {

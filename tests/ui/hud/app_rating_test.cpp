@@ -1,6 +1,7 @@
 #include "ui/hud/app_rating/app_rating.h"
 
 #include "app/config/settings/progression_settings.h"
+#include "economy/wallet/player_level_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/input/desktop.h"
 #include "engine/input/input.h"
@@ -43,6 +44,15 @@ protected:
         for (const Ref<paxhaven::Text>& text : FindObjectsOfType<paxhaven::Text>())
             if (text->TextKey() == "Review/Simulated/Description") return &text->GetSceneObject();
         return nullptr;
+    }
+    static void ReachLevel(int level) {
+        PlayerLevelManager& levels = *PlayerLevelManager::Instance();
+        levels.SetExperience(levels.Settings()->GetXpFromLevel(level), false);
+        RunFrames(5);
+        // The level's own popup, put away as the player would.
+        if (const auto levelUp = Assets::Load<ScreenElement>("LevelUpScreen"); levelUp->IsInStack().Value())
+            levelUp->Close();
+        RunFor(TimeSpan::FromSeconds(2));
     }
     static void Tap(const char* name) {
         for (const Ref<Button>& button : FindObjectsOfType<Button>()) {
@@ -165,6 +175,7 @@ TEST_F(AppRatingTest, JoiningTheChatCopiesItsAddressAndSaysWhereItIsUntilClosed)
 // Every moment of the list is listened to at once: one that could not be would silence all the others.
 TEST_F(AppRatingTest, TheDaysGiftAsksOnceItsPopupHasGoneAndItsAdCopyDoesNot) {
     Boot();
+    ReachLevel(10);
     SeeTheDaysCalendars();
     MissionManager::CollectAdDailyRewards();
     AnotherPopupComesAndGoes();
@@ -173,6 +184,25 @@ TEST_F(AppRatingTest, TheDaysGiftAsksOnceItsPopupHasGoneAndItsAdCopyDoesNot) {
     AnotherPopupComesAndGoes();
     ASSERT_TRUE(Popup()->IsInStack().Value()) << "the day's gift asked nothing";
     EXPECT_TRUE(AppRatingPlayerPref::IsSeen("big_daily_reward_collected"));
+}
+
+// The first days' gifts come long before the game is under way: the question waits for the medium-haul ramp's level.
+TEST_F(AppRatingTest, AFirstDaysGiftAsksNothing) {
+    Boot();
+    SeeTheDaysCalendars();
+    for (const int level : {1, 9}) {
+        ReachLevel(level);
+        MissionManager::RollDailyRewards();
+        MissionManager::CollectDailyRewards();
+        AnotherPopupComesAndGoes();
+        EXPECT_FALSE(Popup()->IsInStack().Value()) << "the day's gift asked at level " << level;
+        EXPECT_FALSE(AppRatingPlayerPref::IsSeen("big_daily_reward_collected")) << "at level " << level;
+    }
+    ReachLevel(10);
+    MissionManager::RollDailyRewards();
+    MissionManager::CollectDailyRewards();
+    AnotherPopupComesAndGoes();
+    EXPECT_TRUE(Popup()->IsInStack().Value()) << "a gift below the level used the moment up";
 }
 
 TEST_F(AppRatingTest, AMomentAlreadyAskedAtLeavesTheOthersListening) {

@@ -51,7 +51,9 @@ void ExpectTokens(Player&, Arguments& arguments) {
 
 void ExpectLevel(Player&, Arguments& arguments) {
     const int level = PlayerLevelManager::Instance()->CurrentLevel();
-    if (level != arguments.Integer()) throw Failure(fmt::format("the level is {}", level));
+    const int least = arguments.Integer();
+    const int most = arguments.Accept("to") ? arguments.Integer() : least;
+    if (level < least || level > most) throw Failure(fmt::format("the level is {}", level));
 }
 
 const Command grant("grant", "N CURRENCY|xp", "Gives the player money or experience", Grant);
@@ -60,7 +62,7 @@ const Command expectBalance("expect-balance", "N [to M] CURRENCY|xp",
                             "The player has exactly that much, or from N to M", ExpectBalance);
 const Command grantTokens("grant-tokens", "N", "Gives the player that many free auto-planning tokens", GrantTokens);
 const Command expectTokens("expect-tokens", "N", "The player holds that many free auto-planning tokens", ExpectTokens);
-const Command expectLevel("expect-level", "N", "The player is at that level", ExpectLevel);
+const Command expectLevel("expect-level", "N [to M]", "The player is at that level, or from N to M", ExpectLevel);
 
 }  // namespace
 

@@ -42,7 +42,7 @@ REFLECT(AppRatingAirlineUnlockedTriggerConfig, _airlineId);
 REFLECT(AppRatingBuildableValidatedTriggerConfig, _targetBuildable);
 REFLECT(AppRatingInAppPurchaseTriggerConfig, _delayAfterBuyInSeconds);
 REFLECT(AppRatingPlayerLevelTriggerConfig, _playerLevel, _levelUpPopupElement);
-REFLECT(AppRatingBigDailyRewardCollectedTriggerConfig);
+REFLECT(AppRatingBigDailyRewardCollectedTriggerConfig, _fromPlayerLevel);
 REFLECT(AppRatingLastCalendarRewardCollectedTriggerConfig, _uniqueId);
 REFLECT(AppRatingConfig, _delayPopupApparition, _triggers);
 REFLECT(AppRatingTriggerHandler, _config, _screenStack, _ratePopupScreenElement);
@@ -103,7 +103,10 @@ Observable<Unit> AppRatingPlayerLevelTriggerConfig::TriggerObservable() const {
 }
 
 Observable<Unit> AppRatingBigDailyRewardCollectedTriggerConfig::TriggerObservable() const {
-    return MissionManager::OnBigDailyRewardCollected();
+    const int from = _fromPlayerLevel;
+    return Observable<Unit>(MissionManager::OnBigDailyRewardCollected()).Where([from](Unit) {
+        return PlayerLevelManager::Instance()->CurrentLevel() >= from;
+    });
 }
 
 Observable<Unit> AppRatingLastCalendarRewardCollectedTriggerConfig::TriggerObservable() const {

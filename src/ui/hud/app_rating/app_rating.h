@@ -76,13 +76,17 @@ private:
     Ref<ScreenElement> _levelUpPopupElement;
 };
 
-/// The player collects the gift of the day's missions.
+/// The player collects the gift of the day's missions, from that level on.
 class AppRatingBigDailyRewardCollectedTriggerConfig final : public AppRatingTriggerConfig {
     REFLECTED(AppRatingBigDailyRewardCollectedTriggerConfig, AppRatingTriggerConfig);
 
 public:
     std::string UniqueId() const override { return "big_daily_reward_collected"; }
     Observable<Unit> TriggerObservable() const override;
+
+private:
+    /// A gift collected below it asks nothing: the first days' gifts come long before the game is under way.
+    int _fromPlayerLevel = 0;
 };
 
 /// A login calendar gives its last day: the welcome week, the month's or the live event's played to its end.
