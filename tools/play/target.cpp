@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/controls/selectable.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/graphics/mask.h"
@@ -254,6 +255,31 @@ bool IsControl(const SceneObject& object) {
     return EventSystem::FindHandler<IPointerDownHandler>(object) == &object ||
            EventSystem::FindHandler<IPointerClickHandler>(object) == &object ||
            EventSystem::FindHandler<IDragHandler>(object) == &object;
+}
+
+std::optional<Vector2> FirstReachable(const Function<bool(const SceneObject&)>& picks) {
+    for (const Ref<SceneObject>& object : ActiveObjects()) {
+        if (!picks(*object)) continue;
+        const std::optional<Vector2> point = ShownAt(*object);
+        if (point && Obstacle(*object, *point).empty()) return point;
+    }
+    return std::nullopt;
+}
+
+std::optional<Vector2> ScrolledToReach(const Function<bool(const SceneObject&)>& picks) {
+    for (const Ref<SceneObject>& object : ActiveObjects()) {
+        if (!picks(*object)) continue;
+        const Ref<ScrollRect> scroll = object->GetComponentInParent<ScrollRect>();
+        if (!scroll || !scroll->Vertical()) continue;
+        const float was = scroll->VerticalNormalizedPosition();
+        constexpr int kStops = 20;
+        for (int stop = kStops; stop >= 0; --stop) {
+            scroll->SetVerticalNormalizedPosition(static_cast<float>(stop) / kStops);
+            if (std::optional<Vector2> point = FirstReachable(picks)) return point;
+        }
+        scroll->SetVerticalNormalizedPosition(was);
+    }
+    return std::nullopt;
 }
 
 }  // namespace paxhaven::play

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/function.h"
 #include "engine/scene/scene_object.h"
 #include "play/script.h"
 
@@ -59,5 +60,10 @@ std::optional<Vector2> ShownAt(const SceneObject& object);
 std::string Obstacle(const SceneObject& object, Vector2 point);
 /// Whether the object itself reacts to a press or a drag.
 bool IsControl(const SceneObject& object);
+/// Where a finger reaches the first object on the screen that the test picks, nothing covering it.
+std::optional<Vector2> FirstReachable(const Function<bool(const SceneObject&)>& picks);
+/// Brings a list at once, as by a player's aimed flick, from its top down to where an object that the test picks can
+/// be reached, and says where; the list stays where it was when none can.
+std::optional<Vector2> ScrolledToReach(const Function<bool(const SceneObject&)>& picks);
 
 }  // namespace paxhaven::play

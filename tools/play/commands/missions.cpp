@@ -11,7 +11,6 @@
 #include "economy/wallet/currency_manager.h"
 #include "economy/wallet/financial_operation_id.h"
 #include "engine/io/file.h"
-#include "engine/ui/controls/scroll_rect.h"
 #include "play/command.h"
 #include "play/gestures.h"
 #include "play/target.h"
@@ -34,12 +33,7 @@ bool Says(const SceneObject& object, std::string_view text, std::string_view sco
 
 /// Where a finger reaches the first text that says this below an object of that path, if one shows.
 std::optional<Vector2> Reachable(std::string_view text, std::string_view scope) {
-    for (const Ref<SceneObject>& object : ActiveObjects()) {
-        if (!Says(*object, text, scope)) continue;
-        const std::optional<Vector2> point = ShownAt(*object);
-        if (point && Obstacle(*object, *point).empty()) return point;
-    }
-    return std::nullopt;
+    return FirstReachable([&](const SceneObject& object) { return Says(object, text, scope); });
 }
 
 /// Whether a text that says this stands below an object of that path, shown or scrolled out of its list's view.
@@ -51,19 +45,7 @@ bool Listed(std::string_view text, std::string_view scope) {
 /// Brings the list at once, as a player's aimed flick, to where a text that says this below an object of that path can
 /// be reached, from its top down, and says where; the list stays where it was when none can.
 std::optional<Vector2> Uncover(std::string_view text, std::string_view scope) {
-    for (const Ref<SceneObject>& object : ActiveObjects()) {
-        if (!Says(*object, text, scope)) continue;
-        const Ref<ScrollRect> scroll = object->GetComponentInParent<ScrollRect>();
-        if (!scroll || !scroll->Vertical()) continue;
-        const float was = scroll->VerticalNormalizedPosition();
-        constexpr int kStops = 20;
-        for (int stop = kStops; stop >= 0; --stop) {
-            scroll->SetVerticalNormalizedPosition(static_cast<float>(stop) / kStops);
-            if (std::optional<Vector2> point = Reachable(text, scope)) return point;
-        }
-        scroll->SetVerticalNormalizedPosition(was);
-    }
-    return std::nullopt;
+    return ScrolledToReach([&](const SceneObject& object) { return Says(object, text, scope); });
 }
 
 bool Shown(std::string_view path) {

@@ -25,12 +25,7 @@ namespace {
 
 /// The first object on the screen at the end of that path that a finger can reach.
 std::optional<Vector2> Reachable(std::string_view path) {
-    for (const Ref<SceneObject>& object : ActiveObjects()) {
-        if (!HasPath(*object, path)) continue;
-        const std::optional<Vector2> point = ShownAt(*object);
-        if (point && Obstacle(*object, *point).empty()) return point;
-    }
-    return std::nullopt;
+    return FirstReachable([path](const SceneObject& object) { return HasPath(object, path); });
 }
 
 bool Exists(std::string_view path) {

@@ -1,7 +1,6 @@
 // The track record, as a player collects the experience of the contracts that ended, whatever each one earned.
 
 #include "economy/wallet/player_level_manager.h"
-#include "engine/ui/controls/scroll_rect.h"
 #include "play/command.h"
 #include "play/gestures.h"
 #include "play/target.h"
@@ -21,42 +20,20 @@ bool IsRewardButton(const SceneObject& object) {
     return HasPath(object, "Collect") && Below(object, "TrackRecord") && !Below(object, "LevelUp");
 }
 
-/// Where a finger reaches the first thing that the test picks, if one shows.
-std::optional<Vector2> Reachable(const Function<bool(const SceneObject&)>& picks) {
-    for (const Ref<SceneObject>& object : ActiveObjects()) {
-        if (!picks(*object)) continue;
-        const std::optional<Vector2> point = ShownAt(*object);
-        if (point && Obstacle(*object, *point).empty()) return point;
-    }
-    return std::nullopt;
-}
-
 std::optional<Vector2> LevelUpButton() {
-    return Reachable([](const SceneObject& object) { return HasPath(object, "LevelUp/Collect"); });
+    return FirstReachable([](const SceneObject& object) { return HasPath(object, "LevelUp/Collect"); });
 }
 
 /// The first reward's button from the top of the list down, the list brought at once, as by a player's aimed flick,
 /// to where it can be reached; the list stays where it was when none can.
 std::optional<Vector2> FirstReward() {
-    if (std::optional<Vector2> point = Reachable(IsRewardButton)) return point;
-    for (const Ref<SceneObject>& object : ActiveObjects()) {
-        if (!IsRewardButton(*object)) continue;
-        const Ref<ScrollRect> scroll = object->GetComponentInParent<ScrollRect>();
-        if (!scroll || !scroll->Vertical()) continue;
-        const float was = scroll->VerticalNormalizedPosition();
-        constexpr int kStops = 20;
-        for (int stop = kStops; stop >= 0; --stop) {
-            scroll->SetVerticalNormalizedPosition(static_cast<float>(stop) / kStops);
-            if (std::optional<Vector2> point = Reachable(IsRewardButton)) return point;
-        }
-        scroll->SetVerticalNormalizedPosition(was);
-    }
-    return std::nullopt;
+    if (std::optional<Vector2> point = FirstReachable(IsRewardButton)) return point;
+    return ScrolledToReach(IsRewardButton);
 }
 
 /// In the open track record, collects each contract's reward from the top down, and each level-up that one brings,
-/// read for as long as a player does before its button is tapped; with `screenshot`, a picture of each level-up is
-/// taken as NAME_level_N.
+/// read for as long as a player does before its button is tapped, until a popup covers the list; with `screenshot`, a
+/// picture of each level-up is taken as NAME_level_N. It fails where there was nothing to collect.
 void CollectTrackRecord(Player& player, Arguments& arguments) {
     const std::string pictures = arguments.Accept("screenshot") ? arguments.Text() : "";
     const bool open = std::ranges::any_of(ActiveObjects(), [](const Ref<SceneObject>& object) {
