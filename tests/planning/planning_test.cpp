@@ -36,6 +36,7 @@
 #include "planning/screen/rows/flight_view_model.h"
 #include "planning/screen/rows/flights_row.h"
 #include "planning/screen/rows/folded_ramps.h"
+#include "planning/screen/rows/planning_animations.h"
 #include "planning/screen/rows/ramp_view_model.h"
 #include "planning/screen/rows/ramps_list.h"
 #include "planning/screen/timeline/ramp_slot_helper.h"
@@ -1277,4 +1278,39 @@ TEST_F(Planning, TheStepWidthIsToldOnlyOfARealChangeOfTheRowsWidth) {
                     970.0F / static_cast<float>(PlanningBinder::Config().HoursInPlanningDay() *
                                                 PlanningBinder::Config().AdditionalStepsPerHour()));
 }
+// A card that auto-planning writes pops its badge as it settles in its row, once: not already while it waits unseen
+// and then fades in, when the badge would be seen shrinking back from a pop that nobody saw begin.
+TEST_F(Planning, AnAutoPlannedCardPopsItsBadgeOnlyAsItSettles) {
+    FlightModel flight = Flights().GetFromContract(Sign("c", ContractType::Charter)).LandingAt(Tomorrow(9));
+    flight.RampUid = RampAt(0)->RampUid;
+    const SceneObject& screen = UIManager::Instance()->Get<UIPlanning>()->GetSceneObject();
+    TimelineModelHolder& timeline = *screen.GetComponentInChildren<TimelineModelHolder>();
+    timeline.SelectDay(Tomorrow(0));
+    RunFrames(3);
+    FlyInAsAutoPlanned(flight, timeline);
+    RunFrames(1);
+    Ref<SceneObject> face, badge;
+    for (const Ref<PlanningTweenAnimationPlayOnTrigger>& holder :
+         screen.GetComponentsInChildren<PlanningTweenAnimationPlayOnTrigger>()) {
+        if (holder->GetSceneObject().ActiveInHierarchy() && holder->Target()->Name() == "face") face = holder->Target();
+        if (holder->GetSceneObject().ActiveInHierarchy() && holder->Target()->Name() == "status")
+            badge = holder->Target();
+    }
+    ASSERT_TRUE(face && badge);
+    const auto swing = [&] { return std::abs(badge->GetTransform().LocalScale().x - 1); };
+    float flying = swing();
+    // The card grows as it flies in, and shrinks back as it settles.
+    for (int frame = 0; frame < 60 && face->GetTransform().LocalScale().x < 1.34F; ++frame) {
+        RunFrames(1);
+        flying = std::max(flying, swing());
+    }
+    float settling = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        RunFrames(1);
+        settling = std::max(settling, swing());
+    }
+    EXPECT_LT(flying, 0.01F) << "the badge waits for the card to settle";
+    EXPECT_GT(settling, 0.1F) << "and pops as it does";
+}
+
 }  // namespace paxhaven

@@ -20,6 +20,7 @@ struct BoundCard : ViewModel, IDelayedAnimationTrigger<int> {
 SELECTOR(StringSelector, BoundCard, Title);
 SELECTOR(EngineActionSelector, BoundCard, Pick);
 REGISTER_TYPE("BoundCardAnimation", DelayedPlayOnTriggerTweenAnimationHolder<int>);
+REGISTER_TYPE("BoundCardPlay", PlayOnTriggerTweenAnimationHolder<int>);
 
 struct BoundPicture : ViewModel {
     std::string Url;
@@ -80,6 +81,49 @@ TEST_F(BindingTest, ATriggerPlaysAfterItsDelayAndAnotherPutsTheTargetBack) {
         Get<ModelHolder>("Card")->SetModel(card);
         RunFrames(frames);
         EXPECT_FLOAT_EQ(Get("Card")->LocalScale().x, scale);
+    }
+}
+
+// The holder grows its object from 1 to 2 in a second, evenly, on trigger 1. Each step gives the holder a card with
+// that trigger, or takes its model away, and then lets that much time pass: the scale tells whether the animation
+// went on, started again, stopped where it was put back, or jumped to its end.
+TEST_F(BindingTest, ATriggerHolderAnswersTheSameTriggerAnotherAndNoModelAsItIsSet) {
+    struct Step {
+        std::optional<int> trigger;
+        float seconds, scale;
+    };
+    const struct {
+        const char* settings;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"_sameTriggerBehaviour: Nothing", {{1, 0.5F, 1.5F}, {1, 0.25F, 1.75F}}},
+        {"_sameTriggerBehaviour: ResetAndPlay", {{1, 0.5F, 1.5F}, {1, 0, 1}, {std::nullopt, 0.25F, 1.25F}}},
+        // Another trigger puts the object back, and the next 1 is news again, even to a holder that ignores repeats.
+        {"_sameTriggerBehaviour: Nothing", {{1, 0.5F, 1.5F}, {2, 0, 1}, {2, 0.25F, 1}, {1, 0.25F, 1.25F}}},
+        {"_otherTriggerBehaviour: None", {{1, 0.5F, 1.5F}, {2, 0.25F, 1.75F}}},
+        {"_nullDataBehaviour: Complete", {{1, 0.5F, 1.5F}, {std::nullopt, 0, 2}}},
+        {"_otherTriggerBehaviour: Complete", {{2, 0.5F, 1}, {1, 0.25F, 1.25F}, {3, 0, 2}}},
+    };
+    for (const auto& [settings, steps] : cases) {
+        Show(std::string(R"(
+- name: Card
+  components:
+    ModelHolder: {}
+    BoundCardPlay:
+      _trigger: 1
+      _animation: { type: UniformScaleTweenAnimationScriptable, _value: 2, _duration: 1, _ease: Linear }
+      )") + settings);
+        for (const auto& [trigger, seconds, scale] : steps) {
+            if (trigger) {
+                BoundCard card;
+                card.Trigger = *trigger;
+                Get<ModelHolder>("Card")->SetModel(card);
+            } else {
+                Get<ModelHolder>("Card")->SetModel({});
+            }
+            RunFor(TimeSpan::FromSeconds(seconds));
+            EXPECT_NEAR(Get("Card")->LocalScale().x, scale, 0.03) << settings << ", after " << trigger.value_or(0);
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 #include "engine/assets/assets.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/ui_test.h"
 #include "ui/framework/navigation/screen_element.h"
+#include "ui/framework/navigation/screen_stack.h"
 #include "ui/rewards/calendars/daily_rewards_popup.h"
 #include "ui/shell/navigation/game_screen.h"
 #include "ui/shell/screen_layer.h"
@@ -65,6 +67,49 @@ TEST_F(NavigationTest, ACalendarTabCountsAsOpenWhileSelectedAndNotOnceItHasGone)
     EXPECT_TRUE(calendar->Opened().Value()) << "shown again, still selected";
     DestroyImmediate(tab);
     EXPECT_FALSE(calendar->Opened().Value()) << "gone";
+}
+
+// The buttons that only open, replace or close screens, and a popup that is open for as long as its object lives, as
+// a window's header tab, the settings' Quit, the profile's close button and the credits use them.
+TEST_F(NavigationTest, NavigationButtonsOpenReplaceAndCloseTheirScreensOnTheirLayers) {
+    WriteContent("t.assets.yaml", R"(
+stack: { type: ScreenStack }
+Missions: { type: ScreenElement, _stack: t/stack }
+Daily: { type: ScreenElement, _stack: t/stack }
+Quit: { type: ScreenElement, _stack: t/stack }
+Both: { type: CompositeScreenElement, _stack: t/stack, _screenElements: [t/Missions, t/Daily] })");
+    Show(R"(
+- { name: Tab, components: { Button: {}, ReplaceScreenElementButton: { _screenElement: t/Daily } } }
+- { name: Ask, components: { Button: {}, OpenScreenElementButton: { _screenElement: t/Quit, _layer: Popup } } }
+- { name: Close, components: { Button: {}, CloseMultipleScreenElementButton: { _multipleScreen: t/Both } } }
+- { name: Credits, active: false, components: { AwakeDestroyToScreenStack: { _screen: t/Quit, _layer: Popup } } })");
+    const auto stack = Assets::Load<ScreenStack>("t/stack");
+    const auto shown = [&] {
+        std::string entries;
+        for (const ElementInformation& entry : stack->Elements())
+            entries += entry.Screen->Name() + "@" + entry.Layer.Name() + " ";
+        return entries;
+    };
+    const auto click = [&](const char* button) { return [this, button] { Get<Button>(button)->OnClick().Invoke(); }; };
+    const struct {
+        const char* what;
+        Function<void()> act;
+        std::string stack;
+    } steps[] = {
+        {"the window opens", [] { Assets::Load<ScreenElement>("t/Missions")->Open(ScreenLayer::Window); },
+         "Missions@Window "},
+        {"a tab takes the window's place", click("Tab"), "Daily@Window "},
+        {"a popup opens over it", click("Ask"), "Daily@Window Quit@Popup "},
+        {"the popup is not opened twice", click("Ask"), "Daily@Window Quit@Popup "},
+        {"closing either window closes what is above it", click("Close"), ""},
+        {"a popup opens with its object", [&] { _root->Find("Credits")->SetActive(true); }, "Quit@Popup "},
+        {"and closes with it", [&] { DestroyImmediate(_root->Find("Credits")); }, ""},
+    };
+    for (const auto& [what, act, expected] : steps) {
+        act();
+        RunFrames();
+        EXPECT_EQ(shown(), expected) << what;
+    }
 }
 
 }  // namespace
