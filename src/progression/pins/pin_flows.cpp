@@ -15,6 +15,7 @@
 #include "progression/pins/pin_scheduler.h"
 #include "progression/pins/pin_views.h"
 #include "ui/shell/ui_manager.h"
+#include "ui/shell/ui_screen.h"
 #include "ui/widgets/buttons.h"
 
 namespace paxhaven {
@@ -183,8 +184,21 @@ void PinFlowLibrary::CheckContent(ContentCheck& check) const {
 
 // Scene components.
 
-void ConstantPinPathHolder::OnCreate() {
-    if (_pinPathAsset) _path.SetValue(_pinPathAsset->PinPath());
+void ConstantPinPathHolder::OnEnable() {
+    if (!_pinPathAsset) return;
+    // Screens and popups stay alive while closed, and a popup keeps the parts of its other kinds and tabs: a control
+    // out of sight stands for nothing, so that its pin neither keeps one of the few places nor counts on the HUD.
+    const Ref<UIScreen> screen = GetComponentInParent<UIScreen>();
+    if (!screen) return _path.SetValue(_pinPathAsset->PinPath());
+    Observable<bool>(screen->IsVisible())
+        .Subscribe([this](bool shown) {
+            _path.SetValue(shown ? std::optional<std::string>(_pinPathAsset->PinPath()) : std::nullopt);
+        })
+        .AddToOnDisable(this);
+}
+
+void ConstantPinPathHolder::OnDisable() {
+    _path.SetValue(std::nullopt);
 }
 
 ReactiveProperty<bool>& TogglePinVisibleButton::DisplayPins() {
