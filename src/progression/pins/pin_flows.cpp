@@ -8,14 +8,15 @@
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/reactive/combine.h"
+#include "engine/reactive/timers.h"
 #include "engine/reflect/reflect.h"
 #include "engine/render/material.h"
+#include "engine/ui/canvas.h"
 #include "foundation/logging/logs.h"
 #include "progression/pins/pin_actions.h"
 #include "progression/pins/pin_scheduler.h"
 #include "progression/pins/pin_views.h"
 #include "ui/shell/ui_manager.h"
-#include "ui/shell/ui_screen.h"
 #include "ui/widgets/buttons.h"
 
 namespace paxhaven {
@@ -186,14 +187,16 @@ void PinFlowLibrary::CheckContent(ContentCheck& check) const {
 
 void ConstantPinPathHolder::OnEnable() {
     if (!_pinPathAsset) return;
-    // Screens and popups stay alive while closed, and a popup keeps the parts of its other kinds and tabs: a control
-    // out of sight stands for nothing, so that its pin neither keeps one of the few places nor counts on the HUD.
-    const Ref<UIScreen> screen = GetComponentInParent<UIScreen>();
-    if (!screen) return _path.SetValue(_pinPathAsset->PinPath());
-    Observable<bool>(screen->IsVisible())
-        .Subscribe([this](bool shown) {
-            _path.SetValue(shown ? std::optional<std::string>(_pinPathAsset->PinPath()) : std::nullopt);
-        })
+    // Screens and popups stay alive while closed, and the information popup keeps the pages of every kind, hiding
+    // those out of sight with their canvases: a control that is not drawn stands for nothing, so that its pin neither
+    // keeps one of the few places nor counts on the HUD.
+    const std::string path = _pinPathAsset->PinPath();
+    EveryUpdate()
+        .StartWith(Unit())
+        .Select([this] { return Canvas::Shows(&GetSceneObject()); })
+        .DistinctUntilChanged()
+        .Subscribe(
+            [this, path](bool shown) { _path.SetValue(shown ? std::optional<std::string>(path) : std::nullopt); })
         .AddToOnDisable(this);
 }
 

@@ -131,7 +131,8 @@ private:
     mutable std::optional<std::map<int, Ref<PinFlowConfig>>> _configDictionary;
 };
 
-/// A fixed place, for anchors on screens and popups; none while its screen, or its part of it, is out of sight.
+/// A fixed place, for anchors on screens and popups; none while the anchor is not drawn, its screen closed or its
+/// page hidden.
 class ConstantPinPathHolder final : public Behaviour, public IPinPathHolder {
     REFLECTED(ConstantPinPathHolder, Behaviour);
 
