@@ -8,8 +8,10 @@
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/reactive/combine.h"
+#include "engine/reactive/timers.h"
 #include "engine/reflect/reflect.h"
 #include "engine/render/material.h"
+#include "engine/ui/canvas.h"
 #include "foundation/logging/logs.h"
 #include "progression/pins/pin_actions.h"
 #include "progression/pins/pin_scheduler.h"
@@ -183,8 +185,23 @@ void PinFlowLibrary::CheckContent(ContentCheck& check) const {
 
 // Scene components.
 
-void ConstantPinPathHolder::OnCreate() {
-    if (_pinPathAsset) _path.SetValue(_pinPathAsset->PinPath());
+void ConstantPinPathHolder::OnEnable() {
+    if (!_pinPathAsset) return;
+    // Screens and popups stay alive while closed, and the information popup keeps the pages of every kind, hiding
+    // those out of sight with their canvases: a control that is not drawn stands for nothing, so that its pin neither
+    // keeps one of the few places nor counts on the HUD.
+    const std::string path = _pinPathAsset->PinPath();
+    EveryUpdate()
+        .StartWith(Unit())
+        .Select([this] { return Canvas::Shows(&GetSceneObject()); })
+        .DistinctUntilChanged()
+        .Subscribe(
+            [this, path](bool shown) { _path.SetValue(shown ? std::optional<std::string>(path) : std::nullopt); })
+        .AddToOnDisable(this);
+}
+
+void ConstantPinPathHolder::OnDisable() {
+    _path.SetValue(std::nullopt);
 }
 
 ReactiveProperty<bool>& TogglePinVisibleButton::DisplayPins() {

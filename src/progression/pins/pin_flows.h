@@ -131,7 +131,8 @@ private:
     mutable std::optional<std::map<int, Ref<PinFlowConfig>>> _configDictionary;
 };
 
-/// A fixed place, for anchors on screens and popups.
+/// A fixed place, for anchors on screens and popups; none while the anchor is not drawn, its screen closed or its
+/// page hidden.
 class ConstantPinPathHolder final : public Behaviour, public IPinPathHolder {
     REFLECTED(ConstantPinPathHolder, Behaviour);
 
@@ -139,7 +140,8 @@ public:
     const ReadOnlyReactiveProperty<std::optional<std::string>>& PinPath() const override { return _path; }
 
 private:
-    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     Ref<PinPathAsset> _pinPathAsset;
     ReactiveProperty<std::optional<std::string>> _path;

@@ -15,6 +15,7 @@
 #include "progression/pins/pin_flows.h"
 #include "progression/pins/pin_model.h"
 #include "progression/pins/pin_scheduler.h"
+#include "ui/equipmentpopups/framework/equipment_popup_info_container.h"
 #include "ui/shell/ui_manager.h"
 #include "ui/shell/ui_screen.h"
 #include "ui/widgets/reactive_view_holders.h"
@@ -119,7 +120,10 @@ void PinBuilderItemPathHolder::OnDisable() {
 }
 
 std::string BuildablePinElementIdHolder::ElementId() const {
-    const Ref<Buildable> owner = buildable ? buildable : GetComponentInParent<Buildable>();
+    Ref<Buildable> owner = buildable ? buildable : GetComponentInParent<Buildable>();
+    if (!owner)
+        if (const Ref<EquipmentPopupInfoContainer> popup = GetComponentInParent<EquipmentPopupInfoContainer>())
+            owner = popup->ShownBuildable();
     return owner ? owner->UID() : std::string();
 }
 

@@ -100,6 +100,8 @@ private:
     ReactiveProperty<std::optional<std::string>> path;
 };
 
+/// The building an anchor stands on: the one among its parents or, on a control of the information popup, the one
+/// that the popup shows, so that the control's pin stands for that building's concern and not for another's.
 class BuildablePinElementIdHolder final : public Behaviour, public IPinElementIdHolder {
     REFLECTED(BuildablePinElementIdHolder, Behaviour);
 

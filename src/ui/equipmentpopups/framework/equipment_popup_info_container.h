@@ -39,6 +39,8 @@ public:
     /// Fills the header again, its name, picture, description, sale and switch, and leaves the pages as they are.
     void SetSharedBuildableInfo(const Ref<Buildable>& buildable);
     const ReadOnlyReactiveProperty<BuildableInfoPopupTab>& CurrentTab() const { return _currentTab; }
+    /// The buildable shown now, or last.
+    const Ref<Buildable>& ShownBuildable() const { return _buildable; }
     ServiceEquipmentPopupInfoCommon& ServiceEquipmentCommon() const { return *_serviceEquipmentCommon; }
 
 private:
