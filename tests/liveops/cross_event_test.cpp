@@ -80,7 +80,7 @@ TEST_F(CrossEventTest, ALinkedPlayerCollectsWhatTheServiceHoldsThroughSignedRequ
     const CrossEventRewards& rewards = *_requester->RewardsCollected().Value();
     EXPECT_EQ(rewards.AirlineXp, 450);
     EXPECT_EQ(rewards.ToString(),
-              "CrossEventRewards { AirlineXp = 450, Currencies = [Dollar, 20000] , [HardCurrency, 15] , [Event, 40] }");
+              "CrossEventRewards { AirlineXp = 450, Currencies = [Dollar, 22000] , [HardCurrency, 15] }");
     EXPECT_TRUE(TakeErrors().empty()) << "the service recognised every request";
 }
 

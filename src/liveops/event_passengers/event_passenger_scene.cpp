@@ -17,6 +17,7 @@
 #include "engine/ui/graphics/image.h"
 #include "liveops/event_passengers/event_passenger_info.h"
 #include "liveops/event_passengers/event_passenger_manager.h"
+#include "liveops/events/live_event_manager.h"
 #include "services/ads/ad.h"
 #include "services/ads/ads_manager.h"
 #include "services/ads/velkor_ad_manager.h"
@@ -147,17 +148,30 @@ void EventPassengerSizeModifier::UpdateScale() {
     if (_passenger) _passenger->GetTransform().SetLocalScale(Vector3(isEvent ? _sizeMultiplier : 1.0F));
 }
 
-void InstantiateWhenEventPassengerActive::OnGameReady() {
-    if (_instantiated || !Airport::Current()) return;
+bool InstantiateWhenEventPassengerActive::HasEventPassengerAirline() {
     const EventPassengerManager& manager = EventPassengerManager::Instance();
     const std::vector<Ref<Airline>> airlines =
         PlayerAirlineManager::Instance()->GetAvailableAirportAirlineList(Airport::Current()->DatabaseId());
-    const bool hasOne = std::ranges::any_of(airlines, [&](const Ref<Airline>& airline) {
+    return std::ranges::any_of(airlines, [&](const Ref<Airline>& airline) {
         return static_cast<bool>(manager.GetEventPassenger(airline->Id()));
     });
-    if (!hasOne) return;
+}
+
+void InstantiateWhenEventPassengerActive::OnGameReady() {
+    if (_instantiated || !Airport::Current() || !HasEventPassengerAirline()) return;
     _instantiated = true;
-    Instantiate(_template, &GetTransform());
+    const Ref<SceneObject> button = Instantiate(_template, &GetTransform());
+    const Ref<LiveEventManager>& events = LiveEventManager::Instance();
+    if (!events) return;
+    // The event's airline leaves the airport with its end, a frame later: no passenger of it would answer the call.
+    events->OnEventEnded()
+        .DelayFrame(1)
+        .Where([](const Ptr<LiveEvent>&) { return Airport::Current() && !HasEventPassengerAirline(); })
+        .Take(1)
+        .Subscribe([button](const Ptr<LiveEvent>&) {
+            if (button) Destroy(button.Get());
+        })
+        .AddTo(this);
 }
 
 void EventPassengerCallEventButton::OnCreate() {

@@ -108,6 +108,8 @@ class InstantiateWhenEventPassengerActive final : public GameReadyBehaviour {
 
     void OnCreate() override { GameReadyBehaviour::OnCreate(); }
     void OnGameReady() override;
+    /// Whether an airline that flies here now has an event passenger to call.
+    static bool HasEventPassengerAirline();
 
     Ref<SceneObject> _template;
     bool _instantiated = false;

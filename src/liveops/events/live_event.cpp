@@ -75,4 +75,8 @@ void LiveEvent::OnEventEnd() const {
     for (const Ref<LiveEventAction>& action : _data->EndActions()) action->Execute(*this);
 }
 
+void LiveEvent::ClearTheAirport() const {
+    for (const Ref<LiveEventAction>& action : _data->AirportEndActions()) action->Execute(*this);
+}
+
 }  // namespace paxhaven

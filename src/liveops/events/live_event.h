@@ -84,6 +84,8 @@ public:
 
     void OnEventStart() const;
     void OnEventEnd() const;
+    /// Takes out of the airport in play what the event, ended while another was, left there.
+    void ClearTheAirport() const;
 
 private:
     LiveEventJsonData _entry;

@@ -79,6 +79,15 @@ void SetEventTokenAmountLiveEventAction::Execute(const LiveEvent& event) {
     CurrencyManager::SetAmount(CurrencyType::Event, _mode == Mode::FromJson ? event.InitialTokenAmount() : _amount);
 }
 
+LiveEventData::Actions LiveEventData::AirportEndActions() const {
+    Actions actions;
+    for (const Ref<LiveEventAction>& action : _endActions) {
+        if (action.Is<RemoveBuildableEventSkinAction>() || action.Is<RemoveChristmasEquipmentsAction>())
+            actions.push_back(action);
+    }
+    return actions;
+}
+
 std::vector<Ref<Buildable>> BuildableEventSkinAction::Targets() const {
     std::vector<Ref<Buildable>> all = GameEngine::BuildableManager().Buildables().ToList();
     if (_mode == Mode::AllBuildables) return all;

@@ -34,6 +34,9 @@ public:
 
     /// Whether it is the main event right now.
     bool IsInProgress() const;
+    /// The end actions that act on the airport in play, not on the wallet or the missions: an end runs once, so an
+    /// airport that was not in play then takes these when it is next entered.
+    Actions AirportEndActions() const;
 
 private:
     std::string _eventName;

@@ -10,6 +10,7 @@
 #include "progression/missions/mission_manager.h"
 #include "save/tables/funnel_tables.h"
 #include "services/remote/remote_config_manager.h"
+#include "simulation/core/game_engine.h"
 #include "simulation/core/light_simulation.h"
 
 namespace paxhaven {
@@ -60,6 +61,7 @@ Task<> LiveEventManager::FollowStartUp() {
     EndPassedMainEvents();
     InitializeMainEventMissions();
     Status::LiveEventInitialized().SetValue(true);
+    Status::GameReady().WhereTrue().Subscribe([this] { ClearEndedEventsOnceReplayed().AddTo(this); }).AddTo(this);
 }
 
 void LiveEventManager::ReadEventList(const std::string& json) {
@@ -115,6 +117,26 @@ Task<> LiveEventManager::EndOnceReplayed(Ptr<LiveEvent> event) {
     co_await Status::LiveEventInitialized().WhereTrue().Take(1);
     co_await LightSimulation::SimulationIsRunning().WhereFalse().Take(1);
     EndMainEventIfActive(event->MainEventId(), *event);
+}
+
+Task<> LiveEventManager::ClearEndedEventsOnceReplayed() {
+    co_await LightSimulation::SimulationIsRunning().WhereFalse().Take(1);
+    ClearEndedEventsFromTheAirport();
+}
+
+void LiveEventManager::ClearEndedEventsFromTheAirport() {
+    if (!GameEngine::Instance()) return;
+    const Ptr<LiveEvent> running = _mainEvent.Value();
+    // An event whose row the save still holds is yet to end whole, here; one that runs again, as next year's, keeps
+    // what it brings.
+    Ids done = GetActiveLiveEventIds();
+    if (running) AddOnce(done, running->MainEventId());
+    for (const Ptr<LiveEvent>& event : _eventList) {
+        if (!IsMain(*event) || !event->IsValid() || !event->HasReachedEndDate() || Has(done, event->MainEventId()))
+            continue;
+        done.push_back(event->MainEventId());
+        event->ClearTheAirport();
+    }
 }
 
 void LiveEventManager::EndPassedMainEvents() {

@@ -55,6 +55,9 @@ private:
     /// Completes the event missions and runs the end actions of a main event whose row the save still holds.
     void EndMainEventIfActive(const std::string& id, const LiveEvent& event);
     Task<> EndOnceReplayed(Ptr<LiveEvent> event);
+    /// An event ends in the airport in play; each other airport is cleared of it once its own time away is replayed.
+    Task<> ClearEndedEventsOnceReplayed();
+    void ClearEndedEventsFromTheAirport();
     void InitializeMainEventMissions();
 
     Ref<LiveEventDataList> _allEvents;

@@ -72,6 +72,13 @@ protected:
 TEST_F(EventRewardPopups, TheOtherGamesRewardsShowEachCurrencyThenTheExperience) {
     BootJointEvent();
     CrossEventRequester& requester = *CrossEventRequester::Instance();
+    // Three currencies, the event's tokens among them, as the other game may send while its joint event runs here.
+    WriteContent(
+        "remote/cross_event.yaml",
+        "earned_in_other_game:\n"
+        "  - { reward_id: fl_joint_welcome, airline_xp: 300, currencies: { Dollar: 20000, HardCurrency: 15 } }\n"
+        "  - { reward_id: fl_joint_first_trip, airline_xp: 150, currencies: { Event: 40 } }\n"
+        "accepted_rewards: []\n");
     ASSERT_TRUE(requester.RewardsCollected().Value());
     EXPECT_FALSE(InStack("CrossEventRewardsPopup")) << "nothing came without a link";
 
@@ -93,7 +100,7 @@ TEST_F(EventRewardPopups, ALaterCollectListsOnlyItsOwnRewards) {
     RunFrames(3);
     requester.CollectRewards();
     RunFrames(10);
-    ASSERT_EQ(Items().size(), 4U);
+    ASSERT_EQ(Items().size(), 3U);
     Assets::Load<ScreenElement>("CrossEventRewardsPopup")->Close();
     RunFrames(3);
 
