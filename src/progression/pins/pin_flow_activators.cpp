@@ -4,6 +4,7 @@
 #include "airport/buildables/services/vehicle_depot.h"
 #include "engine/reactive/combine.h"
 #include "engine/reflect/reflect.h"
+#include "foundation/reactive/collection_streams.h"
 #include "progression/pins/pin_conditions.h"
 #include "save/rows/order_rows.h"
 #include "simulation/core/game_date.h"
@@ -38,16 +39,6 @@ using PinEvent = std::pair<bool, std::string>;
 
 SimulationEngineData& Engine() {
     return SimulationEngineData::Instance();
-}
-
-/// Every change of the collection but an addition.
-template <class T>
-Observable<Unit> Changes(const ReactiveCollection<T>& collection) {
-    return collection.ObserveRemove()
-        .AsUnit()
-        .Merge(collection.ObserveReplace().AsUnit())
-        .Merge(collection.ObserveReset())
-        .Merge(collection.ObserveMove().AsUnit());
 }
 
 /// The objects there now, then each one added.
@@ -105,14 +96,15 @@ Observable<Unit> ObserveFuelTruckAssignations(const Ptr<IEngineVehicle>& vehicle
 }
 
 Observable<Unit> ObserveFuelTrucks(const Ptr<EngineVehicleDepot>& depot) {
-    return Changes(depot->AllVehicles()).Merge(Objects(depot->AllVehicles()).SelectMany(ObserveFuelTruckAssignations));
+    return ObserveChangesButAdditions(depot->AllVehicles())
+        .Merge(Objects(depot->AllVehicles()).SelectMany(ObserveFuelTruckAssignations));
 }
 
 Observable<bool> ListenToFuelTruckAvailable() {
     return Observable<bool>::Defer([] {
         const auto& depots = Engine().EngineVehicleDepots;
         return Observable<Unit>::Return()
-            .Merge(Changes(depots))
+            .Merge(ObserveChangesButAdditions(depots))
             .Merge(Objects(depots).SelectMany(ObserveFuelTrucks))
             .Select([](Unit) { return HasFreeFuelTruck(); });
     });

@@ -35,6 +35,20 @@ TEST_F(StreamsTest, ACollectionReportsItsItemsThenItsChanges) {
     EXPECT_EQ(contents.values, (std::vector<std::vector<int>>{{1, 2}, {1, 3}, {}}));
 }
 
+TEST_F(StreamsTest, EveryChangeButAnAdditionIsHeardOnce) {
+    ReactiveCollection<int> items({1, 2});
+    const Heard changes(ObserveChangesButAdditions(items));
+    items.Add(3);
+    items.Insert(0, 4);
+    EXPECT_TRUE(changes.values.empty());
+    items.Remove(3);
+    items.Set(0, 5);
+    items.Move(0, 1);
+    items.Clear();
+    EXPECT_EQ(changes.values.size(), 4U);
+    EXPECT_FALSE(changes.completed);
+}
+
 TEST_F(StreamsTest, AnItemIsFollowedUntilItLeaves) {
     std::array<ReactiveCollection<int>, 2> children;
     children[0].Add(10);
