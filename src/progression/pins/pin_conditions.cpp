@@ -14,9 +14,9 @@ namespace {
 template <class T, class Select>
 auto ForEach(const ReactiveCollection<T>& collection, Select select) {
     using Result = std::invoke_result_t<Select, const T&>;
-    return Observable<T>::From(collection.ToList())
-        .Concat(collection.ObserveAdd().Select([](const auto& added) { return added.Value; }))
-        .SelectMany([select](const T& item) -> Result { return select(item); });
+    return ObserveAddStartingWithCurrentItems(collection).SelectMany([select](const T& item) -> Result {
+        return select(item);
+    });
 }
 
 SimulationEngineData& Engine() {

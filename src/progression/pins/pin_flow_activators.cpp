@@ -41,14 +41,6 @@ SimulationEngineData& Engine() {
     return SimulationEngineData::Instance();
 }
 
-/// The objects there now, then each one added.
-template <class T>
-Observable<Ptr<T>> Objects(const ReactiveCollection<Ptr<T>>& collection) {
-    return Observable<Ptr<T>>::From(collection.ToList()).Concat(collection.ObserveAdd().Select([](const auto& added) {
-        return added.Value;
-    }));
-}
-
 /// The pairs of each object, from the stream that `inner` gives it. That stream ends when the object goes, which
 /// says that the flow no longer applies to it.
 template <class T, class Inner>
@@ -56,7 +48,7 @@ Observable<PinEvent> EachObject(const ReactiveCollection<Ptr<T>>& collection, In
     const ReactiveCollection<Ptr<T>>* source = &collection;
     return Observable<PinEvent>::Defer([source, inner] {
         const Observable<Ptr<T>> removed = source->ObserveRemove().Select([](const auto& gone) { return gone.Value; });
-        return Objects(*source)
+        return ObserveAddStartingWithCurrentItems(*source)
             .SelectMany([removed, inner](const Ptr<T>& object) {
                 return inner(object).TakeUntil(removed.Where([object](const Ptr<T>& gone) { return gone == object; }));
             })
@@ -97,7 +89,7 @@ Observable<Unit> ObserveFuelTruckAssignations(const Ptr<IEngineVehicle>& vehicle
 
 Observable<Unit> ObserveFuelTrucks(const Ptr<EngineVehicleDepot>& depot) {
     return ObserveChangesButAdditions(depot->AllVehicles())
-        .Merge(Objects(depot->AllVehicles()).SelectMany(ObserveFuelTruckAssignations));
+        .Merge(ObserveAddStartingWithCurrentItems(depot->AllVehicles()).SelectMany(ObserveFuelTruckAssignations));
 }
 
 Observable<bool> ListenToFuelTruckAvailable() {
@@ -105,7 +97,7 @@ Observable<bool> ListenToFuelTruckAvailable() {
         const auto& depots = Engine().EngineVehicleDepots;
         return Observable<Unit>::Return()
             .Merge(ObserveChangesButAdditions(depots))
-            .Merge(Objects(depots).SelectMany(ObserveFuelTrucks))
+            .Merge(ObserveAddStartingWithCurrentItems(depots).SelectMany(ObserveFuelTrucks))
             .Select([](Unit) { return HasFreeFuelTruck(); });
     });
 }
