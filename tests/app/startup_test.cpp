@@ -90,6 +90,18 @@ protected:
         Boot(events);
     }
 
+    /// A main event that sets its token amount as it starts and leaves 3 of them as it ends.
+    void WriteSpringEvent() {
+        WriteContent("liveops/live_events.asset.yaml", R"(
+type: LiveEventDataList
+_items:
+  - type: LiveEventData
+    _id: spring
+    _startActions: [{ type: SetEventTokenAmountLiveEventAction }]
+    _endActions: [{ type: SetEventTokenAmountLiveEventAction, _mode: CustomAmount, _amount: 3 }]
+)");
+    }
+
     static std::int64_t Amount(CurrencyType type) { return CurrencyManager::GetAmount(type); }
 
     static void AwaitNextLoad() {
@@ -266,14 +278,7 @@ TEST_F(StartUp, ARequiredUpdateKeepsTheBackKeyOffThroughAnotherPopup) {
 }
 
 TEST_F(StartUp, AMainEventStartsOnceAndEndsOnce) {
-    WriteContent("liveops/live_events.asset.yaml", R"(
-type: LiveEventDataList
-_items:
-  - type: LiveEventData
-    _id: spring
-    _startActions: [{ type: SetEventTokenAmountLiveEventAction }]
-    _endActions: [{ type: SetEventTokenAmountLiveEventAction, _mode: CustomAmount, _amount: 3 }]
-)");
+    WriteSpringEvent();
     const std::string entry = R"([{"type": "main", "id": "a", "mainEventId": "spring", "initialTokenAmount": 50,
                                    "startDate": "2026-03-01T00:00:00Z")";
     const std::string endless = entry + "}]", passed = entry + R"(, "endDate": "2026-03-02T00:00:00Z"}])";
@@ -350,14 +355,7 @@ TEST_F(StartUp, AMainEventWithoutMissionsStartsThemAllTheSameBehindItsHiddenTab)
 }
 
 TEST_F(StartUp, AMainEventScheduledAgainNextYearEndsThisYearAndStartsAgainThen) {
-    WriteContent("liveops/live_events.asset.yaml", R"(
-type: LiveEventDataList
-_items:
-  - type: LiveEventData
-    _id: spring
-    _startActions: [{ type: SetEventTokenAmountLiveEventAction }]
-    _endActions: [{ type: SetEventTokenAmountLiveEventAction, _mode: CustomAmount, _amount: 3 }]
-)");
+    WriteSpringEvent();
     const std::string events = R"([
         {"type": "main", "id": "a", "mainEventId": "spring", "initialTokenAmount": 50,
          "startDate": "2026-03-01T00:00:00Z", "endDate": "2026-03-09T00:00:00Z"},

@@ -141,6 +141,28 @@ TEST_F(TerminalConsoleTest, TheCountsKeepTheLinesThatRolledOutOfTheList) {
     EXPECT_EQ(counts.InfoAmount, quillon::ApplicationLogHandler::MaxEntries);
 }
 
+// The list's counts and the small popup show alike: faint and grey while all is well, in full while an error is there
+// or they are dragged, red while an error is there.
+TEST_F(TerminalConsoleTest, TheCountsShowInFullWhileAnErrorIsThereOrTheyMove) {
+    const auto object = SceneObject::Create("Counts");
+    const auto summary = object->AddComponent<quillon::LogSummaryViewModelFactory>();
+    const auto popup = object->AddComponent<quillon::MinimizedConsoleViewModelFactory>();
+    const Color red{1, 0, 0, 1}, grey{0.5F, 0.5F, 0.5F, 1};
+    const std::tuple<int, bool, float, Color> cases[] = {
+        {0, false, 0.4F, grey}, {0, true, 1, grey}, {2, false, 1, red}, {2, true, 1, red}};
+    for (const auto& [errors, moving, alpha, background] : cases) {
+        quillon::ILogAmountView counts;
+        counts.AnyErrorAmount = errors;
+        counts.WarningAmount = 3;
+        const quillon::LogsSummaryViewModel listed = summary->CreateLogsSummaryViewModel(counts, moving);
+        const quillon::MinimizedConsoleViewModel minimized = popup->CreateViewModel(counts, moving);
+        EXPECT_EQ(std::tuple(listed.Alpha, listed.Background), std::tuple(alpha, background)) << errors << moving;
+        EXPECT_EQ(std::tuple(minimized.Alpha, minimized.Background), std::tuple(alpha, background)) << errors << moving;
+        EXPECT_EQ(static_cast<const quillon::ILogAmountView&>(minimized), counts);
+        EXPECT_EQ(minimized.RemoveAreaActive, moving);
+    }
+}
+
 TEST_F(TerminalConsoleTest, TheTypeFlagsPassTheirLinesAndTheCommandFlagNone) {
     using quillon::LogFilter;
     const std::tuple<LogFilter, LogType, bool> cases[] = {

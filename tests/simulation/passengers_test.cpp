@@ -174,6 +174,12 @@ protected:
 
     static SimulationEngineData& Data() { return SimulationEngine::Data(); }
 
+    /// Floats the passenger's bubble of a middling feeling about the crowd.
+    static void ShowCrowdedThought(const Ref<Passenger>& passenger) {
+        const PAXSatisfactionEvent crowded{.Event = SatisfactionEvent::DensityResult, .Value = 0.5F};
+        UIWorldItemPaxThoughtController::Instance()->ShowThought({passenger, crowded, GamePaxSatisfaction::Config()});
+    }
+
     /// The game's own content file, in front of itself with each line as `edit` gives it back, read in order; a line
     /// that it gives nothing for is left out.
     void WriteContentEdited(const std::string& path,
@@ -1339,10 +1345,7 @@ TEST_F(Passengers, TheBubbleOfANearerPassengerCoversTheOneOfAPassengerFurtherOff
     const Ref<Passenger> near = views[0], far = views[1];
     near->GetTransform().SetPosition({-20, 0, 40});
     far->GetTransform().SetPosition({-20, 0, 60});
-    for (const Ref<Passenger>& passenger : {near, far}) {
-        const PAXSatisfactionEvent crowded{.Event = SatisfactionEvent::DensityResult, .Value = 0.5F};
-        UIWorldItemPaxThoughtController::Instance()->ShowThought({passenger, crowded, GamePaxSatisfaction::Config()});
-    }
+    for (const Ref<Passenger>& passenger : {near, far}) ShowCrowdedThought(passenger);
     RunFrames(1);
     const auto bubbles = UIElementDisplayer::Instance()->GetComponentsInChildren<UIElementPaxThought>();
     const auto bubbleOf = [&](const Ref<Passenger>& passenger) {
@@ -1363,10 +1366,7 @@ TEST_F(Passengers, TheBubblesOfTwoPassengersSideBySideKeepApartAndComeBackOverTh
     const Ref<Passenger> near = views[0], beside = views[1];
     near->GetTransform().SetPosition({-20, 0, 40});
     beside->GetTransform().SetPosition({-20.3F, 0, 40.2F});
-    for (const Ref<Passenger>& passenger : {near, beside}) {
-        const PAXSatisfactionEvent crowded{.Event = SatisfactionEvent::DensityResult, .Value = 0.5F};
-        UIWorldItemPaxThoughtController::Instance()->ShowThought({passenger, crowded, GamePaxSatisfaction::Config()});
-    }
+    for (const Ref<Passenger>& passenger : {near, beside}) ShowCrowdedThought(passenger);
     const auto bubbles = [&] {
         std::vector<Ref<UIElementPaxThought>> shown;
         for (const Ref<Passenger>& passenger : {near, beside}) {
@@ -1403,8 +1403,7 @@ TEST_F(Passengers, ATapOnAThoughtCountsAsItWasDrawnThoughItMovedOnOrEndedBeforeT
     const Ref<Passenger> passenger = PassengersEngine::Instance()->Passengers()[0];
     const auto think = [&] {
         passenger->GetTransform().SetPosition({-20, 0, 40});
-        const PAXSatisfactionEvent crowded{.Event = SatisfactionEvent::DensityResult, .Value = 0.5F};
-        UIWorldItemPaxThoughtController::Instance()->ShowThought({passenger, crowded, GamePaxSatisfaction::Config()});
+        ShowCrowdedThought(passenger);
         RunFrames(2);
         const auto bubbles = UIElementDisplayer::Instance()->GetComponentsInChildren<UIElementPaxThought>();
         const auto shown = std::ranges::find_if(bubbles, [](const auto& bubble) { return bubble->IsVisible(); });
@@ -1451,8 +1450,7 @@ TEST_F(Passengers, APassengersThoughtBesideAShopKeepsApartFromTheShopsBubble) {
     LetIn(1);
     const Ref<Passenger> passenger = PassengersEngine::Instance()->Passengers()[0];
     passenger->GetTransform().SetPosition({-20, 0, 40});
-    const PAXSatisfactionEvent crowded{.Event = SatisfactionEvent::DensityResult, .Value = 0.5F};
-    UIWorldItemPaxThoughtController::Instance()->ShowThought({passenger, crowded, GamePaxSatisfaction::Config()});
+    ShowCrowdedThought(passenger);
     RunFrames(2);
     std::optional<Rect> thought, tick;
     for (const auto& bubble : UIElementDisplayer::Instance()->GetComponentsInChildren<UIElementPaxThought>())
@@ -1480,11 +1478,7 @@ TEST_F(Passengers, TheThoughtsOfAQueueKeepOffTheWayOfTheTakingsThatRiseBesideThe
             views[place]->GetTransform().SetPosition({-20, 0, 40 + 1.5F * static_cast<float>(place)});
     };
     standInLine();
-    for (int place = 0; place < kQueue; ++place) {
-        const PAXSatisfactionEvent crowded{.Event = SatisfactionEvent::DensityResult, .Value = 0.5F};
-        UIWorldItemPaxThoughtController::Instance()->ShowThought(
-            {views[place], crowded, GamePaxSatisfaction::Config()});
-    }
+    for (int place = 0; place < kQueue; ++place) ShowCrowdedThought(views[place]);
     RunFrames(2);
     // Those drawn: the column's top ones wait unseen where the room under the HUD's top bar ends.
     const auto thoughts = [] {

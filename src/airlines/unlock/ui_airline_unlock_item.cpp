@@ -6,7 +6,6 @@
 #include "airlines/partnerships/player_airline_manager.h"
 #include "airlines/unlock/ui_airline_unlock_objective_item.h"
 #include "airlines/unlock/ui_buildable_showcase_popup.h"
-#include "airport/builder/catalog/builder_widgets.h"
 #include "app/config/airlines/airline.h"
 #include "datastores/badges/path_holders.h"
 #include "datastores/images/image_loader.h"
@@ -26,6 +25,7 @@
 #include "ui/shell/assets/text_icon_sheet.h"
 #include "ui/shell/ui_manager.h"
 #include "ui/widgets/buttons.h"
+#include "ui/widgets/highlight_button_animation.h"
 
 namespace paxhaven {
 

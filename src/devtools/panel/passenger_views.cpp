@@ -18,6 +18,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "foundation/reactive/collection_streams.h"
 #include "simulation/passengers/engine_passenger.h"
 #include "ui/framework/lists/recycler_view.h"
 #include "ui/widgets/reactive_view_holders.h"
@@ -270,11 +271,8 @@ Observable<PaxSatisfactionEventInfo> PaxSatisfactionEventListenerDebug::ObserveP
     const Ref<PassengersEngine>& engine = PassengersEngine::Instance();
     if (!engine) return Observable<PaxSatisfactionEventInfo>::Empty();
     const ReactiveCollection<Ref<Passenger>>& scene = engine->Passengers();
-    const std::vector<Ref<Passenger>> current(scene.begin(), scene.end());
-    const Observable<Ref<Passenger>> all =
-        Observable<Ref<Passenger>>::From(current)
-            .Concat(scene.ObserveAdd().Select([](const auto& added) { return added.Value; }))
-            .Merge(scene.ObserveReplace().Select([](const auto& replaced) { return replaced.NewValue; }));
+    const Observable<Ref<Passenger>> all = ObserveAddStartingWithCurrentItems(scene).Merge(
+        scene.ObserveReplace().Select([](const auto& replaced) { return replaced.NewValue; }));
     return all.SelectMany([](const Ref<Passenger>& passenger) { return SelectPassengerThought(passenger); });
 }
 

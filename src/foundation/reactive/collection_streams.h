@@ -59,6 +59,15 @@ Subscription SubscribeToModifications(const ReactiveCollection<T>& collection, O
         .Subscribe();
 }
 
+/// Each removal, replacement, clear and move: every change but an addition.
+template <class T>
+Observable<Unit> ObserveChangesButAdditions(const ReactiveCollection<T>& collection) {
+    return detail::DeferOver(collection, [](const ReactiveCollection<T>& items) {
+        return Merge(items.ObserveRemove().AsUnit(), items.ObserveReplace().AsUnit(), items.ObserveReset(),
+                     items.ObserveMove().AsUnit());
+    });
+}
+
 /// A copy of the items at subscription, and after each change but a move.
 template <class T>
 Observable<std::vector<T>> ObserveCollectionChanges(const ReactiveCollection<T>& collection) {

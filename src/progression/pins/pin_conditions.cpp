@@ -1,6 +1,7 @@
 #include "progression/pins/pin_conditions.h"
 
 #include "engine/reactive/reactive_collection.h"
+#include "foundation/reactive/collection_streams.h"
 #include "simulation/core/simulation_engine_data.h"
 #include "simulation/equipment/engine_service_equipment.h"
 #include "simulation/equipment/engine_vehicle_depot.h"
@@ -9,23 +10,13 @@
 namespace paxhaven {
 namespace {
 
-/// Every change but an addition.
-template <class T>
-Observable<Unit> Changes(const ReactiveCollection<T>& collection) {
-    return collection.ObserveRemove()
-        .AsUnit()
-        .Merge(collection.ObserveReplace().AsUnit())
-        .Merge(collection.ObserveReset())
-        .Merge(collection.ObserveMove().AsUnit());
-}
-
 /// For each item there now, then for each one added, the stream that it gives.
 template <class T, class Select>
 auto ForEach(const ReactiveCollection<T>& collection, Select select) {
     using Result = std::invoke_result_t<Select, const T&>;
-    return Observable<T>::From(collection.ToList())
-        .Concat(collection.ObserveAdd().Select([](const auto& added) { return added.Value; }))
-        .SelectMany([select](const T& item) -> Result { return select(item); });
+    return ObserveAddStartingWithCurrentItems(collection).SelectMany([select](const T& item) -> Result {
+        return select(item);
+    });
 }
 
 SimulationEngineData& Engine() {
@@ -55,7 +46,7 @@ Observable<std::pair<bool, std::string>> CateringObservableUtils::ListenToCateri
 }
 
 Observable<Unit> CateringObservableUtils::ObserveCateringTrucks(const Ptr<EngineVehicleDepot>& vehicleDepot) {
-    return Changes(vehicleDepot->AllVehicles())
+    return ObserveChangesButAdditions(vehicleDepot->AllVehicles())
         .Merge(ForEach(vehicleDepot->AllVehicles(),
                        [](const Ptr<IEngineVehicle>& vehicle) { return ObserveCateringTruckAssignations(vehicle); }));
 }
@@ -70,7 +61,7 @@ Observable<bool> CateringObservableUtils::ListenToCateringTruckAvailable() {
     return Observable<bool>::Defer([] {
         const auto& depots = Engine().EngineVehicleDepots;
         return Observable<Unit>::Return()
-            .Merge(Changes(depots))
+            .Merge(ObserveChangesButAdditions(depots))
             .Merge(ForEach(depots, [](const Ptr<EngineVehicleDepot>& depot) { return ObserveCateringTrucks(depot); }))
             .Select([](Unit) { return HasFreeCateringTruck(); });
     });
@@ -85,7 +76,7 @@ Observable<bool> VehicleDepotObservableUtils::ListenToVehicleDepotWithParkingSlo
     return Observable<bool>::Defer([] {
         const auto& depots = Engine().EngineVehicleDepots;
         return Observable<Unit>::Return()
-            .Merge(Changes(depots))
+            .Merge(ObserveChangesButAdditions(depots))
             .Merge(ForEach(depots,
                            [](const Ptr<EngineVehicleDepot>& depot) { return ObserveParkingSlotAvailable(depot); }))
             .Select([&depots](Unit) {
@@ -104,7 +95,7 @@ Observable<bool> VehicleDepotObservableUtils::ListenToVehicleDepotWithBuyablePar
     return Observable<bool>::Defer([] {
         const auto& depots = Engine().EngineVehicleDepots;
         return Observable<Unit>::Return()
-            .Merge(Changes(depots))
+            .Merge(ObserveChangesButAdditions(depots))
             .Merge(
                 ForEach(depots, [](const Ptr<EngineVehicleDepot>& depot) { return ObserveParkingSlotUnlocked(depot); }))
             .Select([&depots](Unit) {

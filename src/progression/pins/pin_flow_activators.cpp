@@ -4,6 +4,7 @@
 #include "airport/buildables/services/vehicle_depot.h"
 #include "engine/reactive/combine.h"
 #include "engine/reflect/reflect.h"
+#include "foundation/reactive/collection_streams.h"
 #include "progression/pins/pin_conditions.h"
 #include "save/rows/order_rows.h"
 #include "simulation/core/game_date.h"
@@ -40,24 +41,6 @@ SimulationEngineData& Engine() {
     return SimulationEngineData::Instance();
 }
 
-/// Every change of the collection but an addition.
-template <class T>
-Observable<Unit> Changes(const ReactiveCollection<T>& collection) {
-    return collection.ObserveRemove()
-        .AsUnit()
-        .Merge(collection.ObserveReplace().AsUnit())
-        .Merge(collection.ObserveReset())
-        .Merge(collection.ObserveMove().AsUnit());
-}
-
-/// The objects there now, then each one added.
-template <class T>
-Observable<Ptr<T>> Objects(const ReactiveCollection<Ptr<T>>& collection) {
-    return Observable<Ptr<T>>::From(collection.ToList()).Concat(collection.ObserveAdd().Select([](const auto& added) {
-        return added.Value;
-    }));
-}
-
 /// The pairs of each object, from the stream that `inner` gives it. That stream ends when the object goes, which
 /// says that the flow no longer applies to it.
 template <class T, class Inner>
@@ -65,7 +48,7 @@ Observable<PinEvent> EachObject(const ReactiveCollection<Ptr<T>>& collection, In
     const ReactiveCollection<Ptr<T>>* source = &collection;
     return Observable<PinEvent>::Defer([source, inner] {
         const Observable<Ptr<T>> removed = source->ObserveRemove().Select([](const auto& gone) { return gone.Value; });
-        return Objects(*source)
+        return ObserveAddStartingWithCurrentItems(*source)
             .SelectMany([removed, inner](const Ptr<T>& object) {
                 return inner(object).TakeUntil(removed.Where([object](const Ptr<T>& gone) { return gone == object; }));
             })
@@ -105,15 +88,16 @@ Observable<Unit> ObserveFuelTruckAssignations(const Ptr<IEngineVehicle>& vehicle
 }
 
 Observable<Unit> ObserveFuelTrucks(const Ptr<EngineVehicleDepot>& depot) {
-    return Changes(depot->AllVehicles()).Merge(Objects(depot->AllVehicles()).SelectMany(ObserveFuelTruckAssignations));
+    return ObserveChangesButAdditions(depot->AllVehicles())
+        .Merge(ObserveAddStartingWithCurrentItems(depot->AllVehicles()).SelectMany(ObserveFuelTruckAssignations));
 }
 
 Observable<bool> ListenToFuelTruckAvailable() {
     return Observable<bool>::Defer([] {
         const auto& depots = Engine().EngineVehicleDepots;
         return Observable<Unit>::Return()
-            .Merge(Changes(depots))
-            .Merge(Objects(depots).SelectMany(ObserveFuelTrucks))
+            .Merge(ObserveChangesButAdditions(depots))
+            .Merge(ObserveAddStartingWithCurrentItems(depots).SelectMany(ObserveFuelTrucks))
             .Select([](Unit) { return HasFreeFuelTruck(); });
     });
 }

@@ -183,8 +183,7 @@ Observable<Unit> FTUEOnBuildableExistsEvent::CreateCompletionEvent() {
     return Observable<Unit>::Defer([wanted] {
         const auto& standing = GameEngine::BuildableManager().Buildables();
         // Those that stand, then each that is placed later; a worksite counts once its status turns active.
-        return Observable<Ref<Buildable>>::From(standing.ToList())
-            .Concat(standing.ObserveAdd().Select([](const auto& added) { return added.Value; }))
+        return ObserveAddStartingWithCurrentItems(standing)
             .Where([wanted](const Ref<Buildable>& each) { return each && each->BuildableId() == wanted; })
             .SelectMany([](const Ref<Buildable>& each) {
                 return each->CurrentBuilderStatus()
@@ -255,8 +254,7 @@ Observable<Unit> FunnelCompletedAutocompletionEvent::CreateAutoCompletionEvent()
     if (!funnels) return Observable<Unit>::Never();
     const std::string wanted = funnelInfo->Id();
     const auto& completed = funnels->CompletedFunnelIds();
-    return Observable<std::string>::From(completed.ToList())
-        .Concat(completed.ObserveAdd().Select([](const auto& added) { return added.Value; }))
+    return ObserveAddStartingWithCurrentItems(completed)
         .Where([wanted](const std::string& id) { return id == wanted; })
         .AsUnit();
 }

@@ -12,6 +12,7 @@
 #include "engine/locale/format.h"
 #include "engine/reactive/timers.h"
 #include "foundation/logging/logs.h"
+#include "foundation/reactive/collection_streams.h"
 
 namespace paxhaven {
 
@@ -635,8 +636,7 @@ void ConfirmPendingPurchase(const Transaction& transaction) {
 
 Observable<std::shared_ptr<Transaction>> PendingTransactions() {
     const auto& pending = PurchaseManager::Instance().GetPendingTransactionHandler().PendingTransactions();
-    return Observable<std::shared_ptr<Transaction>>::From(pending.ToList())
-        .Concat(pending.ObserveAdd().Select([](const auto& added) { return added.Value; }));
+    return ObserveAddStartingWithCurrentItems(pending);
 }
 
 IAPConfiguration& Configuration() {

@@ -84,8 +84,8 @@ class OpenBuilderButton final : public BaseButton {
 REFLECT(OpenBuilderButton);
 
 /// Leaves a visible screen as it is, and else opens it in this flow or a new one.
-class OpenLicenceScreenButton final : public BaseButton {
-    REFLECTED(OpenLicenceScreenButton, BaseButton);
+class OpenWindowInFlowButton : public BaseButton {
+    REFLECTED(OpenWindowInFlowButton, BaseButton);
 
     void OnClick() override {
         if (_screenElement->IsVisible().Value()) return;
@@ -96,22 +96,18 @@ class OpenLicenceScreenButton final : public BaseButton {
     Ref<ScreenElement> _screenElement;
     bool _openInNewFlow = false;
 };
-REFLECT(OpenLicenceScreenButton, _screenElement, _openInNewFlow);
+REFLECT(OpenWindowInFlowButton, _screenElement, _openInNewFlow);
+
+class OpenLicenceScreenButton final : public OpenWindowInFlowButton {
+    REFLECTED(OpenLicenceScreenButton, OpenWindowInFlowButton);
+};
+REFLECT(OpenLicenceScreenButton);
 
 /// A tab of the plane hangar: its aircraft or its airlines.
-class OpenAircraftAirlinesTabButton final : public BaseButton {
-    REFLECTED(OpenAircraftAirlinesTabButton, BaseButton);
-
-    void OnClick() override {
-        if (_screenElement->IsVisible().Value()) return;
-        _openInNewFlow ? _screenElement->OpenInNewFlow(ScreenLayer::Window)
-                       : _screenElement->ReplaceInFlow(ScreenLayer::Window);
-    }
-
-    Ref<ScreenElement> _screenElement;
-    bool _openInNewFlow = false;
+class OpenAircraftAirlinesTabButton final : public OpenWindowInFlowButton {
+    REFLECTED(OpenAircraftAirlinesTabButton, OpenWindowInFlowButton);
 };
-REFLECT(OpenAircraftAirlinesTabButton, _screenElement, _openInNewFlow);
+REFLECT(OpenAircraftAirlinesTabButton);
 
 class CloseUiWindow final : public BaseButton {
     REFLECTED(CloseUiWindow, BaseButton);

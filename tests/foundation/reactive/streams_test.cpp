@@ -35,6 +35,33 @@ TEST_F(StreamsTest, ACollectionReportsItsItemsThenItsChanges) {
     EXPECT_EQ(contents.values, (std::vector<std::vector<int>>{{1, 2}, {1, 3}, {}}));
 }
 
+// What a handler adds while the present items are handed out comes too, once.
+TEST_F(StreamsTest, ThePresentItemsComeThenEachAddedOneAlsoWhileTheyAreHandedOut) {
+    ReactiveCollection<int> items({1, 2});
+    std::vector<int> heard;
+    const Subscription subscription = ObserveAddStartingWithCurrentItems(items).Subscribe([&](int item) {
+        heard.push_back(item);
+        if (item == 1) items.Add(3);
+    });
+    items.Add(4);
+    std::ranges::sort(heard);
+    EXPECT_EQ(heard, (std::vector{1, 2, 3, 4}));
+}
+
+TEST_F(StreamsTest, EveryChangeButAnAdditionIsHeardOnce) {
+    ReactiveCollection<int> items({1, 2});
+    const Heard changes(ObserveChangesButAdditions(items));
+    items.Add(3);
+    items.Insert(0, 4);
+    EXPECT_TRUE(changes.values.empty());
+    items.Remove(3);
+    items.Set(0, 5);
+    items.Move(0, 1);
+    items.Clear();
+    EXPECT_EQ(changes.values.size(), 4U);
+    EXPECT_FALSE(changes.completed);
+}
+
 TEST_F(StreamsTest, AnItemIsFollowedUntilItLeaves) {
     std::array<ReactiveCollection<int>, 2> children;
     children[0].Add(10);

@@ -74,6 +74,11 @@ children:
         return screen;
     }
 
+    /// A part of the speaker's frame: "Card", "Nameplate" or "Speaker".
+    RectTransform& DialogPart(std::string_view name) const {
+        return *RectTransform::Of(_overlay->Dialog()->GetSceneObject().Find("Frame")->Find(name).Get());
+    }
+
     Ref<FTUEController> _overlay;
     RectTransform *_a = nullptr, *_b = nullptr, *_c = nullptr;
 };
@@ -294,9 +299,8 @@ TEST_F(FTUEControllerTest, AControlInAListIsScrolledWholeIntoViewWithItsRing) {
 
 TEST_F(FTUEControllerTest, TheSpeakerKeepsClearOfAWindowsButtonsWhereSheFitsSo) {
     const Ref<FTUEDialogPanel>& dialog = _overlay->Dialog();
-    const Ref<SceneObject> frame = dialog->GetSceneObject().Find("Frame");
-    const RectTransform& card = *RectTransform::Of(frame->Find("Card").Get());
-    RectTransform& speaker = *RectTransform::Of(frame->Find("Speaker").Get());
+    const RectTransform& card = DialogPart("Card");
+    RectTransform& speaker = DialogPart("Speaker");
     // Where she stands once she has slid in.
     speaker.SetAnchoredPosition(dialog->GetComponent<FTUEDialogPanelAnimation>()->AnchoredInPosition());
     const auto placed = [&](const std::vector<Rect>& landmarks) {
@@ -329,10 +333,9 @@ TEST_F(FTUEControllerTest, TheSpeakerKeepsClearOfAWindowsButtonsWhereSheFitsSo) 
 
 TEST_F(FTUEControllerTest, TheSpeakerKeepsClearOfAllThatAWindowShowsWhereSheFitsSo) {
     const Ref<FTUEDialogPanel>& dialog = _overlay->Dialog();
-    const Ref<SceneObject> frame = dialog->GetSceneObject().Find("Frame");
-    const RectTransform& card = *RectTransform::Of(frame->Find("Card").Get());
-    const RectTransform& nameplate = *RectTransform::Of(frame->Find("Nameplate").Get());
-    RectTransform& speaker = *RectTransform::Of(frame->Find("Speaker").Get());
+    const RectTransform& card = DialogPart("Card");
+    const RectTransform& nameplate = DialogPart("Nameplate");
+    RectTransform& speaker = DialogPart("Speaker");
     speaker.SetAnchoredPosition(dialog->GetComponent<FTUEDialogPanelAnimation>()->AnchoredInPosition());
     struct Placed {
         Rect card, nameplate, speaker;
@@ -374,9 +377,8 @@ TEST_F(FTUEControllerTest, TheSpeakerKeepsClearOfAllThatAWindowShowsWhereSheFits
 
 TEST_F(FTUEControllerTest, TheSpeakerStandsInTheEmptyMiddleOfAWindowsRowsWhereOnlyThereSheFitsClearOfThem) {
     const Ref<FTUEDialogPanel>& dialog = _overlay->Dialog();
-    const Ref<SceneObject> frame = dialog->GetSceneObject().Find("Frame");
-    const RectTransform& card = *RectTransform::Of(frame->Find("Card").Get());
-    const RectTransform& nameplate = *RectTransform::Of(frame->Find("Nameplate").Get());
+    const RectTransform& card = DialogPart("Card");
+    const RectTransform& nameplate = DialogPart("Nameplate");
     const float width = static_cast<float>(Screen::Width()), height = static_cast<float>(Screen::Height());
     // The rows' texts down their left side and their rewards down their right, as the missions' at 1920x1080: the
     // room between them is the only room clear of them.
@@ -395,10 +397,9 @@ TEST_F(FTUEControllerTest, TheSpeakerStandsInTheEmptyMiddleOfAWindowsRowsWhereOn
 
 TEST_F(FTUEControllerTest, OverAWindowsRowsThatFillTheScreenTheSpeakerStaysAtHerEdgeOverAsFewAsSheCan) {
     const Ref<FTUEDialogPanel>& dialog = _overlay->Dialog();
-    const Ref<SceneObject> frame = dialog->GetSceneObject().Find("Frame");
-    const RectTransform& card = *RectTransform::Of(frame->Find("Card").Get());
-    const RectTransform& nameplate = *RectTransform::Of(frame->Find("Nameplate").Get());
-    RectTransform& speaker = *RectTransform::Of(frame->Find("Speaker").Get());
+    const RectTransform& card = DialogPart("Card");
+    const RectTransform& nameplate = DialogPart("Nameplate");
+    RectTransform& speaker = DialogPart("Speaker");
     speaker.SetAnchoredPosition(dialog->GetComponent<FTUEDialogPanelAnimation>()->AnchoredInPosition());
     const float width = static_cast<float>(Screen::Width()), height = static_cast<float>(Screen::Height());
     // A list whose rows, each a button with its texts, fill the screen from a foot of figures at the bottom up to the
@@ -430,9 +431,8 @@ TEST_F(FTUEControllerTest, OverAWindowsRowsThatFillTheScreenTheSpeakerStaysAtHer
 
 TEST_F(FTUEControllerTest, BesideAWindowThatLeavesRoomTheSpeakerStandsOffItsListsRowsNotInTheirEmptyEnds) {
     const Ref<FTUEDialogPanel>& dialog = _overlay->Dialog();
-    const Ref<SceneObject> frame = dialog->GetSceneObject().Find("Frame");
-    const RectTransform& card = *RectTransform::Of(frame->Find("Card").Get());
-    const RectTransform& nameplate = *RectTransform::Of(frame->Find("Nameplate").Get());
+    const RectTransform& card = DialogPart("Card");
+    const RectTransform& nameplate = DialogPart("Nameplate");
     const float width = static_cast<float>(Screen::Width()), height = static_cast<float>(Screen::Height());
     // A window's list down the left of a wide screen, as the licences' at 2520x1080: each row's emblem, name and boxes
     // at its left, its right end empty; the screen's right edge left free.
@@ -454,10 +454,9 @@ TEST_F(FTUEControllerTest, BesideAWindowThatLeavesRoomTheSpeakerStandsOffItsList
 
 TEST_F(FTUEControllerTest, OverAWindowThatFillsTheScreenTheSpeakersCardStandsInItsHeadersEmptyMiddleOffItsRows) {
     const Ref<FTUEDialogPanel>& dialog = _overlay->Dialog();
-    const Ref<SceneObject> frame = dialog->GetSceneObject().Find("Frame");
-    const RectTransform& card = *RectTransform::Of(frame->Find("Card").Get());
-    const RectTransform& nameplate = *RectTransform::Of(frame->Find("Nameplate").Get());
-    RectTransform& speaker = *RectTransform::Of(frame->Find("Speaker").Get());
+    const RectTransform& card = DialogPart("Card");
+    const RectTransform& nameplate = DialogPart("Nameplate");
+    RectTransform& speaker = DialogPart("Speaker");
     speaker.SetAnchoredPosition(dialog->GetComponent<FTUEDialogPanelAnimation>()->AnchoredInPosition());
     const float width = static_cast<float>(Screen::Width()), height = static_cast<float>(Screen::Height());
     // A list whose rows, each with its texts down its left and its rewards down its right, fill the screen from its

@@ -8,9 +8,9 @@
 #include "foundation/reactive/models/view_model.h"
 #include "progression/tutorial/funnel_ui_references.h"
 #include "ui/widgets/abbreviation_utility.h"
-#include "ui/widgets/auto_highlight_button_animation.h"
 #include "ui/widgets/buttons.h"
 #include "ui/widgets/custom_toggle.h"
+#include "ui/widgets/highlight_button_animation.h"
 #include "ui/widgets/incremental_button.h"
 #include "ui/widgets/placement_views.h"
 #include "ui/widgets/reactive_collection_helper.h"
@@ -408,6 +408,23 @@ TEST_F(WidgetsTest, AHighlightSweepsFromItsStartEachTimeItShows) {
     glint->GetComponent<AutoHighlightButtonAnimation>()->HighlightAnimation(false);
     RunFrames(3, 0.25);
     EXPECT_EQ(position(), Vector4(0.5F, 0.2F, 0, 0));
+}
+
+// With no period the light stands still, at its start: the sweep a card starts by hand sets out from there as the one
+// that starts with its object does.
+TEST_F(WidgetsTest, AHighlightWithNoPeriodStandsAtItsStart) {
+    for (const std::string_view sweep : {"HighlightButtonAnimation", "AutoHighlightButtonAnimation"}) {
+        Show(fmt::format(R"(
+- name: Glint
+  components:
+    Image: {{}}
+    {}: {{ _animatedPosition: [9, 9, 0, 0], _from: [1, 0.2, 0, 0], _to: [2, 0.2, 0, 0] }})",
+                         sweep));
+        const Ref<Image> glint = Get<Image>("Glint");
+        glint->GetComponent<HighlightButtonAnimation>()->HighlightAnimation(true);
+        RunFrames(2, 0.25);
+        EXPECT_EQ(glint->Values().GetVector("_Position"), Vector4(1, 0.2F, 0, 0)) << sweep;
+    }
 }
 
 TEST(ReactiveCollectionHelper, AMatchingItemThatLeavesEndsTheStreamsSoFar) {

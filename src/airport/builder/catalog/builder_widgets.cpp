@@ -1,13 +1,10 @@
 #include "airport/builder/catalog/builder_widgets.h"
 
-#include <cmath>
-
 #include "airport/buildables/buildable_extensions.h"
 #include "app/config/airlines/airline.h"
 #include "app/config/settings/ui_settings.h"
 #include "engine/animation/ui_tweens.h"
 #include "engine/art/sprite.h"
-#include "engine/core/time.h"
 #include "engine/reflect/reflect.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
@@ -22,7 +19,6 @@ REFLECT(BuilderUICategoryButton, categoryImage, categoryText, button, _selectedS
 REFLECT(BuilderUISubCategoryButton, subCategoryImage, button, buttonSelector);
 REFLECT(UIBuilderAnimations, _backgroundFade, _filtersCanvasGroup, _scrollRectTransform, _categoriesRectTransform,
         _filtersRectTransform, _animationDuration, _delay);
-REFLECT(HighlightButtonAnimation, _animatedPosition, _from, _to, _period, _playAnimation);
 
 void BuilderUICategoryButton::SetButton(BuildableCategory category, Action onClick, bool unavailableCategory) {
     _associatedBuildableCategory.SetValue(category);
@@ -120,20 +116,6 @@ Tween UIBuilderAnimations::Open(bool instant) {
         opening.Insert(_delay, TweenAlpha(group, 1, _animationDuration));
     }
     return _opening = opening;
-}
-
-void HighlightButtonAnimation::HighlightAnimation(bool playAnimation) {
-    if (playAnimation && !_playAnimation) _elapsed = 0;
-    _playAnimation = playAnimation;
-}
-
-void HighlightButtonAnimation::LateUpdate() {
-    if (!_playAnimation) return;
-    if (_period > 0) {
-        _elapsed = std::fmod(_elapsed + Time::UnscaledDeltaTime(), _period);
-        _animatedPosition = Lerp(_from, _to, _elapsed / _period);
-    }
-    GetComponent<Image>()->Values().SetVector("_Position", _animatedPosition);
 }
 
 }  // namespace paxhaven

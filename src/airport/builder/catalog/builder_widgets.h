@@ -94,23 +94,4 @@ private:
     Tween _opening;
 };
 
-/// Hands a moving position to the material of its Image, as "_Position", while it plays. The position runs from
-/// `_from` to `_to` in `_period` seconds, over and over; with no period it stays where it is.
-class HighlightButtonAnimation final : public Behaviour {
-    REFLECTED(HighlightButtonAnimation, Behaviour);
-
-public:
-    /// Each start sets out from `_from`.
-    void HighlightAnimation(bool playAnimation);
-
-private:
-    void LateUpdate() override;
-
-    Vector4 _animatedPosition{0};
-    Vector4 _from{0}, _to{0};
-    float _period = 0;
-    bool _playAnimation = false;
-    float _elapsed = 0;
-};
-
 }  // namespace paxhaven

@@ -7,8 +7,9 @@
 namespace paxhaven::quillon {
 
 REFLECT(LogEntryViewModelFactory, _backgroundColorOdd, _backgroundColorPair);
-REFLECT(LogSummaryViewModelFactory, _anyErrorColor, _defaultColor, _normalAlpha, _maxAlpha);
-REFLECT(MinimizedConsoleViewModelFactory, _anyErrorColor, _defaultColor, _maxAlpha, _normalAlpha);
+REFLECT(LogCountsViewModelFactory, _anyErrorColor, _defaultColor, _normalAlpha, _maxAlpha);
+REFLECT(LogSummaryViewModelFactory);
+REFLECT(MinimizedConsoleViewModelFactory);
 
 std::string LogEntryViewModelUtils::GetColor(LogType type) {
     switch (type) {
@@ -54,21 +55,9 @@ ILogAmountView CountLogs(const ApplicationLogHandler& logs) {
     return counts;
 }
 
-LogsSummaryViewModel LogSummaryViewModelFactory::CreateLogsSummaryViewModel(const ILogAmountView& counts,
-                                                                            bool moving) const {
-    LogsSummaryViewModel model;
-    static_cast<ILogAmountView&>(model) = counts;
-    model.Alpha = model.AnyErrorAmount > 0 || moving ? _maxAlpha : _normalAlpha;
-    model.Background = model.AnyErrorAmount > 0 ? _anyErrorColor : _defaultColor;
-    return model;
-}
-
 MinimizedConsoleViewModel MinimizedConsoleViewModelFactory::CreateViewModel(const ILogAmountView& counts,
                                                                             bool moving) const {
-    MinimizedConsoleViewModel model;
-    static_cast<ILogAmountView&>(model) = counts;
-    model.Alpha = model.AnyErrorAmount > 0 || moving ? _maxAlpha : _normalAlpha;
-    model.Background = model.AnyErrorAmount > 0 ? _anyErrorColor : _defaultColor;
+    MinimizedConsoleViewModel model = Counts<MinimizedConsoleViewModel>(counts, moving);
     model.RemoveAreaActive = moving;
     return model;
 }

@@ -111,12 +111,20 @@ private:
 /// The counts of every line captured since the last clear, whatever the filters, also of those the list has dropped.
 ILogAmountView CountLogs(const ApplicationLogHandler& logs);
 
-/// Makes the counts over the console's list.
-class LogSummaryViewModelFactory final : public Behaviour {
-    REFLECTED(LogSummaryViewModelFactory, Behaviour);
+/// Colours the counts: in full and in the error colour while any error or exception is there, and in full too while
+/// they are being moved.
+class LogCountsViewModelFactory : public Behaviour {
+    REFLECTED(LogCountsViewModelFactory, Behaviour);
 
-public:
-    LogsSummaryViewModel CreateLogsSummaryViewModel(const ILogAmountView& counts, bool moving) const;
+protected:
+    template <class Model>
+    Model Counts(const ILogAmountView& counts, bool moving) const {
+        Model model;
+        static_cast<ILogAmountView&>(model) = counts;
+        model.Alpha = model.AnyErrorAmount > 0 || moving ? _maxAlpha : _normalAlpha;
+        model.Background = model.AnyErrorAmount > 0 ? _anyErrorColor : _defaultColor;
+        return model;
+    }
 
 private:
     Color _anyErrorColor{1, 0, 0, 1};
@@ -125,18 +133,22 @@ private:
     float _maxAlpha = 1;
 };
 
+/// Makes the counts over the console's list.
+class LogSummaryViewModelFactory final : public LogCountsViewModelFactory {
+    REFLECTED(LogSummaryViewModelFactory, LogCountsViewModelFactory);
+
+public:
+    LogsSummaryViewModel CreateLogsSummaryViewModel(const ILogAmountView& counts, bool moving) const {
+        return Counts<LogsSummaryViewModel>(counts, moving);
+    }
+};
+
 /// Makes the model of the small popup.
-class MinimizedConsoleViewModelFactory final : public Behaviour {
-    REFLECTED(MinimizedConsoleViewModelFactory, Behaviour);
+class MinimizedConsoleViewModelFactory final : public LogCountsViewModelFactory {
+    REFLECTED(MinimizedConsoleViewModelFactory, LogCountsViewModelFactory);
 
 public:
     MinimizedConsoleViewModel CreateViewModel(const ILogAmountView& counts, bool moving) const;
-
-private:
-    Color _anyErrorColor{1, 0, 0, 1};
-    Color _defaultColor{0.5F, 0.5F, 0.5F, 1};
-    float _maxAlpha = 1;
-    float _normalAlpha = 0.4F;
 };
 
 }  // namespace paxhaven::quillon

@@ -1,4 +1,4 @@
-#include "ui/widgets/auto_highlight_button_animation.h"
+#include "ui/widgets/highlight_button_animation.h"
 
 #include <cmath>
 
@@ -8,9 +8,10 @@
 
 namespace paxhaven {
 
-REFLECT(AutoHighlightButtonAnimation, _animatedPosition, _from, _to, _period, METHOD(HighlightAnimation));
+REFLECT(HighlightButtonAnimation, _animatedPosition, _from, _to, _period, _playAnimation, METHOD(HighlightAnimation));
+REFLECT(AutoHighlightButtonAnimation);
 
-void AutoHighlightButtonAnimation::HighlightAnimation(bool playAnimation) {
+void HighlightButtonAnimation::HighlightAnimation(bool playAnimation) {
     if (playAnimation && !_playAnimation) {
         _elapsed = 0;
         _animatedPosition = _from;
@@ -18,7 +19,7 @@ void AutoHighlightButtonAnimation::HighlightAnimation(bool playAnimation) {
     _playAnimation = playAnimation;
 }
 
-void AutoHighlightButtonAnimation::LateUpdate() {
+void HighlightButtonAnimation::LateUpdate() {
     if (!_playAnimation) return;
     if (_period > 0) {
         _elapsed = std::fmod(_elapsed + Time::UnscaledDeltaTime(), _period);
