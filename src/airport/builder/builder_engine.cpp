@@ -52,6 +52,9 @@ int CountTemporary(WorkerType type) {
 }
 
 void DismissExpiredWorkers() {
+    // A worker whose time ran out while the game was away leaves once the replay is over: the replay writes the save
+    // in one batch, at its end.
+    if (LightSimulation::SimulationIsRunning().Value()) return;
     auto& workers = state->temporaryWorkers;
     for (int index = workers.Count() - 1; index >= 0; --index) {
         if (DateTime::FromUnixSeconds(workers[index].ExpirationDate) >= WallClock::UtcNow()) continue;
