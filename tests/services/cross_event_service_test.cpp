@@ -52,7 +52,7 @@ TEST_F(CrossEventServiceTest, ALinkedPlayerCollectsWhatTheOtherGameEarnedOnce) {
     Json rewards = Json::parse(collected.Body);
     EXPECT_EQ(collected.StatusCode, 200) << collected.Body;
     EXPECT_EQ(rewards["airline_xp"], 450);
-    EXPECT_EQ(rewards["currencies"], (Json{{"Dollar", 20000}, {"HardCurrency", 15}, {"Event", 40}}));
+    EXPECT_EQ(rewards["currencies"], (Json{{"Dollar", 22000}, {"HardCurrency", 15}}));
     EXPECT_EQ(Json::parse(Collect("P1").Body)["airline_xp"], 0) << "what was served is gone";
     EXPECT_EQ(Send("unregister", R"({"pxh_id":"P1","pxh_server":"production"})").StatusCode, 200);
 }
