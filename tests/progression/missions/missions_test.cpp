@@ -1,5 +1,7 @@
 #include <map>
 
+#include "airlines/contracts/flight_performance_row.h"
+#include "airlines/contracts/player_contract_manager.h"
 #include "airlines/partnerships/airline_pass.h"
 #include "airlines/partnerships/player_airline.h"
 #include "airlines/partnerships/player_airline_manager.h"
@@ -45,6 +47,7 @@
 #include "simulation/equipment/engine_pavements.h"
 #include "simulation/equipment/engine_service_equipment.h"
 #include "simulation/passengers/engine_passenger.h"
+#include "simulation/passengers/pax_satisfaction.h"
 #include "simulation/running_game_test.h"
 #include "simulation/upgrades/upgrade.h"
 #include "support/planned_airport.h"
@@ -391,6 +394,38 @@ TEST_F(MissionsTest, FuelIsTheSumOverEveryDepot) {
     Messenger::Broadcast(MessengerEvents::FuelCapacityChanged, 10);
     EXPECT_EQ(Active("test_capacity")->Progress().Value(), capacity);
     EXPECT_TRUE(Active("test_capacity")->IsCompleted().Value());
+}
+
+// A mission that asks for a state of the airport (its worth, what its tanks and kitchens can hold) shows where the
+// airport stands as it comes: the player who has the depots already is not asked to build one more to see it move.
+TEST_F(MissionsTest, TheMissionsForAStateStartFromWhereTheAirportStands) {
+    PlannedAirport::AddServices();
+    RunFrames(2);
+    for (const char* id : {"secondary_fuel_capacity", "secondary_meal_capacity", "main_airport_worth"}) {
+        MissionManager::StartMission(Assets::Load<MissionData>(id));
+        ASSERT_TRUE(Active(id)) << id;
+        EXPECT_GT(Active(id)->Progress().Value(), 0) << id;
+    }
+}
+
+// Faro flies short haul from its first day: the side missions that need it are drawn there.
+TEST_F(MissionsTest, TheShortHaulSideMissionsAreDrawnWhereShortHaulIsFlown) {
+    RunFrames(2);
+    for (const char* id : {"secondary_airline_flights", "secondary_morning_plans"})
+        EXPECT_TRUE(Assets::Load<MissionData>(id)->AreConditionsFulfilled()) << id;
+}
+
+// A passenger's satisfaction is a number of points out of the airline's hundred: a flight whose passengers were
+// pleased had most of them, and one whose passengers were unhappy does not count.
+TEST_F(MissionsTest, APleasedFlightIsOneWhosePassengersHadMostOfTheirPoints) {
+    MissionManager::StartMission(Assets::Load<MissionData>("secondary_good_moods"));
+    ASSERT_TRUE(Active("secondary_good_moods"));
+    for (const auto& [points, progress] : std::vector<std::pair<float, float>>{{12, 0}, {45, 0}, {65, 1}, {90, 2}}) {
+        const auto flight = Make<FlightPerformanceRow>();
+        flight->AveragePaxSatisfactionTotal = points;
+        PlayerContractManager::Instance().OnNewFlightPerformance.OnNext(flight);
+        EXPECT_EQ(Active("secondary_good_moods")->Progress().Value(), progress) << points;
+    }
 }
 
 // Auto-planning puts several contracts on the planning in one frame: each counts.
@@ -779,6 +814,43 @@ TEST_F(MissionsTest, TheGateRevenueOfAFlightIsAddedOnceWhenItsAircraftBoards) {
     EXPECT_EQ(Active("test_gate_spendings")->Progress().Value(), static_cast<float>(spent));
     for (int frame = 0; frame < 60'000 && !aircraft.IsEmpty(); ++frame) RunFrames(1, Time::kMaximumDeltaTime);
     EXPECT_EQ(Active("test_gate_spendings")->Progress().Value(), static_cast<float>(spent)) << "once per flight";
+}
+
+// A satisfied passenger is one who boards with most of the airline's hundred points, not any who has a few.
+TEST_F(MissionsTest, ASatisfiedPassengerBoardsWithMostOfTheirPoints) {
+    PlannedAirport::AddServices();
+    RunFrames(2);
+    PlannedAirport::Plan(*SimulationEngineData::Instance().EngineRamps[0], 1, GameDate::Now() + 2 * kHour);
+    MissionManager::StartMission(Assets::Load<MissionData>("secondary_boarded_happy"));
+    ASSERT_TRUE(Active("secondary_boarded_happy"));
+    const auto& aircraft = SimulationEngineData::Instance().EngineAircraftList;
+    for (int frame = 0;
+         frame < 60'000 && (aircraft.IsEmpty() || aircraft[0]->Status().Value() < AircraftStatus::Waiting); ++frame)
+        RunFrames(1, Time::kMaximumDeltaTime);
+    // Half of them waited far too long in the lines and the crowds that they have passed.
+    bool unhappy = false;
+    for (const Ptr<EnginePassenger>& passenger : SimulationEngineData::Instance().EnginePassengers) {
+        if (!std::exchange(unhappy, !unhappy)) continue;
+        for (const Area area : {Area::CheckIn, Area::Security}) {
+            passenger->Satisfaction()->SetSpeedSatisfaction(area, 3 * kHour, 0);
+            passenger->Satisfaction()->SetDensitySatisfaction(area, 100, 0);
+        }
+    }
+    std::map<const EnginePassenger*, float> boarded;
+    for (int frame = 0;
+         frame < 60'000 && (aircraft.IsEmpty() || aircraft[0]->Status().Value() <= AircraftStatus::Boarding); ++frame) {
+        RunFrames(1, Time::kMaximumDeltaTime);
+        for (const Ptr<EnginePassenger>& passenger : SimulationEngineData::Instance().EnginePassengers)
+            if (passenger->PassedBoardingDesk().Value() && !boarded.contains(passenger.get()))
+                boarded[passenger.get()] = passenger->Satisfaction()->GetTotalSatisfaction(false);
+    }
+    ASSERT_FALSE(boarded.empty());
+    const auto atLeast = [&](float points) {
+        return static_cast<float>(
+            std::ranges::count_if(boarded, [&](const auto& each) { return each.second >= points; }));
+    };
+    ASSERT_LT(atLeast(60), atLeast(10)) << "some passengers boarded unhappy";
+    EXPECT_EQ(Active("secondary_boarded_happy")->Progress().Value(), atLeast(60));
 }
 
 // A mission that the replay of a time away completes is written with the replay's results, and comes back completed.
