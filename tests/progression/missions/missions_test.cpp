@@ -763,6 +763,20 @@ TEST_F(MissionsTest, AnAirlineUnlockedCountsBeyondThoseTheAirportStartsWith) {
     EXPECT_EQ(Active("test_partners_after")->Progress().Value(), 1);
 }
 
+// A partnership is one that the player signs: the airlines that the airport starts with are not.
+TEST_F(MissionsTest, APartnershipMissionAsksForOneThePlayerSigns) {
+    MissionManager::StartMission(Assets::Load<MissionData>("secondary_partnership"));
+    ASSERT_TRUE(Active("secondary_partnership"));
+    EXPECT_EQ(Active("secondary_partnership")->Progress().Value(), 0);
+    EXPECT_FALSE(Active("secondary_partnership")->IsCompleted().Value());
+    const Ref<PlayerAirlineManager>& manager = PlayerAirlineManager::Instance();
+    manager->Unlock(manager->GetAirlinePlayerDataInCurrentAirport("glacia"));
+    EXPECT_TRUE(Active("secondary_partnership")->IsCompleted().Value());
+    // One signed before the mission came counts as it comes.
+    StartTestMission("test_partnerships", "SignPartnershipMissionData", "variable: 5");
+    EXPECT_EQ(Active("test_partnerships")->Progress().Value(), 1);
+}
+
 // Airports unlocked in a frame are counted once it ends, and then the whole collection counts.
 TEST_F(MissionsTest, AnAirportUnlockedCountsEveryUnlockedAirportAtTheEndOfItsFrame) {
     StartTestMission("test_airports", "UnlockAirportMissionData", "variable: 5");
