@@ -415,6 +415,17 @@ TEST_F(MissionsTest, TheShortHaulSideMissionsAreDrawnWhereShortHaulIsFlown) {
         EXPECT_TRUE(Assets::Load<MissionData>(id)->AreConditionsFulfilled()) << id;
 }
 
+// The security's speed mission counts the lines that stand as it comes, so its goal lies beyond the one gate that
+// the airport starts with.
+TEST_F(MissionsTest, TheSecuritySpeedMissionAsksForMoreThanTheFirstGate) {
+    MissionManager::StartMission(Assets::Load<MissionData>("secondary_security_speed"));
+    ASSERT_TRUE(Active("secondary_security_speed"));
+    EXPECT_EQ(Active("secondary_security_speed")->Progress().Value(), 3.5F);
+    EXPECT_FALSE(Active("secondary_security_speed")->IsCompleted().Value());
+    EXPECT_EQ(Active("secondary_security_speed")->Data().Description({}),
+              "Bring security up to 7 passengers a minute.");
+}
+
 // A passenger's satisfaction is a number of points out of the airline's hundred: a flight whose passengers were
 // pleased had most of them, and one whose passengers were unhappy does not count.
 TEST_F(MissionsTest, APleasedFlightIsOneWhosePassengersHadMostOfTheirPoints) {
