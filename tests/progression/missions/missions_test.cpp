@@ -406,6 +406,7 @@ TEST_F(MissionsTest, TheMissionsForAStateStartFromWhereTheAirportStands) {
         ASSERT_TRUE(Active(id)) << id;
         EXPECT_GT(Active(id)->Progress().Value(), 0) << id;
     }
+    EXPECT_FALSE(Active("main_airport_worth")->IsCompleted().Value()) << "a new airport is worth less than asked";
 }
 
 // Faro flies short haul from its first day: the side missions that need it are drawn there.
@@ -424,6 +425,19 @@ TEST_F(MissionsTest, TheSecuritySpeedMissionAsksForMoreThanTheFirstGate) {
     EXPECT_FALSE(Active("secondary_security_speed")->IsCompleted().Value());
     EXPECT_EQ(Active("secondary_security_speed")->Data().Description({}),
               "Bring security up to 7 passengers a minute.");
+}
+
+// A text says what the player meets on the screens, as the planning names its day parts and the contracts their
+// hauls, in the middle of a sentence.
+TEST_F(MissionsTest, TheMissionTextsNameThingsAsTheScreensDo) {
+    const struct {
+        const char *id, *expected;
+    } cases[] = {
+        {"main_medium_contract", "Sign a medium-haul contract."},
+        {"secondary_morning_plans", "Plan 2 more short-haul contracts for the morning."},
+        {"main_airport_worth", "Make the airport worth 1,000,000 dollars."},
+    };
+    for (const auto& [id, expected] : cases) EXPECT_EQ(Assets::Load<MissionData>(id)->Description({}), expected) << id;
 }
 
 // A passenger's satisfaction is a number of points out of the airline's hundred: a flight whose passengers were
