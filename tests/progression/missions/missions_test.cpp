@@ -396,12 +396,14 @@ TEST_F(MissionsTest, FuelIsTheSumOverEveryDepot) {
     EXPECT_TRUE(Active("test_capacity")->IsCompleted().Value());
 }
 
-// A mission that asks for a state of the airport (its worth, what its tanks and kitchens can hold) shows where the
-// airport stands as it comes: the player who has the depots already is not asked to build one more to see it move.
+// A mission that asks for a state of the airport (its worth, what its tanks and kitchens can hold, a fuel truck at
+// work) shows where the airport stands as it comes: the player who has the depots already is not asked to build one
+// more to see it move, nor to assign the truck that the fuel licence had them assign.
 TEST_F(MissionsTest, TheMissionsForAStateStartFromWhereTheAirportStands) {
     PlannedAirport::AddServices();
     RunFrames(2);
-    for (const char* id : {"secondary_fuel_capacity", "secondary_meal_capacity", "main_airport_worth"}) {
+    for (const char* id : {"secondary_fuel_capacity", "secondary_meal_capacity", "main_airport_worth",
+                           "secondary_fuel_trucks_at_work"}) {
         MissionManager::StartMission(Assets::Load<MissionData>(id));
         ASSERT_TRUE(Active(id)) << id;
         EXPECT_GT(Active(id)->Progress().Value(), 0) << id;
