@@ -20,8 +20,11 @@
 #include "app/startup/game_master.h"
 #include "economy/wallet/finance_utils.h"
 #include "economy/wallet/player_level_manager.h"
+#include "engine/assets/assets.h"
 #include "foundation/helpers/geometry/bezier_curve.h"
 #include "liveops/airports/airports_holder.h"
+#include "progression/missions/mission.h"
+#include "progression/missions/mission_pool.h"
 #include "simulation/aircraft/commercial_engine_aircraft.h"
 #include "simulation/aircraft/general_aviation_engine_aircraft.h"
 #include "simulation/apron/apron_navigation.h"
@@ -300,6 +303,27 @@ TEST_F(Madeira, EachWorksiteOpensItsExtensionWithItsHall) {
     Reboot();
     for (const auto& site : sites) EXPECT_FALSE(Find(site.land));
     EXPECT_TRUE(Find<Ramp>("ramp_long_haul")->CanHoldFlight(HaulType::LongHaul));
+}
+
+// The missions that Madeira draws, some of them Faro's own, speak of no other airport.
+TEST_F(Madeira, ItsMissionsSpeakOfNoOtherAirport) {
+    const Ref<AirportData> madeira = GameData::GetAirport("madeira_airport");
+    for (const auto& pool : {madeira->MainMissions(), madeira->SecondaryMissions(), madeira->DailyMissions()}) {
+        ASSERT_TRUE(pool);
+        for (const Ptr<MissionPoolItem>& item : pool->Items()) {
+            for (const std::string& text : {item->Mission()->Title(), item->Mission()->Description({})})
+                EXPECT_EQ(text.find("Faro"), std::string::npos) << item->Mission()->Id() << ": " << text;
+        }
+    }
+}
+
+// Madeira shares Faro's side missions, but flies no short haul: those that only a short-haul contract can do, as
+// Coralwing's flights or the short-haul morning plans, would wait there for ever and hold one of the two places.
+TEST_F(Madeira, TheSideMissionsThatOnlyShortHaulCanDoAreNotDrawnHere) {
+    ReachLevel(10);
+    for (const char* id : {"secondary_airline_flights", "secondary_morning_plans"})
+        EXPECT_FALSE(Assets::Load<MissionData>(id)->AreConditionsFulfilled()) << id;
+    EXPECT_TRUE(Assets::Load<MissionData>("secondary_full_flights")->AreConditionsFulfilled());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <map>
 
+#include "airlines/contracts/flight_performance_row.h"
+#include "airlines/contracts/player_contract_manager.h"
 #include "airlines/partnerships/airline_pass.h"
 #include "airlines/partnerships/player_airline.h"
 #include "airlines/partnerships/player_airline_manager.h"
@@ -45,6 +47,7 @@
 #include "simulation/equipment/engine_pavements.h"
 #include "simulation/equipment/engine_service_equipment.h"
 #include "simulation/passengers/engine_passenger.h"
+#include "simulation/passengers/pax_satisfaction.h"
 #include "simulation/running_game_test.h"
 #include "simulation/upgrades/upgrade.h"
 #include "support/planned_airport.h"
@@ -393,6 +396,65 @@ TEST_F(MissionsTest, FuelIsTheSumOverEveryDepot) {
     EXPECT_TRUE(Active("test_capacity")->IsCompleted().Value());
 }
 
+// A mission that asks for a state of the airport (its worth, what its tanks and kitchens can hold, a fuel truck at
+// work) shows where the airport stands as it comes: the player who has the depots already is not asked to build one
+// more to see it move, nor to assign the truck that the fuel licence had them assign.
+TEST_F(MissionsTest, TheMissionsForAStateStartFromWhereTheAirportStands) {
+    PlannedAirport::AddServices();
+    RunFrames(2);
+    for (const char* id : {"secondary_fuel_capacity", "secondary_meal_capacity", "main_airport_worth",
+                           "secondary_fuel_trucks_at_work"}) {
+        MissionManager::StartMission(Assets::Load<MissionData>(id));
+        ASSERT_TRUE(Active(id)) << id;
+        EXPECT_GT(Active(id)->Progress().Value(), 0) << id;
+    }
+    EXPECT_FALSE(Active("main_airport_worth")->IsCompleted().Value()) << "a new airport is worth less than asked";
+}
+
+// Faro flies short haul from its first day: the side missions that need it are drawn there.
+TEST_F(MissionsTest, TheShortHaulSideMissionsAreDrawnWhereShortHaulIsFlown) {
+    RunFrames(2);
+    for (const char* id : {"secondary_airline_flights", "secondary_morning_plans"})
+        EXPECT_TRUE(Assets::Load<MissionData>(id)->AreConditionsFulfilled()) << id;
+}
+
+// The security's speed mission counts the lines that stand as it comes, so its goal lies beyond the one gate that
+// the airport starts with.
+TEST_F(MissionsTest, TheSecuritySpeedMissionAsksForMoreThanTheFirstGate) {
+    MissionManager::StartMission(Assets::Load<MissionData>("secondary_security_speed"));
+    ASSERT_TRUE(Active("secondary_security_speed"));
+    EXPECT_EQ(Active("secondary_security_speed")->Progress().Value(), 3.5F);
+    EXPECT_FALSE(Active("secondary_security_speed")->IsCompleted().Value());
+    EXPECT_EQ(Active("secondary_security_speed")->Data().Description({}),
+              "Bring security up to 7 passengers a minute.");
+}
+
+// A text says what the player meets on the screens, as the planning names its day parts and the contracts their
+// hauls, in the middle of a sentence.
+TEST_F(MissionsTest, TheMissionTextsNameThingsAsTheScreensDo) {
+    const struct {
+        const char *id, *expected;
+    } cases[] = {
+        {"main_medium_contract", "Sign a medium-haul contract."},
+        {"secondary_morning_plans", "Plan 2 more short-haul contracts for the morning."},
+        {"main_airport_worth", "Make the airport worth 1,000,000 dollars."},
+    };
+    for (const auto& [id, expected] : cases) EXPECT_EQ(Assets::Load<MissionData>(id)->Description({}), expected) << id;
+}
+
+// A passenger's satisfaction is a number of points out of the airline's hundred: a flight whose passengers were
+// pleased had most of them, and one whose passengers were unhappy does not count.
+TEST_F(MissionsTest, APleasedFlightIsOneWhosePassengersHadMostOfTheirPoints) {
+    MissionManager::StartMission(Assets::Load<MissionData>("secondary_good_moods"));
+    ASSERT_TRUE(Active("secondary_good_moods"));
+    for (const auto& [points, progress] : std::vector<std::pair<float, float>>{{12, 0}, {45, 0}, {65, 1}, {90, 2}}) {
+        const auto flight = Make<FlightPerformanceRow>();
+        flight->AveragePaxSatisfactionTotal = points;
+        PlayerContractManager::Instance().OnNewFlightPerformance.OnNext(flight);
+        EXPECT_EQ(Active("secondary_good_moods")->Progress().Value(), progress) << points;
+    }
+}
+
 // Auto-planning puts several contracts on the planning in one frame: each counts.
 TEST_F(MissionsTest, ContractsPlacedInOneFrameCountOnceEach) {
     PlannedAirport::AddGate(60);
@@ -728,6 +790,20 @@ TEST_F(MissionsTest, AnAirlineUnlockedCountsBeyondThoseTheAirportStartsWith) {
     EXPECT_EQ(Active("test_partners_after")->Progress().Value(), 1);
 }
 
+// A partnership is one that the player signs: the airlines that the airport starts with are not.
+TEST_F(MissionsTest, APartnershipMissionAsksForOneThePlayerSigns) {
+    MissionManager::StartMission(Assets::Load<MissionData>("secondary_partnership"));
+    ASSERT_TRUE(Active("secondary_partnership"));
+    EXPECT_EQ(Active("secondary_partnership")->Progress().Value(), 0);
+    EXPECT_FALSE(Active("secondary_partnership")->IsCompleted().Value());
+    const Ref<PlayerAirlineManager>& manager = PlayerAirlineManager::Instance();
+    manager->Unlock(manager->GetAirlinePlayerDataInCurrentAirport("glacia"));
+    EXPECT_TRUE(Active("secondary_partnership")->IsCompleted().Value());
+    // One signed before the mission came counts as it comes.
+    StartTestMission("test_partnerships", "SignPartnershipMissionData", "variable: 5");
+    EXPECT_EQ(Active("test_partnerships")->Progress().Value(), 1);
+}
+
 // Airports unlocked in a frame are counted once it ends, and then the whole collection counts.
 TEST_F(MissionsTest, AnAirportUnlockedCountsEveryUnlockedAirportAtTheEndOfItsFrame) {
     StartTestMission("test_airports", "UnlockAirportMissionData", "variable: 5");
@@ -779,6 +855,43 @@ TEST_F(MissionsTest, TheGateRevenueOfAFlightIsAddedOnceWhenItsAircraftBoards) {
     EXPECT_EQ(Active("test_gate_spendings")->Progress().Value(), static_cast<float>(spent));
     for (int frame = 0; frame < 60'000 && !aircraft.IsEmpty(); ++frame) RunFrames(1, Time::kMaximumDeltaTime);
     EXPECT_EQ(Active("test_gate_spendings")->Progress().Value(), static_cast<float>(spent)) << "once per flight";
+}
+
+// A satisfied passenger is one who boards with most of the airline's hundred points, not any who has a few.
+TEST_F(MissionsTest, ASatisfiedPassengerBoardsWithMostOfTheirPoints) {
+    PlannedAirport::AddServices();
+    RunFrames(2);
+    PlannedAirport::Plan(*SimulationEngineData::Instance().EngineRamps[0], 1, GameDate::Now() + 2 * kHour);
+    MissionManager::StartMission(Assets::Load<MissionData>("secondary_boarded_happy"));
+    ASSERT_TRUE(Active("secondary_boarded_happy"));
+    const auto& aircraft = SimulationEngineData::Instance().EngineAircraftList;
+    for (int frame = 0;
+         frame < 60'000 && (aircraft.IsEmpty() || aircraft[0]->Status().Value() < AircraftStatus::Waiting); ++frame)
+        RunFrames(1, Time::kMaximumDeltaTime);
+    // Half of them waited far too long in the lines and the crowds that they have passed.
+    bool unhappy = false;
+    for (const Ptr<EnginePassenger>& passenger : SimulationEngineData::Instance().EnginePassengers) {
+        if (!std::exchange(unhappy, !unhappy)) continue;
+        for (const Area area : {Area::CheckIn, Area::Security}) {
+            passenger->Satisfaction()->SetSpeedSatisfaction(area, 3 * kHour, 0);
+            passenger->Satisfaction()->SetDensitySatisfaction(area, 100, 0);
+        }
+    }
+    std::map<const EnginePassenger*, float> boarded;
+    for (int frame = 0;
+         frame < 60'000 && (aircraft.IsEmpty() || aircraft[0]->Status().Value() <= AircraftStatus::Boarding); ++frame) {
+        RunFrames(1, Time::kMaximumDeltaTime);
+        for (const Ptr<EnginePassenger>& passenger : SimulationEngineData::Instance().EnginePassengers)
+            if (passenger->PassedBoardingDesk().Value() && !boarded.contains(passenger.get()))
+                boarded[passenger.get()] = passenger->Satisfaction()->GetTotalSatisfaction(false);
+    }
+    ASSERT_FALSE(boarded.empty());
+    const auto atLeast = [&](float points) {
+        return static_cast<float>(
+            std::ranges::count_if(boarded, [&](const auto& each) { return each.second >= points; }));
+    };
+    ASSERT_LT(atLeast(60), atLeast(10)) << "some passengers boarded unhappy";
+    EXPECT_EQ(Active("secondary_boarded_happy")->Progress().Value(), atLeast(60));
 }
 
 // A mission that the replay of a time away completes is written with the replay's results, and comes back completed.

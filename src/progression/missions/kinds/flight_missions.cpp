@@ -258,7 +258,10 @@ public:
     void RegisterListeners() override {
         for (const Ptr<PlayerAirline>& each : Airlines()) {
             if (!Config().Follows(*each)) continue;
-            const auto flag = CountsPresentItems() ? each->IsUnlocked().AsObservable() : each->IsUnlocked().Skip(1);
+            // A partnership that the player signed before the mission came counts; the airlines that the airport
+            // starts with were never signed.
+            const bool present = CountsPresentItems() && !AirlineExtensions::IsDefaultAirline(*each->GetAirline());
+            const auto flag = present ? each->IsUnlocked().AsObservable() : each->IsUnlocked().Skip(1);
             Disposables.Add(
                 flag.Where([](bool unlocked) { return unlocked; }).Subscribe([this] { IncrementProgress(1); }));
         }
