@@ -268,6 +268,13 @@ void UIMissionPanel::Refresh() {
     _onPanelRefresh.OnNext({});
     _panelTitle->SetText(Translations::Translate(MissionPanelTitleLocKeyPrefix + ToString(_missionType)));
     std::vector<Ptr<Mission>> active = MissionManager::GetActiveMissions(_missionType);
+    // An event mission that no longer holds here, as the jet's at an airport that it does not fly over, leaves the
+    // save at game ready but the table only at the next load: until then nothing of it could be done, and its Go would
+    // lead nowhere. Finished, it stays to be collected.
+    if (_missionType == MissionType::Event)
+        std::erase_if(active, [](const Ptr<Mission>& each) {
+            return !each->IsCompleted().Value() && !each->Data().AreConditionsFulfilled();
+        });
     std::ranges::stable_sort(active, std::greater(),
                              [](const Ptr<Mission>& each) { return each->IsCompleted().Value(); });
     const auto capacity = static_cast<std::size_t>(std::max(MissionManager::GetCapacity(_missionType), 0));
