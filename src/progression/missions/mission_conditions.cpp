@@ -66,6 +66,7 @@ class EventAircraftFliesMissionCondition final : public MissionCondition {
         const Ref<AirportData> airport = Airport::Current();
         return airport && _library->FliesOver(airport->Id());
     }
+    bool HoldsPerAirport() const override { return true; }
 
     Ref<EventAircraftLibrary> _library;
 };
