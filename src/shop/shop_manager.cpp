@@ -6,6 +6,7 @@
 #include "economy/wallet/player_level_manager.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/statics.h"
+#include "engine/core/time.h"
 #include "engine/locale/translations.h"
 #include "engine/reactive/combine.h"
 #include "foundation/logging/logs.h"
@@ -41,6 +42,9 @@ void CloseLayers(const ScreenStack& stack, ScreenLayer layer) {
     }
     for (const Ref<ScreenElement>& screen : screens) screen->Close();
 }
+
+/// A lesson that shuts the shop within this long of its opening came before the player could use it.
+constexpr double kShutAtOnceSeconds = 2;
 
 void SayTheShopIsShutToLessons() {
     MicroMessageOpener::OpenGetMoreFeedbackMicroMessage(
@@ -214,17 +218,20 @@ bool ShopManager::TryOpenShop(ShopOfferCategory category) {
         })
         .AddTo(Instance());
     // Shut while a lesson runs, the shop is open between two, as at a start, behind the news, before a lesson left
-    // half-way begins again. The lesson that starts then closes it, saying why as the shop's button would: none is
-    // about the shop, and Marta would speak of the airport from inside it.
+    // half-way begins again. The lesson that starts then closes it: none is about the shop, and Marta would speak of
+    // the airport from inside it. One that shuts it at once, before the player could do anything in it, says why as
+    // the shop's button would; one that comes while the player shops, as after a purchase that takes a pass up a
+    // rank, leaves it to Marta, where being told that the shop opens later would gainsay what the player just did.
     if (funnels) {
         state->lessonCloses = funnels->AFunnelIsInProgress()
                                   .AsObservable()
                                   .Where([](bool inProgress) { return inProgress; })
                                   .Take(1)
                                   .TakeUntilDestroy(funnels)
-                                  .Subscribe([screen](bool) {
+                                  .Subscribe([screen, opened = Time::UnscaledNow()](bool) {
                                       screen->Close();
-                                      SayTheShopIsShutToLessons();
+                                      if (Time::UnscaledNow() - opened < kShutAtOnceSeconds)
+                                          SayTheShopIsShutToLessons();
                                   });
     }
     FetchBackendCatalog();

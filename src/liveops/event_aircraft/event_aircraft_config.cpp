@@ -211,6 +211,12 @@ void EventAircraftLibrary::Load() {
     _disposable.Add(_data->LoadConfig().Subscribe([this] { LoadBundles(); }));
 }
 
+bool EventAircraftLibrary::FliesOver(const std::string& airportId) const {
+    const auto found = _data->ConfigPerAirport().find(airportId);
+    return found != _data->ConfigPerAirport().end() && DateRangeExtension::IsActive(found->second.get()) &&
+           _airportIdToAirportBundles.ContainsKey(airportId) && _airportIdToThematicBundles.ContainsKey(airportId);
+}
+
 void EventAircraftLibrary::LoadBundles() {
     for (const auto& [airportId, data] : _data->ConfigPerAirport()) {
         if (DateRangeExtension::CompareWithNow(data.get()) != CompareDate::InRange) continue;

@@ -219,6 +219,10 @@ public:
         return _airportIdToThematicBundles;
     }
 
+    /// Whether the event aircraft can fly over that airport now: its event runs there today and both of its bundles
+    /// are loaded.
+    bool FliesOver(const std::string& airportId) const;
+
     void Load();
     void Dispose() { _disposable.Clear(); }
 

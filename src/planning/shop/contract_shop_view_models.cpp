@@ -1,6 +1,7 @@
 #include "planning/shop/contract_shop_view_models.h"
 
 #include "airlines/contracts/contract_info.h"
+#include "airlines/flights/flight.h"
 #include "airlines/liveries/livery.h"
 #include "airlines/liveries/player_livery_manager.h"
 #include "app/config/airlines/airline.h"
@@ -14,6 +15,7 @@
 #include "planning/screen/ui_planning.h"
 #include "planning/shop/ui_contract_popup.h"
 #include "progression/licences/licence_screen_manager.h"
+#include "simulation/core/simulation_engine_data.h"
 #include "ui/shell/ui_manager.h"
 
 namespace paxhaven {
@@ -73,6 +75,17 @@ void OpenPlanningWithContracts() {
     planning->OpenContractSidePanel();
 }
 
+LocalizedString PlannedStateOf(const ContractInfo& contract) {
+    const int flights = contract.GetTotalFlightCount();
+    const auto planned = static_cast<int>(
+        std::ranges::count_if(SimulationEngineData::Instance().FlightList,
+                              [&](const Ptr<IFlight>& flight) { return flight->GetContractId() == contract.Id(); }));
+    if (planned >= flights) return LocalizedString::FromKey("Menus/ContractShop/State/Planned");
+    return LocalizedString::FromKey("Menus/ContractShop/State/PartlyPlanned")
+        .Replace("#PLANNED", std::to_string(planned))
+        .Replace("#FLIGHTS", std::to_string(flights));
+}
+
 std::string FlightCountOf(const ContractInfo& contract) {
     const int flights = contract.GetTotalFlightCount();
     return LocalizedString::FromKey(flights == 1 ? "Menus/ContractShop/OneFlight" : "Menus/ContractShop/Flights")
@@ -84,7 +97,11 @@ AnyModel ContractShopViewModelFactory::GetViewModel(const ContractModel& model) 
         case ContractState::Signable: return GetSignableContractViewModel(model);
         case ContractState::ReadyToPlan:
             return NewSignedRow<ReadyToPlanContractViewModel>(model, &OpenPlanningWithContracts);
-        case ContractState::Planned: return NewSignedRow<PlannedContractViewModel>(model, GetOpenTrackRecordAction());
+        case ContractState::Planned: {
+            auto row = NewSignedRow<PlannedContractViewModel>(model, GetOpenTrackRecordAction());
+            row.Label = PlannedStateOf(*model.Info);
+            return row;
+        }
         case ContractState::Cancelled:
             return NewSignedRow<CancelledContractViewModel>(model, GetOpenTrackRecordAction());
         case ContractState::Completed:

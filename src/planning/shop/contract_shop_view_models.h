@@ -42,6 +42,12 @@ struct SignableContractViewModel final : ContractRowViewModel {
 template <ContractState>
 struct SignedContractViewModel final : ContractRowViewModel, IContractDetailsButtonAction {};
 
+/// Says how many of its flights are in the planning while some are still to be placed.
+template <>
+struct SignedContractViewModel<ContractState::Planned> final : ContractRowViewModel,
+                                                               IContractDetailsButtonAction,
+                                                               ILocalizedLabel {};
+
 using ReadyToPlanContractViewModel = SignedContractViewModel<ContractState::ReadyToPlan>;
 using PlannedContractViewModel = SignedContractViewModel<ContractState::Planned>;
 using CancelledContractViewModel = SignedContractViewModel<ContractState::Cancelled>;
@@ -77,6 +83,8 @@ private:
 
 /// In the current flow, with the panel of signed contracts open.
 void OpenPlanningWithContracts();
+/// "Planned" once every flight of the contract is in the planning, else "2 of 4 flights planned".
+LocalizedString PlannedStateOf(const ContractInfo& contract);
 /// "5 flights".
 std::string FlightCountOf(const ContractInfo& contract);
 /// The contract's aircraft in the livery that it would wear. It may be empty.

@@ -21,6 +21,9 @@ class MissionCondition : public Asset {
 
 public:
     virtual bool IsFulfilled() const = 0;
+    /// Whether it speaks of the airport in play rather than of the game: unfulfilled, its mission is neither drawn nor
+    /// shown there, but kept with what it has counted for an airport where it holds.
+    virtual bool HoldsPerAirport() const { return false; }
 };
 
 /// A goal of the missions screens: what it counts, its texts, the levels at which it may be drawn and what collecting

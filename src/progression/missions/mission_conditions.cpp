@@ -2,7 +2,10 @@
 
 #include "app/config/aircraft/haul_type.h"
 #include "app/config/aircraft/service.h"
+#include "app/config/airport_data.h"
+#include "app/startup/airport.h"
 #include "economy/wallet/player_level_manager.h"
+#include "liveops/event_aircraft/event_aircraft_config.h"
 #include "liveops/events/live_event.h"
 #include "liveops/events/live_event_data.h"
 #include "liveops/events/live_event_manager.h"
@@ -54,6 +57,20 @@ class HaulTypeUnavailableMissionCondition final : public MissionCondition {
     HaulType _haulType{};
 };
 
+/// The event's aircraft flies over the airport in play: a mission that sends the player to it is not drawn where it
+/// never comes.
+class EventAircraftFliesMissionCondition final : public MissionCondition {
+    REFLECTED(EventAircraftFliesMissionCondition, MissionCondition);
+
+    bool IsFulfilled() const override {
+        const Ref<AirportData> airport = Airport::Current();
+        return airport && _library->FliesOver(airport->Id());
+    }
+    bool HoldsPerAirport() const override { return true; }
+
+    Ref<EventAircraftLibrary> _library;
+};
+
 class MainEventActiveCondition final : public MissionCondition {
     REFLECTED(MainEventActiveCondition, MissionCondition);
 
@@ -84,6 +101,7 @@ class MinimumLevelMissionCondition final : public MissionCondition {
 REFLECT(HasServiceMissionCondition, _service);
 REFLECT(HaulTypeAvailableMissionCondition, _haulType);
 REFLECT(HaulTypeUnavailableMissionCondition, _haulType);
+REFLECT(EventAircraftFliesMissionCondition, _library);
 REFLECT(MainEventActiveCondition, _liveEvent);
 REFLECT(MaximumLevelMissionCondition, _maximumLevel);
 REFLECT(MinimumLevelMissionCondition, _minimumLevel);

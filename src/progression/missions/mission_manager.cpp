@@ -214,7 +214,10 @@ void MissionManager::RemoveOutdatedMissions() {
     for (const Ptr<Mission>& mission : Missions(MissionType::Event)) {
         const MissionData& data = mission->Data();
         if (data.Type() != MissionType::Event) continue;
-        if (std::ranges::any_of(data.Conditions(), [](const auto& each) { return !each->IsFulfilled(); }))
+        // A condition of the airport in play does not outdate a mission: it waits, with its count, for an airport
+        // where it holds.
+        if (std::ranges::any_of(data.Conditions(),
+                                [](const auto& each) { return !each->HoldsPerAirport() && !each->IsFulfilled(); }))
             outdated.push_back(mission->Key());
     }
     if (!outdated.empty()) Saved<MissionTables>().RemoveActiveMissions(outdated);

@@ -268,6 +268,13 @@ void UIMissionPanel::Refresh() {
     _onPanelRefresh.OnNext({});
     _panelTitle->SetText(Translations::Translate(MissionPanelTitleLocKeyPrefix + ToString(_missionType)));
     std::vector<Ptr<Mission>> active = MissionManager::GetActiveMissions(_missionType);
+    // An event mission that does not hold here is not shown: one outdated leaves the save at game ready but the table
+    // only at the next load, and one kept for another airport, as the jet's where it does not fly, waits there with its
+    // count. Nothing of either could be done here, and its Go would lead nowhere. Finished, it stays to be collected.
+    if (_missionType == MissionType::Event)
+        std::erase_if(active, [](const Ptr<Mission>& each) {
+            return !each->IsCompleted().Value() && !each->Data().AreConditionsFulfilled();
+        });
     std::ranges::stable_sort(active, std::greater(),
                              [](const Ptr<Mission>& each) { return each->IsCompleted().Value(); });
     const auto capacity = static_cast<std::size_t>(std::max(MissionManager::GetCapacity(_missionType), 0));
