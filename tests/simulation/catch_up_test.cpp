@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 #include "airlines/objectives/contract_objective.h"
 #include "app/config/aircraft/aircraft_flow_info.h"
+#include "app/config/airport_data.h"
+#include "app/content/game_data.h"
+#include "app/startup/airport.h"
 #include "app/startup/game_initialization_status.h"
 #include "app/startup/game_master.h"
+#include "datastores/sql/database.h"
 #include "economy/wallet/currency_manager.h"
 #include "economy/wallet/player_level_manager.h"
 #include "engine/core/time.h"
@@ -17,6 +21,7 @@
 #include "foundation/player/player_data.h"
 #include "liveops/skip_time/skip_time_manager.h"
 #include "running_game_test.h"
+#include "save/gateway/database_utils.h"
 #include "save/gateway/user_save_manager.h"
 #include "save/player.h"
 #include "save/tables/contract_tables.h"
@@ -499,6 +504,49 @@ TEST_F(CatchUpTest, AYearAwayReplaysTheLimitAndAClockSetBackAMinute) {
     TakeErrors();
     ExpectEachPaidOnce(2);
 }
+
+/// Another airport's row beside the current one's, half an hour after the current one was left: whether that other
+/// airport was played last, a minute ago, and how far its clock stands from the current one's as left; then how far
+/// the time away brings the current clock, in game seconds and in real seconds at the game's speed.
+struct OtherAirport {
+    const char* Name;
+    bool PlayedLast;
+    std::int64_t ClockAhead;
+    std::int64_t GameSeconds, RealSeconds;
+};
+class CatchUpAfterAnotherAirportTest : public CatchUpTest, public testing::WithParamInterface<OtherAirport> {};
+
+TEST_P(CatchUpAfterAnotherAirportTest, TheClockGoesOnWithTheLastPlayedYetReplaysAtLeastTheTimeAlone) {
+    const OtherAirport other = GetParam();
+    DateTable& dates = Saved<DateTable>();
+    dates.UpdateEngineDate();
+    const std::int64_t left = dates.GameSavedDate();
+    const int otherId = GameData::GetAirport("beauvais_airport")->DatabaseId();
+    ASSERT_NE(otherId, Airport::Current()->DatabaseId());
+    dates.InitDateTable(otherId, left);
+    WallClock::Advance(TimeSpan::FromMinutes(30));
+    Database& save = OpenedSave().GetDatabase();
+    save.Write(
+        Database::Update("date").Set("game_date", left + other.ClockAhead).Where(DatabaseUtils::InAirport(otherId)));
+    save.Write(Database::Update("date")
+                   .Set("irl_date", Times::GetCurrentIrlTimestamp() - 60)
+                   .Where(other.PlayedLast ? DatabaseUtils::InAirport(otherId) : DatabaseUtils::InCurrentAirport()));
+    GameEngine::CatchUpDateAndRunSimulation();
+    FinishReplay();
+    EXPECT_NEAR(GameDate::Now() - left, other.GameSeconds + other.RealSeconds * GameEngine::Speed(),
+                5 * GameEngine::Speed());
+}
+INSTANTIATE_TEST_SUITE_P(
+    LastPlayed, CatchUpAfterAnotherAirportTest,
+    testing::Values(
+        // Its clock carries on: the game went on with it, and further than the current airport alone would have.
+        OtherAirport{"AheadOfTheTimeAlone", true, 8 * kHour, 8 * kHour, 60},
+        // Its clock stood still, as the first airport's does while its lessons wait: the current airport was alone
+        // for half an hour all the same.
+        OtherAirport{"HeldBehind", true, -3 * kHour, 0, 30 * 60},
+        // The current airport was played last, a minute ago, whatever the other's clock says.
+        OtherAirport{"Current", false, 8 * kHour, 0, 60}),
+    [](const testing::TestParamInfo<OtherAirport>& info) { return info.param.Name; });
 
 TEST_F(CatchUpTest, LeavingAgainDuringAFastForwardLosesNoneOfTheTimeAway) {
     // Under the threshold at both returns: each is made up for by running the game faster.

@@ -2,6 +2,7 @@
 #include "app/content/game_focus.h"
 #include "economy/wallet/currency_manager.h"
 #include "engine/reactive/timers.h"
+#include "save/gateway/database_utils.h"
 #include "save/gateway/user_save_manager.h"
 #include "save/tables/date_table.h"
 #include "simulation/catch_up/game_catch_up.h"
@@ -50,9 +51,13 @@ void GameEngine::CatchUpDateAndRunSimulation(Action onCompleted) {
     if (LightSimulation::SimulationIsRunning().Value()) return;
     GameCatchUp::Stop();
     if (UIManager::Instance()) UIManager::Instance()->CloseAllUiPopups(false, false);
-    const std::int64_t end =
-        GameEngineTimeManager::GetNewDateForAirport(Saved<DateTable>().GetAirportWithHighestIrlDate());
-    RunSimulation(std::max(end, Saved<DateTable>().GameSavedDate()), std::move(onCompleted), true);
+    // The game's clock goes on from the airport played last. One whose clock stood still meanwhile, as the first
+    // airport's does while its lessons wait, would bring this one less far than the time it spent alone, which is
+    // replayed all the same; the time away from the game, that the summary tells of, is still the last airport's.
+    DateTable& dates = Saved<DateTable>();
+    const std::int64_t end = std::max(GameEngineTimeManager::GetNewDateForAirport(dates.GetAirportWithHighestIrlDate()),
+                                      GameEngineTimeManager::DateReachedAlone(DatabaseUtils::CurrentAirportId()));
+    RunSimulation(std::max(end, dates.GameSavedDate()), std::move(onCompleted), true);
 }
 
 void GameEngine::RunSimulationToSavedDate(Action onCompleted) {

@@ -20,6 +20,16 @@ constexpr std::int64_t kDay = 24 * kHour;
 /// What the time away is taken to be when the device's clock was set back.
 constexpr std::int64_t kDefaultSecondsAway = 60;
 
+/// Real seconds since the airport was last saved, negative when the device's clock was set back since.
+std::int64_t SecondsAway(const DateTable& dates, int airportId) {
+    return Times::GetCurrentIrlTimestamp() - dates.IrlSavedDateForAirport(airportId);
+}
+
+std::int64_t DateReached(const DateTable& dates, int airportId, std::int64_t secondsAway) {
+    const std::int64_t limit = GameEngine::SimulationEngineConfig().SimulationDurationLimit();
+    return dates.GameSavedDateForAirport(airportId) + GameEngine::Speed() * std::min(secondsAway, limit);
+}
+
 }  // namespace
 
 REFLECT(GameEngineTimeManager);
@@ -50,19 +60,24 @@ void GameEngineTimeManager::Update() {
 
 std::int64_t GameEngineTimeManager::GetNewDateForAirport(int airportId, std::optional<std::int64_t> maximum) {
     const DateTable& dates = Saved<DateTable>();
-    std::int64_t elapsed = Times::GetCurrentIrlTimestamp() - dates.IrlSavedDateForAirport(airportId);
+    std::int64_t elapsed = SecondsAway(dates, airportId);
     if (elapsed < 0) {
         DebugUtils::Report<TimeIssueException>(
             fmt::format("Trying to do simulation with negative time of {}", elapsed));
         elapsed = kDefaultSecondsAway;
     }
     const std::int64_t limit = GameEngine::SimulationEngineConfig().SimulationDurationLimit();
-    const std::int64_t target =
-        dates.GameSavedDateForAirport(airportId) + GameEngine::Speed() * std::min(elapsed, limit);
+    const std::int64_t target = DateReached(dates, airportId, elapsed);
     // A stopped clock has no time left to replay.
     LightSimulation::SetResult(Make<SimulationResult>(GameEngine::Speed() == 0 ? 0 : limit - elapsed));
     LightSimulation::Result()->SimulationStoppedEarly = maximum && *maximum < target;
     return std::min(target, maximum.value_or(target));
+}
+
+std::int64_t GameEngineTimeManager::DateReachedAlone(int airportId) {
+    const DateTable& dates = Saved<DateTable>();
+    const std::int64_t away = SecondsAway(dates, airportId);
+    return DateReached(dates, airportId, away < 0 ? kDefaultSecondsAway : away);
 }
 
 DateTime GameEngineTimeManager::GetIrlDateTime(DateTime gameDate, DateTimeKind kind) {

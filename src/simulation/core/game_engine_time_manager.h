@@ -21,6 +21,9 @@ public:
     /// The game time to which the time away brings that airport, as far as it is replayed. It also gives the light
     /// simulation a new result.
     static std::int64_t GetNewDateForAirport(int airportId, std::optional<std::int64_t> maximum = {});
+    /// The game time to which that airport's own time away brings it, as far as it is replayed, leaving the light
+    /// simulation's result as it is.
+    static std::int64_t DateReachedAlone(int airportId);
 
     /// Until the frame after the skip's replay.
     ReactiveProperty<bool> SkippingTime;
