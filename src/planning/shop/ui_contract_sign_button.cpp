@@ -15,14 +15,14 @@
 #include "progression/licences/licence_screen_manager.h"
 #include "services/analytics/velkor_analytics.h"
 #include "ui/feedback/messages/micro_message_ui.h"
-#include "ui/feedback/redirections/redirection_action.h"
 #include "ui/framework/localisation/localized_string.h"
+#include "ui/progression/licences/licence_screen_opening.h"
 #include "ui/shell/ui_manager.h"
 #include "ui/widgets/buttons.h"
 
 namespace paxhaven {
 
-REFLECT(UIContractSignButton, _licenceScreenRedirection, _face, _icon, _licenceNeeded, _lockedColor, _lockedIcon);
+REFLECT(UIContractSignButton, _face, _icon, _licenceNeeded, _lockedColor, _lockedIcon);
 
 void UIContractSignButton::SetContract(Ptr<ContractInfo> contract) {
     _contractInfo = std::move(contract);
@@ -82,9 +82,11 @@ void UIContractSignButton::TellMissing(const LicenceScreenLicence& licence) cons
     const LicenceScreenLicenceData& data = *licence.LicenceData();
     const std::string title = LocalizedString::FromKey("Menus/LicenceScreen/MicroMessageTitle")
                                   .Replace("#VALUE", Translations::Translate(data.Title()));
+    // The licences open on the tab of this licence's haul, where the licences of its services stand too, as the
+    // contract's conditions lead there.
     MicroMessageWithRedirectionUI::Instance()->DisplayMessage(
         title, data.IconUrl(), Translations::Translate("Menus/LicenceScreen/MicroMessageButtonText"),
-        _licenceScreenRedirection);
+        [haul = data.GetHaulType()] { OpenLicenceScreenOn(haul); });
 }
 
 bool UIContractSignButton::TrySignContract() {

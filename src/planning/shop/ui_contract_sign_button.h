@@ -11,7 +11,6 @@ namespace paxhaven {
 class ContractInfo;
 class Image;
 class LicenceScreenLicence;
-class RedirectionAction;
 class Sprite;
 class Text;
 
@@ -36,7 +35,6 @@ private:
     void TellMissing(const LicenceScreenLicence& licence) const;
     void ShowLocked(const std::vector<Ptr<LicenceScreenLicence>>& missing);
 
-    Ref<RedirectionAction> _licenceScreenRedirection;
     Ref<Image> _face;
     Ref<Image> _icon;
     Ref<Text> _licenceNeeded;

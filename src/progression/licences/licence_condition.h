@@ -27,6 +27,9 @@ public:
     /// A key, whose text takes the Name for "#NAME" and the TooltipValue, or else the amount, for "#VALUE".
     const std::string& TooltipDescription() const { return _tooltipDescription; }
     virtual std::string TooltipValue() const { return {}; }
+    /// Translated: what the tooltip adds under its description now, such as where something that the player already
+    /// has waits; empty for nothing.
+    virtual std::string TooltipNote() const { return {}; }
 
     /// It has one of the first two.
     Ref<Sprite> IconSprite() const;

@@ -4,6 +4,8 @@
 #include "app/config/buildables/buildable_configuration.h"
 #include "app/config/buildables/buildable_view_info.h"
 #include "app/config/equipment/vehicle_info.h"
+#include "economy/inventory/player_inventory.h"
+#include "engine/core/strings.h"
 #include "engine/locale/translations.h"
 #include "engine/reactive/timers.h"
 #include "foundation/player/player_data.h"
@@ -162,6 +164,14 @@ class LicenceScreenLicenceConditionVehiclesOwnedData final : public LicenceScree
     REFLECTED(LicenceScreenLicenceConditionVehiclesOwnedData, LicenceScreenLicenceConditionNamedData);
 
     Ref<Sprite> DefaultIcon() const override { return _vehicle->ThumbnailSprite(); }
+
+    /// Vehicles from the shop or a reward count once they are taken, free, from the depot's catalogue.
+    std::string TooltipNote() const override {
+        const int waiting = PlayerInventory::Get().Vehicles->Count(*_vehicle);
+        if (waiting <= 0) return {};
+        return ReplaceAll(Translations::Translate("Menus/LicenceScreen/Tooltip/FreeVehicles"), "#COUNT",
+                          std::to_string(waiting));
+    }
 
     Observable<int> ObserveValue() const override {
         const auto isOfKind = [this](const Ref<IVehicle>& each) { return each && each->Info().Id() == _vehicle->Id(); };

@@ -1,5 +1,9 @@
 #include "shop/screens/shop_popups.h"
 
+#include <algorithm>
+
+#include <fmt/ranges.h>
+
 #include "economy/recurring/recurring_reward_manager.h"
 #include "economy/recurring/recurring_reward_popup.h"
 
@@ -181,11 +185,17 @@ void ShopOfferRewardBinder::OnRewardReceived(const Ptr<ShopOffer>& offer) {
     shown->SetShopOfferItems(offer, grid);
     shown->GetSceneObject().SetActive(true);
     hidden->GetSceneObject().SetActive(false);
+    // Vehicles bought are not on the apron yet: they wait, free, in the depot's catalogue, and the player is told so.
+    std::vector<std::string> notices;
+    if (std::ranges::any_of(*offer->Content(),
+                            [](const ShopOfferContent& each) { return each.Type() == ShopOfferContentType::Vehicle; }))
+        notices.push_back(Translations::Translate("IAP/PurchaseDone/Description/VehiclesInDepot"));
     // What the store says of its own purchase, as a stand-in store that charged nothing; nothing for other prices.
-    const std::string notice =
-        offer->PriceType() == ShopOfferPriceType::IAP ? IStore::Instance().PurchaseNoticeKey() : std::string();
-    _purchaseNotice->GetSceneObject().SetActive(!notice.empty());
-    if (!notice.empty()) _purchaseNotice->SetText(Translations::Translate(notice));
+    if (const std::string key = IStore::Instance().PurchaseNoticeKey();
+        offer->PriceType() == ShopOfferPriceType::IAP && !key.empty())
+        notices.push_back(Translations::Translate(key));
+    _purchaseNotice->GetSceneObject().SetActive(!notices.empty());
+    if (!notices.empty()) _purchaseNotice->SetText(fmt::format("{}", fmt::join(notices, "\n")));
 }
 
 void UIRecurringRewardPopup::OnStart() {

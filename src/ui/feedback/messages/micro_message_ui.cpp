@@ -131,11 +131,29 @@ void MicroMessageUI::ClearCurrencies() {
 void MicroMessageWithRedirectionUI::DisplayMessage(const std::string& title, const Ref<Sprite>& icon,
                                                    const std::string& buttonText,
                                                    const Ref<RedirectionAction>& redirectionAction) {
+    Show(title, icon, buttonText, [redirectionAction] { redirectionAction->Execute(); });
+}
+
+void MicroMessageWithRedirectionUI::DisplayMessage(const std::string& title, const std::string& iconUrl,
+                                                   const std::string& buttonText,
+                                                   const Ref<RedirectionAction>& redirectionAction) {
+    DisplayMessage(title, iconUrl, buttonText, [redirectionAction] { redirectionAction->Execute(); });
+}
+
+void MicroMessageWithRedirectionUI::DisplayMessage(const std::string& title, const std::string& iconUrl,
+                                                   const std::string& buttonText, Action onTap) {
+    Show(title, Ref<Sprite>(), buttonText, std::move(onTap));
+    _icon->GetSceneObject().SetActive(true);
+    ShowRemoteImage(_icon, iconUrl);
+}
+
+void MicroMessageWithRedirectionUI::Show(const std::string& title, const Ref<Sprite>& icon,
+                                         const std::string& buttonText, Action onTap) {
     _title->SetText(title);
     SetLocalSprite(_icon, icon);
     _icon->GetSceneObject().SetActive(static_cast<bool>(icon));
     _buttonText->SetText(buttonText);
-    _click = _button->OnClick().Subscribe([this, redirectionAction] { OnButtonClick(redirectionAction); });
+    _click = _button->OnClick().Subscribe([this, onTap = std::move(onTap)] { OnButtonClick(onTap); });
 
     _showing.Dispose();
     const float below = Claim(_group, [self = Ref<MicroMessageWithRedirectionUI>(this)] {
@@ -144,14 +162,6 @@ void MicroMessageWithRedirectionUI::DisplayMessage(const std::string& title, con
     _showing =
         FadeInAndOut(_group, below, _config->MicroMessageAnimationDuration(), _config->MicroMessageDisplayTime());
     _showing.Share().AddTo(this);
-}
-
-void MicroMessageWithRedirectionUI::DisplayMessage(const std::string& title, const std::string& iconUrl,
-                                                   const std::string& buttonText,
-                                                   const Ref<RedirectionAction>& redirectionAction) {
-    DisplayMessage(title, Ref<Sprite>(), buttonText, redirectionAction);
-    _icon->GetSceneObject().SetActive(true);
-    ShowRemoteImage(_icon, iconUrl);
 }
 
 void MicroMessageUI::PutAway() {
@@ -163,11 +173,11 @@ void MicroMessageWithRedirectionUI::PutAway() {
     HideAtOnce(_group, _showing);
 }
 
-void MicroMessageWithRedirectionUI::OnButtonClick(const Ref<RedirectionAction>& redirectionAction) {
+void MicroMessageWithRedirectionUI::OnButtonClick(const Action& onTap) {
     _showing.Dispose();
     Tween::KillAll(_group);
     CanvasGroupExtensions::SetVisible(*_group, false);
-    redirectionAction->Execute();
+    onTap();
 }
 
 void MicroMessageClick::OnPointerClick(PointerEvent&) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/assets.h"
+#include "engine/core/function.h"
 #include "engine/tasks/task.h"
 #include "engine/ui/events/pointer_event.h"
 #include "engine/ui/rect_transform.h"
@@ -69,11 +70,15 @@ public:
                         const Ref<RedirectionAction>& redirectionAction);
     void DisplayMessage(const std::string& title, const std::string& iconUrl, const std::string& buttonText,
                         const Ref<RedirectionAction>& redirectionAction);
+    /// For a place that depends on what the toast is about, as the tab of a licence's haul.
+    void DisplayMessage(const std::string& title, const std::string& iconUrl, const std::string& buttonText,
+                        Action onTap);
     /// Hides it at once, for a toast of another kind.
     void PutAway();
 
 private:
-    void OnButtonClick(const Ref<RedirectionAction>& redirectionAction);
+    void Show(const std::string& title, const Ref<Sprite>& icon, const std::string& buttonText, Action onTap);
+    void OnButtonClick(const Action& onTap);
 
     Ref<CanvasGroup> _group;
     Ref<Text> _title, _buttonText;

@@ -47,6 +47,7 @@ Ptr<TooltipViewModel> GetConditionTooltipViewModel(const LicenceScreenLicenceCon
     tooltip->AmountColor = amountColor;
     tooltip->DescriptionText = ReplaceAll(
         ReplaceAll(Translations::Translate(data.TooltipDescription()), "#NAME", data.Name()), "#VALUE", value);
+    if (const std::string note = data.TooltipNote(); !note.empty()) tooltip->DescriptionText += '\n' + note;
     if (!data.Redirection()) return tooltip;
 
     tooltip->IconSprite = data.RedirectionSprite().GetSprite();
