@@ -163,9 +163,9 @@ TEST_F(HubCards, TheLastVisitShowsOnlyPastTheThresholdInWholeDays) {
         std::string text;
     } cases[] = {
         {24 * 3600, false, ""},
-        {24 * 3600 + 1, true, "1 days away"},
-        {25 * 3600, true, "1 days away"},
-        {3 * 24 * 3600 + 5 * 3600, true, "3 days away"},
+        {24 * 3600 + 1, true, "1 d away"},
+        {25 * 3600, true, "1 d away"},
+        {3 * 24 * 3600 + 5 * 3600, true, "3 d away"},
         {2 * 3600, false, ""},
     };
     for (const auto& [away, visible, text] : cases) {
