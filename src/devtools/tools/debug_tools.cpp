@@ -9,6 +9,7 @@
 #include "airport/builder/builder_engine.h"
 #include "app/config/airlines/airline.h"
 #include "app/config/airport_data.h"
+#include "app/config/buildables/buildable_configuration.h"
 #include "app/startup/airport.h"
 #include "app/startup/game_master.h"
 #include "economy/recurring/recurring_reward_manager.h"
@@ -24,6 +25,9 @@
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/logging/logs.h"
+#include "progression/tutorial/dialog_panel.h"
+#include "progression/tutorial/ftue_controller.h"
+#include "progression/tutorial/funnel_manager.h"
 #include "save/gateway/database_utils.h"
 #include "save/tables/currency_table.h"
 #include "simulation/aircraft/general_aviation_engine_aircraft.h"
@@ -93,18 +97,27 @@ void MakeItRain::O_o() {
 
 void SimulateAllFTUE::Simulate() {
     const Ref<AirportData> airport = Airport::Current();
-    GameEngine::BuildableManager().AddFunnelBuildablesToGame(airport->DatabaseId());
-    const Ptr<PlayerAirline> airline =
-        PlayerAirlineManager::Instance()->GetAirlinePlayerDataInCurrentAirport("fast_travel");
-    if (!airline) return Logs::Airline.Error().Write("The player has no airline fast_travel");
-    PlayerAirlineManager::Instance()->Unlock(airline);
+    // An airport whose first steps build nothing has none to add: asked to, the game would call its list missing.
+    if (const Ref<DefaultBuildableList>& buildables = airport->FunnelBuildables();
+        buildables && !buildables->Items().empty())
+        GameEngine::BuildableManager().AddFunnelBuildablesToGame(airport->DatabaseId());
+    // The first airline is the one whose contract the shop offers first, as the first lesson's own: no airline of a
+    // fixed name is ours in every airport.
     const auto contracts = ContractManager::Instance()->GetAvailableContracts();
-    const auto contract = std::ranges::find_if(contracts, [](const Ptr<ContractInfo>& each) {
-        return each->GetAirline() && each->GetAirline()->Id() == "fast_travel";
-    });
-    if (contract == contracts.end()) return Logs::Contracts.Error().Write("No available contract of fast_travel");
+    const auto contract =
+        std::ranges::find_if(contracts, [](const Ptr<ContractInfo>& each) { return each && each->GetAirline(); });
+    if (contract == contracts.end()) return Logs::Contracts.Error().Write("No contract on offer to sign");
+    const Ref<Airline>& airline = (*contract)->GetAirline();
+    const Ptr<PlayerAirline> ours = PlayerAirlineManager::Instance()->GetAirlinePlayerDataInCurrentAirport(*airline);
+    if (!ours) return Logs::Airline.Error().Write("The player has no airline " + airline->Id());
+    PlayerAirlineManager::Instance()->Unlock(ours);
     PlayerContractManager::Instance().AddSignedContract(**contract);
     PlayerLevelManager::Instance()->SetExperience(5210, false);
+    // The lesson that teaches all this would go on over it: it is skipped, without a question, with the steps that
+    // carry it on, as the panel's skip does once confirmed.
+    const Ref<FunnelManager>& funnels = FunnelManager::Instance();
+    if (!funnels || !funnels->CurrentFunnel() || !funnels->TryToSkipCurrentFunnel()) return;
+    if (const Ref<FTUEController>& overlay = FTUEController::Instance()) overlay->Dialog()->Dismiss();
 }
 
 void RecurringRewardDebug::OnGameReady() {

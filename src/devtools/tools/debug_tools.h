@@ -76,7 +76,8 @@ private:
     void OnClick() override { O_o(); }
 };
 
-/// Skips the first steps of a new game: its buildings, the first airline and its first contract.
+/// Skips the first steps of a new game: its buildings, the first airline and its first contract, and the lesson
+/// that teaches them.
 class SimulateAllFTUE final : public Behaviour {
     REFLECTED(SimulateAllFTUE, Behaviour);
 

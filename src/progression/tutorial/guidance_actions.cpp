@@ -294,7 +294,16 @@ void FTUEForcePlanFlightAction::Execute(Funnel&) {
 }
 
 void FTUEShowPlanningGhostAction::Execute(Funnel& funnel) {
-    if (BlockIsRunning(funnel)) Planning()->DisplayFTUEHintGhost(contractInfo, startingHour);
+    if (!BlockIsRunning(funnel)) return;
+    Planning()->DisplayFTUEHintGhost(contractInfo, startingHour);
+    // A lesson that ends before its own step hides it, by a skip say, takes its ghost with it: left on the ramp's line,
+    // it was a landing that nobody had planned.
+    funnel.Completed.WhereTrue()
+        .Take(1)
+        .Subscribe([] {
+            if (const Ref<UIPlanning> shown = Planning()) shown->HideFTUEHintGhost();
+        })
+        .AddTo(FunnelManager::Instance());
 }
 
 void FTUEHidePlanningGhostAction::Execute(Funnel& funnel) {
