@@ -7,6 +7,7 @@
 #include "progression/missions/mission_manager.h"
 #include "save/gateway/database_utils.h"
 #include "save/player.h"
+#include "save/tables/airport_tables.h"
 #include "save/tables/currency_table.h"
 #include "save/tables/daily_reward_table.h"
 #include "save/tables/date_table.h"
@@ -168,15 +169,20 @@ TEST_F(Gateway, AmountsAreKeptByAirportOrShared) {
 }
 
 TEST_F(Gateway, WhatTheOtherAirportsGainIsInTheirFinancesByTheirOwnClocks) {
-    Db().Write("DELETE FROM currency; DELETE FROM financial_operation; DELETE FROM date");
+    Db().Write("DELETE FROM currency; DELETE FROM financial_operation; DELETE FROM date; DELETE FROM airport");
+    // The first has been played. The third and the fourth never were: unlocking gave the fourth a date row, but its
+    // clock has not started, so neither has a clock yet.
+    Saved<AirportTables>().AddAvailableAirport(1, true);
+    Saved<AirportTables>().AddAvailableAirport(4, false);
     Saved<DateTable>().InitDateTable(1, 1000);
-    for (const int airport : {1, 2, 3}) Saved<CurrencyTable>().InitPlayerCurrencies({{"cash", 10, airport}});
+    Saved<DateTable>().InitDateTable(4, 1000);
+    for (const int airport : {1, 2, 3, 4}) Saved<CurrencyTable>().InitPlayerCurrencies({{"cash", 10, airport}});
     Saved<CurrencyTable>().AddCurrencyToOtherAirports("cash", 100, 2, "CalendarDailyReward", "Default");
-    EXPECT_EQ(Rows("SELECT value FROM currency ORDER BY airport_id"), (Texts{"100", "0", "100"}));
-    // The third has never been played, so it has no clock yet.
+    EXPECT_EQ(Rows("SELECT value FROM currency ORDER BY airport_id"), (Texts{"100", "0", "100", "100"}));
     EXPECT_EQ(Rows("SELECT operation_id, currency_id, date, value, category, airport_id FROM financial_operation "
                    "ORDER BY airport_id"),
-              (Texts{"CalendarDailyReward|cash|1000|100|Default|1", "CalendarDailyReward|cash|0|100|Default|3"}));
+              (Texts{"CalendarDailyReward|cash|1000|100|Default|1", "CalendarDailyReward|cash|0|100|Default|3",
+                     "CalendarDailyReward|cash|0|100|Default|4"}));
 }
 
 TEST_F(Gateway, ChangesInOneAirportLeaveTheOthersAlone) {
