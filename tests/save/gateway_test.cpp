@@ -11,6 +11,7 @@
 #include "save/tables/currency_table.h"
 #include "save/tables/daily_reward_table.h"
 #include "save/tables/date_table.h"
+#include "save/tables/financial_operation_table.h"
 #include "save/tables/inventory_table.h"
 #include "save/tables/player_statistics_table.h"
 #include "save/tables/progress_table.h"
@@ -183,6 +184,18 @@ TEST_F(Gateway, WhatTheOtherAirportsGainIsInTheirFinancesByTheirOwnClocks) {
                    "ORDER BY airport_id"),
               (Texts{"CalendarDailyReward|cash|1000|100|Default|1", "CalendarDailyReward|cash|0|100|Default|3",
                      "CalendarDailyReward|cash|0|100|Default|4"}));
+}
+
+TEST_F(Gateway, AGiftAnAirportHeldBeforeItOpenedIsDatedBeforeItsOwnAndTheOthersKeepTheirs) {
+    Db().Write("DELETE FROM financial_operation");
+    Saved<FinancialOperationTable>().AddFinancialOperations({{"CalendarDailyReward", "cash", 1000, 100, "Default", 1},
+                                                             {"CalendarDailyReward", "cash", 1000, 100, "Default", 3},
+                                                             {"CalendarDailyReward", "cash", 5000, 100, "Default", 3},
+                                                             {"PaxCharges", "cash", 2000, 40, "Default", 1}});
+    Saved<FinancialOperationTable>().DateBeforeTheAirportOpened(3);
+    EXPECT_EQ(Rows("SELECT operation_id, date, value, airport_id FROM financial_operation ORDER BY airport_id, date"),
+              (Texts{"CalendarDailyReward|1000|100|1", "PaxCharges|2000|40|1", "CalendarDailyReward|0|100|3",
+                     "CalendarDailyReward|0|100|3"}));
 }
 
 TEST_F(Gateway, ChangesInOneAirportLeaveTheOthersAlone) {
