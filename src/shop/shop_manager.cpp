@@ -183,7 +183,17 @@ bool ShopManager::TryOpenShop() {
     return TryOpenShop(settings ? settings->SelectedCategory()->Value() : ShopOfferCategory::None);
 }
 
+bool ShopManager::CanOpenHere() {
+    const Ref<GameMaster>& master = GameMaster::Instance();
+    return !master || !master->PlanetHubLoaded().Value() || UIManager::Instance();
+}
+
 bool ShopManager::TryOpenShop(ShopOfferCategory category) {
+    // Before anything closes: a new flow for a window that nothing can show would hide the screens in sight.
+    if (!CanOpenHere()) {
+        Logs::Shop.Warning().Write("The shop cannot open here: its window is not loaded");
+        return false;
+    }
     const Ref<FunnelManager>& funnels = FunnelManager::Instance();
     if (funnels && funnels->AFunnelIsInProgress().Value()) {
         SayTheShopIsShutToLessons();

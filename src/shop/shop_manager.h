@@ -65,7 +65,11 @@ public:
     /// Puts every offer back as last read, unfiltered; when the airport is left.
     static void Drop();
 
-    /// Refused while a tutorial runs, and while the shop's gate is closed. Without a category, on the one shown last.
+    /// Whether the shop's window can show now. It belongs to the airport's interface, which is not loaded while the
+    /// planet hub stands in for the airport.
+    static bool CanOpenHere();
+    /// Refused where the shop cannot show, while a tutorial runs, and while the shop's gate is closed. Without a
+    /// category, on the one shown last.
     static bool TryOpenShop();
     static bool TryOpenShop(ShopOfferCategory category);
     /// On the offer's first category, scrolled to the offer, whether it opens or not.

@@ -7,9 +7,11 @@
 #include "progression/missions/mission_manager.h"
 #include "save/gateway/database_utils.h"
 #include "save/player.h"
+#include "save/tables/airport_tables.h"
 #include "save/tables/currency_table.h"
 #include "save/tables/daily_reward_table.h"
 #include "save/tables/date_table.h"
+#include "save/tables/financial_operation_table.h"
 #include "save/tables/inventory_table.h"
 #include "save/tables/player_statistics_table.h"
 #include "save/tables/progress_table.h"
@@ -168,15 +170,32 @@ TEST_F(Gateway, AmountsAreKeptByAirportOrShared) {
 }
 
 TEST_F(Gateway, WhatTheOtherAirportsGainIsInTheirFinancesByTheirOwnClocks) {
-    Db().Write("DELETE FROM currency; DELETE FROM financial_operation; DELETE FROM date");
+    Db().Write("DELETE FROM currency; DELETE FROM financial_operation; DELETE FROM date; DELETE FROM airport");
+    // The first has been played. The third and the fourth never were: unlocking gave the fourth a date row, but its
+    // clock has not started, so neither has a clock yet.
+    Saved<AirportTables>().AddAvailableAirport(1, true);
+    Saved<AirportTables>().AddAvailableAirport(4, false);
     Saved<DateTable>().InitDateTable(1, 1000);
-    for (const int airport : {1, 2, 3}) Saved<CurrencyTable>().InitPlayerCurrencies({{"cash", 10, airport}});
+    Saved<DateTable>().InitDateTable(4, 1000);
+    for (const int airport : {1, 2, 3, 4}) Saved<CurrencyTable>().InitPlayerCurrencies({{"cash", 10, airport}});
     Saved<CurrencyTable>().AddCurrencyToOtherAirports("cash", 100, 2, "CalendarDailyReward", "Default");
-    EXPECT_EQ(Rows("SELECT value FROM currency ORDER BY airport_id"), (Texts{"100", "0", "100"}));
-    // The third has never been played, so it has no clock yet.
+    EXPECT_EQ(Rows("SELECT value FROM currency ORDER BY airport_id"), (Texts{"100", "0", "100", "100"}));
     EXPECT_EQ(Rows("SELECT operation_id, currency_id, date, value, category, airport_id FROM financial_operation "
                    "ORDER BY airport_id"),
-              (Texts{"CalendarDailyReward|cash|1000|100|Default|1", "CalendarDailyReward|cash|0|100|Default|3"}));
+              (Texts{"CalendarDailyReward|cash|1000|100|Default|1", "CalendarDailyReward|cash|0|100|Default|3",
+                     "CalendarDailyReward|cash|0|100|Default|4"}));
+}
+
+TEST_F(Gateway, AGiftAnAirportHeldBeforeItOpenedIsDatedBeforeItsOwnAndTheOthersKeepTheirs) {
+    Db().Write("DELETE FROM financial_operation");
+    Saved<FinancialOperationTable>().AddFinancialOperations({{"CalendarDailyReward", "cash", 1000, 100, "Default", 1},
+                                                             {"CalendarDailyReward", "cash", 1000, 100, "Default", 3},
+                                                             {"CalendarDailyReward", "cash", 5000, 100, "Default", 3},
+                                                             {"PaxCharges", "cash", 2000, 40, "Default", 1}});
+    Saved<FinancialOperationTable>().DateBeforeTheAirportOpened(3);
+    EXPECT_EQ(Rows("SELECT operation_id, date, value, airport_id FROM financial_operation ORDER BY airport_id, date"),
+              (Texts{"CalendarDailyReward|1000|100|1", "PaxCharges|2000|40|1", "CalendarDailyReward|0|100|3",
+                     "CalendarDailyReward|0|100|3"}));
 }
 
 TEST_F(Gateway, ChangesInOneAirportLeaveTheOthersAlone) {

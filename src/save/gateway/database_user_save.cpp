@@ -26,6 +26,7 @@
 #include "save/tables/airport_tables.h"
 #include "save/tables/currency_table.h"
 #include "save/tables/date_table.h"
+#include "save/tables/financial_operation_table.h"
 #include "save/tables/flight_performance_tables.h"
 #include "save/tables/inventory_table.h"
 #include "save/tables/mission_tables.h"
@@ -223,6 +224,8 @@ void DatabaseUserSave::InitializeCurrentAirport() {
         Table<GlobalDataTable>().UpdateGlobalDataAirportSpecific(GlobalDataTable::kPlanningSlots,
                                                                  std::to_string(slots));
         const int airportId = DatabaseUtils::CurrentAirportId();
+        // Saves of an earlier version dated another airport's calendar gift here by the shared clock.
+        Table<FinancialOperationTable>().DateBeforeTheAirportOpened(airportId);
         Table<AirportTables>().SetAirportInitialized(airportId, true);
         Table<AirportTables>().SetAirportLicense(airportId, 0);
     });

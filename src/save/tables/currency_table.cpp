@@ -5,6 +5,7 @@
 #include "engine/core/errors.h"
 #include "foundation/logging/logs.h"
 #include "save/gateway/database_utils.h"
+#include "save/tables/airport_tables.h"
 #include "save/tables/date_table.h"
 #include "save/tables/financial_operation_table.h"
 
@@ -97,10 +98,12 @@ void CurrencyTable::AddCurrencyToOtherAirports(const std::string& currencyId, st
         {"SELECT airport_id FROM currency WHERE id = ? AND airport_id != ?", currencyId, currentAirportId});
     std::vector<FinancialOperationRow> operations;
     for (const int airport : others) {
-        // An airport that was never played has no clock yet: its operation comes before all of its own.
+        // An airport that was never played has not started its clock, even when unlocking gave it a date row: what
+        // it gains before it opens comes before all of its own operations, so no month of its finances counts it.
         std::int64_t date = 0;
         try {
-            date = _save.Table<DateTable>().GameSavedDateForAirport(airport);
+            if (_save.Table<AirportTables>().IsAirportInitialized(airport))
+                date = _save.Table<DateTable>().GameSavedDateForAirport(airport);
         } catch (const InvalidOperationError&) {
         }
         operations.push_back({operationId, currencyId, date, amount, category, airport});

@@ -71,6 +71,10 @@ std::vector<FinancialOperationRow> FinancialOperationTable::SelectFinancialOpera
         Database::Select().From(kTable).Where(InCurrentAirport().And("date > ?", minTime)));
 }
 
+void FinancialOperationTable::DateBeforeTheAirportOpened(int airportId) {
+    Db().Write({"UPDATE financial_operation SET date = 0 WHERE airport_id = ?", airportId});
+}
+
 int FinancialOperationTable::SumFinancialOperationValues(const std::vector<std::string>& operationIds) const {
     const auto sum = Db().ReadOne<std::int64_t>(
         {"SELECT SUM(value) FROM financial_operation WHERE operation_id IN ?", SqlValue::List(operationIds)});

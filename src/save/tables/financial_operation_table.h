@@ -28,6 +28,9 @@ public:
     void AddFinancialOperations(const std::vector<FinancialOperationRow>& rows);
     /// The current airport's rows dated after `minTime`, in the order they were stored.
     std::vector<FinancialOperationRow> SelectFinancialOperationsRow(std::int64_t minTime) const;
+    /// What an airport holds before it is first played came from another airport's calendar: this dates it before
+    /// all of its own operations, as it has been written since, so that no month of that airport counts it.
+    void DateBeforeTheAirportOpened(int airportId);
     /// Over all airports. It stops at the limits of an int.
     int SumFinancialOperationValues(const std::vector<std::string>& operationIds) const;
     /// Folds the current airport's rows from before the month of `limit` into one income and one expense for each

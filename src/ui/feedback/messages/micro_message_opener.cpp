@@ -19,9 +19,15 @@ namespace {
 
 Static<ReactiveProperty<Ptr<MicroMessageData>>> pendingMessage;
 
+/// The way to the shop's category, or none where the shop cannot open: a button there would do nothing.
+Action ToTheShop(ShopOfferCategory category) {
+    if (!ShopManager::CanOpenHere()) return {};
+    return [category] { ShopManager::TryOpenShop(category); };
+}
+
 void OpenStaffMessage(std::string title, std::string_view icon) {
     MicroMessageOpener::OpenGetMoreFeedbackMicroMessage(std::move(title), UiIconNamed(icon),
-                                                        [] { ShopManager::TryOpenShop(ShopOfferCategory::Staff); });
+                                                        ToTheShop(ShopOfferCategory::Staff));
 }
 
 }  // namespace
@@ -60,7 +66,7 @@ void MicroMessageOpener::OpenNotEnoughCurrencyMicroMessage(const CurrencyInfo& c
     const ShopOfferCategory category = CurrencyExtension::ToShopOfferCategory(currencyInfo.Type());
     const std::string text = Translations::Translate("GenericFeedback/NotEnoughCurrency/Currencies");
     OpenGetMoreFeedbackMicroMessage(ReplaceAll(text, "#VARIABLES", currencyInfo.Name()), currencyInfo.Icon(),
-                                    [category] { ShopManager::TryOpenShop(category); });
+                                    ToTheShop(category));
     VelkorAnalytics::LogEvent(NotEnoughCurrencyEvent(currencyInfo.Id()));
 }
 
