@@ -14,7 +14,7 @@ class Passenger;
 /// Why the held buildable may not be put down where it is.
 /// GateTaken: a boarding desk whose only free gate has another building on its desk's place.
 ENUM(PlacementRefusal, None, OutsideZone, Blocked, WrongWay, AwayFromTaxiway, AwayFromRamp, NoFreeGate, RampToOpen,
-     GateTaken);
+     GateTaken, GroundToClear);
 
 /// The player's hand. It holds the one buildable that is being placed or moved, buys it when it is put down, and
 /// decides what a tap or a hold on the airport means. Rays come from the camera, through the finger.

@@ -6,10 +6,12 @@
 #include "airport/buildables/views/grey_scale_renderer.h"
 #include "airport/builder/buildable_placer.h"
 #include "airport/builder/builder_area.h"
+#include "airport/builder/worksite.h"
 #include "airport/grid/grid.h"
 #include "app/config/airport_data.h"
 #include "app/config/buildables/buildable_configuration.h"
 #include "app/config/buildables/builder_config.h"
+#include "app/config/equipment/terminal_infos.h"
 #include "app/startup/airport.h"
 #include "engine/core/time.h"
 #include "foundation/helpers/numbers/numbers.h"
@@ -18,6 +20,19 @@
 #include "ui/worlditems/ui_element_displayer.h"
 
 namespace paxhaven {
+
+namespace {
+
+/// The worksite whose clearing opens that extension's ground, while it stands.
+Ref<Buildable> WorksiteOpening(GameEngineExtensionEnum extension) {
+    for (const Ref<Buildable>& owned : GameEngine::BuildableManager().GetOwnedBuildables()) {
+        const auto site = owned.As<Worksite>();
+        if (site && site->WorksiteInfo().ExtensionType() == extension) return owned;
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 Vector3 BuildablePlacer::ClampPositionInAreaBounds(Vector3 position, const Bounds& buildableBounds,
                                                    const Bounds& areaBounds) {
@@ -117,7 +132,12 @@ void BuildablePlacer::UpdateCanPlace() {
         };
         // A gate that has no desk yet may still be hidden by a building that stands on its desk's place.
         if (noGate) obstacle = held.AssociatedArea()->BuildingOnAZoneFor(BuildableZoneType::EquipmentOfTheArea, held);
-        refusal = !noGate    ? PlacementRefusal::OutsideZone
+        // An area whose every floor waits for an extension has no zone to draw: the worksite to clear is named.
+        const auto awaited = held.AssociatedArea()->AwaitedExtension();
+        const Ref<Buildable> site = awaited != GameEngineExtensionEnum::None ? WorksiteOpening(awaited) : nullptr;
+        if (site) obstacle = site;
+        refusal = site       ? PlacementRefusal::GroundToClear
+                  : !noGate  ? PlacementRefusal::OutsideZone
                   : obstacle ? PlacementRefusal::GateTaken
                   : std::ranges::any_of(GameEngine::BuildableManager().InactiveBuildables(), toOpen)
                       ? PlacementRefusal::RampToOpen

@@ -101,6 +101,14 @@ bool BuilderArea::HoldsOnOneFloor(const Rect& ground) const {
     });
 }
 
+GameEngineExtensionEnum BuilderArea::AwaitedExtension() const {
+    if (_grounds.empty() || std::ranges::any_of(_grounds, [](const BuilderAreaGroundObject& floor) {
+            return IsUnlocked(floor.RequiredExtension);
+        }))
+        return GameEngineExtensionEnum::None;
+    return _grounds.front().RequiredExtension;
+}
+
 void BuilderArea::AddBoardingDeskZone(const Ref<SceneObject>& zoneObject, const BuildableConfiguration& desk) {
     if (std::ranges::count(_buildableZones, zoneObject, &BuildableZone::BuildableZoneObject) > 0) return;
     BuildableZone& zone = _buildableZones.emplace_back();

@@ -71,6 +71,8 @@ public:
     Bounds AreaBounds() const;
     /// Whether the ground, seen from above, lies whole on one of those floors, not across the line between two.
     bool HoldsOnOneFloor(const Rect& ground) const;
+    /// While none of its floors is open, the extension that opens the first of them; else none.
+    GameEngineExtensionEnum AwaitedExtension() const;
     const std::vector<BuildableZone>& BuildableZones() const { return _buildableZones; }
 
     /// A zone with one slot, for that kind of boarding desk alone. An object that it has already is skipped.

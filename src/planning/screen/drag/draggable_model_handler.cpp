@@ -43,6 +43,10 @@ const ReadOnlyReactiveProperty<Ptr<RampModel>>& DraggableModelHandler::RampModel
     return PlanningBinder::Placer().CurrentRamp();
 }
 
+const ReadOnlyReactiveProperty<Ptr<RampModel>>& DraggableModelHandler::RampUnderCard() const {
+    return PlanningBinder::Placer().RampUnderCard();
+}
+
 void DraggableModelHandler::SetFromContract(const ContractModel& contract) {
     if (_contract) return;
     PlanningBinder::Models().Contracts().ExtractFlightFromContract(contract);

@@ -37,6 +37,8 @@ public:
     const ReadOnlyReactiveProperty<OptionalFlight>& FlightDragged() const { return _flightDragged->Property(); }
     const std::optional<ContractModel>& AssociatedContract() const { return _contract; }
     const ReadOnlyReactiveProperty<Ptr<RampModel>>& RampModelHover() const;
+    /// The ramp whose row is under the card, snapped onto it or not.
+    const ReadOnlyReactiveProperty<Ptr<RampModel>>& RampUnderCard() const;
     /// Whether the dragged flight could be dropped where it stands.
     bool CanPlaceDraggedFlight() const;
     /// The card that floats under the finger, while it shows.

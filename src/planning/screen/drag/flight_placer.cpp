@@ -41,6 +41,7 @@ void FlightPlacer::OnPositionDragPerform(Vector2 pointer, const FlightModel& fli
         _autoScroller->StopAnyScrolling();
         _riding = {};
         _currentRamp.SetValue({});
+        _rampUnderCard.SetValue({});
         return;
     }
     // A row under the card stays put, or comes wholly into view and takes the card along: where the card lands
@@ -56,8 +57,12 @@ void FlightPlacer::OnPositionDragPerform(Vector2 pointer, const FlightModel& fli
         if (_currentRamp.Value()) _riding = zone;
         return;
     }
-    _currentRamp.SetValue(_autoScroller->TryAutoScroll(pointer, _position, cardHeight) ? nullptr
-                                                                                       : TrySnappingOnRamp(flight));
+    if (_autoScroller->TryAutoScroll(pointer, _position, cardHeight)) {
+        _currentRamp.SetValue({});
+        _rampUnderCard.SetValue({});
+    } else {
+        _currentRamp.SetValue(TrySnappingOnRamp(flight));
+    }
 }
 
 void FlightPlacer::LateUpdate() {
@@ -71,6 +76,7 @@ void FlightPlacer::Release() {
     _riding = {};
     if (_autoScroller) _autoScroller->StopAnyScrolling();
     _currentRamp.SetValue({});
+    _rampUnderCard.SetValue({});
 }
 
 void FlightPlacer::ForgetHoveredDay() {
@@ -94,6 +100,7 @@ bool FlightPlacer::TrySwitchingDay() {
 
 Ptr<RampModel> FlightPlacer::TrySnappingOnRamp(const FlightModel& flight) {
     const Ref<RampZone> zone = _rampZones->ZoneAt(_position);
+    _rampUnderCard.SetValue(zone ? PlanningBinder::Models().Ramps().FindRamp(zone->RampUid()) : nullptr);
     if (!zone) return {};
 
     const DateTime anyDay = DateTime::UnixEpoch();

@@ -27,6 +27,9 @@ public:
     void Release();
 
     const ReadOnlyReactiveProperty<Ptr<RampModel>>& CurrentRamp() const { return _currentRamp; }
+    /// The ramp whose row lies under the card, also where the card may not snap onto it for leaving on another day
+    /// than it lands: that row says why a drop there is refused.
+    const ReadOnlyReactiveProperty<Ptr<RampModel>>& RampUnderCard() const { return _rampUnderCard; }
     const ReadOnlyReactiveProperty<bool>& FlightOverContractPanel() const { return _overContractPanel; }
     /// Of the card's middle.
     Vector2 FlightScreenPosition() const { return _position; }
@@ -45,7 +48,7 @@ private:
     Ref<RampAutoScroller> _autoScroller;
     Ref<RampSlotHelper> _rampSlotHelper;
 
-    ReactiveProperty<Ptr<RampModel>> _currentRamp;
+    ReactiveProperty<Ptr<RampModel>> _currentRamp, _rampUnderCard;
     ReactiveProperty<bool> _overContractPanel;
     Vector2 _position{0};
     /// The row that the card is snapped to, which may be scrolling.

@@ -3,6 +3,7 @@
 #include "app/config/aircraft/aircraft_type_info.h"
 #include "app/config/aircraft/haul_type.h"
 #include "app/config/airlines/contract_type.h"
+#include "app/config/settings/planning_settings.h"
 #include "engine/core/function.h"
 #include "engine/core/math.h"
 #include "engine/core/time_span.h"
@@ -295,10 +296,14 @@ RampViewModel RampViewModelFactory::Row(const RampModel& ramp, TimeModel now, Da
                              dragged->LandingTime < now.Value + dragged->MinimumDelayPlacementBeforeLanding;
         // Another flight on the ramp at that time refuses the drop as well, the drop checks, on any day of a regular
         // contract: the row says so, as it does for the others.
-        const bool taken =
-            dragged && isDraggedOver && !inThePast && !wrongTime && !tooSoon && IsHeldByAnother(ramp, *dragged);
+        // A stay that would run over midnight is refused as well, where flights keep to their day: the card does not
+        // snap onto the row then, which still says why.
+        const bool overMidnight = dragged && isDraggedOver && !inThePast && !wrongTime && !tooSoon &&
+                                  !PlanningBinder::Config().AllowFlightDayOverlapping() && dragged->IsOverTwoDays();
+        const bool taken = dragged && isDraggedOver && !inThePast && !wrongTime && !tooSoon && !overMidnight &&
+                           IsHeldByAnother(ramp, *dragged);
         row.DropEnabled = true;
-        const bool refused = inThePast || wrongTime || tooSoon || taken;
+        const bool refused = inThePast || wrongTime || tooSoon || overMidnight || taken;
         row.Color = refused ? _inThePastColorRamp : Color{0, 0, 0, 0};
         if (refused) {
             row.VeilSpan = SpanOfDay(*dragged, shownDay);
@@ -314,6 +319,7 @@ RampViewModel RampViewModelFactory::Row(const RampModel& ramp, TimeModel now, Da
             row.Label = LocalizedString::FromKey("Prefabs/PlanningRamp/WrongTimeOfDay")
                             .Replace("#SLOT", Translations::Translate("Time/" + ToString(dragged->SlotTime)));
         }
+        if (overMidnight) row.Label = LocalizedString::FromKey("Prefabs/PlanningRamp/PastMidnight");
         if (taken) row.Label = TakenReason(ramp, *dragged);
         if (tooSoon) {
             row.Label = LocalizedString::FromKey("Prefabs/PlanningRamp/TooSoon")

@@ -127,7 +127,7 @@ void RampsBinder::OnEnable() {
     // drop signals before it lets go of the flight.
     drag.FlightPlacementFailed()
         .Subscribe([this, &drag] {
-            const Ptr<RampModel>& ramp = drag.RampModelHover().Value();
+            const Ptr<RampModel>& ramp = drag.RampUnderCard().Value();
             if (!ramp || !drag.FlightDragged().Value()) return;
             _adapter->ShowRefusal(drag.FlightDragged().Value(), ramp->RampUid);
             _refusalFades = Timer(TimeSpan::FromSeconds(kRefusalStandsSeconds), TimeBase::Unscaled).Subscribe([this] {
@@ -154,11 +154,11 @@ void RampsBinder::OnEnable() {
     if (_timeModelVariable->Value() && _timelineModelVariable->Value()) {
         _adapter->RefreshFromModels(PlanningBinder::Models().Ramps().RampModels(), Now(),
                                     _timelineModelVariable->Value()->CurrentDay.Value.Date(),
-                                    drag.FlightDragged().Value(), UidOf(drag.RampModelHover().Value()), InSightUntil(),
+                                    drag.FlightDragged().Value(), UidOf(drag.RampUnderCard().Value()), InSightUntil(),
                                     ReasonRoom());
     }
     CombineLatest(Merge(PlanningBinder::Models().Ramps().RampUpdated(), hourly.SkipFirst(), panel), shownDay, dragged,
-                  drag.RampModelHover().Select(&UidOf).DistinctUntilChanged())
+                  drag.RampUnderCard().Select(&UidOf).DistinctUntilChanged())
         .ThrottleFrame(0)
         .Subscribe([this](Unit, DateTime day, const OptionalFlight& flight, const std::string& hovered) {
             _adapter->RefreshFromModels(PlanningBinder::Models().Ramps().RampModels(), Now(), day, flight, hovered,
