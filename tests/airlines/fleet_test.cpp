@@ -387,6 +387,18 @@ TEST_F(Fleet, LiveryObjectivesFilterCountRepeatAndCanBeBought) {
     EXPECT_EQ(ObjectiveOf("golden_brenna_60")->SkippedCount(), 1);
 }
 
+TEST_F(Fleet, EveryLiveryObjectiveSaysWhatItAsksWithNoPlaceholderLeft) {
+    for (const Ref<Livery>& livery : GameData::Get().AllAircraftLiveries) {
+        for (const Ptr<LiveryObjective>& objective : livery->AvailableLiveryObjectives) {
+            const std::string text = objective->GetDescription();
+            EXPECT_FALSE(text.empty()) << objective->Id();
+            EXPECT_EQ(text.find('#'), std::string::npos) << objective->Id() << ": " << text;
+        }
+    }
+    EXPECT_EQ(ObjectiveOf("coralwing_wave")->GetDescription(),
+              "Complete 4 Coralwing contracts with the Tessaro 44, rated Good or better.");
+}
+
 }  // namespace
 
 }  // namespace paxhaven
