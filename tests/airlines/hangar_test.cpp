@@ -43,6 +43,9 @@
 #include "simulation/equipment/engine_buildings.h"
 #include "simulation/upgrades/upgrade_effects.h"
 #include "support/engine_test.h"
+#include "ui/framework/lists/adapted_view.h"
+#include "ui/framework/lists/adapters/adapter.h"
+#include "ui/framework/lists/recycler_view.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/shell/screen_layer.h"
 
@@ -210,6 +213,23 @@ TEST_F(Hangar, ALockedLiveryListsItsObjectiveAndNothingOnceOwned) {
 
 // An event's airline: a main event's is covered outside its event and counts down during it; another airline of an
 // event does so only while the player has not unlocked it.
+class HangarContent : public EngineTest {};
+
+// A list's adapter sits on the list itself: one on a child of it makes the list warn as the hangar opens.
+TEST_F(HangarContent, EveryListOfTheHangarCarriesItsOwnAdapter) {
+    for (const char* prefab : {"airlines/hangar/interface", "airlines/hangar/livery_window"}) {
+        const Ref<SceneObject> root = Assets::Load<SceneObject>(prefab);
+        ASSERT_TRUE(root) << prefab;
+        const auto adapters = root->GetComponentsInChildren<Adapter>(Inactive::Include);
+        EXPECT_FALSE(adapters.empty()) << prefab;
+        for (const Ref<Adapter>& adapter : adapters) {
+            const SceneObject& owner = adapter->GetSceneObject();
+            const bool onItsList = owner.GetComponent<RecyclerView>() || owner.GetComponent<AdaptedView>();
+            EXPECT_TRUE(onItsList || !owner.GetComponentInParent<RecyclerView>()) << prefab << ": " << owner.Name();
+        }
+    }
+}
+
 TEST(AirlineEventRules, AnEventAirlineShowsItsLockOutsideItsEventAndItsTimerDuringIt) {
     const struct {
         bool event, main, active, unlocked, locked, timer;

@@ -1,4 +1,6 @@
 #include "app/config/airlines/airline.h"
+#include "app/config/airport_data.h"
+#include "app/startup/airport.h"
 #include "datastores/images/image_loader.h"
 #include "datastores/images/texture_containers.h"
 #include "economy/finance/finance_configuration.h"
@@ -501,17 +503,21 @@ class AirportItemView final : public BaseButton {
 };
 REFLECT(AirportItemView);
 
-/// Travels to the card's airport.
+/// Travels to the card's airport. On the card of the airport the player came from, the journey is a way back, and
+/// the caption says so rather than offer a flight to where the player already is.
 class AirportGoToAirportView final : public BaseButton {
     REFLECTED(AirportGoToAirportView, BaseButton);
 
     void OnEnable() override {
         ModelsOf<IAirportName>(*this)
             .Subscribe([this](const auto& model) {
-                if (_caption) {
-                    _caption->SetText(
-                        LocalizedString::FromKey("PlanetHub/Airports/GoToAirport").Replace("#AIRPORT", model->Name));
-                }
+                if (!_caption) return;
+                const auto id = GetModelHolder<IAirportId>(GetSceneObject()).Model();
+                const Ref<AirportData> current = Airport::Current();
+                const bool back = id && current && current->DatabaseId() == id->AirportId;
+                _caption->SetText(LocalizedString::FromKey(back ? "PlanetHub/Airports/BackToAirport"
+                                                                : "PlanetHub/Airports/GoToAirport")
+                                      .Replace("#AIRPORT", model->Name));
             })
             .AddToOnDisable(this);
     }
