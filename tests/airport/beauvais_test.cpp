@@ -4,12 +4,16 @@
 #include "airport/apron_test.h"
 #include "airport/buildables/airside/ramp.h"
 #include "airport/buildables/airside/ramp_hooks.h"
+#include "airport/buildables/services/vehicle_depot.h"
 #include "airport/buildables/terminal/desks.h"
+#include "airport/builder/builder_area.h"
 #include "airport/builder/catalog/builder_content_manager.h"
 #include "airport/passengers/luggage_manager.h"
+#include "airport/vehicles/vehicle_kinds.h"
 #include "app/content/game_data.h"
 #include "app/startup/game_initialization_status.h"
 #include "app/startup/game_master.h"
+#include "app/startup/scene_controllers.h"
 #include "economy/wallet/player_level_manager.h"
 #include "liveops/airports/airports_holder.h"
 #include "simulation/aircraft/commercial_engine_aircraft.h"
@@ -72,6 +76,24 @@ TEST_F(Beauvais, IsTheAirportOfSaveIdZeroAndOutlivesARestart) {
     Reboot();
     EXPECT_EQ(Airport::Current()->Id(), "beauvais_airport");
     EXPECT_EQ(Manager().All<Runway>()[0]->BuildableId(), "long_haul_runway");
+}
+
+// The airport's own tug waits on the paved tarmac, clear of the depot, not out on the snow where light aircraft stand.
+TEST_F(Beauvais, TheIdleTugWaitsOnTheTarmacBesideTheDepot) {
+    const Ref<PushbackTruck>& tug = AirportSceneController::Instance()->DefaultPushbackTruck();
+    ASSERT_TRUE(tug);
+    Wait(60);
+    const Vector3 at = tug->GetTransform().Position();
+    // The tug's ground, seen from above, with a metre to spare.
+    const Rect ground{at.x - 3, at.z - 5, 6, 10};
+    const Ref<BuilderArea> tarmac = BuilderArea::Find("TarmacArea");
+    ASSERT_TRUE(tarmac);
+    EXPECT_TRUE(tarmac->HoldsOnOneFloor(ground)) << at.x << ", " << at.z;
+    EXPECT_FALSE(BuilderArea::Find("GeneralAviationArea")->HoldsOnOneFloor(ground));
+    ASSERT_EQ(Manager().All<VehicleDepot>().Count(), 1);
+    const Vector3 depot = Manager().All<VehicleDepot>()[0]->GetTransform().Position();
+    EXPECT_FALSE(ground.Overlaps({depot.x - 16, depot.z - 12, 32, 24}));
+    EXPECT_LT(glm::distance(Vector2(at.x, at.z), Vector2(depot.x, depot.z)), 40);
 }
 
 TEST_F(Beauvais, ANewBoardingDeskIsOfferedAtARampWithoutOneBeforeAnotherRampsSecondGate) {
