@@ -162,10 +162,8 @@ TEST_F(HubCards, TheLastVisitShowsOnlyPastTheThresholdInWholeDays) {
         bool visible;
         std::string text;
     } cases[] = {
-        {24 * 3600, false, ""},
-        {24 * 3600 + 1, true, "1 d away"},
-        {25 * 3600, true, "1 d away"},
-        {3 * 24 * 3600 + 5 * 3600, true, "3 d away"},
+        {24 * 3600, false, ""},        {24 * 3600 + 1, true, "1 d away"},
+        {25 * 3600, true, "1 d away"}, {3 * 24 * 3600 + 5 * 3600, true, "3 d away"},
         {2 * 3600, false, ""},
     };
     for (const auto& [away, visible, text] : cases) {
