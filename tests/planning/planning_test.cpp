@@ -431,6 +431,22 @@ protected:
         return contract->Id();
     }
 
+    struct ShownFlight {
+        FlightModel flight;
+        const SceneObject& screen;
+        TimelineModelHolder& timeline;
+    };
+    /// A charter's first flight, landing tomorrow at 9 on the first ramp, the planning showing tomorrow.
+    ShownFlight TomorrowsCharterShown() {
+        FlightModel flight = Flights().GetFromContract(Sign("c", ContractType::Charter)).LandingAt(Tomorrow(9));
+        flight.RampUid = RampAt(0)->RampUid;
+        const SceneObject& screen = UIManager::Instance()->Get<UIPlanning>()->GetSceneObject();
+        TimelineModelHolder& timeline = *screen.GetComponentInChildren<TimelineModelHolder>();
+        timeline.SelectDay(Tomorrow(0));
+        RunFrames(3);
+        return {std::move(flight), screen, timeline};
+    }
+
     void Place(const FlightModel& flight, DateTime landing, int ramp) {
         PlanningBinder::RampModelBinder().AddOrUpdateFlightToRamp(
             flight.LandingAt(landing), *RampAt(ramp), *Contracts().GetModel(flight.ContractId), flight.RampUid);
@@ -1210,12 +1226,7 @@ TEST_F(PlanningNeverOpened, TheArrivalLessonRingsTheFirstLandingThatADropTakes) 
 // The cards of an auto-planning fly in with their entry; once the flight is over, each row takes its blocks without it
 // in the next frame.
 TEST_F(Planning, AutoPlannedBlocksLoseTheirEntryTheFrameAfterTheFlightEnds) {
-    FlightModel flight = Flights().GetFromContract(Sign("c", ContractType::Charter)).LandingAt(Tomorrow(9));
-    flight.RampUid = RampAt(0)->RampUid;
-    const SceneObject& screen = UIManager::Instance()->Get<UIPlanning>()->GetSceneObject();
-    TimelineModelHolder& timeline = *screen.GetComponentInChildren<TimelineModelHolder>();
-    timeline.SelectDay(Tomorrow(0));
-    RunFrames(3);
+    auto [flight, screen, timeline] = TomorrowsCharterShown();
     PlanningBinder& planning = FlyInAsAutoPlanned(flight, timeline);
     RunFrames(2);
     Ref<FlightsAdapter> row;
@@ -1281,12 +1292,7 @@ TEST_F(Planning, TheStepWidthIsToldOnlyOfARealChangeOfTheRowsWidth) {
 // A card that auto-planning writes pops its badge as it settles in its row, once: not already while it waits unseen
 // and then fades in, when the badge would be seen shrinking back from a pop that nobody saw begin.
 TEST_F(Planning, AnAutoPlannedCardPopsItsBadgeOnlyAsItSettles) {
-    FlightModel flight = Flights().GetFromContract(Sign("c", ContractType::Charter)).LandingAt(Tomorrow(9));
-    flight.RampUid = RampAt(0)->RampUid;
-    const SceneObject& screen = UIManager::Instance()->Get<UIPlanning>()->GetSceneObject();
-    TimelineModelHolder& timeline = *screen.GetComponentInChildren<TimelineModelHolder>();
-    timeline.SelectDay(Tomorrow(0));
-    RunFrames(3);
+    auto [flight, screen, timeline] = TomorrowsCharterShown();
     FlyInAsAutoPlanned(flight, timeline);
     RunFrames(1);
     Ref<SceneObject> face, badge;
