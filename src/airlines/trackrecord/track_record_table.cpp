@@ -391,8 +391,9 @@ void TrackRecordTableCore::AddPastFlights() {
         CreateRow(record.ContractId, record.FlightId, [&record](TrackRecordTableRowData& data) {
             data.flightState = ContractFlightState::Error;
             data.forcedPriority = 2147483646;
+            // The whole amount, as the contract's popup and the finances write the same penalty.
             data.error = LocalizedString::FromKey(BreakdownError)
-                             .Replace("#PENALTY", Utils::DisplayDollarValue(record.ContractBreakPenalty))
+                             .Replace("#PENALTY", Utils::DisplayExactDollarValue(record.ContractBreakPenalty))
                              .ToString();
         });
         if (record.ContractBreakCancelledFlights > 0) {
