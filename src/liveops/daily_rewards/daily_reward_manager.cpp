@@ -187,6 +187,7 @@ bool DailyRewardManager::GiveAllRewards() {
     DailyRewardTable& progress = Progress();
     const std::int64_t previous = progress.LastRewardTime();
     bool lastDayGiven = false;
+    _welcomeRewardGiven = false;
 
     const auto& welcome = _config->WelcomeRewards();
     if (progress.WelcomeRewardsObtained() < std::ssize(welcome)) {
@@ -195,6 +196,7 @@ bool DailyRewardManager::GiveAllRewards() {
         welcome[count - 1].Collect();
         VelkorAnalytics::LogEvent(DailyRewardWelcomeEvent(count, RewardText(welcome[count - 1])));
         lastDayGiven |= count == std::ssize(welcome);
+        _welcomeRewardGiven = true;
     }
 
     if (!IsChristmasCalendar()) {

@@ -53,6 +53,8 @@ public:
     /// Each day's grant that gave the last day of the welcome calendar, of the month's or of the live event's: a
     /// calendar played to its end. The streak's last day comes again every day, and so never counts.
     Observable<Unit> OnLastCalendarRewardCollected() const { return _onLastCalendarRewardCollected; }
+    /// Whether this run's last grant gave a day of the welcome week, which the popup then shows, its last day too.
+    bool WelcomeRewardGiven() const { return _welcomeRewardGiven; }
 
     /// For the developer buttons that try the calendars out.
     void IncrementChristmas(int days) { _christmasOpeningDateTime = _christmasOpeningDateTime.AddDays(days); }
@@ -82,6 +84,7 @@ private:
     Subject<> _onLastCalendarRewardCollected;
     DateTime _christmasOpeningDateTime;
     std::int64_t _currentTimestamp = 0;
+    bool _welcomeRewardGiven = false;
     Subscription _check;
 };
 

@@ -238,7 +238,9 @@ void DailyRewardsPopup::SetContent() {
     _stateSetterMonthly->GetSceneObject().SetActive(!IsChristmas());
     _stateSetterEvent->GetSceneObject().SetActive(static_cast<bool>(event));
     const int welcome = progress.WelcomeRewardsObtained();
-    _stateSetterWelcome->GetSceneObject().SetActive(welcome < std::ssize(config.WelcomeRewards()));
+    // The week's last day shows too, on the day it is given: its gift is the largest of them.
+    _stateSetterWelcome->GetSceneObject().SetActive(welcome < std::ssize(config.WelcomeRewards()) ||
+                                                    manager.WelcomeRewardGiven());
 
     if (IsShown(_stateSetterWelcome)) {
         ShowWelcomeCalendar(welcome);
