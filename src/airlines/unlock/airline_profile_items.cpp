@@ -145,17 +145,16 @@ void UIAirlineProfileRelationshipItem::Init(const PlayerAirline& playerAirline, 
         });
         if (found == values.end()) return;
         const int level = PlayerLevelManager::Instance()->CurrentLevel();
-        const auto lockedLevel = [&](int needed) {
-            _description->SetText(
-                WithValue("Menus/AirlineProfile/Relationship/Service/LockedLevel", "#LEVEL", std::to_string(needed)));
-        };
-        if (found->MinRelationship() > 0 || found->MinLevel() > 0) {
+        // The offers ask for the service once either way to it is open, the relationship with its level or the
+        // forced level alone: only a service that they do not ask for yet tells what it waits for.
+        if (!ContractInfo::CanHaveService(*found, r, level)) {
             if (r < found->MinRelationship())
                 return _description->SetText(WithValue("Menus/AirlineProfile/Relationship/Service/Locked", "#VALUE",
                                                        std::to_string(found->MinRelationship())));
-            if (level < found->MinLevel()) return lockedLevel(found->MinLevel());
+            if (level < found->MinLevel())
+                return _description->SetText(WithValue("Menus/AirlineProfile/Relationship/Service/LockedLevel",
+                                                       "#LEVEL", std::to_string(found->MinLevel())));
         }
-        if (found->ForcedLevel() > 0 && level < found->ForcedLevel()) return lockedLevel(found->ForcedLevel());
         _description->SetText(WithValue("Menus/AirlineProfile/Relationship/Service/Description", "#VALUE",
                                         whole(minimum(PerformanceUtils::GetMinimumRequiredServiceRanking(r)))));
         return;
