@@ -27,7 +27,7 @@
 #include "simulation/catch_up/game_catch_up.h"
 #include "ui/feedback/messages/micro_message_opener.h"
 #include "ui/framework/navigation/screen_element.h"
-#include "ui/shell/ui_manager.h"
+#include "ui/shell/ui_containers.h"
 
 namespace paxhaven {
 
@@ -184,8 +184,11 @@ bool ShopManager::TryOpenShop() {
 }
 
 bool ShopManager::CanOpenHere() {
-    const Ref<GameMaster>& master = GameMaster::Instance();
-    return !master || !master->PlanetHubLoaded().Value() || UIManager::Instance();
+    const Ref<ShopSettings> settings = Settings();
+    if (!settings) return false;
+    // A window shows only in a container that holds it: the airport's, or the planet hub's.
+    return settings->GetScreenLayer() != ScreenLayer::Window ||
+           UIWindowContainer::Holding(settings->GetScreenElement());
 }
 
 bool ShopManager::TryOpenShop(ShopOfferCategory category) {
@@ -209,9 +212,10 @@ bool ShopManager::TryOpenShop(ShopOfferCategory category) {
     settings->SelectedCategory()->SetSelection(category);
     const Ref<ScreenElement>& screen = settings->GetScreenElement();
     // A window opens through its container, which gives it the shared header and background.
-    const Ref<UIManager>& ui = UIManager::Instance();
-    if (ui && settings->GetScreenLayer() == ScreenLayer::Window) {
-        ui->OpenScreen(screen, true);
+    const Ref<UIWindowContainer> windows =
+        settings->GetScreenLayer() == ScreenLayer::Window ? UIWindowContainer::Holding(screen) : nullptr;
+    if (windows) {
+        windows->Open(screen, true);
     } else {
         screen->OpenInNewFlow(settings->GetScreenLayer());
     }

@@ -65,8 +65,8 @@ public:
     /// Puts every offer back as last read, unfiltered; when the airport is left.
     static void Drop();
 
-    /// Whether the shop's window can show now. It belongs to the airport's interface, which is not loaded while the
-    /// planet hub stands in for the airport.
+    /// Whether the shop's window can show now: the airport's interface holds it, and so does the planet hub's, which
+    /// stands in for it between airports.
     static bool CanOpenHere();
     /// Refused where the shop cannot show, while a tutorial runs, and while the shop's gate is closed. Without a
     /// category, on the one shown last.

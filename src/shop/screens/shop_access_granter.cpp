@@ -73,7 +73,13 @@ void ShopAccessGranter::OnStart() {
         .Subscribe([this](bool canAccess) {
             // Only a shop that becomes available while the game is played says so.
             if (GameInitializationStatus::GameReady().Value() && !_canAccessShop && canAccess) {
-                UIManager::Instance()->OpenGenericFeedbackPopup(Translations::Translate("IAP/ShopOpened/MicroMessage"));
+                const std::string text = Translations::Translate("IAP/ShopOpened/MicroMessage");
+                // The planet hub has no feedback popup of its own: the notice that lasts for the run says it there.
+                if (const Ref<UIManager>& ui = UIManager::Instance()) {
+                    ui->OpenGenericFeedbackPopup(text);
+                } else {
+                    MicroMessageOpener::OpenGenericFeedbackMicroMessage(text);
+                }
             }
             _canAccessShop = canAccess;
         })

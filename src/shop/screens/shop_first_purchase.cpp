@@ -1,6 +1,7 @@
 #include "shop/screens/shop_first_purchase.h"
 
 #include "airlines/partnerships/player_airline_manager.h"
+#include "app/config/settings/ui_settings.h"
 #include "app/content/game_data.h"
 #include "app/startup/game_initialization_status.h"
 #include "engine/reactive/combine.h"
@@ -119,7 +120,18 @@ void HighlightOfferBinder::OnStart() {
 
 ShopOfferList HighlightOfferBinder::GetValidHighlightOffers() {
     const Ptr<ShopData>& data = ShopManager::Data().Value();
-    return data ? data->GetHighlightOfferList() : ShopOfferList();
+    if (!data) return {};
+    ShopOfferList offers = data->GetHighlightOfferList();
+    // A card leads to its offer's first category. Over the planet hub the shop lists only a few: a pack of another
+    // would open on a category that has no screen there.
+    const std::vector<Ref<ShopCategoryInfo>>& categories = ShopManager::GetCategoryList();
+    std::erase_if(offers, [&](const Ptr<ShopOffer>& offer) {
+        const std::vector<ShopOfferCategory> own = ShopOfferExtensions::GetCategoryList(*offer);
+        return own.empty() || std::ranges::none_of(categories, [&](const Ref<ShopCategoryInfo>& info) {
+                   return info->Category() == own.front();
+               });
+    });
+    return offers;
 }
 
 bool HighlightOfferBinder::ShouldHideOffers(const ShopOfferList& offers) {

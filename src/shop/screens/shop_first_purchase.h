@@ -51,6 +51,7 @@ public:
     static void BindHighlightOfferToModel(ModelHolder& holder, const Ptr<ShopOffer>& offer);
     void HideUnusedModelHolders(std::size_t firstHidden);
     static void HighlightOfferDisplay(ModelHolder& holder, bool shown);
+    /// The highlighted offers whose first category the shop lists where it is open.
     static ShopOfferList GetValidHighlightOffers();
     static bool ShouldHideOffers(const ShopOfferList& offers);
 

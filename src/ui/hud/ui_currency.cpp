@@ -2,6 +2,7 @@
 
 #include "app/startup/game_initialization_status.h"
 #include "economy/wallet/currency_manager.h"
+#include "engine/core/log.h"
 #include "engine/locale/translations.h"
 #include "engine/reflect/reflect.h"
 #include "engine/ui/graphics/image.h"
@@ -64,12 +65,18 @@ private:
 };
 REFLECT(UICurrencyList, _screenStack);
 
-/// Shows the currencies that the topmost screen asks for.
+/// Shows the currencies that the topmost screen asks for. Its windows are the airport's unless it names a container
+/// of its own, as over the planet hub, where no popup lists any.
 class UIScreenCurrencyList final : public UICurrencyList {
     REFLECTED(UIScreenCurrencyList, UICurrencyList);
 
     void OnStart() override {
         const Ref<UIManager>& ui = UIManager::Instance();
+        if (!_windows && ui) _windows = ui->GetUIWindowContainer();
+        if (!_windows) return Log::Error("[UIScreenCurrencyList] The balances have no windows to follow");
+        const auto popupsChange = [ui] {
+            return ui ? ui->OpenedPopups().ObserveCountChanged().AsUnit() : Observable<Unit>::Never();
+        };
         // The homepage's list shows again on the frame the last screen closes: this one makes way on that frame too,
         // not a frame later, so that the two never show at once.
         OpenedScreenCount()
@@ -82,17 +89,16 @@ class UIScreenCurrencyList final : public UICurrencyList {
             .DistinctUntilChanged()
             .AsUnit()
             .ThrottleFrame(1)
-            .Merge(ui->OpenedPopups().ObserveCountChanged().AsUnit())
-            .Merge(ui->GetUIWindowContainer()->CurrentWindow().AsUnit())
+            .Merge(popupsChange())
+            .Merge(_windows->CurrentWindow().AsUnit())
             .Subscribe([this] { Refresh(); })
             .AddTo(this);
         // A screen shows at the end of the frame that opens it, after that frame is drawn, where the homepage's list
         // makes way: these balances wait for it, not drawn a frame ahead of their screen over the homepage's.
-        ui->GetUIWindowContainer()
-            ->CurrentWindow()
+        _windows->CurrentWindow()
             .AsUnit()
-            .Merge(ui->OpenedPopups().ObserveCountChanged().AsUnit())
-            .Select([] { return Topmost(); })
+            .Merge(popupsChange())
+            .Select([this] { return Topmost(); })
             .SelectSwitch([](const Ref<UIScreen>& screen) {
                 return screen ? screen->IsVisible().AsObservable().AsUnit() : Observable<Unit>::Return();
             })
@@ -100,11 +106,11 @@ class UIScreenCurrencyList final : public UICurrencyList {
             .AddTo(this);
     }
 
-    static Ref<UIScreen> Topmost() {
-        const Ref<UIManager>& ui = UIManager::Instance();
-        if (!ui) return nullptr;
-        Ref<UIScreen> screen = ui->GetUIWindowContainer()->CurrentWindow().Value();
-        for (const Ref<UIPopup>& popup : ui->OpenedPopups()) screen = popup;
+    Ref<UIScreen> Topmost() const {
+        Ref<UIScreen> screen = _windows ? _windows->CurrentWindow().Value() : nullptr;
+        if (const Ref<UIManager>& ui = UIManager::Instance()) {
+            for (const Ref<UIPopup>& popup : ui->OpenedPopups()) screen = popup;
+        }
         return screen;
     }
 
@@ -119,9 +125,10 @@ class UIScreenCurrencyList final : public UICurrencyList {
             counter->GetSceneObject().SetActive(std::ranges::count(config->Currencies(), counter->GetCurrency()) > 0);
     }
 
+    Ref<UIWindowContainer> _windows;
     bool _screensOpen = false;
 };
-REFLECT(UIScreenCurrencyList);
+REFLECT(UIScreenCurrencyList, OPTIONAL(_windows));
 
 /// Makes way for a screen that shows currencies of its own.
 class UIHomepageCurrencyList final : public UICurrencyList {

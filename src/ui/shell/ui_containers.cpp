@@ -9,6 +9,7 @@
 #include "engine/reactive/combine.h"
 #include "engine/reflect/contexts.h"
 #include "engine/reflect/reflect.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/graphics/image.h"
 #include "liveops/events/live_event.h"
 #include "liveops/events/live_event_data.h"
@@ -102,6 +103,19 @@ void UIWindowContainer::CheckContent(ContentCheck& check) const {
     }
 }
 
+Ref<UIWindowContainer> UIWindowContainer::Holding(const Ref<ScreenElement>& screenElement) {
+    for (const Ref<UIWindowContainer>& container : FindObjectsOfType<UIWindowContainer>(Inactive::Include)) {
+        if (container->Holds(screenElement)) return container;
+    }
+    return nullptr;
+}
+
+bool UIWindowContainer::Holds(const Ref<ScreenElement>& screenElement) const {
+    return screenElement && std::ranges::any_of(_screens, [&](const Ref<UIWindow>& window) {
+               return window && window->Element()->Name() == screenElement->Name();
+           });
+}
+
 void UIWindowContainer::Open(const Ref<ScreenElement>& screenElement, bool openInNewFlow) {
     const auto found = std::ranges::find_if(_screens, [&](const Ref<UIWindow>& window) {
         return window && window->Element()->Name() == screenElement->Name();
@@ -133,7 +147,8 @@ void UIWindowContainer::SetOpened(bool visible) {
     EnableBackground(false);
     _currentWindow.SetValue(nullptr);
     _isScreenOpened.SetValue(false);
-    UIManager::Instance()->NavigateToHomepage();
+    // Over the planet hub the hub's own screens stand under the window, and show again by themselves.
+    if (const Ref<UIManager>& ui = UIManager::Instance()) ui->NavigateToHomepage();
 }
 
 void UIWindowContainer::ChangeBackgroundImage(const std::string& name) {

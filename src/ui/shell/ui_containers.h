@@ -47,6 +47,10 @@ public:
     ReactiveProperty<Ref<UIWindow>>& CurrentWindow() { return _currentWindow; }
     const ReadOnlyReactiveProperty<std::string>& BackgroundImageUrl() const { return _backgroundImageUrl; }
 
+    /// The container that holds the window of that element, among those loaded: the airport's, or the planet hub's,
+    /// which shows a few of the airport's windows over the globe. None where that window is not loaded.
+    static Ref<UIWindowContainer> Holding(const Ref<ScreenElement>& screenElement);
+    bool Holds(const Ref<ScreenElement>& screenElement) const;
     /// Displays the window of that element, if there is one.
     void Open(const Ref<ScreenElement>& screenElement, bool openInNewFlow);
     /// Closes every window.

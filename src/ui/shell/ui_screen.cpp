@@ -69,8 +69,12 @@ void UIScreen::CustomOnDisable() {
     if (const auto config = GetScreenConfig()) config->RaiseClosed();
 }
 
-Ref<UIWindowContainer> UIWindow::Container() {
-    return UIManager::Instance()->GetUIWindowContainer();
+Ref<UIWindowContainer> UIWindow::Container() const {
+    if (_container) return _container;
+    _container = GetSceneObject().GetComponentInParent<UIWindowContainer>();
+    // A window that a scripted game adds elsewhere in the airport's interface joins the airport's windows.
+    if (const Ref<UIManager>& ui = UIManager::Instance(); !_container && ui) _container = ui->GetUIWindowContainer();
+    return _container;
 }
 
 std::string UIWindow::IconName() const {
@@ -96,13 +100,14 @@ void UIWindow::OnDestroy() {
 }
 
 void UIWindow::Display(bool inNewFlow) {
-    UIManager::Instance()->CloseAllUiPopups();
+    // The planet hub has no container of popups: its own close with the screens above them.
+    if (const Ref<UIManager>& ui = UIManager::Instance()) ui->CloseAllUiPopups();
     inNewFlow ? OpenInNewFlow() : OpenElement();
     Container()->CurrentWindow().SetValue(this);
 }
 
 void UIWindow::CustomOnEnable() {
-    UIManager::Instance()->CloseAllUiPopups();
+    if (const Ref<UIManager>& ui = UIManager::Instance()) ui->CloseAllUiPopups();
     Container()->EnableHeader(_showHeader, *this);
     Container()->EnableBackground(_showBackground);
     UIScreen::CustomOnEnable();

@@ -85,7 +85,8 @@ public:
     const std::vector<Ref<HeaderButton>>& RelatedHeaderButtons() const { return _relatedHeaderButtons; }
     bool ShowHeader() const { return _showHeader; }
     bool ShowBackground() const { return _showBackground; }
-    static Ref<UIWindowContainer> Container();
+    /// The container it lies in: the airport's, or the one that shows a window over the planet hub.
+    Ref<UIWindowContainer> Container() const;
 
 protected:
     void OnCreate() override;
@@ -101,6 +102,7 @@ private:
     bool _showHeader = true;
     bool _showBackground = true;
     bool _isShown = false;
+    mutable Ref<UIWindowContainer> _container;
 };
 
 /// Opened through UIPopupContainer::OpenUiPopup, it closes with the other popups. A subclass that overrides OnCreate
