@@ -276,7 +276,8 @@ TEST_F(TrackRecord, ABrokenContractGetsItsErrorRowsOnTopAndNothingToPlan) {
     std::string errors;
     for (const auto& [state, rows] : Of<TrackRecordGeneralTable>().Flights())
         for (const auto& row : rows) errors += row->error;
-    EXPECT_NE(errors.find("8 flights"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("Flights taken off the planning: 8"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("a penalty of <sprite=0, tint=0>5,000"), std::string::npos) << "the whole amount: " << errors;
     EXPECT_TRUE(TrackRecordFilterGroup::IsFlightFailure(
         *Of<TrackRecordGeneralTable>().Flights().at(ContractFlightState::Error)[0]));
 }
