@@ -335,7 +335,9 @@ std::string GetFlightCompletionText(FlightCompletionStatus status) {
         case FlightCompletionStatus::Perfect: return Localized("ContractStatus/Perfect");
         case FlightCompletionStatus::Good: return Localized("ContractStatus/Good");
         case FlightCompletionStatus::Warning: return Localized("ContractStatus/Poor");
-        case FlightCompletionStatus::Danger: return Localized("ContractStatus/VeryPoor");
+        // A flight that broke its contract is an outcome like any other, the worst one.
+        case FlightCompletionStatus::Danger:
+        case FlightCompletionStatus::Break: return Localized("ContractStatus/VeryPoor");
         default:
             Log::Error("Unexpected flight completion in FlightsMonitor: " + ToString(status));
             return Localized("ContractStatus/VeryPoor");
@@ -348,6 +350,7 @@ Color GetFlightCompletionColor(FlightCompletionStatus status) {
         case FlightCompletionStatus::Good: return ColorGood;
         case FlightCompletionStatus::Warning: return ColorWarning;
         case FlightCompletionStatus::Danger:
+        case FlightCompletionStatus::Break:
         case FlightCompletionStatus::Cancelled:
         case FlightCompletionStatus::CancelledAndBreak: return ColorBad;
         default: Log::Error("Unexpected flight completion in FlightsMonitor: " + ToString(status)); return ColorBad;
