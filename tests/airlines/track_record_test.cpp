@@ -147,8 +147,9 @@ protected:
     }
 
     /// Its record, and its row in the flight table.
-    static void Fly(PlayerContractRow& contract, int number, bool cancelled) {
+    static void Fly(PlayerContractRow& contract, int number, bool cancelled, std::int64_t departureDelay = 0) {
         const auto flight = Make<FlightPerformanceRow>();
+        flight->DepartureDelay = departureDelay;
         flight->FlightId = fmt::format("ramp_{}_{}", contract.ContractId, 1000 + number);
         flight->ContractId = contract.ContractId;
         flight->FlightNumber = number;
@@ -259,6 +260,24 @@ TEST_F(TrackRecord, FlightsWithoutAStoredDelayReadAsOnTime) {
     EXPECT_EQ(TrackRecordTimelinessTable::AverageDelayInMinutes(*contract), 2) << "1.5 minutes, half to even";
 }
 
+TEST_F(TrackRecord, AFlightIsOnTimeUpToHalfAMinuteAndThenLateByItsMinutesHalfToEven) {
+    const std::pair<std::int64_t, std::string> cases[] = {{30, ""}, {31, "1 min"}, {150, "2 min"}, {1080, "18 min"}};
+    const Ptr<PlayerContractRow> contract = Sign("c", 4);
+    for (int number = 1; number <= 4; ++number) Fly(*contract, number, false, cases[number - 1].first);
+    OpenDetails("c");
+    for (const Ref<TableRow>& row : Of<TrackRecordGeneralTable>().Rows()) {
+        const auto& data = static_cast<const TrackRecordTableRowData&>(*row->RowData());
+        const auto& [delay, late] = cases[data.pastFlight->FlightNumber - 1];
+        const Ref<Text> status =
+            row->GetSceneObject().Find("content/cells/column/timelinessStatus")->GetComponent<Text>();
+        const Ref<Text> minutes =
+            row->GetSceneObject().Find("content/cells/column/timelinessDelay")->GetComponent<Text>();
+        EXPECT_EQ(status->GetText(), late.empty() ? "On time" : "Late") << delay;
+        EXPECT_EQ(minutes->Enabled(), !late.empty()) << delay;
+        if (!late.empty()) EXPECT_EQ(minutes->GetText(), late) << delay;
+    }
+}
+
 TEST_F(TrackRecord, ABrokenContractGetsItsErrorRowsOnTopAndNothingToPlan) {
     const Ptr<PlayerContractRow> contract = Sign("c", 10);
     Fly(*contract, 1, false);
@@ -276,7 +295,8 @@ TEST_F(TrackRecord, ABrokenContractGetsItsErrorRowsOnTopAndNothingToPlan) {
     std::string errors;
     for (const auto& [state, rows] : Of<TrackRecordGeneralTable>().Flights())
         for (const auto& row : rows) errors += row->error;
-    EXPECT_NE(errors.find("8 flights"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("Flights taken off the planning: 8"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("a penalty of <sprite=0, tint=0>5,000"), std::string::npos) << "the whole amount: " << errors;
     EXPECT_TRUE(TrackRecordFilterGroup::IsFlightFailure(
         *Of<TrackRecordGeneralTable>().Flights().at(ContractFlightState::Error)[0]));
 }

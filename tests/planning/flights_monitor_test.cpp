@@ -369,19 +369,25 @@ TEST_F(FlightsMonitor, ADelayOfLessThanAMinuteIsOnTimeAndAWholeMinuteIsLate) {
     }
 }
 
-TEST_F(FlightsMonitor, AResultThatAScoredFlightCannotHaveShowsAsVeryPoorAndIsLogged) {
-    FlightsMonitorFlightModel flight{.FlightId = "broken",
-                                     .InAirportState = AircraftStatus::Gone,
-                                     .CompletionStatus = FlightCompletionStatus::Break};
-    const auto row = Factory::GetFlightViewModel(flight, FlightsMonitorCategory::Timeliness);
-    EXPECT_EQ(row->ContractStateText, "Very poor");
-    EXPECT_EQ(row->ContractStateColor, Factory::ColorBad);
-    EXPECT_TRUE(row->ContractStateIconVisible);
-    EXPECT_EQ(row->RampIndexText, "A00");
-    EXPECT_EQ(TakeErrors().size(), 2U);
+TEST_F(FlightsMonitor, TheWorstResultsShowAsVeryPoorAndOnlyOneThatCannotBeIsLogged) {
+    // A flight that broke its contract is scored like any other; one left unscored cannot have gone.
+    for (const auto& [status, errors] :
+         {std::pair{FlightCompletionStatus::Danger, 0U}, std::pair{FlightCompletionStatus::Break, 0U},
+          std::pair{FlightCompletionStatus::Incomplete, 2U}}) {
+        const FlightsMonitorFlightModel flight{
+            .FlightId = "worst", .InAirportState = AircraftStatus::Gone, .CompletionStatus = status};
+        const auto row = Factory::GetFlightViewModel(flight, FlightsMonitorCategory::Timeliness);
+        EXPECT_EQ(row->ContractStateText, "Very poor") << ToString(status);
+        EXPECT_EQ(row->ContractStateColor, Factory::ColorBad) << ToString(status);
+        EXPECT_TRUE(row->ContractStateIconVisible) << ToString(status);
+        EXPECT_EQ(row->RampIndexText, "A00") << ToString(status);
+        EXPECT_EQ(TakeErrors().size(), errors) << ToString(status);
+    }
 
-    flight.CompletionStatus = FlightCompletionStatus::Perfect;
-    flight.RampID = 9;
+    const FlightsMonitorFlightModel flight{.FlightId = "perfect",
+                                           .RampID = 9,
+                                           .InAirportState = AircraftStatus::Gone,
+                                           .CompletionStatus = FlightCompletionStatus::Perfect};
     const auto perfect = Factory::GetFlightViewModel(flight, FlightsMonitorCategory::Timeliness);
     EXPECT_EQ(perfect->ContractStateColor, Factory::ColorGood);
     EXPECT_EQ(perfect->RampIndexText, "A09");

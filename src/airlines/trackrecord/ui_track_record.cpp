@@ -47,8 +47,8 @@ REFLECT(UITrackRecordAdapter, _inProgressItem, _completedItem);
 REFLECT(UITrackRecordAirlineFilter, _icon, _toggle);
 REFLECT(UITrackRecordAirlineFilterGroup, _filterTemplate, _filterAll, _container);
 REFLECT(UITrackRecord, _adapter, _airlineFilterGroup, _details, _signedContractsRecapText, _noSignedContractToShowText,
-        METHOD(ResetFilter), METHOD(FilterByGood), METHOD(FilterByAverage), METHOD(FilterByPoor),
-        METHOD(FilterByBreakdown), METHOD(FilterByInProgress));
+        OPTIONAL(_outcomeTabs), METHOD(ResetFilter), METHOD(FilterByGood), METHOD(FilterByAverage),
+        METHOD(FilterByPoor), METHOD(FilterByBreakdown), METHOD(FilterByInProgress));
 REFLECT(UITrackRecordDetails, _tableGroup, _generalTable, _objectiveTable, _serviceTable, _timelinessTable,
         _comfortTable, _contractStateDisplay, _servicesTab);
 
@@ -252,6 +252,9 @@ void UITrackRecord::InitializeActions() {
 
 void UITrackRecord::OpenActions() {
     _airlineFilterGroup->RefreshFilters();
+    // A contract's details left the filter on All under another outcome's tab: the tab is chosen as a tap would.
+    if (_completionFilter == CompletionFilter::All && _outcomeTabs && !_outcomeTabs->IsDefaultSelected())
+        _outcomeTabs->ResetDefaultSelected(true);
     FilterContracts();
     UpdateSignedContractsRecapText();
     _details->Hide();

@@ -192,6 +192,8 @@ private:
     Ref<UITrackRecordAirlineFilterGroup> _airlineFilterGroup;
     Ref<UITrackRecordDetails> _details;
     Ref<Text> _signedContractsRecapText, _noSignedContractToShowText;
+    /// The outcome filters' tabs, which follow the filter when a contract's details set it back to All.
+    Ref<CustomToggleGroup> _outcomeTabs;
     Ref<Airline> _activeAirline;
     CompletionFilter _completionFilter = CompletionFilter::All;
     Ptr<ReactiveCollection<Ptr<PlayerContractRow>>> _contractsToDisplay;

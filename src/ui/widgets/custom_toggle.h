@@ -58,6 +58,8 @@ public:
     /// Call it after adding toggles.
     void Refresh();
     void ResetDefaultSelected(bool notifyListeners);
+    /// Also while none is selected yet.
+    bool IsDefaultSelected() const { return !_currentSelectedToggle || _currentSelectedToggle == _firstSelected; }
     void SetCurrentlySelected(const Ref<CustomToggle>& toggle);
     void DeselectEverything();
 

@@ -21,6 +21,7 @@
 #include "engine/ui/rect_transform.h"
 #include "play/command.h"
 #include "play/target.h"
+#include "ui/widgets/custom_toggle.h"
 
 namespace paxhaven::play {
 namespace {
@@ -69,7 +70,12 @@ Ref<Control> ControlAt(const Target& target) {
 
 bool IsInState(const Target& target, const std::string& state) {
     if (state == "shown" || state == "hidden") return target.Shown().empty() == (state == "hidden");
-    if (state == "on" || state == "off") return ControlAt<Toggle>(target)->IsOn() == (state == "on");
+    if (state == "on" || state == "off") {
+        // A tab of the game's own is selected as a toggle is on.
+        if (const Ref<CustomToggle> tab = target.Object()->GetComponentInParent<CustomToggle>())
+            return tab->Selected() == (state == "on");
+        return ControlAt<Toggle>(target)->IsOn() == (state == "on");
+    }
     if (state == "enabled" || state == "disabled")
         return ControlAt<Selectable>(target)->IsInteractable() == (state == "enabled");
     if (state == "on-screen") {
