@@ -388,6 +388,33 @@ TEST_F(Passengers, TheyShareTheDesksAndNeitherAClosedNorAWalledInOneStrandsThem)
     }
 }
 
+TEST_F(Passengers, OneHeldInLineHalfwayFromTheBestWaitToTheWorstSaysItIsLateAndLeavingFirstSaysNothing) {
+    for (auto& point : Data().EngineCheckInDesks[0]->ActionPoints()) point.IsOccupied = true;
+    const Ptr<EnginePassenger> passenger = LetIn(1)[0];
+    ASSERT_TRUE(PlayUntil([&] { return passenger->CheckIn.EntryTime != 0; }));
+    const auto& speeds = _flight->GetAirline()->PaxSatisfaction()->TerminalRequestedSpeedPerArea();
+    const auto expected = std::ranges::find(speeds, Area::CheckIn, &AirlinePaxSatisfactionTerminalExpectation::GetArea);
+    ASSERT_NE(expected, speeds.end());
+    const auto late = [&] {
+        return std::ranges::any_of(passenger->Satisfaction()->EventsHistory(), [](const PAXSatisfactionEvent& event) {
+            return event.Event == SatisfactionEvent::DelayWarning && event.Area == Area::CheckIn;
+        });
+    };
+    ASSERT_TRUE(PlayUntil(late));
+    const double halfway = (expected->Best() + expected->Worst()) / 2.0 * 60;
+    EXPECT_NEAR(static_cast<double>(GameDate::Now() - passenger->CheckIn.EntryTime), halfway, 30);
+
+    // Served in time, the next one leaves the desk before its warning and never hears it.
+    for (auto& point : Data().EngineCheckInDesks[0]->ActionPoints()) point.IsOccupied = false;
+    const Ptr<EnginePassenger> next = LetIn(1)[0];
+    ASSERT_TRUE(PlayUntil([&] { return next->PassedCheckInDesk(); }));
+    EXPECT_LT(static_cast<double>(next->CheckIn.ExitTime - next->CheckIn.EntryTime), halfway);
+    ASSERT_TRUE(PlayUntil([&] { return GameDate::Now() > next->CheckIn.EntryTime + halfway + 60; }));
+    EXPECT_TRUE(std::ranges::none_of(next->Satisfaction()->EventsHistory(), [](const PAXSatisfactionEvent& event) {
+        return event.Event == SatisfactionEvent::DelayWarning;
+    }));
+}
+
 TEST_F(Passengers, AShopThatClosesAndASeatThatGoesSendTheirPassengersOn) {
     Spawn("coffee_kiosk", {-20, 0, 10});
     EngineShop& shop = *Data().EngineShops[0];
