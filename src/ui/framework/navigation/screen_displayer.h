@@ -35,6 +35,9 @@ private:
     Ref<ScreenElement> _element;
     Ref<Canvas> _canvas;
     Ref<CanvasGroup> _canvasGroup;
+    /// Hidden also while that one shows: a screen whose layer leaves this one visible on the stack, but which covers
+    /// it all the same, as a window over the planet hub's list of airports.
+    Ref<ScreenElement> _hiddenWhileShown;
 };
 
 class OpenScreenElementOnAwakeBase : public Behaviour {
