@@ -18,7 +18,7 @@ std::int64_t Sum(const FinanceTotals& totals) {
 }
 
 /// What the open finance window shows, summed over its columns, against how far the dollars moved since the game
-/// began. Its columns must reach back to the first day.
+/// began, and column by column against the rows of its sources. Its columns must reach back to the first day.
 void ExpectFinancesMatchBalance(Player&, Arguments&) {
     const Ref<UIWindow> window = UIManager::Instance()->GetUIWindowContainer()->CurrentWindow().Value();
     const Ref<FinanceArrayModelHolder> holder = window ? window->GetComponent<FinanceArrayModelHolder>() : nullptr;
@@ -39,11 +39,24 @@ void ExpectFinancesMatchBalance(Player&, Arguments&) {
     if (benefitLoss + invested != moved)
         throw Failure(fmt::format("the profit or loss is {} and {} was invested, but the balance moved by {}",
                                   benefitLoss, invested, moved));
+
+    // Each movement also stands on a row under its source: the sources of a period add up to what moved in it.
+    for (std::size_t period = 0; period < model.BenefitLossTotals.size(); ++period) {
+        std::int64_t onRows = 0;
+        for (const Ptr<IReadOnlyFinanceSource>& source : model.Sources)
+            onRows += source->TotalPerTimeIndex()[period].value_or(0);
+        const std::int64_t inPeriod =
+            model.BenefitLossTotals[period].value_or(0) + model.Investments[period].value_or(0);
+        if (onRows != inPeriod)
+            throw Failure(fmt::format("in column {}, the rows of the sources add up to {}, but {} moved", period + 1,
+                                      onRows, inPeriod));
+    }
 }
 
 const Command expectFinancesMatchBalance(
     "expect-finances-match-balance", "",
-    "The open finance window's profit or loss, with what was invested, sums to how far the dollars moved",
+    "The open finance window's profit or loss, with what was invested, sums to how far the dollars moved, and "
+    "its sources' rows to the same in each column",
     ExpectFinancesMatchBalance);
 
 }  // namespace
