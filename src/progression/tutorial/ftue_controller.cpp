@@ -878,11 +878,22 @@ void FTUEController::RefreshVeil() {
     // So does one that a hint waits for under a window, as Build under the planning when the first take-off pays:
     // Marta's word on it would stand over the window and her veil over its Back button, where the player could
     // neither go on nor leave; she speaks beside her pointer once the window is closed.
+    // So does a window that hid the highlighted control right after its hint came, as a building's window opened from
+    // its bar as a lesson begins, the HUD's buttons sliding away as it comes: the hole left where the control was kept
+    // the veil over the window's close button, and Marta would wait for a button that nobody can reach.
     std::erase_if(awaitedControls, [](const Ref<SceneObject>& control) { return !control; });
+    // The HUD's bars slide off the screen under a window, still showing there.
+    const auto hidden = [](const RectTransform& control) {
+        if (!Canvas::Shows(&control.GetSceneObject()) || IsFadedOut(control.GetSceneObject())) return true;
+        const Rect seen = FTUEHighlight::RectTransformToScreenSpace(control);
+        return seen.Max().x <= 0 || seen.Max().y <= 0 || seen.Min().x >= static_cast<float>(Screen::Width()) ||
+               seen.Min().y >= static_cast<float>(Screen::Height());
+    };
     const bool awaiting =
-        !hole && FrontmostWindowHeader() && std::ranges::any_of(awaitedControls, [](const Ref<SceneObject>& control) {
-            return !Canvas::Shows(control.Get());
-        });
+        FrontmostWindowHeader() && ((holder && holder->Target() && hidden(*holder->Target())) ||
+                                    (!hole && std::ranges::any_of(awaitedControls, [](const Ref<SceneObject>& control) {
+                                        return !Canvas::Shows(control.Get());
+                                    })));
     // So does the whole layer while a screen that a lesson leaves to the player shows, as the settings opened from
     // their gear: its Quit and its close button are then the player's.
     StepAside(running &&
