@@ -5,6 +5,7 @@
 #include "engine/locale/format.h"
 #include "engine/reflect/reflect.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/constants/colors.h"
@@ -53,6 +54,10 @@ private:
         if (!_viewModel) return {};
         TooltipPlacementSettings settings = *this;
         if (settings._alignment == TooltipAlignment::None) settings._alignment = TooltipAlignment::VerticalAuto;
+        // The row's button sits at the card's edge: the screen's edge would let the panel hang over the globe.
+        if (!settings._boundingRect)
+            if (const Ref<ScrollRect> cards = GetComponentInParent<ScrollRect>())
+                settings._boundingRect = cards->Viewport();
         return settings.AppliedTo(*_viewModel);
     }
 
