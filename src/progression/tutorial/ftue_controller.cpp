@@ -916,7 +916,8 @@ void FTUEController::RefreshVeil() {
     if (speaking)
         for (const LessonLandmark* landmark : LessonLandmark::All())
             if (const RectTransform* rect = RectTransform::Of(&landmark->GetSceneObject());
-                rect && Canvas::Shows(&landmark->GetSceneObject()))
+                rect && Canvas::Shows(&landmark->GetSceneObject()) &&
+                (!landmark->Named() || dialog->Names(landmark->Word())))
                 marks.landmarks.push_back(FTUEHighlight::RectTransformToScreenSpace(*rect));
     // Over the header's bar she keeps clear of the tutorial's Skip chip too, which stands at the bar's right end: of
     // its place from the start of each step that is to offer it, before it comes a few seconds in, so that she does not
