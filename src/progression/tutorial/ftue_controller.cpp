@@ -310,7 +310,8 @@ std::vector<Rect> TopRowMarks() {
         for (const char* pill : {"SafeArea/topButtons/rightBar/Clock", "SafeArea/topButtons/SkipTime"})
             if (const Ref<SceneObject> part = root.Find(pill)) add(part.Get());
     }
-    for (const LessonLandmark* landmark : LessonLandmark::All()) add(&landmark->GetSceneObject());
+    for (const LessonLandmark* landmark : LessonLandmark::All())
+        if (!landmark->Named()) add(&landmark->GetSceneObject());
     return found;
 }
 
