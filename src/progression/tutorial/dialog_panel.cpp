@@ -528,6 +528,12 @@ void FTUEDialogPanel::KeepClearOf(const std::optional<Rect>& hole, const std::ve
     StandAt(_clearedStand, size);
 }
 
+bool FTUEDialogPanel::Names(const std::string_view word) const {
+    if (!_currentPage || word.empty()) return false;
+    const std::optional<std::string> line = Translations::Find(_currentPage->Text);
+    return line && line->find(std::string("<b>").append(word).append("</b>")) != std::string::npos;
+}
+
 std::vector<Rect> FTUEDialogPanel::ShownParts() const {
     std::vector<Rect> parts;
     // Her card, and she, stay up for the frames that hand over to a next lesson, as after a skipped one.

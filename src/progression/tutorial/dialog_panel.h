@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/animation/tween.h"
@@ -117,6 +118,8 @@ public:
     /// Where the speaker, her card and her nameplate stand on the screen, in screen pixels, while the panel shows, the
     /// frames in which it waits for a next lesson's line included.
     std::vector<Rect> ShownParts() const;
+    /// Whether the line she says names `word` in bold, as the button of the HUD that it sends the player to.
+    bool Names(std::string_view word) const;
     /// At each page passed, the last one included.
     Subject<> OnNextPage;
 

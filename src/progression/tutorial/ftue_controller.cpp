@@ -310,7 +310,8 @@ std::vector<Rect> TopRowMarks() {
         for (const char* pill : {"SafeArea/topButtons/rightBar/Clock", "SafeArea/topButtons/SkipTime"})
             if (const Ref<SceneObject> part = root.Find(pill)) add(part.Get());
     }
-    for (const LessonLandmark* landmark : LessonLandmark::All()) add(&landmark->GetSceneObject());
+    for (const LessonLandmark* landmark : LessonLandmark::All())
+        if (!landmark->Named()) add(&landmark->GetSceneObject());
     return found;
 }
 
@@ -927,7 +928,8 @@ void FTUEController::RefreshVeil() {
     if (speaking)
         for (const LessonLandmark* landmark : LessonLandmark::All())
             if (const RectTransform* rect = RectTransform::Of(&landmark->GetSceneObject());
-                rect && Canvas::Shows(&landmark->GetSceneObject()))
+                rect && Canvas::Shows(&landmark->GetSceneObject()) &&
+                (!landmark->Named() || dialog->Names(landmark->Word())))
                 marks.landmarks.push_back(FTUEHighlight::RectTransformToScreenSpace(*rect));
     // Over the header's bar she keeps clear of the tutorial's Skip chip too, which stands at the bar's right end: of
     // its place from the start of each step that is to offer it, before it comes a few seconds in, so that she does not

@@ -6,6 +6,7 @@
 #include "engine/core/statics.h"
 #include "engine/reflect/reflect.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphics/text.h"
 
 namespace paxhaven {
 namespace {
@@ -21,7 +22,7 @@ Static<LessonFree> lessonFree;
 
 REFLECT(LessonFreeControl, _canvas, OPTIONAL(_settings), OPTIONAL(_debugPanel));
 REFLECT(LessonFreeScreen);
-REFLECT(LessonLandmark);
+REFLECT(LessonLandmark, OPTIONAL(_named));
 
 std::span<LessonFreeControl* const> LessonFreeControl::All() {
     return lessonFree->controls;
@@ -69,6 +70,11 @@ void LessonFreeScreen::OnDisable() {
 
 std::span<LessonLandmark* const> LessonLandmark::All() {
     return lessonFree->landmarks;
+}
+
+std::string LessonLandmark::Word() const {
+    const Ref<Text> word = GetComponentInChildren<Text>();
+    return word ? word->GetText() : std::string();
 }
 
 void LessonLandmark::OnEnable() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 
 #include "engine/scene/behaviour.h"
 
@@ -56,17 +57,23 @@ private:
 };
 
 /// A part of the HUD that the tutorial's speaker keeps clear of where she can, as the level badge in the top left
-/// corner, under which her figure stood when she spoke from the top of the screen.
+/// corner, under which her figure stood when she spoke from the top of the screen. One `_named`, as a button of the
+/// bottom bar, only while her line names it by its word: she does not stand over the button she sends the player to.
 class LessonLandmark final : public Behaviour {
     REFLECTED(LessonLandmark, Behaviour);
 
 public:
     /// Those enabled now.
     static std::span<LessonLandmark* const> All();
+    /// Whether it is kept clear of only while named by its word, the first text that it shows.
+    bool Named() const { return _named; }
+    std::string Word() const;
 
 private:
     void OnEnable() override;
     void OnDisable() override;
+
+    bool _named = false;
 };
 
 }  // namespace paxhaven
