@@ -384,7 +384,8 @@ Ref<FuelDepot> BuildablePlacer::UnopenedTankReaching(Vector3 position) const {
 bool BuildablePlacer::WaitsForAGate() const {
     return _beingMoved.Value().Is<BoardingDesk>() &&
            (_refusal.Value() == PlacementRefusal::NoFreeGate || _refusal.Value() == PlacementRefusal::RampToOpen ||
-            _refusal.Value() == PlacementRefusal::GateTaken);
+            _refusal.Value() == PlacementRefusal::GateTaken ||
+            _refusal.Value() == PlacementRefusal::GateForAnotherDesk);
 }
 
 bool BuildablePlacer::SeeksClearSpot() const {

@@ -13,8 +13,9 @@ class Passenger;
 
 /// Why the held buildable may not be put down where it is.
 /// GateTaken: a boarding desk whose only free gate has another building on its desk's place.
+/// GateForAnotherDesk: a boarding desk whose only free gate is kept for the other kind of desk.
 ENUM(PlacementRefusal, None, OutsideZone, Blocked, WrongWay, AwayFromTaxiway, AwayFromRamp, NoFreeGate, RampToOpen,
-     GateTaken, GroundToClear);
+     GateTaken, GroundToClear, GateForAnotherDesk);
 
 /// The player's hand. It holds the one buildable that is being placed or moved, buys it when it is put down, and
 /// decides what a tap or a hold on the airport means. Rays come from the camera, through the finger.
@@ -40,6 +41,8 @@ public:
     const ReadOnlyReactiveProperty<PlacementRefusal>& Refusal() const { return _refusal; }
     /// The name of the building in the way, while one is; empty when what blocks it is no building.
     const ReadOnlyReactiveProperty<std::string>& ObstacleName() const { return _obstacleName; }
+    /// While a boarding desk is refused because the only free gate is kept for the other kind of desk: that kind.
+    const Ref<BuildableConfiguration>& DeskTheGateIsKeptFor() const { return _deskTheGateIsKeptFor; }
     /// While a new boarding desk is held at its gate, or waits for one, and a building stands in its way there: that
     /// building. None otherwise, and none while a tutorial runs.
     Ref<Buildable> DeskObstacle() const;
@@ -186,6 +189,7 @@ private:
     ReactiveProperty<Ref<FuelDepot>> _unopenedFuelTankInRange;
     ReactiveProperty<PlacementRefusal> _refusal{PlacementRefusal::None};
     ReactiveProperty<std::string> _obstacleName;
+    Ref<BuildableConfiguration> _deskTheGateIsKeptFor;
     /// The building in the way, while one is.
     Ref<Buildable> _obstacle;
     /// The desk to hold again once the building in its way has been put down elsewhere.

@@ -17,6 +17,7 @@
 #include "foundation/helpers/numbers/numbers.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
+#include "ui/shell/assets/game_asset_cache.h"
 #include "ui/worlditems/ui_element_displayer.h"
 
 namespace paxhaven {
@@ -122,6 +123,7 @@ void BuildablePlacer::UpdateCanPlace() {
     const auto [inArea, area] = held.IsInTheRightArea();
     PlacementRefusal refusal = PlacementRefusal::None;
     Ref<Buildable> obstacle;
+    Ref<BuildableConfiguration> keptFor;
     if (!inArea) {
         // With every gate taken, or the new ramp's not open yet, no zone is drawn to keep the desk inside. A ramp
         // whose works are over waits for the tap on its tick, which may be out of sight: the player is told of it.
@@ -132,6 +134,13 @@ void BuildablePlacer::UpdateCanPlace() {
         };
         // A gate that has no desk yet may still be hidden by a building that stands on its desk's place.
         if (noGate) obstacle = held.AssociatedArea()->BuildingOnAZoneFor(BuildableZoneType::EquipmentOfTheArea, held);
+        // A ramp's second gate may be kept for the double desk: short of a new ramp to open, the player is told which
+        // desk it takes.
+        if (noGate && !obstacle) {
+            const std::string other =
+                held.AssociatedArea()->FreeZoneKeptForAnother(BuildableZoneType::EquipmentOfTheArea, held);
+            if (!other.empty()) keptFor = GameAssetCache::GetBuildableConfiguration(other);
+        }
         // An area whose every floor waits for an extension has no zone to draw: the worksite to clear is named.
         const auto awaited = held.AssociatedArea()->AwaitedExtension();
         const Ref<Buildable> site = awaited != GameEngineExtensionEnum::None ? WorksiteOpening(awaited) : nullptr;
@@ -141,7 +150,8 @@ void BuildablePlacer::UpdateCanPlace() {
                   : obstacle ? PlacementRefusal::GateTaken
                   : std::ranges::any_of(GameEngine::BuildableManager().InactiveBuildables(), toOpen)
                       ? PlacementRefusal::RampToOpen
-                      : PlacementRefusal::NoFreeGate;
+                  : keptFor ? PlacementRefusal::GateForAnotherDesk
+                            : PlacementRefusal::NoFreeGate;
     } else if (!held.AssociatedGrid()->BuildableIsPlaceable(held.GetTransform().Position(), held.IsPerpendicular(),
                                                             held.BuildableWidth(), held.BuildableDepth())) {
         refusal = PlacementRefusal::Blocked;
@@ -166,6 +176,7 @@ void BuildablePlacer::UpdateCanPlace() {
     // The name first, so that a refusal that comes with it reads it.
     _obstacle = obstacle;
     _obstacleName.SetValue(obstacle ? obstacle->BuildableName() : std::string());
+    _deskTheGateIsKeptFor = keptFor;
     _refusal.SetValue(refusal);
     _canPlace.SetValue(canPlace);
     UIElementDisplayer::Instance()->UpdateBuildableInteractiveMenu(canPlace);

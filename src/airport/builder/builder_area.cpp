@@ -166,6 +166,18 @@ Ref<Buildable> BuilderArea::BuildingOnAZoneFor(BuildableZoneType zoneType, const
     return nullptr;
 }
 
+std::string BuilderArea::FreeZoneKeptForAnother(BuildableZoneType zoneType, const Component& buildable) const {
+    for (const BuildableZone& zone : _buildableZones) {
+        if (zone.Type != zoneType || !IsUnlocked(zone.RequiredExtension) || IsTaken(zone) ||
+            zone.AllowedConfigurationId.empty() || Allows(zone, buildable))
+            continue;
+        if (zone.AllowedBuildables.empty() ||
+            std::ranges::count(zone.AllowedBuildables, buildable.GetType().Name()) > 0)
+            return zone.AllowedConfigurationId;
+    }
+    return {};
+}
+
 std::vector<Vector3> BuilderArea::SlotsFor(const Component& buildable) const {
     std::vector<Vector3> slots;
     for (const BuildableZone& zone : _buildableZones) {

@@ -86,6 +86,9 @@ public:
     /// A building of another class that stands on the one slot of such a zone, unlocked and allowing the buildable's
     /// class: the gate whose desk place it covers has no desk there, and is taken only by it.
     Ref<Buildable> BuildingOnAZoneFor(BuildableZoneType zoneType, const Component& buildable) const;
+    /// The configuration that a free zone of that kind keeps for itself, where the zone allows the buildable's class
+    /// but not the buildable: a ramp's gate kept for another kind of desk. Empty when there is none.
+    std::string FreeZoneKeptForAnother(BuildableZoneType zoneType, const Component& buildable) const;
 
     /// The slots of the unlocked zones that allow the buildable's class, wherever something stands on them.
     std::vector<Vector3> SlotsFor(const Component& buildable) const;

@@ -169,6 +169,9 @@ class UIBuilderEditMode final : public UIWindow {
                 ? ReplaceAll(Translations::Translate(std::string(notYetMovable)), "#NAME", obstacle)
             : refusal == PlacementRefusal::Blocked && !obstacle.empty()
                 ? ReplaceAll(Translations::Translate("UI/BuilderUI/Refusal/BlockedBy"), "#NAME", obstacle)
+            : refusal == PlacementRefusal::GateForAnotherDesk && placer.DeskTheGateIsKeptFor()
+                ? ReplaceAll(Translations::Translate("UI/BuilderUI/Refusal/GateForAnotherDesk"), "#NAME",
+                             Translations::Translate(placer.DeskTheGateIsKeptFor()->ViewInfo()->NameKey()))
                 : ReplaceAll(Translations::Translate("UI/BuilderUI/Refusal/" + std::string(ToString(refusal))), "#NAME",
                              obstacle));
         _hint->SetColor(Theme::GetColor(refused || warned ? "warningBright" : "primaryBright"));
