@@ -49,23 +49,31 @@ TEST_F(EventMissionScreenTest, ThePassLeadsToTheEventsAirlineOrToTheAirlinesToUn
     }
 }
 
-// The event's missions button counts the event's missions whose reward waits, and no other.
+// The event's missions button counts the event's missions whose reward waits, and no other; the missions windows'
+// event tab is marked from the same count.
 TEST_F(EventMissionScreenTest, TheEventsButtonCountsItsMissionsWhoseRewardWaits) {
     Boot(R"([{"type": "main", "id": "winter_2026", "mainEventId": "winter_lights",
              "startDate": "2026-03-01T00:00:00Z", "endDate": "2026-04-01T00:00:00Z"}])");
     const auto& missions = MissionManager::CurrentEventMissions();
     ASSERT_GE(missions.Count(), 2);
     const auto holders = FindObjectsOfType<NotificationBadgeMissionTabPathHolder>(Inactive::Include);
-    ASSERT_EQ(holders.size(), 1U);
-    const Ref<SceneObject> badge = holders[0]->GetSceneObject().Find("EventMissionsNews");
+    ASSERT_EQ(holders.size(), 2U) << "the homepage's event button and the missions windows' event tab";
+    Ref<SceneObject> badge;
+    Ref<SceneObject> tabBadge;
+    for (const auto& holder : holders)
+        (holder->GetSceneObject().Name() == "EventMissionsRewards" ? tabBadge : badge) =
+            holder->GetSceneObject().Find("EventMissionsNews");
     ASSERT_TRUE(badge);
+    ASSERT_TRUE(tabBadge);
     EXPECT_FALSE(badge->ActiveSelf());
+    EXPECT_FALSE(tabBadge->ActiveSelf());
     for (int done = 1; done <= 2; ++done) {
         const Ptr<Mission> mission = missions[done - 1];
         mission->SetProgress(static_cast<float>(mission->Data().Variable()));
         RunFrames(3);
         ASSERT_TRUE(mission->IsCompleted().Value());
         EXPECT_TRUE(badge->ActiveSelf()) << done;
+        EXPECT_TRUE(tabBadge->ActiveSelf()) << done;
         EXPECT_EQ(badge->GetComponentInChildren<Text>()->GetText(), std::to_string(done));
     }
     MissionManager::CurrentMainMissions()[0]->SetProgress(1000);
