@@ -43,6 +43,8 @@ constexpr float kSkipButtonGap = 24;
 /// for its ring.
 constexpr int kRevealFrames = 30;
 constexpr float kRevealMargin = 16;
+/// How long after a highlight opens the window around its control may still be sliding into place, in seconds.
+constexpr float kSettleSeconds = 1;
 
 const ShaderProperty Width("_Width"), Height("_Height"), RectWidth("_RectWidth"), RectHeight("_RectHeight"),
     RectPosX("_RectPosX"), RectPosY("_RectPosY"), MaskAnimation("_MaskAnimation");
@@ -396,6 +398,7 @@ void FTUEHighlight::OpenHighlight(const Ref<RectTransform>& newTarget, bool anim
         return Log::Error("Screen size for the FTUE Highlight can't be 0 or negative");
     target = newTarget;
     _revealFrames = kRevealFrames;
+    _settledAt = Time::RealtimeSinceStartup() + kSettleSeconds;
     RevealInItsList();
     const Rect rect = SetHighlightContourRect();
     animate ? OpenFtueHighlightAreaAnimation(rect, focus) : OpenFtueHighlightArea(rect, focus);
@@ -491,7 +494,10 @@ void FTUEHighlight::FollowTarget() {
         RevealInItsList();
     }
     const bool resized = Screen::Width() != screenWidth || Screen::Height() != screenHeight;
-    if (!resized && RectTransformToScreenSpace(*target) == _laidOutFor) return;
+    // While the window that opened with it still slides into place, what passes over the control, as the Build sheet's
+    // filters behind its tabs, is measured anew each frame: taken for a cover, it kept the ring about a tab's icon.
+    const bool settling = Time::RealtimeSinceStartup() < _settledAt;
+    if (!resized && !settling && RectTransformToScreenSpace(*target) == _laidOutFor) return;
     // A window resized, a list scrolled or a panel slid in: the hole goes where the control now is.
     screenWidth = Screen::Width();
     screenHeight = Screen::Height();

@@ -75,6 +75,8 @@ private:
     /// How much of the target's width, at each end, something else covered then, in its own units. Kept while a
     /// finger is down: the card it drags over the target is no cover.
     std::optional<Vector2> _covered;
+    /// Until when, in real seconds, the hole is laid out each frame, while what lies around the target settles.
+    double _settledAt = 0;
     Tween _contourTween, _fadeTween, _pulse;
     bool _concealed = false;
     /// The frames left in which the target is brought into its list's view, while the list may still be laid out.
