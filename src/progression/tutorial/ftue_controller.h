@@ -165,7 +165,8 @@ private:
     void RaiseFreeControls(bool veiled);
     /// Under the HUD's counters over the airport; over a window or a popup, above its header at its right end, as
     /// large as the room above the header allows, where it covered the header's middle; beside the header's close or
-    /// back button where that lies under the right end.
+    /// back button where that lies under the right end; on the header's bar where what shows along the screen's top
+    /// leaves it no room above.
     void PlaceSkipButton();
     /// Where the skip button stands over the header, in screen pixels, and at what scale, whether it shows yet or not;
     /// none without a header, or before the button has been laid out.
@@ -174,6 +175,10 @@ private:
         float scale = 1;
     };
     std::optional<SkipPlace> SkipButtonPlace(const RectTransform* header) const;
+    /// On a header's bar, beside its buttons, for a chip of that size in screen pixels; none if it would cover what the
+    /// bar shows.
+    static std::optional<SkipPlace> SkipPlaceInBar(const RectTransform& header, const std::vector<Rect>& buttons,
+                                                   Vector2 size, float unit, float gap);
     /// The skip button shows, or the running funnel is to offer it a few seconds into each step.
     bool SkipButtonDue() const;
     /// Out of the way, drawing and taking nothing, while another screen covers the highlighted control, or one that a
