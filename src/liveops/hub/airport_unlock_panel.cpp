@@ -50,14 +50,17 @@ public:
 
 private:
     SceneNode Source() const override { return _anchor ? SceneNode(_anchor) : this; }
+    // The row's button sits at the card's edge: the screen's edge would let the panel hang over the globe.
+    Ref<RectTransform> Bounds() const override {
+        if (_boundingRect) return _boundingRect;
+        const Ref<ScrollRect> cards = GetComponentInParent<ScrollRect>();
+        return cards ? cards->Viewport() : nullptr;
+    }
     Ptr<ITooltip> CreateTooltip() override {
         if (!_viewModel) return {};
         TooltipPlacementSettings settings = *this;
         if (settings._alignment == TooltipAlignment::None) settings._alignment = TooltipAlignment::VerticalAuto;
-        // The row's button sits at the card's edge: the screen's edge would let the panel hang over the globe.
-        if (!settings._boundingRect)
-            if (const Ref<ScrollRect> cards = GetComponentInParent<ScrollRect>())
-                settings._boundingRect = cards->Viewport();
+        settings._boundingRect = Bounds();
         return settings.AppliedTo(*_viewModel);
     }
 

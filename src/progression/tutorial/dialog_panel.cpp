@@ -184,6 +184,20 @@ void FTUEDialogPanelAnimation::HideSkipArrow() {
 
 void FTUEDialogPanel::Initialize() {
     _tapToPassButton->GetComponent<Button>()->OnClick().Subscribe([this] { TapToPass(); }).AddTo(this);
+    // The queue that starts the next lesson shows what else waits after a load or a new day too, as the day's
+    // calendars, once the lesson is over: taken up in the next one's place, it ends her card's wait before it opens,
+    // rather than open under a card that no line takes over.
+    RelaynScheduler::Instance()
+        .EntryTaken()
+        .Where([](int priority) {
+            return priority != FunnelManager::TriggeredStartPriority && priority != FunnelManager::CheckpointPriority;
+        })
+        .Subscribe([this](int) {
+            if (_handOverFrames == 0) return;
+            _handOverFrames = 0;
+            _animation->CloseFtuePanel();
+        })
+        .AddTo(this);
     _animation->CloseFtuePanel();
 }
 

@@ -43,6 +43,8 @@ constexpr float kSkipButtonGap = 24;
 /// for its ring.
 constexpr int kRevealFrames = 30;
 constexpr float kRevealMargin = 16;
+/// How long after a highlight opens the window around its control may still be sliding into place, in seconds.
+constexpr float kSettleSeconds = 1;
 
 const ShaderProperty Width("_Width"), Height("_Height"), RectWidth("_RectWidth"), RectHeight("_RectHeight"),
     RectPosX("_RectPosX"), RectPosY("_RectPosY"), MaskAnimation("_MaskAnimation");
@@ -303,7 +305,8 @@ std::vector<Rect> TopRowMarks() {
     for (const Canvas* canvas : Canvas::All()) {
         if (!canvas->Enabled() || !Canvas::Shows(&canvas->GetSceneObject())) continue;
         const SceneObject& root = canvas->GetSceneObject();
-        for (const char* row : {"ScreenCurrencies", "SafeArea/topButtons/rightBar/Gauges"})
+        for (const char* row :
+             {"ScreenCurrencies", "SafeArea/topButtons/row/Currencies", "SafeArea/topButtons/rightBar/Gauges"})
             if (const Ref<SceneObject> parts = root.Find(row);
                 parts && Canvas::Shows(parts.Get()) && !IsFadedOut(*parts))
                 for (const SceneObject* part : parts->Children()) add(part);
@@ -396,6 +399,7 @@ void FTUEHighlight::OpenHighlight(const Ref<RectTransform>& newTarget, bool anim
         return Log::Error("Screen size for the FTUE Highlight can't be 0 or negative");
     target = newTarget;
     _revealFrames = kRevealFrames;
+    _settledAt = Time::RealtimeSinceStartup() + kSettleSeconds;
     RevealInItsList();
     const Rect rect = SetHighlightContourRect();
     animate ? OpenFtueHighlightAreaAnimation(rect, focus) : OpenFtueHighlightArea(rect, focus);
@@ -491,7 +495,10 @@ void FTUEHighlight::FollowTarget() {
         RevealInItsList();
     }
     const bool resized = Screen::Width() != screenWidth || Screen::Height() != screenHeight;
-    if (!resized && RectTransformToScreenSpace(*target) == _laidOutFor) return;
+    // While the window that opened with it still slides into place, what passes over the control, as the Build sheet's
+    // filters behind its tabs, is measured anew each frame: taken for a cover, it kept the ring about a tab's icon.
+    const bool settling = Time::RealtimeSinceStartup() < _settledAt;
+    if (!resized && !settling && RectTransformToScreenSpace(*target) == _laidOutFor) return;
     // A window resized, a list scrolled or a panel slid in: the hole goes where the control now is.
     screenWidth = Screen::Width();
     screenHeight = Screen::Height();
@@ -811,9 +818,33 @@ std::optional<FTUEController::SkipPlace> FTUEController::SkipButtonPlace(const R
         for (const Rect& mark : marks)
             for (const float end : {mark.Min().x - gap, mark.Max().x + gap + scaled.x})
                 if (clear(end) && (!best || std::abs(end - right) < std::abs(*best - right))) best = end;
-        if (best) right = *best;
+        if (best) return SkipPlace{at(*best), scale};
+        // Where the top row leaves it no room, as over a popup whose header stands so high that the HUD's balances,
+        // gauges and clock fill the strip above it: on the header's own bar, at its right end beside its buttons, as
+        // long as that leaves its title, icon and tabs clear.
+        if (const std::optional<SkipPlace> inBar = SkipPlaceInBar(*header, buttons, size, unit, gap)) return inBar;
     }
     return SkipPlace{at(right), scale};
+}
+
+std::optional<FTUEController::SkipPlace> FTUEController::SkipPlaceInBar(const RectTransform& header,
+                                                                        const std::vector<Rect>& buttons, Vector2 size,
+                                                                        float unit, float gap) {
+    const Rect area = header.WorldRect();
+    const float scale = std::clamp((area.height - 2 * kSkipMargin * unit) / size.y, kSmallestSkipScale, 1.0F);
+    const Vector2 scaled = size * scale;
+    float right = area.Max().x - kSkipMargin * unit;
+    for (const Rect& button : buttons)
+        if (button.Min().x - gap < right && right - scaled.x < button.Max().x + gap) right = button.Min().x - gap;
+    const Vector2 middle{right - scaled.x / 2, area.Center().y};
+    const Rect chip = Rect::FromMinMax(middle - scaled / 2.0F, middle + scaled / 2.0F);
+    if (chip.Min().x < area.Min().x || chip.height > area.height) return std::nullopt;
+    // The bar's buttons count among what it shows: the chip stands beside them with the gap, and meets none of the
+    // rest.
+    const Rect spaced = Rects::Expand(chip, gap / 2);
+    if (std::ranges::any_of(BarMarks(&header), [&spaced](const Rect& mark) { return mark.Overlaps(spaced); }))
+        return std::nullopt;
+    return SkipPlace{chip, scale};
 }
 
 bool FTUEController::SkipButtonDue() const {

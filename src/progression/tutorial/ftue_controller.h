@@ -75,6 +75,8 @@ private:
     /// How much of the target's width, at each end, something else covered then, in its own units. Kept while a
     /// finger is down: the card it drags over the target is no cover.
     std::optional<Vector2> _covered;
+    /// Until when, in real seconds, the hole is laid out each frame, while what lies around the target settles.
+    double _settledAt = 0;
     Tween _contourTween, _fadeTween, _pulse;
     bool _concealed = false;
     /// The frames left in which the target is brought into its list's view, while the list may still be laid out.
@@ -163,7 +165,8 @@ private:
     void RaiseFreeControls(bool veiled);
     /// Under the HUD's counters over the airport; over a window or a popup, above its header at its right end, as
     /// large as the room above the header allows, where it covered the header's middle; beside the header's close or
-    /// back button where that lies under the right end.
+    /// back button where that lies under the right end; on the header's bar where what shows along the screen's top
+    /// leaves it no room above.
     void PlaceSkipButton();
     /// Where the skip button stands over the header, in screen pixels, and at what scale, whether it shows yet or not;
     /// none without a header, or before the button has been laid out.
@@ -172,6 +175,10 @@ private:
         float scale = 1;
     };
     std::optional<SkipPlace> SkipButtonPlace(const RectTransform* header) const;
+    /// On a header's bar, beside its buttons, for a chip of that size in screen pixels; none if it would cover what the
+    /// bar shows.
+    static std::optional<SkipPlace> SkipPlaceInBar(const RectTransform& header, const std::vector<Rect>& buttons,
+                                                   Vector2 size, float unit, float gap);
     /// The skip button shows, or the running funnel is to offer it a few seconds into each step.
     bool SkipButtonDue() const;
     /// Out of the way, drawing and taking nothing, while another screen covers the highlighted control, or one that a

@@ -82,6 +82,7 @@ Observable<Unit> RelaynScheduler::RunNextRelayn() {
         return Observable<Unit>::Empty();
     }
     kLog.Write("Get Next Notification : {}", entry->ToString());
+    _taken.OnNext(entry->Priority);
     return Observable<bool>::Defer(entry->IsRunningObservable)
         .WhereFalse()
         .Take(1)

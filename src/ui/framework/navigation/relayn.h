@@ -65,6 +65,8 @@ public:
     Observable<bool> IsBusy() const { return _busy; }
     /// False at first, then true after each search that found nothing ready.
     Observable<bool> EmptyListObservable() const { return _emptyList.StartWith(false); }
+    /// The priority of each entry as it is taken up, before it starts.
+    Observable<int> EntryTaken() const { return _taken; }
 
 private:
     Observable<Unit> RunNextRelayn();
@@ -72,6 +74,7 @@ private:
     RelaynQueue _queue;
     ReactiveProperty<bool> _busy;
     Subject<bool> _emptyList;
+    Subject<int> _taken;
 };
 
 }  // namespace paxhaven

@@ -22,7 +22,7 @@ void ABaseTooltipButton::OnClick() {
     const Ptr<ITooltip> tooltip = CreateTooltip();
     if (!tooltip) return;
     _shown = tooltip;
-    TooltipManager::Instance().Show(tooltip, Source(), this);
+    TooltipManager::Instance().Show(tooltip, Source(), this, Bounds());
 }
 
 void ABaseTooltipButton::OnDisable() {

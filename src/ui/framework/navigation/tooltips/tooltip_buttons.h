@@ -25,6 +25,9 @@ class ABaseTooltipButton : public BaseButton {
 
 protected:
     virtual SceneNode Source() const { return this; }
+    /// The rectangle of the interface whose place the tooltip's bounding rectangle is taken from, if any: the panel
+    /// keeps within it as it lies after a resize too.
+    virtual Ref<RectTransform> Bounds() const { return nullptr; }
     /// None shows nothing.
     virtual Ptr<ITooltip> CreateTooltip() = 0;
     void OnClick() override;
@@ -41,6 +44,7 @@ class ShowGenericTooltipButton : public ABaseTooltipButton, protected TooltipPla
 protected:
     virtual BoxedEnum TooltipElement() const = 0;
     SceneNode Source() const override { return _anchor ? SceneNode(_anchor) : this; }
+    Ref<RectTransform> Bounds() const override { return _boundingRect; }
     Ptr<ITooltip> CreateTooltip() override;
 };
 
@@ -60,6 +64,7 @@ class ShowOverrideTooltipButton final : public ShowTooltipButton, protected Tool
     REFLECTED(ShowOverrideTooltipButton, ShowTooltipButton);
 
     SceneNode Source() const override { return _anchor ? SceneNode(_anchor) : this; }
+    Ref<RectTransform> Bounds() const override { return _boundingRect; }
     Ptr<ITooltip> CreateTooltip() override;
 };
 

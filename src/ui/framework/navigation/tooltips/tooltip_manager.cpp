@@ -48,7 +48,8 @@ void TooltipManager::Setup(const Ref<TooltipCanvas>& canvas, const Ref<ITooltipC
     _configBinder = configBinder;
 }
 
-void TooltipManager::Show(const Ptr<ITooltip>& viewModel, SceneNode source, SceneNode owner) {
+void TooltipManager::Show(const Ptr<ITooltip>& viewModel, SceneNode source, SceneNode owner,
+                          const Ref<RectTransform>& bounds) {
     if (!viewModel || !RectTransform::Of(source)) {
         return pintora::Logs::Tooltip.Warning().Write("Invalid tooltip with viewModel: {} and source: {}",
                                                       viewModel ? viewModel->ToString() : "",
@@ -73,6 +74,7 @@ void TooltipManager::Show(const Ptr<ITooltip>& viewModel, SceneNode source, Scen
 
     UiLayout::RebuildNow(_currentTooltip);
     _source = source.Get();
+    _bounds = bounds;
     RepositionTooltip(*root, *viewModel, RectExtensions::ToScreenSpaceRect(*RectTransform::Of(source)));
     _tooltipViewModel.SetValue(viewModel);
 }
@@ -91,7 +93,7 @@ void TooltipManager::RepositionTooltip(const TooltipRootBehaviour& root, const I
     RectTransform& panel = root.RootRectTransform();
     RepositionToolTipNextToSource(panel, viewModel.Alignment, source,
                                   *_tooltipCanvas->GetComponentInParent<CanvasScaler>());
-    const Rect bounds = viewModel.BoundingRect.value_or(TooltipConstants::FullScreenBound());
+    const Rect bounds = BoundsOf(viewModel);
     if (viewModel.HideOutsideBounds && !RectTransformExtensions::IsInBounds(panel, bounds)) {
         pintora::Logs::Tooltip.Write("{} not displayed because outside of bounds (hideOutsideBounds enabled).",
                                      _currentTooltip->Name());
@@ -104,17 +106,25 @@ void TooltipManager::RepositionTooltip(const TooltipRootBehaviour& root, const I
     if (tail) RepositionTail(*tail, panel, source);
     _placedSize = panel.WorldRect().Size();
     _placedSource = source;
+    _placedBounds = bounds;
+}
+
+Rect TooltipManager::BoundsOf(const ITooltip& viewModel) const {
+    if (_bounds) return _bounds->WorldRect();
+    return viewModel.BoundingRect.value_or(TooltipConstants::FullScreenBound());
 }
 
 void TooltipManager::KeepPlaced() {
     if (!_currentTooltip || !_currentTooltip->ActiveInHierarchy() || !_tooltipViewModel.Value() || !_source) return;
     // A panel's first showing connects some of its bindings only as the frame goes on, such as the one that hides
-    // its button, and a screen that changes its size lays its source out again: the panel is then placed again, so
-    // that its tail stays on its edge and at its source.
+    // its button, and a screen that changes its size lays its source and its bounds out again: the panel is then
+    // placed again, so that its tail stays on its edge and at its source, and it stays within where its bounds lie now.
     UiLayout::RebuildPending();
     const Ref<TooltipRootBehaviour> root = _currentTooltip->GetComponent<TooltipRootBehaviour>();
     const Rect source = RectExtensions::ToScreenSpaceRect(*RectTransform::Of(_source));
-    if (root->RootRectTransform().WorldRect().Size() == _placedSize && source == _placedSource) return;
+    if (root->RootRectTransform().WorldRect().Size() == _placedSize && source == _placedSource &&
+        BoundsOf(*_tooltipViewModel.Value()) == _placedBounds)
+        return;
     RepositionTooltip(*root, *_tooltipViewModel.Value(), source);
 }
 

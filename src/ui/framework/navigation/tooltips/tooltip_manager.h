@@ -76,15 +76,18 @@ public:
     const ReadOnlyReactiveProperty<Ptr<ITooltip>>& GetTooltipViewModel() const { return _tooltipViewModel; }
     void Setup(const Ref<TooltipCanvas>& canvas, const Ref<ITooltipConfig>& configBinder);
     /// Points at the source. The tooltip stays while its owner, the button that asked for it, shows and takes taps:
-    /// a window that closes takes its buttons' tooltips with it, however it is hidden.
-    void Show(const Ptr<ITooltip>& viewModel, SceneNode source, SceneNode owner);
+    /// a window that closes takes its buttons' tooltips with it, however it is hidden. With bounds, the rectangle that
+    /// the record's bounding rectangle was taken from, the panel keeps within where that rectangle lies now each time
+    /// it is placed again, as after the window has been resized.
+    void Show(const Ptr<ITooltip>& viewModel, SceneNode source, SceneNode owner,
+              const Ref<RectTransform>& bounds = nullptr);
     void CloseActive();
     /// The button that asked for the tooltip that shows, if any.
     Ref<SceneObject> Owner() const { return _currentTooltip ? _owner : nullptr; }
     /// Closes the tooltip whose owner no longer shows or takes taps. The canvas asks at the end of each frame.
     void CloseIfOwnerHidden();
-    /// Places the panel again next to its source when its size or its source's place on the screen has changed since
-    /// it was placed. The canvas asks at the end of each frame.
+    /// Places the panel again next to its source when its size, its source's place on the screen or its bounds have
+    /// changed since it was placed. The canvas asks at the end of each frame.
     void KeepPlaced();
     /// Hides the panel and tells nobody.
     void ForceClose();
@@ -93,6 +96,8 @@ public:
 private:
     Ref<SceneObject> PanelOf(BoxedEnum kind);
     void RepositionTooltip(const TooltipRootBehaviour& root, const ITooltip& viewModel, Rect source);
+    /// The rectangle the panel keeps within: that of its bounds as they lie now, else the record's.
+    Rect BoundsOf(const ITooltip& viewModel) const;
 
     std::map<BoxedEnum, Ref<SceneObject>> _instantiatedLookUp;
     ReactiveProperty<Ptr<ITooltip>> _tooltipViewModel;
@@ -101,10 +106,12 @@ private:
     Ref<SceneObject> _currentTooltip;
     Ref<SceneObject> _owner;
     Subscription _close;
-    /// What the panel points at; how large the panel was, and where its source was, when it was placed.
+    /// What the panel points at, and what it keeps within if it follows a rectangle of the interface; how large the
+    /// panel was, and where its source and its bounds were, when it was placed.
     Ref<SceneObject> _source;
+    Ref<RectTransform> _bounds;
     Vector2 _placedSize{0};
-    Rect _placedSource;
+    Rect _placedSource, _placedBounds;
 };
 
 }  // namespace paxhaven
