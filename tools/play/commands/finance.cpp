@@ -3,6 +3,8 @@
 #include "economy/wallet/currency_info.h"
 #include "economy/wallet/currency_manager.h"
 #include "play/command.h"
+#include "save/gateway/save_table.h"
+#include "save/tables/financial_operation_table.h"
 #include "simulation/core/game_date.h"
 #include "ui/shell/ui_containers.h"
 #include "ui/shell/ui_manager.h"
@@ -17,8 +19,19 @@ std::int64_t Sum(const FinanceTotals& totals) {
     return sum;
 }
 
-/// What the open finance window shows, summed over its columns, against how far the dollars moved since the game
-/// began, and column by column against the rows of its sources. Its columns must reach back to the first day.
+/// The dollars that reached the airport in play before it first opened, as a calendar day taken at another airport:
+/// they stand on rows dated before all of its own, which no column counts, and so belong to its opening balance.
+std::int64_t GainedBeforeOpening() {
+    const std::string& dollar = CurrencyManager::GetInfo(CurrencyType::Dollar)->Id();
+    const std::int64_t start = FinancesDatabaseUtils::GetGameStartTime();
+    std::int64_t sum = 0;
+    for (const FinancialOperationRow& row : Saved<FinancialOperationTable>().SelectFinancialOperationsRow(-1))
+        if (row.Date < start && row.CurrencyId == dollar && !row.Category.empty()) sum += row.Value;
+    return sum;
+}
+
+/// What the open finance window shows, summed over its columns, against how far the dollars moved since the airport
+/// opened, and column by column against the rows of its sources. Its columns must reach back to the first day.
 void ExpectFinancesMatchBalance(Player&, Arguments&) {
     const Ref<UIWindow> window = UIManager::Instance()->GetUIWindowContainer()->CurrentWindow().Value();
     const Ref<FinanceArrayModelHolder> holder = window ? window->GetComponent<FinanceArrayModelHolder>() : nullptr;
@@ -35,7 +48,7 @@ void ExpectFinancesMatchBalance(Player&, Arguments&) {
     const std::int64_t benefitLoss = Sum(model.BenefitLossTotals);
     const std::int64_t invested = Sum(model.Investments);
     const std::int64_t moved = CurrencyManager::GetAmount(CurrencyType::Dollar) -
-                               CurrencyManager::GetInfo(CurrencyType::Dollar)->InitialValue();
+                               CurrencyManager::GetInfo(CurrencyType::Dollar)->InitialValue() - GainedBeforeOpening();
     if (benefitLoss + invested != moved)
         throw Failure(fmt::format("the profit or loss is {} and {} was invested, but the balance moved by {}",
                                   benefitLoss, invested, moved));
