@@ -601,6 +601,25 @@ TEST_F(Passengers, InTheReplayADeskWithoutAnEntryIsWalkedToFromTheDoorToThePlace
               glm::distance(passenger->CurrentWaitingPoint->Position(), door));
 }
 
+TEST_F(Passengers, InTheReplayADeskServesAtEachOfItsPlacesAndTheNextTakesTheFirstFreed) {
+    const std::int64_t now = GameDate::Now();
+    EngineCheckInDesk& desk = *Data().EngineCheckInDesks[0];
+    ASSERT_EQ(desk.ActionPoints().size(), 2);
+    std::vector<Ptr<EnginePassenger>> crowd;
+    for (int index = 0; index < 3; ++index) {
+        auto& passenger = crowd.emplace_back(PassengerGenerator::CreateEnginePassenger(
+            {.Flight = _flight, .SpawnTime = now, .OnDeparture = true, .PassengerIndex = index}));
+        passenger->CheckIn.Equipment = Data().EngineCheckInDesks[0];
+        passenger->CheckIn.EntryTime = now;
+        ASSERT_FALSE(passenger->SimulateDeskProcessWithQueue(passenger->CheckIn, now + 3600)) << index;
+    }
+    // The first two come together and are served side by side; the third waits for the first place freed.
+    const auto called = [&](int index) { return crowd[index]->CheckIn.GoToActionPointStartTime; };
+    const auto left = [&](int index) { return crowd[index]->CheckIn.LeavingActionPointTime; };
+    EXPECT_LT(called(1), left(0));
+    EXPECT_EQ(called(2), std::min(left(0), left(1)));
+}
+
 TEST_F(Passengers, InTheReplayOneLeavesFromTheBeltsSideForAnExitThatItHeadsForAsAPlace) {
     const std::int64_t now = GameDate::Now();
     const EngineBaggageCarousel& carousel = *Data().EngineBaggageCarousels[0];

@@ -236,6 +236,7 @@ bool EnginePassenger::SimulateEquipmentWithQueue(QueueVisit& visit, std::int64_t
         return true;
     }
 
+    EnginePassengerEquipmentWaitingPoint& line = *CurrentWaitingPoint;
     equipment.RemovePassengerFromWaitingPoint(*this);
     point.IsOccupied = true;
     CurrentActionPoint = &point;
@@ -244,7 +245,9 @@ bool EnginePassenger::SimulateEquipmentWithQueue(QueueVisit& visit, std::int64_t
     const std::int64_t toPoint = TimeToGoTo(equipment.AverageDistanceFromWaitingPointToActionPoint(), kToActionPoint);
     const std::int64_t served = called + toPoint + RoundToInt(equipment.SecondsAtActionPoint(called + toPoint, this));
     if (DestroyPassengerIfAircraftLeft(called + toPoint)) return false;
-    point.OccupiedUntil = equipment.LastFreedTime = served;
+    // The line moves on when its place is free again: the next passenger takes the line whose place frees first,
+    // else every one would join the first line and a desk of several places would serve at one.
+    point.OccupiedUntil = line.OccupiedUntil = equipment.LastFreedTime = served;
     if (SimulateGoingToEquipmentStep(visit, Status::GoingToActionPoint, now, called, toPoint, head, point.Position()))
         return true;
 
