@@ -195,6 +195,10 @@ TEST(RampRow, ARefusedCardGivesItsReasonRightBesideItAndTheFlightsItLiesOver) {
 TEST(RampRow, ARefusedCardGoneBackLendsItsPlaceToTheReason) {
     const std::vector<FlightModel> laterInTheDay = {Stay("morning", "a", 9 + 1.0 / 3, 3), Stay("evening", "a", 19, 3)};
     const std::vector<FlightModel> either = {Stay("morning", "a", 8, 3), Stay("evening", "a", 16, 3)};
+    const std::vector<FlightModel> heldAtNoon = {Stay("night", "a", 0.25, 3), Stay("morning", "a", 10, 3),
+                                                 Stay("holder", "a", 13, 3)};
+    const std::vector<FlightModel> heldAtNoonThenBusy = {Stay("holder", "a", 8, 3), Stay("afternoon", "a", 14, 3),
+                                                         Stay("evening", "a", 19, 3)};
     const struct {
         const std::vector<FlightModel>& flights;
         double landing, now;
@@ -209,6 +213,11 @@ TEST(RampRow, ARefusedCardGoneBackLendsItsPlaceToTheReason) {
         // between them.
         {either, 12, -24, 0.25F, true, 15, 21, 0},
         {either, 12, -24, 0.25F, false, 10.5F, 16.5F, 0.5F},
+        // Let go over the flight that holds the ramp, with too little room after its own stay: right after that
+        // flight, narrower, where its words would have hidden the end of the flight that they name.
+        {heldAtNoon, 14.5, -24, 0.38F, false, 16, 24, 0},
+        // The same before the flight, where the later hours are taken.
+        {heldAtNoonThenBusy, 6.5, -24, 0.38F, false, 0, 8, 1},
     };
     for (const auto& [flights, landing, now, room, held, from, to, alignment] : cases) {
         const ReasonPlace reason =

@@ -44,6 +44,13 @@ void FlightPlacer::OnPositionDragPerform(Vector2 pointer, const FlightModel& fli
         _rampUnderCard.SetValue({});
         return;
     }
+    // Held past the end of the day shown, in the band that the folded panel leaves beside the rows, the card keeps to
+    // that day: its middle stops at midnight, over the row at its height, which says why it cannot go there, rather
+    // than over nothing, where letting it go sent it back with no word.
+    if (!PlanningBinder::Config().AllowFlightDayOverlapping()) {
+        const Rect rows = _rampZones->GetRectTransform().WorldRect();
+        _position.x = std::min(_position.x, rows.Max().x - 1);
+    }
     // A row under the card stays put, or comes wholly into view and takes the card along: where the card lands
     // never depends on how long it is held. Only a card over no row scrolls the list at its edges.
     _riding = {};

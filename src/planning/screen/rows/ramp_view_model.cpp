@@ -169,6 +169,28 @@ ReasonPlace ReasonBesideCard(const std::vector<FlightModel>& flights, const Flig
     const double narrowest = kNarrowestTag * roomMinutes;
     if (afterFlights >= narrowest) return {FractionsOfDay(to, to + std::min(roomMinutes, afterFlights)), 0};
     if (beforeFlights >= narrowest) return {FractionsOfDay(from - std::min(roomMinutes, beforeFlights), from), 1};
+    // Once the card has gone back its hours are free: the tag may start right where the flights it lay over end, or
+    // end where they start, rather than beside its stay, and so keep off the flight that its words name.
+    if (!cardHeld) {
+        double overFrom = end, overTo = 0;
+        for (const auto& [landing, takeOff] : flightStays) {
+            if (landing < to && takeOff > from) {
+                overFrom = std::min(overFrom, landing);
+                overTo = std::max(overTo, takeOff);
+            }
+        }
+        if (overTo > overFrom) {
+            double previous = 0, next = end;
+            for (const auto& [landing, takeOff] : flightStays) {
+                if (takeOff <= overFrom) previous = std::max(previous, takeOff);
+                if (landing >= overTo) next = std::min(next, landing);
+            }
+            if (next - overTo >= narrowest)
+                return {FractionsOfDay(overTo, overTo + std::min(roomMinutes, next - overTo)), 0};
+            if (overFrom - previous >= narrowest)
+                return {FractionsOfDay(overFrom - std::min(roomMinutes, overFrom - previous), overFrom), 1};
+        }
+    }
     // Else over the flights beyond, on the side where it hides fewer of their minutes, and never over the card, held
     // over its stay. Once the card has gone back its place is free: the tag may lie over it, within the hours between
     // the flights on either side, rather than over one of them.

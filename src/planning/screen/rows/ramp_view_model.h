@@ -74,8 +74,9 @@ struct ReasonPlace {
 /// that much room, over the clock's bar, a quarter narrower at most to keep off the flights; else against the card all
 /// the same, rather than away from it, on the side where it hides fewer minutes of the flights beyond and none of the
 /// card. With the card out of sight, in the middle of the widest free stretch of the day. Always within the day in
-/// sight, up to `inSightUntil`. Once the card has gone back (`cardHeld` false), over the card's own place, between the
-/// flights on either side, where that hides fewer of their minutes than beside it.
+/// sight, up to `inSightUntil`. Once the card has gone back (`cardHeld` false), right after or before the flights it
+/// lay over where that leaves the narrower tag room, else over the card's own place, between the flights on either
+/// side, where that hides fewer of their minutes than beside it.
 ReasonPlace ReasonBesideCard(const std::vector<FlightModel>& flights, const FlightModel& card, DateTime day,
                              DateTime now, float inSightUntil = 1, float room = 0.25F, bool cardHeld = true);
 
