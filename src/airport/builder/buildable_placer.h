@@ -91,6 +91,8 @@ public:
     bool SelectionRestricted() const { return static_cast<bool>(_conditionOnRestrictedEquipment); }
 
     static Vector3 ClampPositionInAreaBounds(Vector3 position, const Bounds& buildableBounds, const Bounds& areaBounds);
+    /// The worksite to clear before any ground of that one's area opens, while it stands; else none.
+    static Ref<Buildable> WorksiteBeforeItsGround(const Buildable& buildable);
     /// Tells the player that no more of that kind may be built.
     static void SendLimitReachedFeedback(const BuildableConfiguration& kind);
 

@@ -35,6 +35,12 @@ Ref<Buildable> WorksiteOpening(GameEngineExtensionEnum extension) {
 
 }  // namespace
 
+Ref<Buildable> BuildablePlacer::WorksiteBeforeItsGround(const Buildable& buildable) {
+    const Ref<BuilderArea> area = buildable.AssociatedArea();
+    const auto awaited = area ? area->AwaitedExtension() : GameEngineExtensionEnum::None;
+    return awaited != GameEngineExtensionEnum::None ? WorksiteOpening(awaited) : nullptr;
+}
+
 Vector3 BuildablePlacer::ClampPositionInAreaBounds(Vector3 position, const Bounds& buildableBounds,
                                                    const Bounds& areaBounds) {
     const Vector3 low = areaBounds.Min() + buildableBounds.extents, high = areaBounds.Max() - buildableBounds.extents;
@@ -142,8 +148,7 @@ void BuildablePlacer::UpdateCanPlace() {
             if (!other.empty()) keptFor = GameAssetCache::GetBuildableConfiguration(other);
         }
         // An area whose every floor waits for an extension has no zone to draw: the worksite to clear is named.
-        const auto awaited = held.AssociatedArea()->AwaitedExtension();
-        const Ref<Buildable> site = awaited != GameEngineExtensionEnum::None ? WorksiteOpening(awaited) : nullptr;
+        const Ref<Buildable> site = WorksiteBeforeItsGround(held);
         if (site) obstacle = site;
         refusal = site       ? PlacementRefusal::GroundToClear
                   : !noGate  ? PlacementRefusal::OutsideZone

@@ -119,7 +119,12 @@ void UIBuilderItem::SetBuildable(const Ref<Buildable>& model) {
     GetSceneObject().SetName(kind.Id());
     GetComponent<BuilderPathHolder>()->SetPath(UIBuilderNotificationManager::GetBuildableNotificationPath(kind));
     _name->SetText(model->BuildableName());
-    _description->SetText(Translations::Translate(kind.Description()));
+    // A card whose ground waits for a worksite names that site, so that the player learns it before picking the card.
+    const Ref<Buildable> site = BuildablePlacer::WorksiteBeforeItsGround(*model);
+    _description->SetText(
+        site ? ReplaceAll(Translations::Translate("UI/BuilderUI/Refusal/GroundToClear"), "#NAME", site->BuildableName())
+             : Translations::Translate(kind.Description()));
+    _description->SetColor(Theme::GetColor(site ? "warningDark" : "muted"));
     _hasPaxSatisfaction = ShowPaxSatisfaction();
     if (kind.GetAirline()) _associatedAirlineImage->SetSprite(kind.GetAirline()->GetLogoTransparent());
     SetSelectedSkin(kind.ViewInfo()->GetAvailableSkin(PlayerPrefString{"builder_skin_" + kind.Id()}.Value()));
